@@ -1,0 +1,1 @@
+// LATER(lead): remove once the folder has sources.
