@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+/// A point or size in design units: the canvas is at least 1080 x 1920, y down.
+struct vec2 {
+    float x = 0;
+    float y = 0;
+
+    friend vec2 operator+(vec2 a, vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend vec2 operator-(vec2 a, vec2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend vec2 operator*(vec2 a, float factor) { return {a.x * factor, a.y * factor}; }
+    bool operator==(const vec2&) const = default;
+};
+
+/// An offset that was worked out with y up, as the engine wants it.
+constexpr vec2 y_up(float x, float y) {
+    return {x, -y};
+}
+
+struct rect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    vec2 position() const { return {x, y}; }
+    vec2 size() const { return {width, height}; }
+    vec2 center() const { return {x + width / 2, y + height / 2}; }
+    float right() const { return x + width; }
+    float bottom() const { return y + height; }
+    bool contains(vec2 point) const { return point.x >= x && point.x < right() && point.y >= y && point.y < bottom(); }
+    bool operator==(const rect&) const = default;
+};
+
+struct color {
+    float r = 1;
+    float g = 1;
+    float b = 1;
+    float a = 1;
+
+    /// "#rrggbb" or "#aarrggbb", as in templates.
+    static color from_hex(std::string_view text);
+    bool operator==(const color&) const = default;
+};
+
+} // namespace engine

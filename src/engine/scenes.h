@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/geometry.h"
+#include "engine/node.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// One scene is loaded at a time: a template, and a function that puts the components on it.
+namespace scenes {
+
+void define(std::string name, std::string template_path, std::function<void(const node& root)> populate);
+
+struct load_state {
+    float progress = 0;
+    bool is_done = false;
+};
+
+/// Reads the scene while frames go on, then swaps it for the current one at the end of a frame. Of two loads at
+/// once the later wins.
+std::shared_ptr<const load_state> load(std::string_view name);
+
+/// Compiles a template in the background, so that its first use is quick.
+void preload(std::string_view template_path);
+
+const std::string& current_name();
+node current_root();
+/// The layer above the scene, for what outlives it.
+node lasting_root();
+
+} // namespace scenes
+
+namespace screen {
+
+/// The root of everything: 1080 wide on tall windows, 1920 high on wide ones.
+node canvas();
+vec2 pixel_size();
+/// The part of the canvas that no notch or system bar covers.
+rect safe_area();
+/// For hosts that have such things; in design units.
+void set_safe_insets(float left, float top, float right, float bottom);
+
+/// A value that every template can read, as `Stage.values.NAME`.
+void share(const char* name, std::string_view value);
+
+} // namespace screen
+} // namespace engine
