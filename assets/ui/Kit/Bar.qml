@@ -1,0 +1,32 @@
+import QtQuick
+
+// A progress bar. Children, such as a label, lie on top of it.
+Well {
+    id: bar
+
+    property real fill: 0
+    property color tint: "#17913f"
+    property int inset: 5
+
+    height: 64
+    radius: Math.min(height / 2, 24)
+
+    Rectangle {
+        x: bar.inset
+        y: bar.inset
+        // Whole pixels of a small window: a slow bar then needs no redrawing in most frames.
+        width: 2 * Math.round((bar.width - 2 * bar.inset) * bar.fill / 2)
+        height: bar.height - 2 * bar.inset
+        radius: bar.radius - bar.inset
+        color: bar.tint
+
+        Rectangle {
+            x: 8
+            y: 4
+            width: Math.max(parent.width - 16, 0)
+            height: parent.height * 0.28
+            radius: height / 2
+            color: "#30ffffff"
+        }
+    }
+}

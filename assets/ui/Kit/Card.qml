@@ -1,0 +1,16 @@
+import QtQuick
+
+// The surface of a row or tile.
+Rectangle {
+    id: card
+
+    property color tint: Theme.card
+
+    radius: Theme.radius
+    border.width: 3
+    border.color: Theme.edge
+    gradient: Gradient {
+        GradientStop { position: 0; color: card.tint }
+        GradientStop { position: 1; color: Qt.darker(card.tint, 1.25) }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+IconButton {
+    tone: "red"
+    icon: "art/icons/close"
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+Label {
+    size: Theme.large
+    font.weight: Font.ExtraBold
+}

@@ -1,0 +1,187 @@
+#include "engine/audio.h"
+
+#include "engine/clock.h"
+#include "engine/frame.h"
+#include "engine/log.h"
+#include "engine/per_run.h"
+#include "engine/resources.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr int c_voices = 32;
+// A longer clip is streamed: decoding a whole piece of music would stall the frame and take megabytes.
+constexpr double c_longest_effect = 10;
+
+template <class Number>
+Number read_number(std::string_view bytes, std::size_t marker, std::size_t offset) {
+    Number value = 0;
+    if (marker != std::string_view::npos && marker + offset + sizeof value <= bytes.size())
+        std::memcpy(&value, bytes.data() + marker + offset, sizeof value);
+    return value;
+}
+
+/// The last page of an Ogg file counts all its samples, and the first gives their rate.
+double ogg_length(std::string_view bytes) {
+    const auto rate = read_number<std::uint32_t>(bytes, bytes.find("\x01vorbis"), 12);
+    const auto samples = read_number<std::int64_t>(bytes, bytes.rfind("OggS"), 6);
+    return rate > 0 ? static_cast<double>(samples) / rate : 0;
+}
+
+int to_sdl_volume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+/// The sound device, with its voices and its one stream. Without a device every call does nothing.
+class mixer {
+public:
+    ~mixer() {
+        if (!m_open)
+            return;
+        stop(m_stream_owner, true);
+        Mix_HaltChannel(-1);
+        for (const auto& [path, effect] : m_effects)
+            Mix_FreeChunk(effect);
+        Mix_CloseAudio();
+        SDL_Quit();
+    }
+
+    void open() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        m_open = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+        if (m_open)
+            Mix_AllocateChannels(c_voices);
+        else
+            log::warning(std::string("playing without sound: ") + SDL_GetError());
+    }
+
+    void pause(bool paused) const {
+        if (!m_open)
+            return;
+        paused ? Mix_Pause(-1) : Mix_Resume(-1);
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    }
+
+    double length(const std::string& path) {
+        if (!m_lengths.contains(path))
+            m_lengths[path] = ogg_length(resources::text(path).value_or(""));
+        return m_lengths[path];
+    }
+
+    void play(const audio_source* source) {
+        const auto file = resources::find(source->clip().path());
+        if (!m_open || !file)
+            return;
+        if (source->clip().length() > c_longest_effect && !m_stream_owner)
+            play_stream(source, *file);
+        else
+            play_effect(source, *file);
+    }
+
+    void apply_volume(const audio_source* source) const {
+        if (source == m_stream_owner)
+            Mix_VolumeMusic(to_sdl_volume(source->volume()));
+        else if (const int voice = voice_of(source); voice < c_voices)
+            Mix_Volume(voice, to_sdl_volume(source->volume()));
+    }
+
+    void stop(const audio_source* source, bool cut_off) {
+        if (!source)
+            return;
+        if (source == m_stream_owner) {
+            Mix_FreeMusic(std::exchange(m_stream, nullptr));
+            m_stream_owner = nullptr;
+        } else if (const int voice = voice_of(source); voice < c_voices) {
+            if (cut_off)
+                Mix_HaltChannel(voice);
+            m_voice_owners[voice] = nullptr;
+        }
+    }
+
+private:
+    int voice_of(const audio_source* source) const {
+        return static_cast<int>(std::ranges::find(m_voice_owners, source) - m_voice_owners.begin());
+    }
+
+    void play_stream(const audio_source* source, const std::string& file) {
+        m_stream = Mix_LoadMUS(file.c_str());
+        m_stream_owner = source;
+        apply_volume(source);
+        Mix_PlayMusic(m_stream, source->loops() ? -1 : 1);
+    }
+
+    void play_effect(const audio_source* source, const std::string& file) {
+        Mix_Chunk*& effect = m_effects[file];
+        if (!effect)
+            effect = Mix_LoadWAV(file.c_str());
+        const int voice = Mix_GroupAvailable(-1);
+        if (!effect || voice < 0)
+            return;
+        m_voice_owners[voice] = source;
+        apply_volume(source);
+        Mix_PlayChannel(voice, effect, source->loops() ? -1 : 0);
+    }
+
+    bool m_open = false;
+    std::map<std::string, double> m_lengths;
+    std::map<std::string, Mix_Chunk*> m_effects;
+    std::array<const audio_source*, c_voices> m_voice_owners{};
+    Mix_Music* m_stream = nullptr;
+    const audio_source* m_stream_owner = nullptr;
+};
+
+} // namespace
+
+void detail::open_audio(bool use_device) {
+    mixer& device = per_run<mixer>();
+    if (use_device)
+        device.open();
+}
+
+void detail::pause_audio(bool paused) {
+    per_run<mixer>().pause(paused);
+}
+
+double audio_clip::length() const {
+    return *this ? per_run<mixer>().length(m_path) : 0;
+}
+
+void audio_source::set_clip(audio_clip clip) {
+    stop();
+    m_clip = std::move(clip);
+}
+
+void audio_source::set_volume(float volume) {
+    m_volume = volume;
+    per_run<mixer>().apply_volume(this);
+}
+
+void audio_source::play() {
+    stop();
+    if (const double length = m_clip.length(); length > 0) {
+        m_end_time = m_loop ? INFINITY : clock::real_time() + length;
+        per_run<mixer>().play(this);
+    }
+}
+
+void audio_source::stop() {
+    // The device runs a little behind the clock, so an effect that has just ended is left to ring out.
+    per_run<mixer>().stop(this, is_playing());
+    m_end_time = 0;
+}
+
+bool audio_source::is_playing() const {
+    return clock::real_time() < m_end_time;
+}
+
+} // namespace engine

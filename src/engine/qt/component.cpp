@@ -1,0 +1,94 @@
+#include "engine/component.h"
+
+#include "engine/log.h"
+#include "engine/per_run.h"
+#include "engine/qt/node_state.h"
+
+#include <algorithm>
+
+namespace engine {
+
+component::component() : m_node(detail::component_list::instance().node_under_construction()) {}
+
+void component::set_enabled(bool enabled) {
+    m_enabled = enabled;
+    detail::component_list::refresh(*this);
+}
+
+namespace detail {
+
+component_list& component_list::instance() {
+    return per_run<component_list>();
+}
+
+component* component_list::create(const node& owner, const std::function<component*()>& make) {
+    component* made = nullptr;
+    {
+        m_under_construction.push_back(owner);
+        const scope_guard done([this] { m_under_construction.pop_back(); });
+        made = make();
+    }
+    node_access::state(owner)->components.emplace_back(made);
+    m_components.push_back(made);
+    log::guarded("the creation of a component", [made] { made->on_create(); });
+    made->m_created = true;
+    refresh(*made);
+    return made;
+}
+
+const node& component_list::node_under_construction() const {
+    if (m_under_construction.empty())
+        throw std::logic_error("a component is made by node::add");
+    return m_under_construction.back();
+}
+
+void component_list::refresh(component& target) {
+    const bool running = target.m_created && target.m_enabled && target.is_active_in_scene();
+    if (std::exchange(target.m_running, running) != running)
+        log::guarded("enabling or disabling", [&] { running ? target.on_enable() : target.on_disable(); });
+}
+
+void component_list::announce_destruction(component& target) {
+    log::guarded("the destruction of a component", [&] { target.on_destroy(); });
+}
+
+void component_list::forget(component& target) {
+    std::ranges::replace(m_components, &target, nullptr);
+}
+
+// By index: a call may add components, and those get their turn in the same step.
+void component_list::for_each_running(const char* step, void (*call)(component&)) {
+    for (std::size_t i = 0; i < m_components.size(); ++i)
+        if (component* target = m_components[i]; target && target->m_running)
+            log::guarded(step, [call, target] { call(*target); });
+}
+
+void component_list::update() {
+    std::erase(m_components, nullptr);
+    for_each_running("an update", [](component& target) {
+        if (!std::exchange(target.m_started, true))
+            target.on_start();
+        if (target.m_running)
+            target.on_update();
+    });
+}
+
+void component_list::after_update() {
+    for_each_running("an after-update", [](component& target) {
+        if (target.m_started)
+            target.on_after_update();
+    });
+}
+
+void component_list::change_focus(bool focused) {
+    if (focused) {
+        for_each_running("the return", [](component& target) { target.on_focus_changed(true); });
+        for_each_running("the return", [](component& target) { target.on_pause_changed(false); });
+    } else {
+        for_each_running("leaving", [](component& target) { target.on_focus_changed(false); });
+        for_each_running("leaving", [](component& target) { target.on_pause_changed(true); });
+    }
+}
+
+} // namespace detail
+} // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/widgets.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QQuickItem>
+#include <private/qquicktext_p.h>
+
+/// The three items that templates get from `import Engine`. Everything else is plain Qt Quick.
+namespace engine::detail {
+
+/// `TouchArea`: takes presses and queues them for the input step of the next frame.
+class touch_area : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(bool interactable MEMBER interactable NOTIFY interactableChanged)
+    Q_PROPERTY(bool pressed MEMBER pressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool blocker MEMBER blocker)
+    Q_PROPERTY(bool keepsPointer MEMBER keeps_pointer)
+
+public:
+    explicit touch_area(QQuickItem* parent = nullptr);
+
+    /// This area itself, or for a filter the admitted area under that point of the window.
+    touch_area* receiver_at(QPointF window_point);
+    void click();
+
+    bool interactable = true;
+    bool pressed = false;
+    /// Only there to keep presses and the wheel from what lies behind it.
+    bool blocker = false;
+    /// A scroll view may not take a drag away from this area.
+    bool keeps_pointer = false;
+    QPointer<QQuickItem> admitted;
+    engine::event<> on_click;
+    engine::event<const pointer_event&> on_pointer;
+
+Q_SIGNALS:
+    void interactableChanged();
+    void pressedChanged();
+    void clicked();
+    void pointedAt(qreal x, qreal y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void queue(pointer_event::phase what, QPointF window_point);
+    void deliver(const pointer_event& event);
+
+    QPointer<touch_area> m_receiver;
+    QPointF m_press_point;
+    bool m_dragging = false;
+};
+
+/// `TextItem`: a text that can follow a localization key and knows our rich tags.
+class text_item : public QQuickText {
+    Q_OBJECT
+    Q_PROPERTY(QString key READ key WRITE set_key NOTIFY keyChanged)
+    Q_PROPERTY(bool upperCase READ is_upper_case WRITE set_upper_case NOTIFY keyChanged)
+    Q_PROPERTY(bool rich READ is_rich WRITE set_rich NOTIFY keyChanged)
+
+public:
+    explicit text_item(QQuickItem* parent = nullptr);
+
+    QString key() const { return m_key; }
+    void set_key(const QString& key) { follow(key, m_casing, m_suffix); }
+    bool is_upper_case() const { return m_casing == label::letter_case::upper; }
+    void set_upper_case(bool upper);
+    bool is_rich() const { return textFormat() == StyledText; }
+    void set_rich(bool rich) { setTextFormat(rich ? StyledText : PlainText); }
+
+    void follow(const QString& key, label::letter_case casing, const QString& suffix);
+    void show(std::string_view text);
+    void translate();
+    /// Without tags.
+    QString readable_text() const;
+
+Q_SIGNALS:
+    void keyChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void display(std::string_view text);
+
+    QString m_key;
+    QString m_suffix;
+    label::letter_case m_casing = label::letter_case::normal;
+    std::optional<std::string> m_shown;
+};
+
+/// `Picture`: an SVG or PNG resource, rastered for exactly the pixels that it covers and only when it is drawn.
+/// Tint, greyscale and blur are baked in, so both renderers show the same.
+class picture : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString source MEMBER m_source NOTIFY sourceChanged)
+    Q_PROPERTY(QColor tint MEMBER m_tint NOTIFY lookChanged)
+    Q_PROPERTY(bool greyscale MEMBER m_greyscale NOTIFY lookChanged)
+    Q_PROPERTY(qreal blur MEMBER m_blur NOTIFY lookChanged)
+    Q_PROPERTY(qreal fill MEMBER m_fill NOTIFY lookChanged)
+    Q_PROPERTY(Mode mode MEMBER m_mode NOTIFY lookChanged)
+
+public:
+    enum Mode { Fit, Cover, Stretch };
+    Q_ENUM(Mode)
+
+    explicit picture(QQuickItem* parent = nullptr);
+
+Q_SIGNALS:
+    void sourceChanged();
+    void lookChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    QString m_source;
+    QColor m_tint = Qt::white;
+    bool m_greyscale = false;
+    qreal m_blur = 0;
+    qreal m_fill = 1;
+    Mode m_mode = Fit;
+    QString m_drawn_key;
+};
+
+QSizeF native_size_of(const QString& source);
+
+/// The topmost item that takes presses at a point of the window, looking at `root` and below.
+QQuickItem* item_taking_press(QQuickItem* root, QPointF window_point);
+
+/// Turns a signal of a template into an engine event.
+class signal_relay : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Q_SLOT void relay();
+
+    engine::event<> on_signal;
+};
+
+} // namespace engine::detail

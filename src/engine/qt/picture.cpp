@@ -1,0 +1,137 @@
+#include "engine/log.h"
+#include "engine/per_run.h"
+#include "engine/qt/items.h"
+#include "engine/qt/stage.h"
+#include "engine/resources.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <span>
+
+namespace engine::detail {
+namespace {
+
+constexpr qsizetype c_cache_bytes = 16 << 20;
+
+struct picture_cache {
+    QCache<QString, QImage> rasters{c_cache_bytes};
+    QHash<QString, QSizeF> native_sizes;
+};
+
+QString file_of(const QString& source) {
+    return to_qt(resources::find(source.toStdString()).value_or(""));
+}
+
+/// Draws the picture into `area`, which may reach beyond the raster.
+QImage raster(const QString& source, QSize pixels, QRectF area) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (const QString file = file_of(source); file.endsWith(".svg"))
+        QSvgRenderer(file).render(&painter, area);
+    else
+        painter.drawImage(area, QImage(file));
+    return image;
+}
+
+void recolor(QImage& image, QColor tint, bool greyscale) {
+    if (tint == Qt::white && !greyscale)
+        return;
+    const QRgb factor = qPremultiply(tint.rgba());
+    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
+    for (QRgb& pixel : std::span(pixels, image.sizeInBytes() / sizeof(QRgb))) {
+        if (const int grey = qGray(pixel); greyscale)
+            pixel = qRgba(grey, grey, grey, qAlpha(pixel));
+        pixel = qRgba(qRed(pixel) * qRed(factor) / 255, qGreen(pixel) * qGreen(factor) / 255,
+                      qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
+    }
+}
+
+// Shrinking and enlarging smoothly is blur enough for something that is moving fast.
+QImage blurred(const QImage& image, int radius) {
+    if (radius < 1)
+        return image;
+    const QSize small = (image.size() / (1.0 + radius)).expandedTo({1, 1});
+    return image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// Without an alpha channel, a backdrop is copied to the screen instead of blended.
+QImage opaque_if_possible(QImage image) {
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
+    if (std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace
+
+QSizeF native_size_of(const QString& source) {
+    auto& sizes = per_run<picture_cache>().native_sizes;
+    if (const auto known = sizes.constFind(source); known != sizes.cend())
+        return *known;
+    const QString file = file_of(source);
+    return sizes[source] = file.endsWith(".svg") ? QSvgRenderer(file).viewBoxF().size() : QSizeF(QImage(file).size());
+}
+
+picture::picture(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &picture::lookChanged, this, &QQuickItem::update);
+    connect(this, &picture::sourceChanged, this, [this] {
+        if (!m_source.isEmpty() && !resources::exists(m_source.toStdString()))
+            log::fault("missing picture " + m_source.toStdString());
+        update();
+    });
+}
+
+void picture::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+QSGNode* picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const qreal scale = stage::current().pixel_scale();
+    const QSize pixels = (size() * scale).toSize();
+    const qreal fill = std::clamp(m_fill, 0.0, 1.0);
+    if (pixels.isEmpty() || fill == 0 || native_size_of(m_source).isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+
+    const int radius = qRound(m_blur * scale);
+    const QString key = QString::asprintf("%dx%d %x %d %d %d ", pixels.width(), pixels.height(), m_tint.rgba(),
+                                          m_greyscale, radius, m_mode) +
+                        m_source;
+    auto* drawn = static_cast<QSGImageNode*>(old);
+    if (!drawn || key != m_drawn_key) {
+        auto& rasters = per_run<picture_cache>().rasters;
+        QImage image = rasters.contains(key) ? *rasters[key] : QImage();
+        if (image.isNull()) {
+            constexpr Qt::AspectRatioMode c_scaling[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
+                                                         Qt::IgnoreAspectRatio};
+            QRectF area({}, native_size_of(m_source).scaled(pixels, c_scaling[m_mode]));
+            area.moveCenter(QRectF({}, pixels).center());
+            image = raster(m_source, pixels, area);
+            recolor(image, m_tint, m_greyscale);
+            image = opaque_if_possible(blurred(image, radius));
+            rasters.insert(key, new QImage(image), image.sizeInBytes());
+        }
+        delete drawn;
+        drawn = window()->createImageNode();
+        drawn->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        drawn->setOwnsTexture(true);
+        drawn->setFiltering(QSGTexture::Linear);
+        m_drawn_key = key;
+    }
+    drawn->setRect(0, 0, width() * fill, height());
+    drawn->setSourceRect(0, 0, pixels.width() * fill, pixels.height());
+    return drawn;
+}
+
+} // namespace engine::detail

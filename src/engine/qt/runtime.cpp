@@ -1,0 +1,172 @@
+#include "engine/runtime.h"
+
+#include "engine/frame.h"
+#include "engine/log.h"
+#include "engine/per_run.h"
+#include "engine/qt/node_state.h"
+#include "engine/qt/stage.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cmath>
+#include <csignal>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace engine {
+
+using detail::component_list;
+using detail::stage;
+
+namespace {
+
+// A longer gap between two frames means that the machine slept or the process was stopped.
+constexpr double c_suspension_seconds = 5;
+
+struct run_state {
+    std::unique_ptr<stage> the_stage;
+    event<> on_commit;
+    bool focused = true;
+    bool quitting = false;
+};
+
+run_state& state() {
+    return per_run<run_state>();
+}
+
+void commit() {
+    log::guarded("the commit", [] { state().on_commit.send(); });
+}
+
+/// Makes SIGINT and SIGTERM readable from a descriptor; a signal handler may do little more than write to one.
+int descriptor_of_end_signals() {
+    static const int s_descriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(number, [](int) { eventfd_write(s_descriptor, 1); });
+    return s_descriptor;
+}
+
+} // namespace
+
+runtime::runtime(runtime_options options) {
+    detail::end_run();
+    // What is made first dies last: whatever the game keeps for the run can rely on these to its end.
+    log::take_faults();
+    detail::start_clock(options.stepped ? std::optional(options.date) : std::nullopt);
+    detail::fix_random_seed(options.stepped ? options.seed.value_or(1) : options.seed);
+    detail::end_all_flows();
+    detail::free_doomed_nodes();
+    component_list::instance();
+    state().the_stage = std::make_unique<stage>(options);
+    detail::open_audio(!options.stepped || qEnvironmentVariableIsSet("SDL_AUDIODRIVER"));
+}
+
+runtime::~runtime() {
+    detail::end_all_flows();
+    detail::destroy_scenes();
+    detail::end_all_flows();
+    detail::end_run();
+}
+
+void runtime::run() {
+    QEventLoop loop;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    const auto schedule = [&] { frames.start(qRound(1000.0 / clock::target_frame_rate())); };
+    QObject::connect(&frames, &QTimer::timeout, &loop, [&] {
+        if (detail::time_since_frame() > c_suspension_seconds) {
+            // The game leaves at the moment of its last frame, and only then learns how late it is.
+            detail::hold_clock(true);
+            set_focus(false);
+            detail::hold_clock(false);
+            set_focus(true);
+        }
+        step();
+        draw();
+        if (is_quitting())
+            loop.quit();
+        else if (frames.interval() != qRound(1000.0 / clock::target_frame_rate()))
+            schedule();
+    });
+
+    QWindow& window = stage::current().window();
+    QObject::connect(&window, &QWindow::visibilityChanged, &loop, [&](QWindow::Visibility visibility) {
+        set_focus(visibility != QWindow::Minimized && visibility != QWindow::Hidden);
+        if (!has_focus())
+            return frames.stop();
+        step();
+        schedule();
+    });
+    QObject::connect(&stage::current(), &stage::closing, &loop, &QEventLoop::quit);
+    QSocketNotifier end_signals(descriptor_of_end_signals(), QSocketNotifier::Read);
+    QObject::connect(&end_signals, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+
+    step();
+    schedule();
+    loop.exec();
+    set_focus(false);
+}
+
+void runtime::step() {
+    if (!has_focus())
+        return;
+    if (is_stepped()) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    detail::begin_frame();
+    stage::current().dispatch_input();
+    component_list::instance().update();
+    detail::update_tweens();
+    stage::current().advance_animations();
+    detail::resume_flows();
+    component_list::instance().after_update();
+    stage::current().polish();
+    detail::resume_end_of_frame_flows();
+    detail::free_doomed_nodes();
+    detail::finish_scene_load();
+    commit();
+}
+
+void runtime::step_seconds(double seconds) {
+    for (auto frames = std::llround(seconds * clock::target_frame_rate()); frames > 0; --frames)
+        step();
+}
+
+void runtime::draw() {
+    stage::current().draw_if_changed();
+}
+
+void runtime::set_focus(bool focused) {
+    if (std::exchange(state().focused, focused) == focused)
+        return;
+    stage::current().forget_touches();
+    detail::pause_audio(!focused);
+    component_list::instance().change_focus(focused);
+    commit();
+}
+
+void runtime::move_date(std::chrono::microseconds span) {
+    detail::move_clock(span);
+}
+
+const event<>& on_commit() {
+    return state().on_commit;
+}
+
+bool has_focus() {
+    return state().focused;
+}
+
+void quit() {
+    state().quitting = true;
+}
+
+bool is_quitting() {
+    return state().quitting;
+}
+
+} // namespace engine

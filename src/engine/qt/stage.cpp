@@ -1,0 +1,269 @@
+#include "engine/qt/stage.h"
+
+#include "engine/log.h"
+#include "engine/qt/items.h"
+#include "engine/resources.h"
+
+#include <QAnimationDriver>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QScreen>
+#include <QVariantAnimation>
+#include <private/qquickwindow_p.h>
+
+#include <algorithm>
+#include <deque>
+
+namespace engine::detail {
+namespace {
+
+constexpr qreal c_design_width = 1080;
+constexpr qreal c_design_height = 1920;
+// A window wider than 4:3 gets bars at its sides.
+constexpr qreal c_widest_canvas = 1440;
+
+stage* s_current = nullptr;
+
+void register_items() {
+    qmlRegisterType<touch_area>("Engine", 1, 0, "TouchArea");
+    qmlRegisterType<text_item>("Engine", 1, 0, "TextItem");
+    qmlRegisterType<picture>("Engine", 1, 0, "Picture");
+}
+
+/// Qt allows one application object for each process, so it outlives the runs.
+void start_qt(bool stepped) {
+    if (QCoreApplication::instance())
+        return;
+    if (stepped) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+    // The threaded render loop would put its own clock behind the animations.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    static int s_argc = 1;
+    static char s_name[] = "orvanta";
+    static char* s_argv[] = {s_name, nullptr};
+    new QGuiApplication(s_argc, s_argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QFontDatabase::addApplicationFont(to_qt(resources::find("fonts/figures").value_or("")));
+    register_items();
+}
+
+void report(const QList<QQmlError>& errors) {
+    for (const QQmlError& error : errors)
+        log::fault(error.toString().remove("file://" + to_qt(resources::folder()) + '/').toStdString());
+}
+
+QSize fitting_on(const QScreen& screen, QSize wanted) {
+    const QSize room = screen.availableSize() * 0.92;
+    return wanted.height() > room.height() ? wanted.scaled(room, Qt::KeepAspectRatio) : wanted;
+}
+
+} // namespace
+
+/// Runs every QML animation and Timer on game time.
+class stage::animation_clock : public QAnimationDriver {
+public:
+    animation_clock() {
+        install();
+        // With nothing but pauses running, Qt would stop the driver and fall back to a timer of its own.
+        m_keep_running.setStartValue(0);
+        m_keep_running.setEndValue(0);
+        m_keep_running.setDuration(1'000'000);
+        m_keep_running.setLoopCount(-1);
+        m_keep_running.start();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    qint64 elapsed() const override { return static_cast<qint64>((clock::time() - m_origin) * 1000); }
+
+private:
+    double m_origin = clock::time();
+    QVariantAnimation m_keep_running;
+};
+
+stage::stage(const runtime_options& options) {
+    start_qt(options.stepped);
+    s_current = this;
+
+    m_qml = std::make_unique<QQmlEngine>();
+    m_qml->addImportPath(to_qt(resources::folder() + "/ui"));
+    m_qml->rootContext()->setContextProperty("Stage", this);
+    m_qml->setOutputWarningsToStandardError(false);
+    connect(m_qml.get(), &QQmlEngine::warnings, &report);
+
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->setTitle(to_qt(options.title));
+    m_window->setColor(Qt::black);
+    m_window->installEventFilter(this);
+    const QSize size(options.width, options.height);
+    m_window->resize(options.stepped ? size : fitting_on(*m_window->screen(), size));
+    if (!options.stepped)
+        m_window->setMinimumSize({240, 400});
+
+    m_canvas = new QQuickItem(m_window->contentItem());
+    m_canvas->setTransformOrigin(QQuickItem::TopLeft);
+    fit_canvas();
+    connect(m_window.get(), &QWindow::widthChanged, this, &stage::fit_canvas);
+    connect(m_window.get(), &QWindow::heightChanged, this, &stage::fit_canvas);
+
+    m_animation_clock = std::make_unique<animation_clock>();
+    m_window->show();
+    QCoreApplication::processEvents();
+}
+
+stage::~stage() {
+    m_window.reset();
+    m_qml.reset();
+    m_animation_clock.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    s_current = nullptr;
+}
+
+stage& stage::current() {
+    if (!s_current)
+        throw std::logic_error("nodes need an engine::runtime");
+    return *s_current;
+}
+
+void stage::fit_canvas() {
+    const QSizeF window = m_window->size().expandedTo({1, 1});
+    const qreal scale = std::min(window.width() / c_design_width, window.height() / c_design_height);
+    const qreal width = std::min(window.width() / scale, c_widest_canvas);
+    m_canvas->setScale(scale);
+    m_canvas->setSize({width, window.height() / scale});
+    m_canvas->setX(std::round((window.width() - width * scale) / 2));
+    m_canvas->setClip(m_canvas->x() > 0);
+    visit_items(m_canvas, [](QQuickItem* item) {
+        if (qobject_cast<picture*>(item))
+            item->update();
+        return true;
+    });
+}
+
+qreal stage::pixel_scale() const {
+    return m_canvas->scale() * m_window->effectiveDevicePixelRatio();
+}
+
+void stage::polish() {
+    QQuickWindowPrivate::get(m_window.get())->polishItems();
+}
+
+void stage::draw_if_changed() {
+    if (!std::exchange(m_changed, false))
+        return;
+    m_drawing = true;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(m_window.get(), &request);
+    m_drawing = false;
+}
+
+QQmlComponent* stage::load_template(std::string_view path, QQmlComponent::CompilationMode mode) {
+    const auto known = m_templates.find(path);
+    if (known != m_templates.end() && !(known->second->isLoading() && mode == QQmlComponent::PreferSynchronous))
+        return known->second;
+    const auto file = resources::find(path);
+    if (!file) {
+        log::fault("missing template " + std::string(path));
+        return nullptr;
+    }
+    auto* loaded = new QQmlComponent(m_qml.get(), QUrl::fromLocalFile(to_qt(*file)), mode, m_qml.get());
+    return m_templates[std::string(path)] = loaded;
+}
+
+QObject* stage::create(QQmlComponent* source, QQuickItem* parent) {
+    if (!source || !parent)
+        return nullptr;
+    QQmlContext* context = source->creationContext() ? source->creationContext() : m_qml->rootContext();
+    QObject* made = source->isReady() ? source->beginCreate(context) : nullptr;
+    if (!made) {
+        report(source->errors());
+        return nullptr;
+    }
+    // Before the bindings run, so that anchors find their parent.
+    made->setParent(parent);
+    if (auto* item = qobject_cast<QQuickItem*>(made))
+        item->setParentItem(parent);
+    else
+        made->setProperty("target", QVariant::fromValue(parent));
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    source->completeCreate();
+    return made;
+}
+
+void stage::advance_animations() {
+    m_animation_clock->advance();
+}
+
+void stage::dispatch_input() {
+    m_frame_touches = m_touches;
+    std::erase_if(m_touches, [](const input::touch& touch) { return touch.ended; });
+    for (input::touch& touch : m_touches)
+        touch.began = false;
+    for (const auto& action : std::exchange(m_queued_input, {}))
+        log::guarded("an input handler", action);
+}
+
+void stage::observe(const QPointerEvent& event) {
+    for (const QEventPoint& point : event.points()) {
+        const QPointF at = m_canvas->mapFromScene(point.scenePosition());
+        if (point.state() == QEventPoint::Pressed)
+            m_touches.push_back({.id = point.id(), .began = true});
+        for (input::touch& touch : m_touches) {
+            if (touch.id != point.id() || touch.ended)
+                continue;
+            touch.position = {static_cast<float>(at.x()), static_cast<float>(at.y())};
+            touch.ended = point.state() == QEventPoint::Released;
+        }
+    }
+}
+
+bool stage::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::UpdateRequest:
+        // Drawing is the last step of our frame, not something that Qt does in between.
+        m_changed |= !m_drawing;
+        return !m_drawing;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        const bool is_left = mouse.button() == Qt::LeftButton || event->type() == QEvent::MouseMove;
+        if (is_left && mouse.deviceType() != QInputDevice::DeviceType::TouchScreen)
+            observe(mouse);
+        return false;
+    }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        if (static_cast<QTouchEvent*>(event)->deviceType() == QInputDevice::DeviceType::TouchScreen)
+            observe(*static_cast<QTouchEvent*>(event));
+        return false;
+    case QEvent::TouchCancel: forget_touches(); return false;
+    case QEvent::Close: Q_EMIT closing(); return false;
+    default: return false;
+    }
+}
+
+void visit_items(QQuickItem* root, const std::function<bool(QQuickItem*)>& visitor) {
+    if (root && visitor(root))
+        for (QQuickItem* child : root->childItems())
+            visit_items(child, visitor);
+}
+
+QQuickItem* nearest_below(QQuickItem* root, const std::function<bool(QQuickItem*)>& test) {
+    if (!root)
+        return nullptr;
+    for (std::deque<QQuickItem*> parents{root}; !parents.empty(); parents.pop_front()) {
+        for (QQuickItem* child : parents.front()->childItems()) {
+            if (test(child))
+                return child;
+            parents.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine::detail

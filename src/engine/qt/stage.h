@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/runtime.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine::detail {
+
+inline QString to_qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// The window, the canvas in it, the templates and the input on its way to the next frame.
+/// Templates know it as `Stage`.
+class stage : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap values MEMBER values NOTIFY valuesChanged)
+
+public:
+    explicit stage(const runtime_options& options);
+    ~stage() override;
+
+    static stage& current();
+
+    // The window
+    QQuickWindow& window() { return *m_window; }
+    QQuickItem* canvas() const { return m_canvas; }
+    /// Device pixels for each design unit.
+    qreal pixel_scale() const;
+    void polish();
+    void draw_if_changed();
+
+    // Templates
+    QQmlComponent* load_template(std::string_view path, QQmlComponent::CompilationMode mode);
+    QObject* create(QQmlComponent* source, QQuickItem* parent);
+    void advance_animations();
+
+    // Input
+    void queue_input(std::function<void()> action) { m_queued_input.push_back(std::move(action)); }
+    void dispatch_input();
+    const std::vector<input::touch>& touches() const { return m_frame_touches; }
+    void forget_touches() { m_touches.clear(); }
+
+    QVariantMap values;
+    QMarginsF safe_insets;
+    std::function<std::string(std::string_view)> translate;
+
+Q_SIGNALS:
+    void valuesChanged();
+    void closing();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class animation_clock;
+
+    void fit_canvas();
+    void observe(const QPointerEvent& event);
+
+    std::unique_ptr<animation_clock> m_animation_clock;
+    std::unique_ptr<QQmlEngine> m_qml;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem* m_canvas = nullptr;
+    std::map<std::string, QQmlComponent*, std::less<>> m_templates;
+    std::vector<std::function<void()>> m_queued_input;
+    std::vector<input::touch> m_touches;
+    std::vector<input::touch> m_frame_touches;
+    bool m_changed = true;
+    bool m_drawing = false;
+};
+
+/// Visits `root` and everything below it, parents first. Returning false skips an item's children.
+void visit_items(QQuickItem* root, const std::function<bool(QQuickItem*)>& visitor);
+/// The nearest item below `root` that passes the test.
+QQuickItem* nearest_below(QQuickItem* root, const std::function<bool(QQuickItem*)>& test);
+
+void finish_scene_load();
+void destroy_scenes();
+
+} // namespace engine::detail
