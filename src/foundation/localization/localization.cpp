@@ -1,0 +1,105 @@
+#include "foundation/localization/localization.h"
+
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/per_run.h"
+#include "engine/widgets.h"
+#include "foundation/data/csv_data.h"
+#include "foundation/data/record_mapping.h"
+#include "foundation/util/debug.h"
+
+namespace orvanta::localization {
+namespace {
+
+struct loaded_language {
+    dictionary m_dictionary;
+    language_name m_current_language = language_name::english;
+    std::vector<std::string> m_external_files;
+};
+
+loaded_language& loaded() {
+    return engine::per_run<loaded_language>();
+}
+
+void add_table(dictionary& texts, std::string_view path, std::string_view language) {
+    for (csv_row& row : CSVReader::Read(path, false)) {
+        std::string& own = row[std::string(language)];
+        texts[row["id"]] = std::move(own.empty() ? row["english"] : own);
+    }
+}
+
+dictionary read_tables(std::string_view shared, std::string_view language, bool with_external_files) {
+    dictionary texts;
+    add_table(texts, shared, language);
+    if (with_external_files)
+        for (const std::string& path : loaded().m_external_files)
+            add_table(texts, path, language);
+    return texts;
+}
+
+} // namespace
+
+std::string name_of(language_name language) {
+    return record_mapping::enum_name(static_cast<int>(language), names_of(language));
+}
+
+std::string localize(std::string_view key) {
+    const dictionary& texts = loaded().m_dictionary;
+    if (const auto found = texts.find(key); found != texts.end())
+        return found->second;
+    if (!texts.empty() && !key.empty())
+        engine::log::fault("missing text " + std::string(key));
+    return "";
+}
+
+bool has_key(std::string_view key) {
+    return loaded().m_dictionary.contains(key);
+}
+
+std::string fill_in(std::string_view text, const std::vector<std::string>& arguments) {
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool is_braced = text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}';
+        if (const auto number = is_braced ? static_cast<std::size_t>(text[i + 1] - '0') : arguments.size();
+            number < arguments.size()) {
+            filled += arguments[number];
+            i += 2;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+void set_external_files(std::vector<std::string> paths) {
+    loaded().m_external_files = std::move(paths);
+}
+
+void set_language(language_name language, bool refresh) {
+    debug::log("SET LANGUAGE: {}", name_of(language));
+    loaded().m_current_language = language;
+    load_language(data_path(), name_of(language));
+    if (refresh)
+        engine::set_translator(localize);
+}
+
+void load_language(std::string_view table_path, std::string_view language) {
+    debug::log("LOAD LANGUAGE: {}", language);
+    const double start = engine::clock::real_time();
+    loaded().m_dictionary = read_tables(table_path, language, true);
+    debug::log("load_language time {:.3f} sec", engine::clock::real_time() - start);
+}
+
+language_name language() {
+    return loaded().m_current_language;
+}
+
+dictionary get_localization_dictionary(std::string_view language, bool with_external_files) {
+    return read_tables(data_path(), language, with_external_files);
+}
+
+std::string get_localized_key_slow(std::string_view key, language_name language) {
+    return get_localization_dictionary(name_of(language), false)[std::string(key)];
+}
+
+} // namespace orvanta::localization

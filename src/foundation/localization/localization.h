@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/data/record.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+/// The texts of the chosen language, by key: the shared table, and over it the table of the current world.
+/// A label that a template or `engine::label::set_key` gives a key follows every change of language by itself.
+namespace localization {
+
+enum class language_name { english, russian, french, german, spanish_latin_dialect, portuguese, korean, japanese };
+
+/// Also the headers of the table's columns.
+constexpr std::string_view names_of(language_name) {
+    return "english, russian, french, german, spanish_latin_dialect, portuguese, korean, japanese";
+}
+std::string name_of(language_name language);
+
+using dictionary = std::map<std::string, std::string, std::less<>>;
+
+/// A key that the loaded tables lack gives the empty text, and is a fault.
+std::string localize(std::string_view key);
+bool has_key(std::string_view key);
+
+/// Puts the arguments in place of {0}, {1} and so on. Anything else in braces stays as it is.
+std::string fill_in(std::string_view text, const std::vector<std::string>& arguments);
+template <class... Args>
+std::string format(std::string_view key, const Args&... arguments) {
+    return fill_in(localize(key), {fmt::format("{}", arguments)...});
+}
+
+/// Takes effect at the next load.
+void set_external_files(std::vector<std::string> paths);
+void set_language(language_name language, bool refresh = false);
+void load_language(std::string_view table_path, std::string_view language);
+language_name language();
+constexpr std::string_view data_path() {
+    return "localization/data";
+}
+
+// These read the tables anew and leave the loaded language alone.
+dictionary get_localization_dictionary(std::string_view language, bool with_external_files);
+std::string get_localized_key_slow(std::string_view key, language_name language);
+
+} // namespace localization
+
+/// A key inside a record.
+struct localized_string {
+    std::string m_id;
+
+    std::string get_localized_text() const { return localization::localize(m_id); }
+    RECORD_FIELDS(localized_string, m_id)
+};
+
+} // namespace orvanta

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The machine that the game runs on.
+namespace platform::device {
+
+const std::string& data_folder();
+
+/// Stays the same for this machine, and says nothing about it.
+std::string id();
+std::string model();
+std::string operating_system();
+/// The two letters of the user's language; "en" on the stepped clock, unless the settings name another.
+std::string language();
+
+/// True unless the player or a test says otherwise, so that the game also plays with no network at all.
+bool is_reachable();
+void set_reachable(bool reachable);
+
+void copy_to_clipboard(std::string_view text);
+std::string clipboard_text();
+
+/// Opens a web or mail address in the user's own program for it. Anything else, and the empty address, is only logged.
+void open_link(std::string_view address);
+/// A desktop has no share sheet: the text goes to the clipboard, ready to paste.
+void share_text(std::string_view text);
+
+} // namespace platform::device

@@ -1,1 +1,0 @@
-// LATER(lead): remove once the folder has sources.

@@ -1,0 +1,94 @@
+#include "platform/settings.h"
+
+#include "engine/per_run.h"
+#include "engine/resources.h"
+#include "platform/options.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace platform::settings {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+struct loaded {
+    json values = json::object();
+    std::map<std::string, std::string> remote;
+};
+
+json read_object(const std::string& file) {
+    std::ifstream stream(file);
+    if (!stream || std::filesystem::is_directory(file))
+        throw start_failure("cannot read " + file);
+    json parsed = json::parse(stream, nullptr, false);
+    if (!parsed.is_object())
+        throw start_failure(file + " does not hold a JSON object");
+    return parsed;
+}
+
+std::string shipped(std::string_view path) {
+    return engine::resources::find(path).value_or(engine::resources::folder() + "/" + std::string(path) + ".json");
+}
+
+/// A misspelt setting would otherwise do nothing, silently.
+void override_with(json& defaults, const json& given, const std::string& where) {
+    for (const auto& [key, value] : given.items()) {
+        if (!defaults.contains(key))
+            throw start_failure("there is no setting " + where + key);
+        json& known = defaults[key];
+        if (std::string_view(known.type_name()) != value.type_name())
+            throw start_failure("the setting " + where + key + " must be a JSON " + known.type_name());
+        if (known.is_object())
+            override_with(known, value, where + key + "/");
+        else
+            known = value;
+    }
+}
+
+template <class Value>
+Value get(std::string_view path) {
+    return engine::per_run<loaded>().values.value(json::json_pointer("/" + std::string(path)), Value{});
+}
+
+} // namespace
+
+void load(const options& chosen) {
+    auto& state = engine::per_run<loaded>();
+    state.values = read_object(shipped("data/settings"));
+    if (!chosen.settings_file.empty())
+        override_with(state.values, read_object(chosen.settings_file), "");
+
+    const json remote =
+        read_object(chosen.remote_config_file.empty() ? shipped("data/remote_config") : chosen.remote_config_file);
+    for (const auto& [key, value] : remote.items())
+        state.remote[key] = value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::string text(std::string_view path) {
+    return get<std::string>(path);
+}
+
+std::vector<std::string> texts(std::string_view path) {
+    std::vector<std::string> found;
+    for (const json& each : get<json>(path))
+        if (each.is_string())
+            found.push_back(each);
+    return found;
+}
+
+double number(std::string_view path) {
+    return get<double>(path);
+}
+
+bool flag(std::string_view path) {
+    return get<bool>(path);
+}
+
+const std::map<std::string, std::string>& remote_values() {
+    return engine::per_run<loaded>().remote;
+}
+
+} // namespace platform::settings
