@@ -1,0 +1,116 @@
+#include "engine/log.h"
+#include "platform/preferences.h"
+#include "platform/services/remote_config_service.h"
+#include "platform/settings.h"
+#include "platform/stand_ins/stand_in.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <optional>
+
+namespace platform {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr const char* c_active_key = "stand_in_remote_config";
+
+template <class T>
+std::optional<T> parse(const std::string& text) {
+    if constexpr (std::same_as<T, std::string>) {
+        return text;
+    } else {
+        const json value = json::parse(text, nullptr, false);
+        if constexpr (std::same_as<T, bool>) {
+            if (value.is_boolean() || value == 0 || value == 1)
+                return value == true || value == 1;
+        } else if (value.is_number()) {
+            if (std::floating_point<T> || std::abs(value.get<double>()) < 0x1p63)
+                return value.get<T>();
+        }
+        return std::nullopt;
+    }
+}
+
+std::string to_text(const plain_value& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
+    return std::visit([](const auto& plain) { return json(plain).dump(); }, value);
+}
+
+class remote_config_stand_in final : public remote_config_service {
+public:
+    remote_config_stand_in() {
+        const json active = json::parse(preferences().get_string(c_active_key), nullptr, false);
+        if (active.is_object())
+            for (const auto& [key, value] : active.items())
+                if (value.is_string())
+                    m_active[key] = value;
+    }
+
+    // The minimum interval is only written down: an edited file is to take effect at the very next start.
+    engine::task<> configure(std::chrono::milliseconds fetch_timeout,
+                             std::chrono::milliseconds minimum_fetch_interval) override {
+        m_stand_in.record("configure", {{"fetch_timeout_ms", fetch_timeout.count()},
+                                        {"minimum_fetch_interval_ms", minimum_fetch_interval.count()}});
+        m_timeout = fetch_timeout;
+        co_return;
+    }
+
+    engine::task<> set_defaults(remote_defaults defaults) override {
+        m_stand_in.record("set_defaults", {{"count", std::ssize(defaults)}});
+        m_defaults = std::move(defaults);
+        co_return;
+    }
+
+    engine::task<bool> fetch() override {
+        m_stand_in.record("fetch");
+        if (m_stand_in.number("delay") > m_timeout.count()) {
+            co_await engine::wait_real_seconds(m_timeout.count());
+            co_return false;
+        }
+        m_fetched = co_await m_stand_in.answer();
+        co_return m_fetched;
+    }
+
+    engine::task<> activate() override {
+        m_stand_in.record("activate");
+        if (m_fetched) {
+            m_active = settings::remote_values();
+            preferences().set_string(c_active_key, json(m_active).dump());
+        }
+        co_return;
+    }
+
+    bool get_bool(const std::string& key) const override { return get<bool>(key); }
+    std::int64_t get_long(const std::string& key) const override { return get<std::int64_t>(key); }
+    double get_double(const std::string& key) const override { return get<double>(key); }
+    std::string get_string(const std::string& key) const override { return get<std::string>(key); }
+
+private:
+    template <class T>
+    T get(const std::string& key) const {
+        if (const auto active = m_active.find(key); active != m_active.end()) {
+            if (auto value = parse<T>(active->second))
+                return *value;
+            engine::log::error("the remote value of " + key + " is of the wrong type; its default is used");
+        }
+        const auto fallback = m_defaults.find(key);
+        return fallback == m_defaults.end() ? T{} : parse<T>(to_text(fallback->second)).value_or(T{});
+    }
+
+    stand_in m_stand_in{"remote_config"};
+    std::chrono::duration<double> m_timeout{60};
+    remote_defaults m_defaults;
+    std::map<std::string, std::string> m_active;
+    bool m_fetched = false;
+};
+
+} // namespace
+
+std::unique_ptr<remote_config_service> remote_config_service::make_stand_in() {
+    return std::make_unique<remote_config_stand_in>();
+}
+
+} // namespace platform
