@@ -21,6 +21,10 @@ struct network_state {
     bool reachable = true;
 };
 
+struct screen_state {
+    bool may_sleep = true;
+};
+
 QString to_qt(std::string_view text) {
     return QString::fromStdString(std::string(text));
 }
@@ -61,6 +65,14 @@ bool is_reachable() {
 
 void set_reachable(bool reachable) {
     engine::per_run<network_state>().reachable = reachable;
+}
+
+bool may_sleep() {
+    return engine::per_run<screen_state>().may_sleep;
+}
+
+void set_may_sleep(bool allowed) {
+    engine::per_run<screen_state>().may_sleep = allowed;
 }
 
 void copy_to_clipboard(std::string_view text) {

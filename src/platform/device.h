@@ -19,6 +19,10 @@ std::string language();
 bool is_reachable();
 void set_reachable(bool reachable);
 
+/// Whether the screen may go to sleep. A desktop leaves that to its user, and only remembers the wish.
+bool may_sleep();
+void set_may_sleep(bool allowed);
+
 void copy_to_clipboard(std::string_view text);
 std::string clipboard_text();
 

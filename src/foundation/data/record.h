@@ -5,7 +5,7 @@
 /// Ends a plain struct that is saved or parsed, and names its stored fields in their stored order. This one list
 /// drives JSON, XML and the deep copy; a field that it leaves out is never stored.
 #define RECORD_FIELDS(type, ...)                                                                                       \
-    static constexpr std::string_view c_record_name = #type;                                                           \
+    [[maybe_unused]] static constexpr std::string_view c_record_name = #type;                                          \
     static constexpr std::string_view c_field_names = #__VA_ARGS__;                                                    \
     void with_fields(auto&& visit) {                                                                                   \
         visit(__VA_ARGS__);                                                                                            \

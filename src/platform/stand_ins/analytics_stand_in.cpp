@@ -14,7 +14,13 @@ public:
     }
     void set_user_id(const std::string& id) override { m_stand_in.record("set_user_id", {{"id", id}}); }
     void log_event(const std::string& name, const parameters& values) override {
-        m_stand_in.record(m_stand_in.flag("fail") ? "lost_event" : "event", {{"name", name}}, values);
+        const auto receive = [this, name, values] {
+            m_stand_in.record(m_stand_in.flag("fail") ? "lost_event" : "event", {{"name", name}}, values);
+        };
+        if (const double delay = m_stand_in.number("delay"); delay > 0)
+            engine::call_later(delay, receive);
+        else
+            receive();
     }
 
 private:

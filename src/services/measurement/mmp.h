@@ -86,7 +86,7 @@ void on_purchase_for_mmp(const std::string& product_id, const std::string& purch
                          float price, const std::string& currency, const std::string& purchase_source);
 
 // Core events
-void on_event_goal_reward(const std::string& event_id, const std::string& status, const std::string& goal,
+void on_event_goal_reward(const std::string& event_id, const std::string& status, std::int64_t goal,
                           std::int64_t points, std::int64_t reward_number, std::int64_t event_number,
                           std::int64_t start_day);
 void on_start_or_open_game_event(const std::string& event_id, const std::string& status, const std::string& placement,
@@ -96,7 +96,7 @@ void on_event_click_boost_cooldown(double activity_time, std::int64_t click_coun
 
 // The slot and dice events report alike: `mmp::slot.on_tutorial(1, true)`.
 struct minigame_reports {
-    void on_event_start(std::int64_t stage, bool has_tutorial) const;
+    void on_event_start(const std::string& stage, bool has_tutorial) const;
     void on_tutorial(int step_number, bool start) const;
     void on_reward_progress(int reward_number, bool unlocked) const;
     void on_energy(const std::string& get_spent, int delta, int energy_left,
