@@ -6,6 +6,7 @@ TouchArea {
     id: button
 
     property string tone: "green"
+    property alias tint: gloss.tint
     property alias key: caption.key
     property alias text: caption.text
     property alias textSize: caption.size

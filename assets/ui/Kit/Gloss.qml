@@ -7,8 +7,17 @@ Item {
     property string tone: "gold"
     property real radius: 28
     property bool sunk: false
-    readonly property var colors: Theme.tones[tone]
+    // Takes the place of the tone's colours, for a button that follows its world.
+    property color tint: "transparent"
+    readonly property var colors: tint.a > 0 && tone !== "slate"
+        ? { top: shaded(0.08), bottom: shaded(-0.08), lip: shaded(-0.27), ink: Theme.tones[tone].ink }
+        : Theme.tones[tone]
     default property alias content: face.data
+
+    // Shadows lean a little towards red, as those of the tones do.
+    function shaded(step) {
+        return Qt.hsla((tint.hslHue + step / 8 + 1) % 1, tint.hslSaturation, Math.min(1, tint.hslLightness + step), 1);
+    }
 
     Rectangle {
         y: 10

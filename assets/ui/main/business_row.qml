@@ -1,0 +1,229 @@
+import QtQuick
+import Engine
+import Kit
+
+// One business: an empty plot with a price until it is bought, then its cycle, its level and its upgrade button.
+Item {
+    id: row
+
+    property int shade: 0
+    property string icon
+    property color panelColor: Theme.card
+    property color cycleColor: Theme.green
+    property color levelColor: Theme.green
+    property color levelBackColor: Theme.well
+    property color buttonColor: Theme.gold
+
+    width: parent.width
+    height: 224
+
+    Card {
+        objectName: "m_active_group"
+        anchors.fill: parent
+        tint: row.panelColor
+
+        Rectangle {
+            objectName: "m_silver_cryptocoin_upgrade_holder"
+            visible: false
+            anchors.fill: parent
+            radius: Theme.radius
+            color: "transparent"
+            border.width: 6
+            border.color: "#dfe8ff"
+        }
+        TouchArea {
+            id: run
+            objectName: "m_run_button"
+            width: upgrade.x - 10
+            height: parent.height
+
+            IconTile {
+                id: tile
+                x: 20
+                y: 20
+                size: 184
+                shade: row.shade
+                source: row.icon
+                scale: run.pressed ? 0.94 : 1
+
+                Behavior on scale { NumberAnimation { duration: 70 } }
+
+                Bar {
+                    objectName: "m_level_progress"
+                    x: 4
+                    y: parent.height - height + 6
+                    width: parent.width - 8
+                    height: 44
+                    inset: 4
+                    color: row.levelBackColor
+                    tint: Qt.darker(row.levelColor, 1.3)
+
+                    Figure { objectName: "m_level"; anchors.fill: parent; centered: true; size: 28 }
+                }
+            }
+            Heading { objectName: "m_name"; x: cycle.x; y: 20; width: cycle.width; height: 56; size: 40 }
+            Bar {
+                id: cycle
+                objectName: "m_progress_slider"
+                x: 226
+                y: 84
+                width: parent.width - x - 10
+                height: 68
+                tint: Qt.darker(row.cycleColor, 1.9)
+
+                Item {
+                    id: flow
+                    objectName: "m_progress_animated"
+                    visible: false
+                    anchors.fill: parent
+                    anchors.margins: 5
+
+                    Rectangle {
+                        property real phase: 0
+                        x: phase * (flow.width - width)
+                        width: 110
+                        height: flow.height
+                        radius: 19
+                        opacity: Math.sin(Math.PI * phase)
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: "#00ffffff" }
+                            GradientStop { position: 1; color: "#48ffffff" }
+                        }
+                        NumberAnimation on phase { running: flow.visible; from: 0; to: 1; duration: 1100; loops: Animation.Infinite }
+                    }
+                }
+                Figure {
+                    objectName: "m_production_long2"
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    centered: true
+                    size: 34
+                    minimumPixelSize: 22
+                }
+            }
+            Figure { objectName: "m_time"; x: cycle.x + 4; y: 162; size: Theme.small; color: Theme.softText }
+            Item {
+                id: hint
+                objectName: "m_run_highlight"
+                z: -1
+                visible: false
+
+                SequentialAnimation on opacity {
+                    running: hint.visible
+                    loops: Animation.Infinite
+                    NumberAnimation { to: 0.55; duration: 600; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
+                }
+                Rectangle {
+                    x: 12
+                    y: 12
+                    width: 200
+                    height: 200
+                    radius: 38
+                    color: "transparent"
+                    border.width: 6
+                    border.color: Theme.gold
+                }
+                Heading {
+                    x: cycle.x + 150
+                    y: 162
+                    width: cycle.width - 154
+                    horizontalAlignment: Text.AlignRight
+                    size: Theme.small
+                    color: Theme.gold
+                    key: "BUSINESS_TAP_TO_RUN"
+                }
+            }
+        }
+        Button {
+            id: upgrade
+            objectName: "m_upgrade_button"
+            x: parent.width - width - 20
+            y: 24
+            width: 236
+            height: 180
+            tone: "gold"
+            tint: row.buttonColor
+
+            Column {
+                objectName: "m_upgrade_price2"
+                anchors.centerIn: parent
+                width: parent.width - 16
+                spacing: -4
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 8
+
+                    Heading { size: 28; color: upgrade.ink; key: "BUSINESS_BUY" }
+                    Figure { objectName: "m_upgrade_multiplier"; size: 28; color: upgrade.ink }
+                }
+                Figure { objectName: "m_number"; width: parent.width; centered: true; size: 48; color: upgrade.ink }
+                Heading { objectName: "m_name"; width: parent.width; centered: true; size: 28; minimumPixelSize: 18; color: upgrade.ink }
+            }
+        }
+        Column {
+            objectName: "m_max_lable"
+            visible: false
+            anchors.centerIn: upgrade
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 104; source: "art/icons/star" }
+            Heading { width: upgrade.width; centered: true; size: Theme.small; color: Theme.gold; key: "BUSINESS_MAXED" }
+        }
+        Template {
+            objectName: "m_run_effect"
+
+            Particles { x: 112; y: 100; source: Theme.coin; count: 5; size: 48; reach: 120; fall: 60; duration: 600 }
+        }
+        Template {
+            objectName: "m_new_level_effect"
+
+            Particles { x: 112; y: 112; count: 10; reach: 190; fall: 40; duration: 700 }
+        }
+    }
+
+    TouchArea {
+        id: plot
+
+        readonly property bool locked: filter.visible
+
+        objectName: "m_notactive_buy_button"
+        visible: false
+        anchors.fill: parent
+
+        Gloss { visible: !plot.locked; anchors.fill: parent; radius: Theme.radius; tint: row.buttonColor; sunk: plot.pressed }
+        Rectangle {
+            id: filter
+            objectName: "m_locked_filter"
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Qt.alpha(Theme.surfaceLow, 0.88)
+            border.width: 3
+            border.color: Qt.alpha(Theme.edge, 0.6)
+        }
+        Item {
+            y: plot.locked ? 0 : plot.pressed ? 3 : -5
+            width: parent.width
+
+            Icon { x: 32; y: 32; size: 160; source: row.icon; greyscale: plot.locked; opacity: plot.locked ? 0.55 : 1 }
+            Heading {
+                objectName: "m_notactive_name"
+                x: 226
+                y: 48
+                width: parent.width - x - 130
+                color: plot.locked ? Theme.softText : Theme.tones.gold.ink
+            }
+            PriceTag { objectName: "m_buy_price2"; x: 226; y: 116; size: 40; color: plot.locked ? Theme.gold : Theme.tones.gold.ink }
+            Icon {
+                x: parent.width - 116
+                y: 74
+                size: 76
+                source: plot.locked ? "art/icons/lock" : "art/icons/plus"
+                greyscale: plot.locked
+                tint: plot.locked ? "#80ffffff" : Theme.tones.gold.ink
+            }
+        }
+    }
+}

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "economy/event_schedule.h"
+#include "engine/widgets.h"
+#include "foundation/reactive/stream.h"
+#include "foundation/reactive/variable.h"
+#include "foundation/ui/base_controller.h"
+#include "screens/main/adventures_tab.h"
+#include "screens/main/bottom_panel_button_controller.h"
+#include "shop/shop_section.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+class disaster_item_controller;
+class number_with_name_ui_controller;
+
+/// The main screen: the businesses of the current world between the header and the bottom bar. It brings the world to
+/// life, ticks it and shows the popups that come by themselves. Every change of world makes a new one.
+///
+/// It holds no windows: each is reached by `window<T>()`.
+class disasters_controller : public base_controller {
+public:
+    static constexpr float c_delay_before_showing_startup_popup = 0.5f;
+
+    /// Empty outside the game scene.
+    static engine::ref<disasters_controller> instance();
+
+    // The screen: disasters_controller.cpp
+
+    void show();
+    void hide();
+    /// Leaving and returning. A repeated value is ignored.
+    void on_focus(bool focus, bool from_pause);
+    void update_ui();
+    void update_top_banner(bool visible);
+
+    /// No window is open, no ad plays and no purchase runs. Every popup that comes by itself waits for this.
+    bool is_main_screen_only() const;
+    bool is_tutorial_step_active() const;
+    bool is_reward_receive_popup_blocked() const;
+    bool is_any_main_window_opened() const;
+    bool is_showing_startup_windows() const { return m_is_showing_startup_windows; }
+
+    // The businesses: disasters_controller_businesses.cpp
+
+    void run(int index);
+    void buy(int index);
+    void upgrade(int index);
+    int num_waiting_to_run() const;
+    /// Starts the last business that is idle.
+    void run_all_next();
+    /// Uses an express warp, or offers some when there are none.
+    engine::task<> on_quick_time_warp_button();
+
+    // The bottom bar and ways into other windows: disasters_controller_navigation.cpp
+
+    /// Hides every sliding window that is open.
+    void close_others();
+    /// Every sliding window calls this as it begins to hide.
+    void on_sliding_window_self_closed();
+    void goto_shop_tab(shop_section section);
+    void goto_adventures_tab(adventures_tab tab, std::function<void()> on_closed = {});
+    /// Whether the gold may be spent. It asks only when the configuration says so.
+    engine::task<bool> show_prompt_spending_mind_crystals_and_wait(std::int64_t amount);
+    void try_to_accept_pending_social_rewards();
+    engine::task<> show_social_rewards(std::int64_t gold, double income_w_0, double income_w_1, double income_w_2);
+
+    void tutorial_show_bottom_buttons(bool shown) const { m_bottom_buttons_holder.set_active(shown); }
+    void tutorial_enable_scrolling(bool enabled) const { m_scroll_rect.set_locked(!enabled); }
+    void tutorial_show_upgrade_type_button(bool shown) const { m_upgrade_type_button.set_active(shown); }
+
+    // Offers: disasters_controller_offers.cpp
+
+    engine::task<> show_current_special_offer();
+    engine::task<> show_current_investors_offer();
+    engine::task<> show_active_smart_offer_and_wait();
+    /// Shows each offer once in a run.
+    engine::task<> show_active_smart_offer_on_startup_and_wait();
+    engine::task<> show_permanent_no_ads_pass_offer_on_main_screen_if_available();
+    engine::task<> show_permanent_no_ads_pass_offer_popup_on_main_screen();
+
+    /// The header's, the bar's and the rows' buttons. Cancel it before a change of world.
+    using base_controller::m_subscriptions;
+
+    bool m_has_focus = true;
+    /// The rows exist and the connection has been checked once.
+    bool m_game_initialized = false;
+    /// The world of the core event that is running, or -1. It is kept up outside event worlds only.
+    variable<int> on_current_event_set{-1};
+    empty_stream on_bottom_button_pressed;
+
+    using bottom_button = engine::ref<bottom_panel_button_controller>;
+    bottom_button m_statistics_button = attach<bottom_panel_button_controller>("m_statistics_button");
+    bottom_button m_boosts_button = attach<bottom_panel_button_controller>("m_boosts_button");
+    bottom_button m_upgrades_button = attach<bottom_panel_button_controller>("m_upgrades_button");
+    bottom_button m_villains_button = attach<bottom_panel_button_controller>("m_villains_button");
+    bottom_button m_multivers_button = attach<bottom_panel_button_controller>("m_multivers_button");
+    bottom_button m_friends_button = attach<bottom_panel_button_controller>("m_friends_button");
+    bottom_button m_time_travel_button = attach<bottom_panel_button_controller>("m_time_travel_button");
+    /// In the order of the bar; without the friends button while that feature is off.
+    std::vector<bottom_button> m_bottom_buttons;
+
+    // What the tutorial points at. The last three are set by the time `m_game_initialized` is.
+    engine::button m_upgrade_type_button = bind("m_upgrade_type_button");
+    engine::button m_tutorial_run_button;
+    engine::button m_tutorial_upgrade_button;
+    engine::button m_tutorial_buy_button;
+
+private:
+    /// A sliding window and the button that opens it.
+    struct main_window {
+        bottom_button button;
+        std::function<bool()> is_shown;
+        std::function<void()> show;
+        std::function<void()> hide;
+    };
+
+    void on_create() override;
+    void on_start() override;
+    void on_update() override;
+    void on_focus_changed(bool focused) override { on_focus(focused, false); }
+    void on_pause_changed(bool paused) override { on_focus(!paused, true); }
+    void dress_for_world() const;
+    void set_up_event_banners();
+    void gather_notifications() const;
+
+    // disasters_controller_businesses.cpp
+    void create_rows();
+
+    // disasters_controller_navigation.cpp
+    void set_up_bottom_bar();
+    void bind_buttons();
+    void on_bottom_button(const main_window& target);
+
+    // From the first frame to the last popup of the start: disasters_controller_startup.cpp
+    void new_logic();
+    engine::task<> start_up();
+    engine::task<> show_startup_windows();
+    engine::task<> try_show_rate_request();
+    engine::wait_until main_screen_only() const;
+    /// The same, and no tutorial step is on the screen either.
+    engine::wait_until player_is_free() const;
+
+    // disasters_controller_offers.cpp
+    void listen_to_smart_offers();
+    engine::task<> show_smart_offer_when_main_screen_only(std::string offer_id);
+    engine::task<> try_show_startup_offers();
+    engine::task<> try_show_startup_permanent_no_ads_pass_offer();
+    engine::task<> try_show_offers_during_play();
+
+    // disasters_controller_events.cpp
+    engine::task<> try_show_core_event_reward_popups();
+    engine::task<> pay_pending_event_reward();
+    void notice_end_of_event();
+    engine::task<> finish_event_world();
+    engine::task<> try_show_event_welcome();
+    engine::task<> try_show_core_event_enter_window();
+    void tick_tutorial_event();
+
+    // What goes on for as long as the screen lives: disasters_controller_tickers.cpp
+    engine::task<> tick_activities();
+    engine::task<> tick_event_related_activities();
+    engine::task<> tick_event_offer_activities();
+    engine::task<> show_pending_rewards();
+    engine::task<> remind_of_free_reward();
+
+    std::vector<engine::ref<disaster_item_controller>> m_items;
+    std::vector<main_window> m_main_windows;
+    bool m_is_showing_startup_windows = true;
+    bool m_core_event_world_change_triggered = false;
+    std::optional<scheduled_event> m_previous_event_check;
+    /// Outlives `m_subscriptions`, which is cancelled ahead of a change of world.
+    subscriptions m_lifetime_subscriptions;
+
+    engine::ref<number_with_name_ui_controller> m_energy;
+    engine::label m_upgrade_type_text = bind("m_upgrade_type_button/caption");
+    engine::button m_profile_button = bind("m_profile_button");
+    engine::button m_menu_button = bind("m_menu_button");
+    engine::node m_indicators_holder = bind("m_indicators_holder");
+    engine::node m_bottom_buttons_holder = bind("m_bottom_buttons_holder");
+    engine::node m_free_time_warp_lable_notification = bind("m_free_time_warp_lable_notification");
+    engine::node m_event_top_banner = bind("m_event_top_banner");
+    engine::node m_tutorial_event_bottom_banner = bind("m_tutorial_event_bottom_banner");
+    engine::scroll_view m_scroll_rect = bind("m_businesses");
+};
+
+} // namespace orvanta

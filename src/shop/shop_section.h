@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvanta {
+
+/// The places at which the shop can be opened.
+enum class shop_section { top, list_time_warps, list_multipliers, list_golds };
+
+} // namespace orvanta
