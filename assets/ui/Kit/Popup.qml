@@ -13,6 +13,7 @@ Item {
     property int windowWidth: 900
     property alias spacing: column.spacing
     property alias maximumFade: backdrop.maximumFade
+    property alias ribbonContent: ribbon.content
     default property alias content: column.data
 
     anchors.fill: parent

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/component.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+/// Builds windows on first use and keeps them for as long as its scene lives. A window class names its template in
+/// `c_template`, and in `c_layer` any layer other than `layer_0`.
+class controllers_holder : public engine::component {
+public:
+    /// From the bottom up. The main screen's header and bottom bar lie between `panels` and `layer_0`.
+    enum class layer { panels, layer_0, layer_1 };
+
+    /// The one `T`, or nothing while it has never been asked for.
+    template <class T>
+    engine::ref<T> existing() const {
+        for (const auto& popup : m_unique_popups)
+            if (auto* found = dynamic_cast<T*>(popup.get()))
+                return found;
+        return {};
+    }
+    /// The one `T`, built now if need be.
+    template <class T>
+    engine::ref<T> get(layer where = layer_of<T>()) {
+        engine::ref<T> popup = existing<T>();
+        if (!popup)
+            m_unique_popups.push_back(popup = create_new<T>(where));
+        return popup;
+    }
+    /// The same, moved above its siblings.
+    template <class T>
+    engine::ref<T> unique(layer where = layer_of<T>()) {
+        const engine::ref<T> popup = get<T>(where);
+        popup->self().set_as_last_sibling();
+        return popup;
+    }
+    /// Another `T`, which the holder does not remember.
+    template <class T>
+    engine::ref<T> create_new(layer where = layer_of<T>()) const {
+        return engine::spawn<T>(T::c_template, layer_node(where));
+    }
+
+    const engine::node& layer_node(layer which) const { return m_layers[static_cast<int>(which)]; }
+
+private:
+    template <class T>
+    static constexpr layer layer_of() {
+        if constexpr (requires { T::c_layer; })
+            return T::c_layer;
+        return layer::layer_0;
+    }
+
+    std::array<engine::node, 3> m_layers = {bind("m_panels"), bind("m_layer_0"), bind("m_layer_1")};
+    std::vector<engine::ref<engine::component>> m_unique_popups;
+};
+
+/// The holder of the game scene.
+class popups2 : public controllers_holder {
+public:
+    static engine::ref<popups2> instance();
+
+private:
+    void on_create() override;
+};
+
+/// The game scene's window of that class: `co_await window<message_dialog>()->show_and_wait(text)`.
+template <class T>
+engine::ref<T> window() {
+    return popups2::instance()->get<T>();
+}
+
+/// Asks without building the window.
+template <class T>
+bool is_window_shown() {
+    const auto holder = popups2::instance();
+    const auto found = holder ? holder->existing<T>() : nullptr;
+    return found && found->is_active();
+}
+
+/// Builds windows under its own node, from the template that is named like the class in one of three folders.
+class windows : public engine::component {
+public:
+    enum class layout { games, screens, popups };
+
+    static engine::ref<windows> instance();
+
+    template <class T>
+    engine::ref<T> load(layout folder, bool active) const {
+        const engine::ref<T> made = engine::spawn<T>(path_of(folder, T::c_template), self());
+        made->set_active(active);
+        return made;
+    }
+
+    static std::string path_of(layout folder, std::string_view own_template);
+
+private:
+    void on_create() override;
+};
+
+/// Builds games under its own node, active or not as their template says.
+class games : public engine::component {
+public:
+    static engine::ref<games> instance();
+
+    template <class T>
+    engine::ref<T> load() const {
+        return engine::spawn<T>(windows::path_of(windows::layout::games, T::c_template), self());
+    }
+
+private:
+    void on_create() override;
+};
+
+/// Builds screens under its own node, from their own templates.
+class screens : public engine::component {
+public:
+    static engine::ref<screens> instance();
+
+    template <class T>
+    engine::ref<T> create(bool active) const {
+        const engine::ref<T> made = engine::spawn<T>(T::c_template, self());
+        made->set_active(active);
+        return made;
+    }
+
+private:
+    void on_create() override;
+};
+
+} // namespace orvanta

@@ -1,0 +1,80 @@
+#include "foundation/ui/window_controller.h"
+
+#include "foundation/reactive/button_extensions.h"
+#include "foundation/sound/sounder.h"
+#include "foundation/sound/sounder2.h"
+
+namespace orvanta {
+
+window_controller::window_controller(const window_animation& animation) : m_animation(animation) {
+    set_active(false);
+}
+
+// A turn is over when its holder lets go of it, so a flow that is ended early does not hold up the others.
+engine::task<std::shared_ptr<void>> window_controller::take_turn() {
+    const std::shared_ptr<void> turn = std::make_shared<char>();
+    m_turns.push_back(turn);
+    co_await engine::wait_until([&] {
+        std::erase_if(m_turns, [](const auto& earlier) { return earlier.expired(); });
+        return m_turns.front().lock() == turn;
+    });
+    co_return turn;
+}
+
+engine::task<> window_controller::appear() {
+    ++m_showing;
+    m_closing = false;
+    set_active(true);
+    co_await m_animation.popup_window_appear(self(), m_window, m_background);
+}
+
+engine::task<> window_controller::disappear() {
+    const int showing = m_showing;
+    m_subscriptions.cancel();
+    co_await m_animation.popup_window_disappear(self(), m_window, m_background);
+    // It may have been opened again on its way out.
+    if (showing == m_showing)
+        set_active(false);
+}
+
+engine::task<engine::button> window_controller::first_click_of(std::vector<engine::button> buttons) {
+    engine::button clicked;
+    subscriptions listeners;
+    for (const engine::button& button : buttons) {
+        button_extensions::on_click(button, listeners, [&, button] {
+            if (clicked)
+                return;
+            clicked = button;
+            if (button != m_backdrop)
+                sounder2::instance().play_button_click();
+        });
+    }
+    co_await engine::wait_until([&] { return clicked || m_closing; });
+    co_return clicked;
+}
+
+engine::task<> popup_controller::show(std::function<void()> on_shown) {
+    m_subscriptions.cancel();
+    set_active(true);
+    subscribe();
+    co_await appear();
+    if (m_self_exit) {
+        button_extensions::on_click(m_close_button, m_subscriptions, [this] {
+            sounder::instance().play_button_click();
+            on_popup_closed_by_user.send();
+        });
+        m_background->subscribe(m_subscriptions, [this] { on_popup_closed_by_user.send(); });
+    }
+    on_popup_closed_by_user.add([this] { start(hide()); });
+    if (on_shown)
+        on_shown();
+}
+
+engine::task<> popup_controller::hide(std::function<void()> on_hidden) {
+    on_popup_closed_by_user.clear();
+    co_await disappear();
+    if (on_hidden)
+        on_hidden();
+}
+
+} // namespace orvanta

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/event.h"
+#include "engine/task.h"
+#include "engine/widgets.h"
+#include "foundation/ui/base_controller.h"
+#include "foundation/ui/window_animators.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orvanta {
+
+/// Base of every popup and panel, and the steps that their `show_and_wait` is made of. Its template has the children
+/// "m_window" and "m_background", as the kit's Popup and Panel do. A window starts hidden and is shown many times.
+class window_controller : public base_controller {
+public:
+    /// From the start of `appear` to the end of `disappear`.
+    bool is_shown() const { return is_active(); }
+
+protected:
+    explicit window_controller(const window_animation& animation = window_animators);
+
+    /// Lets showings come one after the other, in the order of their calls. Keep the result for the whole showing.
+    engine::task<std::shared_ptr<void>> take_turn();
+
+    /// Activates the window, on top of its siblings, and waits for its animation.
+    engine::task<> appear();
+    /// Cancels `m_subscriptions`, waits for the animation and deactivates the window.
+    engine::task<> disappear();
+
+    /// Waits for a tap on one of these and returns it. A button clicks; `m_backdrop` is silent.
+    template <class... Buttons>
+    engine::task<engine::button> first_click(const Buttons&... buttons) {
+        return first_click_of({buttons...});
+    }
+
+    // For a window that stays open while its other buttons work: wait for a tap on one of these, or for `close`.
+    template <class... Buttons>
+    engine::task<> wait_for_close(Buttons... buttons) {
+        co_await first_click(buttons...);
+    }
+    /// Ends the wait of the current showing, also one that has not begun yet. `first_click` then returns no button.
+    void close() { m_closing = true; }
+
+    engine::node m_window = bind("m_window");
+    engine::button m_backdrop = bind("m_background");
+    engine::ref<background_controller> m_background = m_backdrop.add<background_controller>();
+
+private:
+    engine::task<engine::button> first_click_of(std::vector<engine::button> buttons);
+
+    const window_animation& m_animation;
+    std::deque<std::weak_ptr<void>> m_turns;
+    int m_showing = 0;
+    bool m_closing = false;
+};
+
+/// A popup that closes by itself, on its close button or its backdrop: `show` ends as soon as it is up.
+class popup_controller : public window_controller {
+public:
+    virtual engine::task<> show(std::function<void()> on_shown = {});
+    virtual engine::task<> hide(std::function<void()> on_hidden = {});
+
+    bool m_self_exit = true;
+    engine::event<> on_popup_closed_by_user;
+
+protected:
+    /// Where a subclass binds its own controls, before the popup appears.
+    virtual void subscribe() {}
+
+    engine::button m_close_button = self().find("m_close");
+};
+
+} // namespace orvanta
