@@ -48,6 +48,8 @@ public:
 
 /// Sent at the end of every frame and on leaving: the moment to make this frame's saves durable.
 const event<>& on_commit();
+/// Sent just before: the last chance to save something with this frame.
+const event<>& on_before_commit();
 
 bool has_focus();
 /// Whether the clock is stepped. Whatever answers in real time must then be finished before the next frame.

@@ -28,6 +28,7 @@ constexpr double c_suspension_seconds = 5;
 
 struct run_state {
     std::unique_ptr<stage> the_stage;
+    event<> on_before_commit;
     event<> on_commit;
     bool focused = true;
     bool quitting = false;
@@ -38,6 +39,7 @@ run_state& state() {
 }
 
 void commit() {
+    log::guarded("the last saves of a frame", [] { state().on_before_commit.send(); });
     log::guarded("the commit", [] { state().on_commit.send(); });
 }
 
@@ -155,6 +157,10 @@ void runtime::move_date(std::chrono::microseconds span) {
 
 const event<>& on_commit() {
     return state().on_commit;
+}
+
+const event<>& on_before_commit() {
+    return state().on_before_commit;
 }
 
 bool has_focus() {

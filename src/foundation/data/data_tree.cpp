@@ -153,6 +153,13 @@ const data_tree* data_tree::find(std::string_view key) const {
     return nullptr;
 }
 
+void data_tree::drop_null_members() {
+    if (type == kind::object)
+        std::erase_if(children, [](const data_tree& child) { return child.type == kind::null; });
+    for (data_tree& child : children)
+        child.drop_null_members();
+}
+
 bool data_tree::as_bool() const {
     if (type == kind::boolean || type == kind::integer)
         return integer != 0;

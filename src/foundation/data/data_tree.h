@@ -37,6 +37,9 @@ struct data_tree {
     /// The last member of that name, or null.
     const data_tree* find(std::string_view key) const;
 
+    /// Removes every member that is null, at any depth, so that its field keeps its default.
+    void drop_null_members();
+
     // Each throws a `format_error` when the value does not fit.
     bool as_bool() const;
     std::int64_t as_integer(std::int64_t min, std::int64_t max) const;

@@ -14,6 +14,9 @@
         visit(__VA_ARGS__);                                                                                            \
     }
 
+/// Follows `RECORD_FIELDS` in a record whose stored keys are not the names of its fields.
+#define RECORD_KEYS(...) static constexpr std::string_view c_stored_keys = #__VA_ARGS__;
+
 /// Follows a stored enumeration inside its record and names its values from 0 up, as XML writes them.
 #define ENUM_NAMES(type, ...)                                                                                          \
     friend constexpr std::string_view names_of(type) {                                                                 \

@@ -49,7 +49,11 @@ constexpr std::string_view element_name() {
 
 template <record T>
 const std::vector<std::string>& field_names() {
-    static const std::vector<std::string> s_names = split_names(T::c_field_names);
+    static const std::vector<std::string> s_names = [] {
+        if constexpr (requires { T::c_stored_keys; })
+            return split_names(T::c_stored_keys);
+        return split_names(T::c_field_names);
+    }();
     return s_names;
 }
 

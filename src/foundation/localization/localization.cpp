@@ -21,11 +21,15 @@ loaded_language& loaded() {
     return engine::per_run<loaded_language>();
 }
 
+/// What has not been translated yet is shown in English.
+const std::string& text_in(csv_row& row, std::string_view language) {
+    const std::string& own = row[std::string(language)];
+    return own.empty() ? row["english"] : own;
+}
+
 void add_table(dictionary& texts, std::string_view path, std::string_view language) {
-    for (csv_row& row : CSVReader::Read(path, false)) {
-        std::string& own = row[std::string(language)];
-        texts[row["id"]] = std::move(own.empty() ? row["english"] : own);
-    }
+    for (csv_row& row : CSVReader::Read(path, false))
+        texts[row["id"]] = text_in(row, language);
 }
 
 dictionary read_tables(std::string_view shared, std::string_view language, bool with_external_files) {
@@ -99,7 +103,18 @@ dictionary get_localization_dictionary(std::string_view language, bool with_exte
 }
 
 std::string get_localized_key_slow(std::string_view key, language_name language) {
-    return get_localization_dictionary(name_of(language), false)[std::string(key)];
+    return get_key_in_every_language(key).at(static_cast<int>(language));
+}
+
+std::vector<std::string> get_key_in_every_language(std::string_view key) {
+    csv_row found;
+    for (csv_row& row : CSVReader::Read(data_path(), false))
+        if (row["id"] == key)
+            found = std::move(row);
+    std::vector<std::string> texts;
+    for (const std::string& language : record_mapping::split_names(names_of(language_name())))
+        texts.push_back(text_in(found, language));
+    return texts;
 }
 
 } // namespace orvanta::localization

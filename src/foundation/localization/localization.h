@@ -48,6 +48,8 @@ constexpr std::string_view data_path() {
 // These read the tables anew and leave the loaded language alone.
 dictionary get_localization_dictionary(std::string_view language, bool with_external_files);
 std::string get_localized_key_slow(std::string_view key, language_name language);
+/// In the order of `language_name`.
+std::vector<std::string> get_key_in_every_language(std::string_view key);
 
 } // namespace localization
 

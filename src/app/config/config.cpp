@@ -1,0 +1,166 @@
+#include "app/config/config.h"
+
+#include "app/config/feature_params.h"
+#include "app/config/remote_config.h"
+#include "app/context/context.h"
+#include "engine/resources.h"
+#include "events/big/big_event_params.h"
+#include "foundation/data/serializer.h"
+#include "foundation/util/debug.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orvanta {
+namespace {
+
+constexpr auto c_schedule_key = "events_schedule";
+constexpr auto c_attribution_filter_key = "interstitials_attribution_filter";
+constexpr auto c_disaster_boost_key = "disaster_boost";
+
+void read_remote(bool& field, const char* key) { field = remote_config::get_bool_value(key); }
+void read_remote(std::int64_t& field, const char* key) { field = remote_config::get_long_value(key); }
+void read_remote(std::string& field, const char* key) { field = remote_config::get_string_value(key); }
+
+template <class Record>
+std::optional<Record> try_parse(const std::string& text) {
+    try {
+        data_tree tree = data_tree::from_json(text);
+        tree.require(data_tree::kind::object);
+        tree.drop_null_members();
+        const auto record = record_mapping::read_new<Record>(tree);
+        if constexpr (requires { record.is_valid(); })
+            if (!record.is_valid())
+                return std::nullopt;
+        return record;
+    } catch (const format_error& failure) {
+        debug::error("JSON parsing failed: {}", failure.what());
+        return std::nullopt;
+    }
+}
+
+struct tier_columns {
+    std::array<int, 10> d7_warps;
+    std::array<int, 10> d1_warps;
+    std::array<int, 10> express_warps;
+    std::array<int, 10> cryptocoins;
+};
+
+constexpr tier_columns c_tutorial_tiers{{3, 2, 1}, {0, 0, 0, 3, 2, 3}, {0, 0, 0, 0, 0, 0, 3, 2, 1}, {250, 150, 100, 75, 50, 35, 25, 15, 10, 5}};
+constexpr tier_columns c_exchange_tiers{.cryptocoins = {2500, 2000, 1500, 1000, 500, 250, 100, 25, 19, 3}};
+constexpr tier_columns c_usual_tiers{{3, 2, 1}, {0, 0, 0, 3, 2, 1}, {0, 0, 0, 0, 0, 0, 3, 2, 1}, {750, 350, 250, 150, 100, 50, 35, 20, 15, 5}};
+constexpr std::pair<const char*, tier_columns> c_tiers_by_event[] = {
+    {"exchange basic", c_tutorial_tiers}, {"exchange", c_exchange_tiers}, {"game", c_usual_tiers},
+    {"farm", c_usual_tiers}, {"casino", c_usual_tiers}, {"auction", c_usual_tiers}};
+
+} // namespace
+
+config& config::current() {
+    return context::current().m_config;
+}
+
+std::string config::built_in_text(const char* file) {
+    return engine::resources::text(std::string("data/config/") + file).value_or("{}");
+}
+
+template <class Record>
+Record config::parse(const std::string& text, const char* key, const char* file) {
+    if (auto record = try_parse<Record>(text))
+        return std::move(*record);
+    if (std::string_view(key) == c_schedule_key)
+        debug::error("FAILED TO READ EVENTS SCHEDULE CONFIG");
+    else
+        debug::error("Invalid {} config, using defaults", key);
+    return try_parse<Record>(built_in_text(file)).value();
+}
+
+template <class Record>
+const Record& config::parsed(const std::string& text, const char* key, const char* file) const {
+    auto& cached = m_parsed[&text];
+    if (!cached)
+        cached = std::make_shared<Record>(parse<Record>(text, key, file));
+    return *static_cast<const Record*>(cached.get());
+}
+
+#define REMOTE(...)
+#define REMOTE_AS(...)
+#define BUILT_IN(...)
+#define JSON(record, property, field, key, file) \
+    const record& config::property() const { return parsed<orvanta::record>(field, key, file); }
+#include "app/config/settings_table.inc"
+
+void config::add_defaults(std::map<std::string, std::string>& defaults) {
+    fill_default_event_rank_rewards();
+    for (const char* key : {c_schedule_key, c_attribution_filter_key, c_disaster_boost_key})
+        defaults[key] = built_in_text(key);
+    events_schedule = serializer::from_string_json<events_schedule_config>(defaults[c_schedule_key]);
+
+#define REMOTE(type, field, value) defaults[#field] = fmt::format("{}", field);
+#define REMOTE_AS(type, field, key, value) defaults[key] = fmt::format("{}", field);
+#define BUILT_IN(...)
+#define JSON(record, property, field, key, file) defaults[key] = field;
+#include "app/config/settings_table.inc"
+}
+
+void config::initialize() {
+#define REMOTE(type, field, value) read_remote(field, #field);
+#define REMOTE_AS(type, field, key, value) read_remote(field, key);
+#define BUILT_IN(...)
+#define JSON(record, property, field, key, file) read_remote(field, key);
+#include "app/config/settings_table.inc"
+
+    m_parsed.clear();
+    read_structured_settings();
+    developer_build_increased_speed = developer_build_no_run_all = developer_build_show_reset = false;
+    developer_build &= !force_no_developer_build;
+    if (developer_build)
+        shorten_durations_for_developers();
+    m_initialized = true;
+}
+
+void config::read_structured_settings() {
+    const auto read = []<class Record>(Record& record, const char* key) { record = parse<Record>(remote_config::get_string_value(key), key, key); };
+    read(events_schedule, c_schedule_key);
+    read(interstitials_attribution_filter, c_attribution_filter_key);
+    read(disaster_boost, c_disaster_boost_key);
+    if (events_schedule.big_events_schedule.empty())
+        events_schedule.big_events_schedule = {{.day_of_week = 2, .utc_hours = 12, .duration_h = c_big_events_default_duration_h}};
+    if (disaster_boost.values.empty())
+        disaster_boost.values = {{.probability = 100}};
+}
+
+void config::shorten_durations_for_developers() {
+    free_reward_duration_s = 300;
+    free_gift_time_warp_pause_s = 120;
+    vip_pass_duration_s = ad_removal_pass_duration_s = 1860;
+    vip_pass_reward_period_s = 60;
+    investor_packs_duration_s = investor_packs_cooldown_s = 60;
+    offer_duration_in_sec = offer_pause_in_sec = 60;
+    min_friends_state_update_period_sec = 10;
+    min_flush_incomes_timeout_sec = 5;
+}
+
+void config::fill_default_event_rank_rewards() {
+    events_rewards.events.clear();
+    for (const auto& [name, tiers] : c_tiers_by_event) {
+        auto& event = events_rewards.events.emplace_back();
+        event.event_name = name;
+        for (int i = 0; i < std::ssize(tiers.cryptocoins); ++i)
+            event.rewards.push_back({.d7_warps = tiers.d7_warps[i], .d1_warps = tiers.d1_warps[i], .express_warps = tiers.express_warps[i], .cryptocoins = tiers.cryptocoins[i], .cup_tier = i + 1});
+    }
+}
+
+std::int64_t config::social_reward_gold_by_task(int task_id) const {
+    const std::array rewards = {social_reward_1_gold, social_reward_2_gold, social_reward_3_gold, social_reward_4_gold, social_reward_5_gold};
+    return task_id >= 0 && task_id < std::ssize(rewards) ? rewards[task_id] : 0;
+}
+
+const event_schedule_data* config::events_schedule_config::get_event_data(const std::string& event_id) const {
+    for (const auto* schedule : {&looped_events_schedule, &big_events_schedule})
+        for (const event_schedule_data& entry : *schedule)
+            if (std::ranges::count(entry.world_names, event_id) > 0)
+                return &entry;
+    return nullptr;
+}
+
+} // namespace orvanta

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/data/serializer.h"
+#include "platform/preferences.h"
+
+#include <optional>
+#include <string>
+
+/// Records as JSON in the preferences.
+namespace orvanta::stored_record {
+
+/// Logs the failure and moves the text to a side key, `key` + "_unreadable", where nothing overwrites it.
+void set_aside(const std::string& key, const char* reason);
+
+inline bool exists(const std::string& key) {
+    return !platform::preferences().get_string(key).empty();
+}
+
+/// Nothing when the key is empty, or when its text cannot be read and has been set aside.
+template <class T>
+std::optional<T> load(const std::string& key) {
+    try {
+        if (const std::string text = platform::preferences().get_string(key); !text.empty())
+            return serializer::from_string_json<T>(text);
+    } catch (const format_error& failure) {
+        set_aside(key, failure.what());
+    }
+    return std::nullopt;
+}
+
+template <class T>
+void save(const std::string& key, const T& record) {
+    platform::preferences().set_string(key, serializer::to_string_json(record));
+}
+
+} // namespace orvanta::stored_record

@@ -1,0 +1,44 @@
+#include "app/startup/loading_screen.h"
+
+#include "app/time/network_time.h"
+#include "engine/per_run.h"
+#include "engine/scenes.h"
+#include "foundation/util/debug.h"
+
+namespace orvanta {
+
+engine::ref<loading_screen> loading_screen::instance() {
+    return engine::per_run<engine::ref<loading_screen>>();
+}
+
+void loading_screen::on_create() {
+    if (const auto earlier = std::exchange(engine::per_run<engine::ref<loading_screen>>(), this))
+        earlier->self().destroy();
+    self().keep_across_scenes();
+}
+
+engine::task<> loading_screen::load_game() {
+    const auto loading = engine::scenes::load("game");
+    co_await engine::wait_until([&] { return loading->is_done; });
+}
+
+void loading_screen::hide() {
+    engine::per_run<engine::ref<loading_screen>>() = nullptr;
+    self().destroy();
+    debug::log("loading_screen HIDDEN");
+}
+
+engine::task<> wait_internet_connection::show_and_wait_connection() {
+    const auto turn = co_await take_turn();
+    co_await appear();
+    const double earliest_close = engine::clock::time() + c_min_close_timeout_sec;
+    co_await engine::wait_until([=] { return internet_connection::valid() && engine::clock::time() >= earliest_close; });
+    co_await disappear();
+}
+
+void intro_video_controller::show() const {
+    set_active(true);
+    self().set_as_last_sibling();
+}
+
+} // namespace orvanta

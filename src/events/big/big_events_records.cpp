@@ -1,0 +1,162 @@
+#include "events/big/big_events_api.h"
+
+#include "app/config/config.h"
+#include "app/save/stored_record.h"
+#include "app/time/network_time.h"
+#include "engine/per_run.h"
+#include "events/big/big_event_params.h"
+
+namespace orvanta {
+namespace {
+
+using event_type = big_events_api::big_event_type;
+using mechanic_type = big_events_api::big_event_mechanic;
+
+constexpr auto c_big_event_runs_key_prefix = "BIG_EVENT_PLAY_COUNT_";
+constexpr auto c_big_event_tutor_key_prefix = "BIG_EVENT_TUTOR_STATUS_";
+constexpr auto c_type_record_key_prefix = "BIG_EVENT_TYPE_RECORD_";
+constexpr auto c_leaderboard_history_key_prefix = "BIG_EVENT_LEADERBOARD_HISTORY_";
+
+bool is_mechanic_live(event_type type, mechanic_type mechanic) {
+    if (type == event_type::undefined)
+        return false;
+    const config& settings = config::current();
+    const bool is_slot = type == event_type::slot;
+    if (mechanic == mechanic_type::leaderboard)
+        return (is_slot ? settings.slot_leaderboard_data() : settings.dice_leaderboard_data()).slot_event_leaderboard_params.active;
+    return (is_slot ? settings.slot_trigger_offer_data() : settings.dice_trigger_offer_data()).slot_event_offers_params.active ||
+           (is_slot ? settings.slot_checkout_booster_data() : settings.dice_checkout_booster_data()).slot_event_offers_booster.active;
+}
+
+template <class Record>
+Record& cached(std::map<event_type, Record>& cache, event_type type, const std::string& key) {
+    if (!cache.contains(type))
+        cache[type] = stored_record::load<Record>(key).value_or(Record());
+    return cache[type];
+}
+
+} // namespace
+
+void slot_leaderboard_cycle_history::push_bot_number_set(std::vector<int> numbers) {
+    recent_bot_number_sets.insert(recent_bot_number_sets.begin(), std::move(numbers));
+    recent_bot_number_sets.resize(std::min(recent_bot_number_sets.size(), c_tracked_cycles_count));
+}
+
+void slot_leaderboard_cycle_history::set_pending_reward(int final_rank, ordered_map<int> reward, std::vector<slot_leaderboard_result_entry> top_entries) {
+    has_pending_reward = true;
+    pending_final_rank = final_rank;
+    pending_reward = std::move(reward);
+    pending_top_entries = std::move(top_entries);
+}
+
+void slot_leaderboard_cycle_history::clear_pending_reward() {
+    *this = {.recent_bot_number_sets = std::move(recent_bot_number_sets)};
+}
+
+big_events_api& big_events_api::instance() {
+    return engine::per_run<big_events_api>();
+}
+
+std::string big_events_api::name_of(big_event_type type) {
+    return type == event_type::slot ? "slot" : type == event_type::dice ? "dice" : "undefined";
+}
+
+int big_events_api::get_event_play_count(big_event_type type) const {
+    return static_cast<int>(platform::preferences().get_int(c_big_event_runs_key_prefix + name_of(type)));
+}
+
+void big_events_api::inc_event_play_count(big_event_type type) {
+    platform::preferences().set_int(c_big_event_runs_key_prefix + name_of(type), get_event_play_count(type) + 1);
+}
+
+int big_events_api::get_event_tutor_stage(big_event_type type) const {
+    return static_cast<int>(platform::preferences().get_int(c_big_event_tutor_key_prefix + name_of(type)));
+}
+
+void big_events_api::set_event_tutor_stage(big_event_type type, int stage) {
+    platform::preferences().set_int(c_big_event_tutor_key_prefix + name_of(type), stage);
+}
+
+bool big_events_api::was_event_tutor_finished(big_event_type type) const {
+    return get_event_tutor_stage(type) >= 100;
+}
+
+void big_events_api::set_event_tutor_finished(big_event_type type, bool is_finished) {
+    if (is_finished)
+        set_event_tutor_stage(type, 1000);
+    else
+        platform::preferences().delete_key(c_big_event_tutor_key_prefix + name_of(type));
+}
+
+void big_events_api::reset_all_data(big_event_type type) {
+    platform::preferences().delete_key(c_big_event_runs_key_prefix + name_of(type));
+    platform::preferences().delete_key(round_key(type));
+}
+
+big_event_type_record& big_events_api::get_type_record(big_event_type type) {
+    return cached(m_type_records, type, c_type_record_key_prefix + name_of(type));
+}
+
+void big_events_api::save_type_record(big_event_type type) {
+    stored_record::save(c_type_record_key_prefix + name_of(type), get_type_record(type));
+}
+
+void big_events_api::mark_cycle_concluded(big_event_type type, std::int64_t cycle_start_time) {
+    get_type_record(type).concluded_cycle_start_time = cycle_start_time;
+    save_type_record(type);
+}
+
+bool big_events_api::is_cycle_marked_concluded(big_event_type type, std::int64_t cycle_start_time) {
+    return get_type_record(type).concluded_cycle_start_time == cycle_start_time;
+}
+
+std::int64_t big_events_api::record_live_since(big_event_type type, big_event_mechanic mechanic) {
+    if (!is_mechanic_live(type, mechanic))
+        return 0;
+    big_event_type_record& record = get_type_record(type);
+    std::int64_t& since = mechanic == mechanic_type::offers ? record.offers_live_since : record.leaderboard_live_since;
+    if (since <= 0) {
+        since = network_time::now_seconds();
+        save_type_record(type);
+    }
+    return since;
+}
+
+void big_events_api::ensure_live_mechanics_recorded() {
+    for (const event_type type : c_types)
+        for (const mechanic_type mechanic : {mechanic_type::offers, mechanic_type::leaderboard})
+            record_live_since(type, mechanic);
+}
+
+std::optional<bool> big_events_api::try_decide_mechanic_availability(big_event_type type, big_event_mechanic mechanic, std::int64_t cycle_start_time,
+                                                                     std::int64_t cycle_duration_sec, std::int64_t min_time_left_s) {
+    const std::int64_t since = record_live_since(type, mechanic);
+    if (since == 0)
+        return std::nullopt;
+    return since < cycle_start_time || min_time_left_s < std::max<std::int64_t>(0, cycle_start_time + cycle_duration_sec - since);
+}
+
+const slot_leaderboard_cycle_history& big_events_api::get_leaderboard_history(big_event_type type) {
+    return cached(m_leaderboard_histories, type, c_leaderboard_history_key_prefix + name_of(type));
+}
+
+void big_events_api::save_leaderboard_history(big_event_type type, slot_leaderboard_cycle_history history) {
+    stored_record::save(c_leaderboard_history_key_prefix + name_of(type), history);
+    m_leaderboard_histories[type] = std::move(history);
+}
+
+bool big_events_api::has_any_pending_leaderboard_reward() {
+    return std::ranges::any_of(c_types, [this](event_type type) { return has_pending_leaderboard_reward(type); });
+}
+
+std::optional<slot_leaderboard_cycle_history> big_events_api::try_consume_pending_leaderboard_reward(big_event_type type) {
+    if (!has_pending_leaderboard_reward(type))
+        return std::nullopt;
+    const slot_leaderboard_cycle_history pending = get_leaderboard_history(type);
+    slot_leaderboard_cycle_history cleared = pending;
+    cleared.clear_pending_reward();
+    save_leaderboard_history(type, std::move(cleared));
+    return pending;
+}
+
+} // namespace orvanta
