@@ -105,8 +105,8 @@ def smirk(y=78):
     return line(f"M56 {y}q10 4 17 -4")
 
 
-def grin(y=74, half=11):
-    return [path(f"M{64 - half} {y}h{2 * half}q-1 12 {-half} 12t{-half} -12Z", "wine", 2.6),
+def grin(y=75, half=9):
+    return [path(f"M{64 - half} {y}h{2 * half}q-1 10 {-half} 10t{-half} -10Z", "wine", 2.6),
             rect(67 - half, y + 1.2, 2 * half - 6, 3.4, 1, WHITE, 0)]
 
 
@@ -131,7 +131,7 @@ def beard(hair, length=104):
 
 
 def glasses(frame=INK, y=59):
-    return [both_sides(circle(51, y, 10, WHITE, 0, 0.3), line(ring(51, y, 10), frame, 3)), line(f"M61 {y - 1}h6", frame, 3)]
+    return [both_sides(circle(51, y, 10, WHITE, 0, 0.12), line(ring(51, y, 10), frame, 3)), line(f"M61 {y - 1}h6", frame, 3)]
 
 
 def sunglasses(lens="night", y=52):
@@ -144,7 +144,7 @@ def goggles(y=36, lens="teal"):
 
 
 def monocle(x=77, y=58):
-    return [circle(x, y, 10, WHITE, 0, 0.3), line(ring(x, y, 10), "#ffcf4d", 3), line(f"M{x + 9} {y + 5}q8 16 2 30", "#ffcf4d", 2)]
+    return [circle(x, y, 10, WHITE, 0, 0.12), line(ring(x, y, 10), "#ffcf4d", 3), line(f"M{x + 9} {y + 5}q8 16 2 30", "#ffcf4d", 2)]
 
 
 def earrings(paint="gold"):
@@ -237,7 +237,7 @@ def visor(paint="green"):
 
 
 def bubble_helmet(collar="silver"):
-    return [circle(64, 54, 48, "#bfeaff", 0, 0.22), circle(64, 54, 48), line(ring(64, 54, 44.6), "#d8f4ff", 2.4, 0.8),
+    return [circle(64, 54, 48, "#bfeaff", 0, 0.12), circle(64, 54, 48), line(ring(64, 54, 44.6), "#d8f4ff", 2.4, 0.8),
             shine("M28 40A39 39 0 0 1 46 20"), rect(34, 93, 60, 11, 5.5, collar, 3.4)]
 
 

@@ -103,7 +103,7 @@ def television(screen="blue", sign=None):
 
 
 def forbidden():
-    return tube(ring(64, 64, 50) + "M29 29L99 99", "#f5445f", 10)
+    return tube(ring(64, 64, 50) + "M29 29L99 99", "#f5445f", 8)
 
 
 def hourglass(sand="gold", frame="violet"):

@@ -7,9 +7,9 @@ from props import *
 FOLDER = "art/icons"
 
 _SWAP = "M14 58Q18 20 58 20H82V6L116 32L82 58V43H58Q34 42 14 58Z"
-_HAND = turn(-32, merged("white", rect(47, -1, 20, 80, 10), rect(66, 42, 17, 44, 8.5), rect(82, 48, 16, 42, 8),
-                         path("M47 60H98V88Q98 104 88 110H54L24 76Q20 62 34 62L47 74Z")),
-             line("M67 48V66M83 52V68", INK, 3), rect(49, 105, 44, 15, 5, "violet"))
+_HAND = turn(-30, merged("white", rect(42, 2, 19, 80, 9.5), rect(60, 42, 16, 44, 8), rect(75, 46, 16, 42, 8), rect(90, 52, 15, 38, 7.5),
+                         path("M42 66H105V86Q105 102 94 110H52Q44 104 42 92Z"), path("M54 108L15 72Q10 58 24 57L50 80Z")),
+             line("M61 48V68M76 51V69M91 57V71M42 68V78", INK, 3), rect(48, 105, 50, 15, 5, "violet"))
 
 PICTURES = {
     "energy": COIN,
@@ -44,7 +44,7 @@ PICTURES = {
     "warning": [path("M55 17Q64 4 73 17L119 98Q124 113 108 113H20Q4 113 9 98Z", "gold"), line("M64 44V76", INK, 12), circle(64, 96, 7, INK, 0)],
     "menu": [rect(16, y, 96, 20, 10, "white") for y in (20, 54, 88)],
     "settings": [gear(), shine("M35 50A32 32 0 0 1 52 34")],
-    "hand": place(58, 60, 0.98, _HAND),
+    "hand": place(59, 59, 0.96, _HAND),
     "star": [star(64, 69, 60), light("M64 14V69L50 46ZM12 52L64 69L41 78Z"), shade("M64 69L97 114L64 97ZM64 69L116 52L90 78Z", 0.14)],
     "sparkle": [glow(64, 64, 52, "#ffe9a0", 0.7), sparkle(64, 64, 60, "cream")],
     "no_connection": [tube("M14 46Q64 2 114 46M32 68Q64 38 96 68", "#b9c4f5", 11), circle(60, 94, 13, "silver"),

@@ -18,7 +18,7 @@ def days_warp(days, header, sand):
 
 
 def multiplier(paint, points, text=None):
-    sign = figures(text, 64, 64, 3.7 / (len(text) + 0.6)) if text else tube("M49 49L79 79M79 49L49 79", WHITE, 11)
+    sign = figures(text, 64, 64, 3.7 / (len(text) + 0.6)) if text else [figures("x", 47, 62, 1.5), place(78, 62, 0.42, arrow("white"))]
     return [star(64, 64, 61, "gold", points=points, waist=0.78), circle(64, 64, 42, paint, 3.4), shine("M31 52A35 35 0 0 1 48 33", 3), sign]
 
 
@@ -42,7 +42,7 @@ def rosette(cloth, petals, emblem):
             circle(64, 50, 24, "cream", 3.2), emblem]
 
 
-_NO_ADS = [place(64, 62, 0.6, television()), forbidden()]
+_NO_ADS = [circle(64, 64, 50, "white"), place(64, 62, 0.62, television("ice")), forbidden()]
 _WINGS = both_sides(path("M46 52Q24 44 4 24Q2 46 14 52Q6 52 6 56Q12 70 26 70Q22 76 26 80Q38 86 50 78Z", "white", 3.4))
 _TYCOON = [tuxedo(), head("tan", "round"), eyes(), smile(80, 5), moustache("white"), top_hat()]
 _DIE = [rect(18, 18, 92, 92, 20, "white"), dots("#e0345a", 8.5, (42, 42), (86, 42), (64, 64), (42, 86), (86, 86))]
