@@ -12,23 +12,45 @@ WHITE = "#ffffff"
 OUTLINE = 4.2
 
 MATERIALS = {
-    "gold": ("#ffe680", "#ffa41f"), "amber": ("#ffc24d", "#f2761c"), "cream": ("#fffbea", "#ffe3a3"),
-    "orange": ("#ffa760", "#ee5a24"), "red": ("#ff7d84", "#dc2848"), "wine": ("#c93560", "#821a44"),
-    "pink": ("#ffa9d4", "#f0458f"), "rose": ("#ffe0ee", "#ffa6c9"), "violet": ("#c9a0ff", "#7a3df0"),
-    "plum": ("#7a4fd6", "#42239a"), "blue": ("#6cc4ff", "#2a6cf0"), "navy": ("#3d4aa8", "#222868"),
-    "ice": ("#f0fcff", "#96d8fa"), "teal": ("#7dfae4", "#14aab4"), "sea": ("#23a6b8", "#11607f"),
-    "green": ("#86f5a6", "#1fb558"), "moss": ("#58b368", "#24704a"), "lime": ("#dcff7a", "#78cc34"),
-    "white": ("#ffffff", "#d5dbf7"), "silver": ("#eef1ff", "#9ba6d6"), "steel": ("#a3aedc", "#5f69a3"),
-    "slate": ("#5a6098", "#363a6b"), "night": ("#2c2f68", "#191a44"), "wood": ("#d99555", "#96542c"),
-    "brown": ("#94593a", "#5a3224"), "sand": ("#ffe2a8", "#e0a860"), "bronze": ("#f7b98a", "#b8622e"),
-    "moon": ("#e2d9f5", "#9888c4"), "rust": ("#e58460", "#9a3f44"),
-    "fair": ("#ffe3cc", "#f7bf9c"), "tan": ("#f2bf8f", "#d6935e"), "umber": ("#b97a52", "#8a5234"),
+    "gold": ("#ffe680", "#ffa41f"),
+    "amber": ("#ffc24d", "#f2761c"),
+    "cream": ("#fffbea", "#ffe3a3"),
+    "orange": ("#ffa760", "#ee5a24"),
+    "red": ("#ff7d84", "#dc2848"),
+    "wine": ("#c93560", "#821a44"),
+    "pink": ("#ffa9d4", "#f0458f"),
+    "rose": ("#ffe0ee", "#ffa6c9"),
+    "violet": ("#c9a0ff", "#7a3df0"),
+    "plum": ("#7a4fd6", "#42239a"),
+    "blue": ("#6cc4ff", "#2a6cf0"),
+    "navy": ("#3d4aa8", "#222868"),
+    "ice": ("#f0fcff", "#96d8fa"),
+    "teal": ("#7dfae4", "#14aab4"),
+    "sea": ("#23a6b8", "#11607f"),
+    "green": ("#86f5a6", "#1fb558"),
+    "moss": ("#58b368", "#24704a"),
+    "lime": ("#dcff7a", "#78cc34"),
+    "white": ("#ffffff", "#d5dbf7"),
+    "silver": ("#eef1ff", "#9ba6d6"),
+    "steel": ("#a3aedc", "#5f69a3"),
+    "slate": ("#5a6098", "#363a6b"),
+    "night": ("#2c2f68", "#191a44"),
+    "wood": ("#d99555", "#96542c"),
+    "brown": ("#94593a", "#5a3224"),
+    "sand": ("#ffe2a8", "#e0a860"),
+    "bronze": ("#f7b98a", "#b8622e"),
+    "moon": ("#e2d9f5", "#9888c4"),
+    "rust": ("#e58460", "#9a3f44"),
+    "fair": ("#ffe3cc", "#f7bf9c"),
+    "tan": ("#f2bf8f", "#d6935e"),
+    "umber": ("#b97a52", "#8a5234"),
 }
 
 
 @dataclass(frozen=True)
 class Glow:
     """A colour that fades from the middle of its shape to nothing."""
+
     colour: str
     strength: float = 0.6
 
@@ -36,6 +58,7 @@ class Glow:
 @dataclass(frozen=True)
 class Sky:
     """Colours from top to bottom; over the shape itself, or between the two heights of `span`."""
+
     colours: tuple
     span: tuple = None
 
@@ -141,8 +164,10 @@ def sparkle(x, y, radius, paint=WHITE, edge=0):
 def merged(material, *shapes, span=(10, 118)):
     """Several shapes under one outline and one gradient."""
     paint = Sky(MATERIALS[material], span)
-    return [[replace(shape, paint=INK, edge=OUTLINE * 2) for shape in shapes],
-            [replace(shape, paint=paint, edge=0) for shape in shapes]]
+    return [
+        [replace(shape, paint=INK, edge=OUTLINE * 2) for shape in shapes],
+        [replace(shape, paint=paint, edge=0) for shape in shapes],
+    ]
 
 
 def place(x, y, scale, *parts, turn=0):
@@ -173,14 +198,18 @@ def both_sides(*parts):
 
 def _gradient(name, paint):
     if isinstance(paint, Glow):
-        stops = "".join(f'<stop offset="{offset}" stop-color="{paint.colour}" stop-opacity="{number(opacity)}"/>'
-                        for offset, opacity in ((0, paint.strength), (0.5, paint.strength * 0.4), (1, 0)))
+        stops = "".join(
+            f'<stop offset="{offset}" stop-color="{paint.colour}" stop-opacity="{number(opacity)}"/>'
+            for offset, opacity in ((0, paint.strength), (0.5, paint.strength * 0.4), (1, 0))
+        )
         return f'<radialGradient id="{name}" cx="0.5" cy="0.5" r="0.5">{stops}</radialGradient>'
     sky = paint if isinstance(paint, Sky) else Sky(MATERIALS[paint])
     top, bottom = sky.span or (0, 1)
     units = ' gradientUnits="userSpaceOnUse"' if sky.span else ""
-    stops = "".join(f'<stop offset="{number(i / (len(sky.colours) - 1))}" stop-color="{colour}"/>'
-                    for i, colour in enumerate(sky.colours))
+    stops = "".join(
+        f'<stop offset="{number(i / (len(sky.colours) - 1))}" stop-color="{colour}"/>'
+        for i, colour in enumerate(sky.colours)
+    )
     return f'<linearGradient id="{name}"{units} x1="0" y1="{top}" x2="0" y2="{bottom}">{stops}</linearGradient>'
 
 
@@ -211,6 +240,7 @@ def _markup(part, scale, gradients):
 @dataclass(frozen=True)
 class Canvas:
     """A drawing that is not the usual square."""
+
     width: int
     height: int
     drawing: object
@@ -220,8 +250,17 @@ def to_svg(picture):
     canvas = picture if isinstance(picture, Canvas) else Canvas(128, 128, picture)
     gradients = {}
     body = list(_markup(canvas.drawing, 1, gradients))
-    return "\n".join([
-        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-        f'viewBox="0 0 {canvas.width} {canvas.height}">',
-        "<defs>", *(_gradient(name, paint) for paint, name in gradients.items()), "</defs>",
-        '<g stroke-linecap="round" stroke-linejoin="round">', *body, "</g>", "</svg>", ""])
+    return "\n".join(
+        [
+            f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+            f'viewBox="0 0 {canvas.width} {canvas.height}">',
+            "<defs>",
+            *(_gradient(name, paint) for paint, name in gradients.items()),
+            "</defs>",
+            '<g stroke-linecap="round" stroke-linejoin="round">',
+            *body,
+            "</g>",
+            "</svg>",
+            "",
+        ]
+    )

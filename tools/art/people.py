@@ -7,6 +7,7 @@ SHOULDERS = "M16 124Q14 94 48 88H80Q114 94 112 124Z"
 
 # Clothes
 
+
 def shirt(cloth):
     return [path(SHOULDERS, cloth), line("M36 113V123M92 113V123", INK, 2.5, 0.4)]
 
@@ -16,8 +17,12 @@ def tee(cloth, skin, print_=()):
 
 
 def suit(cloth, tie="red", under="white"):
-    return [shirt(cloth), path("M48 88L64 123L80 88Z", under, 3), path("M59 94H69L67 101L70 112L64 123L58 112L61 101Z", tie, 2.5),
-            both_sides(path("M48 88L40 100L48 104L46 109L64 123Z", cloth, 2.8))]
+    return [
+        shirt(cloth),
+        path("M48 88L64 123L80 88Z", under, 3),
+        path("M59 94H69L67 101L70 112L64 123L58 112L61 101Z", tie, 2.5),
+        both_sides(path("M48 88L40 100L48 104L46 109L64 123Z", cloth, 2.8)),
+    ]
 
 
 def bow_tie(cloth="red", y=98):
@@ -25,16 +30,28 @@ def bow_tie(cloth="red", y=98):
 
 
 def tuxedo(cloth="night", bow="red"):
-    return [shirt(cloth), path("M46 88L58 124H70L82 88Z", "white", 3), bow_tie(bow), dots(INK, 1.8, (64, 111), (64, 118))]
+    return [
+        shirt(cloth),
+        path("M46 88L58 124H70L82 88Z", "white", 3),
+        bow_tie(bow),
+        dots(INK, 1.8, (64, 111), (64, 118)),
+    ]
 
 
 def hoodie(cloth):
-    return [shirt(cloth), path("M34 86Q64 72 94 86Q90 104 64 106Q38 104 34 86Z", cloth, 3.4),
-            line("M55 105V117M73 105V115", WHITE, 2.8)]
+    return [
+        shirt(cloth),
+        path("M34 86Q64 72 94 86Q90 104 64 106Q38 104 34 86Z", cloth, 3.4),
+        line("M55 105V117M73 105V115", WHITE, 2.8),
+    ]
 
 
 def overalls(cloth, under):
-    return [shirt(under), path("M40 90H49V106H79V90H88V124H40Z", cloth, 3), dots("gold", 3, (46, 111), (82, 111), edge=1.8)]
+    return [
+        shirt(under),
+        path("M40 90H49V106H79V90H88V124H40Z", cloth, 3),
+        dots("gold", 3, (46, 111), (82, 111), edge=1.8),
+    ]
 
 
 def work_vest(cloth, under):
@@ -68,13 +85,19 @@ HEADS = {
 
 
 def head(skin, shape="oval"):
-    return [both_sides(circle(31 if shape == "round" else 35, 61, 6.5, skin, 3.4)), path(HEADS[shape], skin),
-            both_sides(ellipse(46, 71, 5, 3.2, "#ff6b7d", 0, 0.3)), line("M62 67Q64 70 67 67", INK, 2.2, 0.5)]
+    return [
+        both_sides(circle(31 if shape == "round" else 35, 61, 6.5, skin, 3.4)),
+        path(HEADS[shape], skin),
+        both_sides(ellipse(46, 71, 5, 3.2, "#ff6b7d", 0, 0.3)),
+        line("M62 67Q64 70 67 67", INK, 2.2, 0.5),
+    ]
 
 
 def eyes(y=59, apart=12, size=1):
-    return [[ellipse(x, y, 3.7 * size, 4.9 * size, INK, 0), circle(x - 1.1 * size, y - 1.9 * size, 1.4 * size, WHITE, 0)]
-            for x in (64 - apart, 64 + apart)]
+    return [
+        [ellipse(x, y, 3.7 * size, 4.9 * size, INK, 0), circle(x - 1.1 * size, y - 1.9 * size, 1.4 * size, WHITE, 0)]
+        for x in (64 - apart, 64 + apart)
+    ]
 
 
 def wide_eyes(y=57, apart=13, radius=9):
@@ -106,8 +129,10 @@ def smirk(y=78):
 
 
 def grin(y=75, half=9):
-    return [path(f"M{64 - half} {y}h{2 * half}q-1 10 {-half} 10t{-half} -10Z", "wine", 2.6),
-            rect(67 - half, y + 1.2, 2 * half - 6, 3.4, 1, WHITE, 0)]
+    return [
+        path(f"M{64 - half} {y}h{2 * half}q-1 10 {-half} 10t{-half} -10Z", "wine", 2.6),
+        rect(67 - half, y + 1.2, 2 * half - 6, 3.4, 1, WHITE, 0),
+    ]
 
 
 def lips(y=78):
@@ -131,20 +156,33 @@ def beard(hair, length=104):
 
 
 def glasses(frame=INK, y=59):
-    return [both_sides(circle(51, y, 10, WHITE, 0, 0.12), line(ring(51, y, 10), frame, 3)), line(f"M61 {y - 1}h6", frame, 3)]
+    return [
+        both_sides(circle(51, y, 10, WHITE, 0, 0.12), line(ring(51, y, 10), frame, 3)),
+        line(f"M61 {y - 1}h6", frame, 3),
+    ]
 
 
 def sunglasses(lens="night", y=52):
-    return [line(f"M36 {y + 2}H92", INK, 3.5), both_sides(path(f"M40 {y}h21q1 15 -11 15t-10 -15Z", lens, 3)),
-            shine(f"M45 {y + 8}l4 -4M72 {y + 8}l4 -4", 2)]
+    return [
+        line(f"M36 {y + 2}H92", INK, 3.5),
+        both_sides(path(f"M40 {y}h21q1 15 -11 15t-10 -15Z", lens, 3)),
+        shine(f"M45 {y + 8}l4 -4M72 {y + 8}l4 -4", 2),
+    ]
 
 
 def goggles(y=36, lens="teal"):
-    return [tube(f"M35 {y + 2}H93", "#6b4636", 3), both_sides(circle(52, y, 10, "bronze", 3), circle(52, y, 6, lens, 2))]
+    return [
+        tube(f"M35 {y + 2}H93", "#6b4636", 3),
+        both_sides(circle(52, y, 10, "bronze", 3), circle(52, y, 6, lens, 2)),
+    ]
 
 
 def monocle(x=77, y=58):
-    return [circle(x, y, 10, WHITE, 0, 0.12), line(ring(x, y, 10), "#ffcf4d", 3), line(f"M{x + 9} {y + 5}q8 16 2 30", "#ffcf4d", 2)]
+    return [
+        circle(x, y, 10, WHITE, 0, 0.12),
+        line(ring(x, y, 10), "#ffcf4d", 3),
+        line(f"M{x + 9} {y + 5}q8 16 2 30", "#ffcf4d", 2),
+    ]
 
 
 def earrings(paint="gold"):
@@ -152,22 +190,33 @@ def earrings(paint="gold"):
 
 
 def headset():
-    return [tube("M31 56Q30 15 64 15T97 56", "#6d76b3", 3), line("M97 66Q96 82 80 82", INK, 3), circle(79, 82, 3.8, "red", 2),
-            both_sides(rect(24, 48, 13, 23, 6, "teal", 3.2))]
+    return [
+        tube("M31 56Q30 15 64 15T97 56", "#6d76b3", 3),
+        line("M97 66Q96 82 80 82", INK, 3),
+        circle(79, 82, 3.8, "red", 2),
+        both_sides(rect(24, 48, 13, 23, 6, "teal", 3.2)),
+    ]
 
 
 # Hair in front of the head
+
 
 def parted(hair):
     return path("M34 58Q24 16 62 14Q102 10 94 58Q88 48 86 37Q64 46 46 36Q40 44 34 58Z", hair)
 
 
 def spiky(hair):
-    return path("M35 56L26 34L36 32L34 16L48 20L54 6L66 16L80 7L82 21L97 19L93 33L102 38L93 56L85 39L74 43L64 37L53 43L43 39Z", hair)
+    return path(
+        "M35 56L26 34L36 32L34 16L48 20L54 6L66 16L80 7L82 21L97 19L93 33L102 38L93 56L85 39L74 43L64 37L53 43L43 39Z",
+        hair,
+    )
 
 
 def quiff(hair):
-    return [path("M35 56Q28 32 38 24Q40 4 70 6Q86 8 98 6Q100 18 92 26Q98 38 93 56L85 38Q62 42 44 36Z", hair), shine("M48 22Q56 13 72 15", 2.6)]
+    return [
+        path("M35 56Q28 32 38 24Q40 4 70 6Q86 8 98 6Q100 18 92 26Q98 38 93 56L85 38Q62 42 44 36Z", hair),
+        shine("M48 22Q56 13 72 15", 2.6),
+    ]
 
 
 def fringe(hair):
@@ -184,6 +233,7 @@ def curls(hair, radius=11):
 
 # Hair behind it
 
+
 def long_hair(hair):
     return path("M30 50Q30 14 64 14Q98 14 98 50Q100 76 108 96Q64 112 20 96Q28 76 30 50Z", hair)
 
@@ -193,7 +243,9 @@ def bob(hair):
 
 
 def halo_hair(hair, reach=33, radius=14):
-    return merged(hair, circle(64, 52, reach), *(circle(*polar(64, 52, reach, angle), radius) for angle in range(-120, 121, 30)))
+    return merged(
+        hair, circle(64, 52, reach), *(circle(*polar(64, 52, reach, angle), radius) for angle in range(-120, 121, 30))
+    )
 
 
 def bunches(hair, y=24):
@@ -206,16 +258,29 @@ def ponytail(hair):
 
 # Hats
 
+
 def cap(cloth, peak=None):
-    return [path("M34 42Q34 12 64 12Q94 12 94 42Z", cloth), path("M34 38H100Q116 40 114 47H34Z", peak or cloth, 3.4), shine("M44 28Q47 21 54 19", 3)]
+    return [
+        path("M34 42Q34 12 64 12Q94 12 94 42Z", cloth),
+        path("M34 38H100Q116 40 114 47H34Z", peak or cloth, 3.4),
+        shine("M44 28Q47 21 54 19", 3),
+    ]
 
 
 def hard_hat(paint="gold"):
-    return [path("M33 40Q33 12 64 12Q95 12 95 40Z", paint), rect(57, 8, 14, 28, 5, paint, 3), rect(26, 36, 76, 9, 4.5, paint, 3.4)]
+    return [
+        path("M33 40Q33 12 64 12Q95 12 95 40Z", paint),
+        rect(57, 8, 14, 28, 5, paint, 3),
+        rect(26, 36, 76, 9, 4.5, paint, 3.4),
+    ]
 
 
 def beanie(wool, band="white"):
-    return [circle(64, 11, 8, band, 3.2), path("M34 40Q34 14 64 14Q94 14 94 40Z", wool), rect(31, 33, 66, 14, 6, band, 3.4)]
+    return [
+        circle(64, 11, 8, band, 3.2),
+        path("M34 40Q34 14 64 14Q94 14 94 40Z", wool),
+        rect(31, 33, 66, 14, 6, band, 3.4),
+    ]
 
 
 def top_hat(felt="night", band="red"):
@@ -223,13 +288,20 @@ def top_hat(felt="night", band="red"):
 
 
 def brimmed_hat(felt, band="red"):
-    return [path("M38 36L43 11Q54 6 64 12Q74 6 85 11L90 36Z", felt), path("M40 26H88L90 36H38Z", band, 2.6),
-            path("M12 32Q34 38 64 35Q94 38 116 32Q112 48 64 47Q16 48 12 32Z", felt, 3.6)]
+    return [
+        path("M38 36L43 11Q54 6 64 12Q74 6 85 11L90 36Z", felt),
+        path("M40 26H88L90 36H38Z", band, 2.6),
+        path("M12 32Q34 38 64 35Q94 38 116 32Q112 48 64 47Q16 48 12 32Z", felt, 3.6),
+    ]
 
 
 def peaked_cap(cloth="white"):
-    return [path("M36 36L24 20Q64 -2 104 20L92 36Z", cloth), rect(35, 30, 58, 9, 2, "navy", 3),
-            path("M35 39H93Q64 56 35 39Z", "night", 3), star(64, 21, 8, "gold", 2)]
+    return [
+        path("M36 36L24 20Q64 -2 104 20L92 36Z", cloth),
+        rect(35, 30, 58, 9, 2, "navy", 3),
+        path("M35 39H93Q64 56 35 39Z", "night", 3),
+        star(64, 21, 8, "gold", 2),
+    ]
 
 
 def visor(paint="green"):
@@ -237,9 +309,22 @@ def visor(paint="green"):
 
 
 def bubble_helmet(collar="silver"):
-    return [circle(64, 54, 48, "#bfeaff", 0, 0.12), circle(64, 54, 48), line(ring(64, 54, 44.6), "#d8f4ff", 2.4, 0.8),
-            shine("M28 40A39 39 0 0 1 46 20"), rect(34, 93, 60, 11, 5.5, collar, 3.4)]
+    return [
+        circle(64, 54, 48, "#bfeaff", 0, 0.12),
+        circle(64, 54, 48),
+        line(ring(64, 54, 44.6), "#d8f4ff", 2.4, 0.8),
+        shine("M28 40A39 39 0 0 1 46 20"),
+        rect(34, 93, 60, 11, 5.5, collar, 3.4),
+    ]
 
 
 FOUNDER = [suit("blue"), head("fair"), eyes(), grin(), parted("brown")]
-FRIEND = [tee("pink", "umber"), halo_hair("night", 30, 12), head("umber"), lashes(), grin(), curls("night", 9), earrings()]
+FRIEND = [
+    tee("pink", "umber"),
+    halo_hair("night", 30, 12),
+    head("umber"),
+    lashes(),
+    grin(),
+    curls("night", 9),
+    earrings(),
+]
