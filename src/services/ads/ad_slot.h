@@ -36,11 +36,12 @@ public:
 private:
     bool is_adaptive() const;
     bool waits_for_triggers() const;
-    bool counts_fills() const;
+    bool is_limited() const;
+    std::int64_t no_fill_limit() const;
     std::int64_t attempt_limit() const;
     std::int64_t session_limit() const;
     bool can_try_load() const;
-    bool ends_no_fill_session() const;
+    bool is_no_fill_session() const;
     double base_delay() const;
     double get_delay() const;
     engine::task<> load_after(double seconds);

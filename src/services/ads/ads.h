@@ -49,8 +49,6 @@ public:
     const bool m_enable_interstitials = true;
 
 private:
-    class showing;
-
     static constexpr float c_default_cooldown = 120;
 
     engine::task<> update_per_second();
