@@ -1,0 +1,24 @@
+import QtQuick
+import Kit
+
+Popup {
+    titled: false
+    windowWidth: 720
+
+    Item {
+        width: parent.width
+        height: 190
+
+        Icon {
+            id: spinner
+            objectName: "m_loading_animation_container"
+            anchors.centerIn: parent
+            size: 170
+            source: "art/icons/spinner"
+
+            NumberAnimation on rotation { running: spinner.visible; from: 0; to: 360; duration: 1100; loops: Animation.Infinite }
+        }
+    }
+    Paragraph { objectName: "m_text"; key: "AD_OPENING"; size: Theme.large; color: Theme.text }
+    Paragraph { objectName: "m_text_fake"; key: "AD_WAITING"; size: Theme.large; color: Theme.text }
+}
