@@ -2,7 +2,6 @@
 #include "services/bare_game.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/consent.h"
-#include "services/measurement/disabled_marketing_events.h"
 #include "services/measurement/mmp.h"
 
 #include <httplib.h>
@@ -146,12 +145,8 @@ TEST_F(measurement, the_install_is_named_by_its_attribution) {
 }
 
 TEST_F(measurement, events_can_be_switched_off_for_one_campaign) {
-    using namespace marketing_events::marketing_json_helper;
-    for (const char* bad : {"{", "{}", R"({"sources": [null]})", R"({"sources": [{"disabled_events": null}]})"})
-        EXPECT_FALSE(is_valid_disabled_marketing_events_data(parse_disabled_marketing_events_data(bad))) << bad;
-
     launch();
-    config::current().disabled_marketing_events_raw = R"({"sources": [
+    config::current().disabled_marketing_events_params = R"({"sources": [
         {"network": "Organic", "campaign": "none", "disabled_events": ["hd5vxe"]},
         {"network": "Organic", "campaign": "spring", "disabled_events": ["tk8wvz"]}]})";
     mmp::initialize(false);

@@ -5,6 +5,7 @@
 #include "foundation/data/csv_data.h"
 #include "foundation/data/record_mapping.h"
 #include "foundation/text/strings.h"
+#include "services/ads/ads.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ context& context::current() {
 }
 
 void context::initialize() {
-    // LATER(lead): ads::instance().initialize()
+    ads::instance().initialize();
     for (const csv_row& row : CSVReader::Read("data/catalogue", false)) {
         m_purchases.push_back(read_product(row));
         if (row.at("product") == c_dual_purpose)

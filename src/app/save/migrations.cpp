@@ -5,6 +5,7 @@
 #include "engine/per_run.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/math.h"
+#include "services/ads/ad_mediation.h"
 
 namespace orvanta::migrations {
 namespace {
@@ -35,7 +36,10 @@ void migrate_2_to_3() {
 }
 
 void migrate_3_to_4() {
-    // LATER(platform): with ad_hcpm_use_triggers, ad_mediation clear(false) and load_non_ready_ad_on_trigger(true, true)
+    if (!config::current().ad_hcpm_use_triggers)
+        return;
+    ad_mediation::instance().clear(false);
+    ad_mediation::instance().load_non_ready_ad_on_trigger(true, true);
 }
 
 engine::task<> run_all_steps() {

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-using remote_defaults = std::map<std::string, plain_value>;
+/// Each value as its text.
+using remote_defaults = std::map<std::string, std::string>;
 
 /// Values that the maker can change without a new version of the game.
 class remote_config_service : public service<remote_config_service> {

@@ -33,12 +33,6 @@ std::optional<T> parse(const std::string& text) {
     }
 }
 
-std::string to_text(const plain_value& value) {
-    if (const auto* text = std::get_if<std::string>(&value))
-        return *text;
-    return std::visit([](const auto& plain) { return json(plain).dump(); }, value);
-}
-
 class remote_config_stand_in final : public remote_config_service {
 public:
     remote_config_stand_in() {
@@ -97,7 +91,7 @@ private:
             engine::log::error("the remote value of " + key + " is of the wrong type; its default is used");
         }
         const auto fallback = m_defaults.find(key);
-        return fallback == m_defaults.end() ? T{} : parse<T>(to_text(fallback->second)).value_or(T{});
+        return fallback == m_defaults.end() ? T{} : parse<T>(fallback->second).value_or(T{});
     }
 
     stand_in m_stand_in{"remote_config"};

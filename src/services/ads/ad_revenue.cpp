@@ -1,11 +1,11 @@
 #include "services/ads/ad_revenue.h"
 
 #include "app/config/config.h"
-#include "app/context/context.h"
 #include "app/time/network_time.h"
 #include "foundation/data/serializer.h"
 #include "foundation/text/strings.h"
 #include "foundation/text/time_text.h"
+#include "online/user_id.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/attribution_service.h"
 #include "platform/services/cloud_database.h"
@@ -50,8 +50,8 @@ void log_network_event(const std::string& network_name) {
 }
 
 void log_to_database(const platform::ad_impression& impression) {
-    const mediation_log entry{impression.text, helpers::to_general_text(network_time::instance().get_time())};
-    platform::cloud_database::instance().push({"logs", context::current().m_user_id.m_value},
+    const mediation_log entry{impression.text, helpers::to_date_text(network_time::instance().get_time())};
+    platform::cloud_database::instance().push({"logs", user_id::instance().m_value},
                                               serializer::to_string_json(entry, true));
 }
 

@@ -1,6 +1,7 @@
 #include "services/measurement/mmp.h"
 
 #include "app/config/config.h"
+#include "app/config/feature_params.h"
 #include "app/save/application.h"
 #include "engine/per_run.h"
 #include "foundation/data/data_tree.h"
@@ -9,7 +10,8 @@
 #include "platform/settings.h"
 #include "services/ads/ads.h"
 #include "services/measurement/consent.h"
-#include "services/measurement/disabled_marketing_events.h"
+
+#include <algorithm>
 
 namespace orvanta::mmp {
 namespace {
@@ -120,9 +122,11 @@ void track_event(const platform::attribution_event& event) {
 }
 
 bool is_event_disabled_for_attribution(const std::string& token) {
-    const auto& disabled = config::current().disabled_marketing_events_data();
-    return disabled.sources && !disabled.sources->empty() &&
-           disabled.disables(token, get_network_name(), get_campaign_name());
+    const auto& sources = config::current().disabled_marketing_events_data().sources;
+    return sources && std::ranges::any_of(*sources, [&](const auto& source) {
+        return source.disabled_events && std::ranges::count(*source.disabled_events, token) > 0 &&
+               source.network == get_network_name() && source.campaign == get_campaign_name();
+    });
 }
 
 float get_revenue_multiplier() {

@@ -92,12 +92,8 @@ bool tracks_after_reset() {
     return config::current().use_mmp && is_main_world_after_full_reset();
 }
 
-std::int64_t now() {
-    return helpers::to_long_in_seconds(network_time::instance().get_time());
-}
-
 std::int64_t seconds_since_first_open() {
-    return now() - application::common().first_open_time;
+    return network_time::now_seconds() - application::common().first_open_time;
 }
 
 std::string registry_key(int index, const std::string& key) {
@@ -185,7 +181,7 @@ void try_fire_one_time_event(const std::string& key) {
 
 void on_ad_watched() {
     common_data& common = application::common();
-    common.watched_ads.push_back({.type = 0, .time = now()});
+    common.watched_ads.push_back({.type = 0, .time = network_time::now_seconds()});
     if (std::ssize(common.watched_ads) > common_data::watched_ads_max_count)
         common.watched_ads.erase(common.watched_ads.begin());
     common.save();

@@ -96,8 +96,7 @@ void on_purchase_for_mmp(const std::string& product_id, const std::string& purch
     const bool is_trigger = purchase_source == c_trigger_offer_purchase_source;
 
     text_parameters values{{"order_id", order_id}, {"order_name", name}};
-    const auto& catalogue = context::current().m_purchases;
-    if (const auto item = std::ranges::find(catalogue, product_id, &purchase_item::m_id); item != catalogue.end())
+    if (const purchase_item* item = context::current().find_purchase(product_id))
         std::ranges::copy(describe(item->m_product, name, is_trigger), std::back_inserter(values));
     values.insert(values.end(), {{"object_name", name}, {"source", is_trigger ? "" : purchase_source}});
 
