@@ -62,6 +62,14 @@ int get_time_in_ms() {
     return static_cast<int>(floor<milliseconds>(local - floor<days>(local)).count());
 }
 
+std::string to_date_text(engine::date_time time) {
+    const auto day = floor<days>(time);
+    const year_month_day date(day);
+    const hh_mm_ss of_day(floor<seconds>(time - day));
+    return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned(date.month()), unsigned(date.day()),
+                       int(date.year()), of_day.hours().count(), of_day.minutes().count(), of_day.seconds().count());
+}
+
 std::string get_formated_string_00(std::int64_t value) {
     return fmt::format("{:02}", value);
 }

@@ -30,6 +30,9 @@ int day_of_year(engine::date_time time);
 /// Milliseconds since local midnight.
 int get_time_in_ms();
 
+/// "12/31/2024 23:59:59", for records and logs.
+std::string to_date_text(engine::date_time time);
+
 std::string get_formated_string_00(std::int64_t value);
 /// "2d 5h", "3h 12m", "45s"; without `use_dhms`, the clock form.
 std::string seconds_to_formated_time(std::int64_t seconds, int num_values = 2, bool use_dhms = true);
