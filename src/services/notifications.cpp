@@ -55,7 +55,7 @@ engine::task<> notifications::request_permission() {
 }
 
 void notifications::push(std::chrono::duration<double> delay, const std::string& body, const std::string& title) const {
-    if (!application::system().notifications)
+    if (!application::system().notifications.data())
         return;
     const bool is_sensible = delay >= std::chrono::seconds(1) && delay < c_longest_delay;
     debug::log("{} {} in {:.1f} s", is_sensible ? "PUSHED" : "SKIPPED", body, delay.count());
@@ -78,7 +78,7 @@ void notifications::clear() const {
 
 void notifications::on_enabled_or_disabled() const {
     clear();
-    if (application::system().notifications)
+    if (application::system().notifications.data())
         gather();
 }
 

@@ -19,7 +19,7 @@ TEST_F(reminders, are_scheduled_from_one_second_on_unless_switched_off) {
         centre.push(1s, "boost over");
     });
     for (const bool enabled : {true, false}) {
-        application::system().notifications = enabled;
+        application::system().notifications.set(enabled);
         centre.on_enabled_or_disabled();
     }
     centre.push(1h, "switched off");
