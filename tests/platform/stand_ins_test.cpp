@@ -54,7 +54,8 @@ TEST_F(stand_ins, remote_values_win_over_defaults_and_outlast_a_failed_fetch) {
         launch(stand_in("remote_config", settings), values);
         auto& remote = remote_config_service::instance();
         finish(remote.configure(3s, 12h));
-        finish(remote.set_defaults({{"count", "7"}, {"on", "false"}, {"bad", "5"}, {"huge", "6"}, {"text", "built in"}}));
+        finish(
+            remote.set_defaults({{"count", "7"}, {"on", "false"}, {"bad", "5"}, {"huge", "6"}, {"text", "built in"}}));
         const bool fetched = finish(remote.fetch());
         finish(remote.activate());
         return fetched;

@@ -47,7 +47,8 @@ protected:
         for (const json& entry : journal("ad_mediation", "load"))
             if (entry["unit"] == unit)
                 times.push_back(entry["time"]);
-        std::ranges::transform(times, times.begin(), [first = times.empty() ? 0 : times[0]](int t) { return t - first; });
+        std::ranges::transform(times, times.begin(),
+                               [first = times.empty() ? 0 : times[0]](int t) { return t - first; });
         return times;
     }
 
@@ -198,8 +199,8 @@ TEST_F(ad_breaks, a_dear_unit_that_never_fills_is_asked_less_in_each_session_and
     const auto about = [](int seconds) { return testing::AllOf(testing::Ge(seconds), testing::Le(seconds + 1)); };
     launch(R"({"no_fill": true})");
     run(260);
-    EXPECT_THAT(requests(c_high_rewarded_unit),
-                ElementsAre(0, about(2), about(6), about(14), about(30), about(62), about(126), about(190), about(254)));
+    EXPECT_THAT(requests(c_high_rewarded_unit), ElementsAre(0, about(2), about(6), about(14), about(30), about(62),
+                                                            about(126), about(190), about(254)));
 
     for (int session = 2; session <= 4; ++session) {
         ASSERT_EQ(platform::preferences().get_int(c_high_rewarded_sessions), session);

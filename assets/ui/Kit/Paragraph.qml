@@ -6,6 +6,6 @@ Label {
     centered: true
     color: Theme.softText
     wrapMode: Text.Wrap
-    fontSizeMode: Text.Fit
+    fontSizeMode: Text.VerticalFit
     elide: Text.ElideNone
 }

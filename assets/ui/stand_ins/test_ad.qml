@@ -37,12 +37,11 @@ Item {
 
             Rays { anchors.centerIn: parent; size: 760; tint: ad.over ? Theme.green : Theme.violet }
             Gloss {
-                id: dial
                 anchors.centerIn: parent
                 width: 340
                 height: 350
-                radius: 170
-                tone: ad.over ? "green" : "violet"
+                radius: 70
+                tone: "violet"
 
                 Figure { anchors.centerIn: parent; visible: !ad.over; size: 200; text: ad.secondsLeft }
                 Icon { anchors.centerIn: parent; visible: ad.over; size: 200; source: "art/icons/check" }

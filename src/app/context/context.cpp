@@ -22,13 +22,17 @@ std::string store_id(const std::string& name) {
 
 purchase_item read_product(const csv_row& row) {
     const auto count = [&](const char* column) { return strings::to_integer(row.at(column)).value(); };
-    purchase_item item{.m_id = store_id(row.at("id")), .m_base_id = store_id(row.at("base")), .m_amount = count("amount"),
+    purchase_item item{.m_id = store_id(row.at("id")),
+                       .m_base_id = store_id(row.at("base")),
+                       .m_amount = count("amount"),
                        .m_price_value = helpers::string_to_float(row.at("price"))};
     if (row.at("product") != c_dual_purpose)
         item.m_product = record_mapping::read_new<product>({.type = data_tree::kind::text, .text = row.at("product")});
-    item.m_type = item.m_product == product::perm_no_ads_pass ? purchase_item::type::non_consumable : purchase_item::type::consumable;
+    item.m_type = item.m_product == product::perm_no_ads_pass ? purchase_item::type::non_consumable
+                                                              : purchase_item::type::consumable;
     if (!row.at("gold").empty())
-        item.m_pack = {count("gold"), count("multiplier"), count("multiplier_count"), count("warp_days"), count("investor_claims")};
+        item.m_pack = {count("gold"), count("multiplier"), count("multiplier_count"), count("warp_days"),
+                       count("investor_claims")};
     return item;
 }
 

@@ -23,8 +23,9 @@ void migrate_1_to_2() {
         common.offer_end_time = 0;
     } else if (settings.adaptive_offers) {
         if (common.offer_version > 0)
-            common.offer_version = math::clamp(2 * std::min(common.offer_version, settings.max_progressive_offer_version) - 1,
-                                               settings.min_progressive_offer_version, settings.max_progressive_offer_version);
+            common.offer_version =
+                math::clamp(2 * std::min(common.offer_version, settings.max_progressive_offer_version) - 1,
+                            settings.min_progressive_offer_version, settings.max_progressive_offer_version);
         common.max_offer_version_bought = 1;
     }
     common.save();
@@ -43,7 +44,8 @@ void migrate_3_to_4() {
 }
 
 engine::task<> run_all_steps() {
-    for (int version = std::max(application::system().version.data(), 0) + 1; version <= system_data::current_version; ++version) {
+    for (int version = std::max(application::system().version.data(), 0) + 1; version <= system_data::current_version;
+         ++version) {
         try {
             co_await migrate_to(version);
         } catch (const std::exception& failure) {

@@ -84,7 +84,9 @@ public:
     }
 
 private:
-    static social_reply dialog_reply(bool done) { return done ? social_reply{"", "{}"} : social_reply{"cancelled", ""}; }
+    static social_reply dialog_reply(bool done) {
+        return done ? social_reply{"", "{}"} : social_reply{"cancelled", ""};
+    }
 
     engine::task<bool> cover_game() {
         on_game_shown.send(false);

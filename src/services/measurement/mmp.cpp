@@ -124,9 +124,9 @@ void track_event(const platform::attribution_event& event) {
 bool is_event_disabled_for_attribution(const std::string& token) {
     const auto& sources = config::current().disabled_marketing_events_data().sources;
     return sources && std::ranges::any_of(*sources, [&](const auto& source) {
-        return source.disabled_events && std::ranges::count(*source.disabled_events, token) > 0 &&
-               source.network == get_network_name() && source.campaign == get_campaign_name();
-    });
+               return source.disabled_events && std::ranges::count(*source.disabled_events, token) > 0 &&
+                      source.network == get_network_name() && source.campaign == get_campaign_name();
+           });
 }
 
 float get_revenue_multiplier() {

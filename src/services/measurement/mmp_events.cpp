@@ -199,8 +199,9 @@ void on_hard_event(const std::string& get_spent, const std::string& action_group
 
 void on_crypto_coin_event(const std::string& get_spent, const std::string& action_group, const std::string& action_name,
                           const std::string& object_name, std::int64_t amount) {
-    report_currency("tk8wvz", get_spent, action_group, action_name, object_name,
-                    {{"crypto_coins", to_string(amount)}, {"cc_balance", to_string(application::common().cryptocoins)}});
+    report_currency(
+        "tk8wvz", get_spent, action_group, action_name, object_name,
+        {{"crypto_coins", to_string(amount)}, {"cc_balance", to_string(application::common().cryptocoins)}});
 }
 
 void on_boosters_event(const std::string& get_spent, const std::string& action_group, const std::string& action_name,

@@ -32,8 +32,18 @@ struct ladder {
 // No level reaches it, so it ends a ladder for good.
 constexpr std::int64_t c_max_levels_sent = std::numeric_limits<std::int32_t>::max();
 
-constexpr milestone c_main_world_levels[] = {{10, "kq3vbd"}, {25, "zm7cwe"}, {50, "fj2unt"}, {75, "pw8gak"}, {100, "hx4tqe"}, {150, "ub9zrc"}, {200, "dn5yow"}, {250, "gv2lha"}, {300, "tm6qzx"}, {400, "ka3wjn"}, {500, "ey7frc"}, {600, "wq4hdu"}, {700, "ox8cge"}, {800, "lj3pnk"}, {900, "ra6xuw"}, {1000, "cz9dbm"}, {1500, "vh2kty"}, {2000, "nf4wqe"}, {2500, "gd7rbo"}, {3000, "ps5mhc"}, {3500, "yt3aqx"}, {4000, "bk8wzd"}, {4500, "mu6cjg"},};
-constexpr milestone c_after_reset_levels[] = {{50, "qe2tnh"}, {100, "xa5okv"}, {200, "jw9rmb"}, {300, "fc3hxu"}, {400, "tz6bqa"}, {500, "gn2vew"}, {600, "hk7tdy"}, {700, "wc4ruz"}, {800, "dv8hno"}, {900, "bq3mzc"}, {1000, "rj6gwa"}, {1500, "ky2fue"}, {2000, "mh9cox"}, {2500, "ud5kpb"}, {3000, "zt3qwj"}, {3500, "oy8dvn"}, {4000, "ec4xmt"}, {4500, "ba7jhs"}, {5000, "pf2wyr"},};
+constexpr milestone c_main_world_levels[] = {
+    {10, "kq3vbd"},   {25, "zm7cwe"},   {50, "fj2unt"},   {75, "pw8gak"},   {100, "hx4tqe"},  {150, "ub9zrc"},
+    {200, "dn5yow"},  {250, "gv2lha"},  {300, "tm6qzx"},  {400, "ka3wjn"},  {500, "ey7frc"},  {600, "wq4hdu"},
+    {700, "ox8cge"},  {800, "lj3pnk"},  {900, "ra6xuw"},  {1000, "cz9dbm"}, {1500, "vh2kty"}, {2000, "nf4wqe"},
+    {2500, "gd7rbo"}, {3000, "ps5mhc"}, {3500, "yt3aqx"}, {4000, "bk8wzd"}, {4500, "mu6cjg"},
+};
+constexpr milestone c_after_reset_levels[] = {
+    {50, "qe2tnh"},   {100, "xa5okv"},  {200, "jw9rmb"},  {300, "fc3hxu"},  {400, "tz6bqa"},
+    {500, "gn2vew"},  {600, "hk7tdy"},  {700, "wc4ruz"},  {800, "dv8hno"},  {900, "bq3mzc"},
+    {1000, "rj6gwa"}, {1500, "ky2fue"}, {2000, "mh9cox"}, {2500, "ud5kpb"}, {3000, "zt3qwj"},
+    {3500, "oy8dvn"}, {4000, "ec4xmt"}, {4500, "ba7jhs"}, {5000, "pf2wyr"},
+};
 constexpr milestone c_world_1_levels[] = {{1000, "wd6aqk"}, {2000, "cv3nmp"}, {3000, "yk9tbz"}};
 constexpr milestone c_world_2_levels[] = {{1000, "gx4ewq"}, {2000, "nb8zhd"}, {3000, "qs2vcy"}};
 
