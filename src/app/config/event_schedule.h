@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/record.h"
+#include "foundation/ui/reward_collection.h"
 
 #include <cstdint>
 #include <string>
@@ -29,6 +30,10 @@ struct event_rank_reward {
     int express_warps = 0;
     int cryptocoins = 0;
     int cup_tier = 0;
+
+    /// Does not save.
+    void apply_reward_to_save_data() const;
+    reward_collection to_collection() const;
 };
 
 } // namespace orvanta

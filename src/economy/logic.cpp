@@ -1,0 +1,170 @@
+#include "economy/logic.h"
+
+#include "economy/shorthands.h"
+#include "engine/per_run.h"
+#include "foundation/text/number_text.h"
+#include "foundation/util/debug.h"
+#include "online/social_service.h"
+#include "platform/device.h"
+#include "services/measurement/analytics.h"
+#include "services/measurement/mmp.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace orvanta {
+namespace {
+
+using namespace shorthands;
+
+int last_active_business() {
+    int last = 0;
+    for (int index = 0; index < std::ssize(world().businesses); ++index) {
+        if (world().businesses[index].active)
+            last = index;
+    }
+    return last;
+}
+
+std::optional<double> saved_lifetime_money(int world_index) {
+    if (!world_data::is_world_exists(world_index))
+        return std::nullopt;
+    return world_data::load(world_index).lifetime_money;
+}
+
+void report_lifetime_earnings() {
+    std::optional<double> in_event;
+    for (int index = application::events_start_index; index <= application::events_end_index && !in_event; ++index)
+        in_event = saved_lifetime_money(index);
+    mmp::on_lifetime_earnings_event(saved_lifetime_money(0).value_or(0), saved_lifetime_money(1).value_or(0),
+                                    saved_lifetime_money(2).value_or(0), in_event.value_or(0), in_event.has_value(),
+                                    common().ads_investors_bonus_generated_count,
+                                    common().ads_investors_bonus_opened_count, common().free_reward_generated_count,
+                                    common().free_reward_opened_count);
+}
+
+} // namespace
+
+logic::run_state& logic::this_run() {
+    return engine::per_run<run_state>();
+}
+
+logic& logic::current() {
+    const auto& held = application::instance().m_logic;
+    if (!held)
+        throw std::logic_error("no world has been entered");
+    return *held;
+}
+
+logic& logic::enter_world() {
+    application::instance().m_logic = std::make_shared<logic>();
+    logic& economy = current();
+    economy.initialize();
+    if (world().businesses.empty()) {
+        economy.new_game();
+    } else {
+        economy.initalize_event_goal_system();
+        economy.initalize_special_offerst_start_state();
+    }
+    economy.initialize_free_reward();
+    economy.initialize_ads_investors_bonus();
+    economy.initialize_permanent_no_ads_pass();
+    return economy;
+}
+
+void logic::initialize() {
+    m_session_subscriptions.cancel();
+    if (settings().use_game_events)
+        announce_schedule();
+    debug::log("LOGIC initialize");
+    report_world_opened();
+    world().start_lifetime_money = std::min(world().start_lifetime_money, world().lifetime_money);
+    analytics::log_event("logic_initialize");
+    // LATER(lead): startup_screen::loading(26)
+
+    const int world_index = common().world_index;
+    static_cast<world_tables&>(*this) = data_helper::load_world_tables(world_index, !common().is_game_event());
+    for (disaster& business : m_disasters)
+        business.productivity *= get_nerf_multiplier();
+    if (common().is_game_event() && settings().use_game_events)
+        load_event_tables();
+
+    m_world_color_preset = load_color_preset(world_index);
+    m_main_current_sprite = data_helper::world_picture(world_index, "coin");
+    m_main_current_congrats_sprite = m_main_current_sprite;
+    m_avatar_sprite = data_helper::world_picture(world_index, "preview");
+    m_join_event_banner_sprite = m_avatar_sprite;
+    m_background_sprite = data_helper::world_picture(world_index, "background");
+    m_click_boost_sprite = data_helper::world_picture(world_index, "click_boost");
+    // LATER(lead): startup_screen::loading(27)
+
+    update_ads_upgrade_availability();
+    register_badges();
+    feed_event_goals();
+}
+
+void logic::report_world_opened() const {
+    mmp::update_session_ab_test(settings().experiment_name, settings().experiment_group);
+    mmp::on_world_open_session_parameter(common().world_index);
+    mmp::on_business_bought_session_parameter(last_active_business());
+    mmp::on_investors_session_parameter(world().num_investor_claims);
+    mmp::update_session_vip_pass_parameter(is_vip_pass_active());
+    mmp::update_session_ad_removal_pass_parameter();
+    if (std::exchange(application::instance().m_is_app_opening, false))
+        report_lifetime_earnings();
+}
+
+void logic::new_game() {
+    world() = world_data{};
+    for (int index = 0; index < std::ssize(m_disasters); ++index) {
+        auto& business = world().businesses.emplace_back();
+        business.index = index;
+        business.active = index == 0;
+        business.level = business.active ? 1 : 0;
+        business.initial_cost = m_disasters[index].cost;
+        business.coefficient = m_disasters[index].coefficient;
+        business.duration = m_disasters[index].duration;
+    }
+
+    if (common().is_game_event()) {
+        if (const auto running = get_current_event()) {
+            world().event_start_time = helpers::to_long_in_seconds(running->start_time);
+            world().event_end_time = helpers::to_long_in_seconds(running->end_time);
+        }
+        social_service::instance().notify_world_opened(common().world_index);
+    }
+    initalize_event_goal_system();
+
+    if (common().is_main_world() && !application::instance().m_world_changing) {
+        common().offer_version = settings().start_offer_version - 1;
+        common().tutorial = true;
+    }
+    if (is_ad_removal_pass_active())
+        apply_ad_removal_pass_to_world(world(), common().world_index, now(), common().ad_removal_pass_end_time);
+    update_production_and_cost();
+    first_time_initialize_goals_and_rewards();
+    if (common().is_game_event()) {
+        mmp::on_start_or_open_game_event(
+            event_index_to_name(common().world_index), "open", application::instance().m_event_last_placement_open,
+            common().marketing.event_number_for_player, common().marketing.event_start_day);
+    }
+    save_all();
+}
+
+disaster_color_preset logic::load_color_preset(int world_index) {
+    return disaster_color_preset::load(data_helper::world_path(world_index, "color_preset"));
+}
+
+std::string logic::localize(std::string_view key) const {
+    const auto found = m_world_localized_data.find(key);
+    return found == m_world_localized_data.end() ? "" : found->second;
+}
+
+void logic::write_number_names_to_file() {
+    debug::log("{}", platform::device::data_folder());
+    std::ofstream file(platform::device::data_folder() + "/number_names.txt");
+    for (int power = 3; power <= 312; power += 3)
+        file << helpers::get_name_by_power_of_10(power, false) << '\n';
+}
+
+} // namespace orvanta

@@ -1,0 +1,343 @@
+#include "economy/logic.h"
+
+#include "economy/screen.h"
+#include "economy/shorthands.h"
+#include "events/big/big_events_api.h"
+#include "foundation/localization/localization.h"
+#include "foundation/text/number_text.h"
+#include "foundation/util/debug.h"
+#include "online/social_service.h"
+#include "services/measurement/analytics.h"
+#include "services/measurement/mmp.h"
+
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+using namespace shorthands;
+
+/// Smaller multipliers are not worth a notice.
+constexpr double c_noticeable_multiplier = 1.01;
+
+/// The milestone to announce: of those that one purchase reaches, the last.
+struct unlock_notice {
+    int level = 0;
+    int business_index = 0;
+    std::string name_key;
+    logic::multiplier_type type = logic::multiplier_type::profit;
+    double multiplier = 1;
+    bool of_group = false;
+
+    std::string text() const {
+        const std::string name = localization::localize(name_key);
+        const std::string what = localization::localize(type == logic::multiplier_type::speed ? "SPEED" : "PROFIT");
+        const std::string factor = helpers::to_general_text(multiplier);
+        return of_group ? fmt::format("{} {} - x{}", name, what, factor)
+                        : fmt::format("{} - {} x{}", name, what, factor);
+    }
+};
+
+void fire_one_time_event(const std::string& key) {
+    mmp::try_fire_one_time_event(key);
+    debug::log("{}", key);
+}
+
+void grant_milestone_crystals(const reward_collection& crystals) {
+    if (!crystals.has_any_reward())
+        return;
+    const std::string source = fmt::format("world {}", common().world_index);
+    if (crystals.mind_crystals > 0) {
+        common().add_gold(crystals.mind_crystals);
+        mmp::on_hard_event("get", "macro level", "macro level", source, crystals.mind_crystals);
+    }
+    if (crystals.power_crystals > 0) {
+        common().add_cryptocoin(crystals.power_crystals);
+        mmp::on_crypto_coin_event("get", "macro level", "macro level", source, crystals.power_crystals);
+    }
+    economy_screen::show_rewards(crystals, true);
+}
+
+bool contains(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// A boost that still runs keeps its remaining time.
+void extend_boost(std::int64_t& end_time, std::int64_t seconds) {
+    end_time = std::max(end_time, now()) + seconds;
+}
+
+} // namespace
+
+bool logic::run(int index) {
+    if (std::exchange(world().businesses.at(index).in_progress, true))
+        return false;
+    m_need_save = true;
+    return true;
+}
+
+bool logic::activate(int index) {
+    const auto all_active = [] { return std::ranges::all_of(world().businesses, &world_data::business_desc::active); };
+    const bool were_all_active = all_active();
+    const bool had_group_reward = world().max_reward_level_reached > 0;
+    if (!upgrade(index))
+        return false;
+    world().businesses[index].active = true;
+    update_production_and_cost(index, false);
+
+    mmp::on_business_unlocked(index);
+    mmp::try_fire_one_time_event(common().world_index, fmt::format("DN_{}", index));
+    // The first three tasks of an invited friend are the last businesses of the three main worlds.
+    if (index == std::ssize(m_disasters) - 1 && !common().is_game_event())
+        social_service::instance().notify_task_completed(common().world_index);
+    if (!were_all_active && all_active())
+        mmp::on_all_businesses_unlocked(common().world_index);
+    if (!had_group_reward && world().max_reward_level_reached > 0)
+        analytics::on_achievement("all_disasters_unlocked");
+    // LATER(shop): in world 0, smart_offers_api::on_business_level_purchased
+    return true;
+}
+
+bool logic::upgrade(int index) {
+    int count = get_levels_to_buy(index);
+    if (count < 1)
+        return false;
+    // A business that is not owned yet can always be had with a single level.
+    if (!world().businesses[index].active && world().money < get_price_of_upgrade(index, count))
+        count = 1;
+    const double price = get_price_of_upgrade(index, count);
+    if (world().money < price)
+        return false;
+    upgrade_num(index, count, false);
+    m_on_money_spent_stream.send(price);
+    // LATER(shop): in world 0, smart_offers_api::on_business_level_purchased
+    return true;
+}
+
+void logic::upgrade_num(int index, int num_upgrades, bool is_free_upgrade) {
+    const int count = std::min(num_upgrades, get_levels_left(index));
+    if (count < 1)
+        return;
+    auto& business = world().businesses[index];
+    const int old_level = business.level;
+    const int old_group_count = get_number_of_goals_reached();
+    if (!is_free_upgrade)
+        world().money -= get_price_of_upgrade(index, count);
+    business.level += count;
+
+    const reward_collection crystals = reach_milestones(index, old_level, old_group_count);
+    if (!common().is_game_event()) {
+        const int lowest = get_minimum_business_level_in_current_world();
+        mmp::try_to_track_main_world_levels_reached(lowest);
+        mmp::track_main_world_levels_reached_after_reset(lowest);
+    }
+    grant_milestone_crystals(crystals);
+    unlock_offers(index);
+    update_production_and_cost();
+    m_need_save = true;
+    if (crystals.has_any_reward())
+        save_all();
+
+    if (is_game_over()) {
+        mark_game_over();
+        analytics::log_event("game_over");
+        analytics::log_event(fmt::format("game_over_universe_{}", common().world_index));
+        mmp::try_to_track_world_max_levels_reached();
+        mmp::track_main_world_max_levels_reached_after_reset();
+        economy_screen::show_game_over();
+    }
+}
+
+/// Only what is reached for the first time in this world pays crystals and is announced.
+reward_collection logic::reach_milestones(int index, int old_level, int old_group_count) {
+    auto& business = world().businesses[index];
+    reward_collection crystals;
+    std::optional<unlock_notice> notice;
+
+    const int group_count = get_number_of_goals_reached();
+    for (int position = old_group_count; position < group_count; ++position) {
+        const all_levels_reward& milestone = m_all_levels_reward[position];
+        big_events_api::instance().inc_task_progress(big_events_constants::c_task_unlock_all_id);
+        if (milestone.m_level <= world().max_reward_level_reached)
+            continue;
+        world().max_reward_level_reached = milestone.m_level;
+        if (common().is_main_world() && milestone.m_level == 5000)
+            fire_one_time_event("5000 lvl for all businesses l1");
+        crystals.mind_crystals += milestone.m_mind_crystals;
+        crystals.power_crystals += milestone.m_power_crystals;
+        if (milestone.m_multiplier > c_noticeable_multiplier) {
+            const int target = milestone.m_affected_disaster;
+            const bool for_all = target == all_levels_reward::c_every_business;
+            notice = {milestone.m_level,
+                      index,
+                      for_all ? "ALL" : m_disasters[target].localization_id,
+                      milestone.m_multiplier_type,
+                      milestone.m_multiplier,
+                      true};
+        }
+    }
+
+    for (const level_t& milestone : m_levels[index]) {
+        if (milestone.m_level <= std::max(old_level, business.max_level_reached) || milestone.m_level > business.level)
+            continue;
+        business.max_level_reached = milestone.m_level;
+        if (common().is_main_world() && index == 9 && milestone.m_level == 9750)
+            fire_one_time_event("max lvl for own ico business l1");
+        if (milestone.m_multiplier > c_noticeable_multiplier && (!notice || notice->level <= milestone.m_level)) {
+            const int target = milestone.m_affected_disaster_index;
+            const bool for_all = target == level_t::c_every_business;
+            notice = {milestone.m_level,
+                      target,
+                      for_all ? "ALL" : m_disasters[target].localization_id,
+                      milestone.m_multiplier_type,
+                      milestone.m_multiplier,
+                      false};
+        }
+    }
+    if (is_maximum_energy_level(index, old_level))
+        business.max_level_reached = std::max(business.max_level_reached, business.level);
+
+    if (notice)
+        economy_screen::show_unlock(notice->business_index, notice->text());
+    return crystals;
+}
+
+void logic::unlock_offers(int index) {
+    const int level = world().businesses[index].level;
+    if (common().is_game_event() && index == 1 && level > 1)
+        world().event_is_offer_unlocked = true;
+    if (settings().use_offer_early_start && !common().is_early_offer_unlocked && common().is_main_world() &&
+        index == 4 && level > 2) {
+        debug::error("UNLOCK is_early_offer_unlocked {}, {}", index, level);
+        common().is_early_offer_unlocked = true;
+        common().save();
+    }
+}
+
+void logic::spend_energy(double price) {
+    world().money -= price;
+    m_on_money_spent_stream.send(price);
+    m_need_save = true;
+}
+
+void logic::spend_dark_energy(double price) {
+    world().investors -= price;
+    world().spent_investors += price;
+    big_events_api::instance().inc_task_progress(big_events_constants::c_task_currency_options_investors_id);
+    m_need_save = true;
+}
+
+bool logic::buy_energy_upgrade(int upgrade_id) {
+    const upgrade_data& upgrade = m_all_energy_upgrades.at(upgrade_id);
+    if (upgrade.m_price > world().money || contains(world().activated_upgrades, upgrade_id))
+        return false;
+    world().activated_upgrades.push_back(upgrade_id);
+    on_money_upgrade_bought(upgrade);
+    big_events_api::instance().inc_task_progress(big_events_constants::c_task_soft_upgrade_id);
+    return true;
+}
+
+bool logic::buy_dark_energy_upgrade(int upgrade_id) {
+    const upgrade_data& upgrade = m_all_dark_energy_upgrades.at(upgrade_id);
+    if (upgrade.m_price > world().investors || contains(world().activated_investor_upgrades, upgrade_id))
+        return false;
+    world().activated_investor_upgrades.push_back(upgrade_id);
+    spend_dark_energy(upgrade.m_price);
+    if (upgrade.m_type == upgrade_data::type_t::level_up)
+        upgrade_num(upgrade.m_disaster, to_level_count(upgrade.m_value), true);
+    return true;
+}
+
+bool logic::hire_villain(const villain& manager) {
+    auto& business = world().businesses.at(manager.disaster_id);
+    if (manager.price > world().money || std::exchange(business.has_manager, true))
+        return false;
+    business.in_progress = true;
+    spend_energy(manager.price);
+    on_villain_bought(manager);
+    return true;
+}
+
+bool logic::hire_mega_discount_villain(const villain& manager) {
+    auto& business = world().businesses.at(manager.disaster_id);
+    if (manager.price > world().money || std::exchange(business.has_cheaper_manager, true))
+        return false;
+    spend_energy(manager.price);
+    on_villain_bought(manager);
+    return true;
+}
+
+bool logic::hire_small_discount_villain(const villain& manager) {
+    auto& business = world().businesses.at(manager.disaster_id);
+    if (manager.price > world().investors || std::exchange(business.has_small_cheaper_manager, true))
+        return false;
+    spend_dark_energy(manager.price);
+    on_villain_bought(manager);
+    return true;
+}
+
+bool logic::hire_fast_activate_villain() {
+    if (!m_fast_activate_villain || m_fast_activate_villain->price > world().investors ||
+        std::exchange(world().fast_upgrade, true))
+        return false;
+    spend_dark_energy(m_fast_activate_villain->price);
+    return true;
+}
+
+bool logic::has_any_villain() const {
+    return std::ranges::any_of(world().businesses,
+                               [](const auto& business) { return business.active && business.has_manager; });
+}
+
+bool logic::has_villain(int villain_index) const {
+    if (villain_index < 0 || villain_index >= std::ssize(m_villains))
+        return false;
+    const int index = m_villains[villain_index].disaster_id;
+    return index < std::ssize(world().businesses) && world().businesses[index].has_manager;
+}
+
+void logic::on_villain_bought(const villain& manager) {
+    update_ads_upgrade_availability();
+    const auto found = std::ranges::find(m_villains, manager.localization_id, &villain::localization_id);
+    const int villain_index = found == m_villains.end() ? -1 : static_cast<int>(found - m_villains.begin());
+    update_free_reward_unlock_time_after_villain_bought(villain_index);
+    update_ads_investors_bonus_unlock_time_after_villain_bought(villain_index);
+}
+
+bool logic::is_speed_boost_available() const {
+    return world().speed_multipliers_available != 0;
+}
+
+bool logic::is_profit_boost_available() const {
+    return world().profit_multipliers_available != 0;
+}
+
+void logic::on_disaster_boosted(int index, std::int64_t duration_in_sec) {
+    debug::log("BOOSTED!{},{}", index, duration_in_sec);
+    world().businesses.at(index).boost_end_time = now() + duration_in_sec;
+    save_all();
+}
+
+void logic::on_profit_boosted(bool used_ads, std::int64_t seconds_to_add) {
+    const bool custom_length = used_ads && settings().use_new_profit_boost;
+    if (used_ads && !custom_length) {
+        if (world().profit_multipliers_available <= 0)
+            return;
+        --world().profit_multipliers_available;
+    }
+    world().profit_multipliers = static_cast<double>(common().ad_watch_boost);
+    extend_boost(world().profit_multipliers_end_time,
+                 custom_length ? seconds_to_add : settings().profit_boost_h * helpers::c_hour);
+    save_all();
+}
+
+void logic::on_speed_boosted() {
+    if (world().speed_multipliers_available <= 0)
+        return;
+    --world().speed_multipliers_available;
+    world().speed_multipliers = c_speed_boost;
+    extend_boost(world().speed_multipliers_end_time, settings().speed_boost_h * helpers::c_hour);
+    save_all();
+}
+
+} // namespace orvanta

@@ -1,0 +1,188 @@
+#include "economy/logic.h"
+
+#include "economy/shorthands.h"
+
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+using namespace shorthands;
+using product = purchase_item::product;
+using event_boost = world_data::event_boost_t;
+
+/// An end time that means that no further special offer will be made.
+constexpr std::int64_t c_stop_mark = std::numeric_limits<std::int64_t>::min();
+
+/// An event offer is not sold to a player whose boost it would not improve, or would not build on.
+constexpr std::pair<event_boost, product> c_withheld_event_offers[] = {
+    {event_boost::none, product::event_offer_multiplier_x12},
+    {event_boost::none, product::event_offer_multiplier_x27},
+    {event_boost::none, product::event_offer_x7_to_x28},
+    {event_boost::golden_boost, product::event_small_offer_v0},
+    {event_boost::golden_boost, product::event_big_offer_v0},
+    {event_boost::golden_boost, product::event_offer_multiplier_x27},
+    {event_boost::platinum_boost, product::event_small_offer_v0},
+    {event_boost::platinum_boost, product::event_big_offer_v0},
+    {event_boost::platinum_boost, product::event_offer_x7_to_x28},
+};
+
+bool has_bought_a_special_offer() {
+    return common().max_offer_version_bought >= settings().min_progressive_offer_version;
+}
+
+void open_special_offer() {
+    common().offer_end_time = now() + settings().offer_duration_in_sec;
+    common().offer_available = std::max<std::int64_t>(common().offer_available, 1);
+    common().offer_initial_count = 1;
+}
+
+/// The plain rules go round the versions.
+void tick_plain_offer() {
+    common_data& player = common();
+    const bool unlocked = settings().use_offer_early_start
+                              ? player.is_early_offer_unlocked
+                              : player.sessions_count >= settings().sessions_for_special_offer;
+    if (!unlocked || logic::this_run().m_special_offer_blocks_renew ||
+        player.offer_end_time >= now() - settings().offer_pause_in_sec)
+        return;
+    open_special_offer();
+    if (++player.offer_version > settings().max_offer_version)
+        player.offer_version = settings().min_offer_version;
+    player.offer_version = std::max<std::int64_t>(player.offer_version, 0);
+}
+
+bool is_progressive_offer_due() {
+    const common_data& player = common();
+    const logic::run_state& run = logic::this_run();
+    const auto& businesses = world().businesses;
+    const bool too_early = player.is_main_world() && (businesses.size() < 5 || businesses[4].level < 3);
+    if (player.is_game_event() || too_early || !run.m_allow_event_recreation_this_session ||
+        run.m_special_offer_blocks_renew || run.m_progressive_special_offer_blocks_renew)
+        return false;
+
+    const bool was_bought = player.offer_available < 1;
+    if (!was_bought && player.offer_end_time == c_stop_mark)
+        return false;
+    const std::int64_t pause = settings().offer_pause_in_sec;
+    const bool rests_after_purchase = settings().special_offers_pause_after_purchase && player.offer_version >= 2 &&
+                                      player.last_purchase_time > 0 && now() <= player.last_purchase_time + pause;
+    return !rests_after_purchase &&
+           now() - (was_bought || has_bought_a_special_offer() ? pause : 0) > player.offer_end_time;
+}
+
+/// Odd versions are the rungs of the ladder; each even one is the second chance between two of them.
+std::int64_t version_after_purchase(std::int64_t bought) {
+    if (bought < 2)
+        return 3;
+    const std::int64_t next = bought % 2 ? bought + 2 : bought - 1;
+    const std::int64_t top = settings().max_progressive_offer_version;
+    return next > top ? top - 2 : next;
+}
+
+/// The progressive rules climb after a purchase and step down after an offer that ran out.
+void tick_progressive_offer() {
+    if (!is_progressive_offer_due())
+        return;
+    common_data& player = common();
+    const bool is_first = player.offer_end_time == 0;
+    const bool was_bought = player.offer_available < 1;
+    const std::int64_t lowest = settings().min_progressive_offer_version;
+    bool& may_offer_again = logic::this_run().m_allow_event_recreation_this_session;
+    open_special_offer();
+    may_offer_again = false;
+
+    if (is_first) {
+        player.offer_version = 1;
+    } else if (was_bought) {
+        player.offer_version = version_after_purchase(player.offer_version);
+    } else if (player.offer_version >= 2) {
+        --player.offer_version;
+    } else if (has_bought_a_special_offer()) {
+        player.offer_version = 3;
+    } else if (player.offer_version > lowest) {
+        may_offer_again = --player.offer_version == lowest;
+    } else {
+        player.offer_version = lowest;
+        player.offer_end_time = c_stop_mark;
+    }
+}
+
+} // namespace
+
+void logic::on_purchase(const purchase_item& /*purchased_item*/, bool /*is_restored*/) {
+    // LATER(shop): smart_offers_api::on_purchase(purchased_item, is_restored)
+}
+
+bool logic::is_legacy_special_offers_logic_active() const {
+    // LATER(shop): return !smart_offers_api::is_feature_enabled
+    return true;
+}
+
+void logic::tick_special_offer() {
+    if (settings().adaptive_offers)
+        tick_progressive_offer();
+    else
+        tick_plain_offer();
+}
+
+void logic::initalize_special_offerst_start_state() {
+    const common_data& player = common();
+    const std::int64_t pause = has_bought_a_special_offer() ? settings().offer_pause_in_sec : 0;
+    const bool is_pending =
+        player.offer_available > 0 && player.offer_end_time != 0 && now() - pause <= player.offer_end_time;
+    this_run().m_allow_event_recreation_this_session =
+        !is_pending || player.offer_version == settings().min_progressive_offer_version;
+}
+
+bool logic::show_ad_time_warp_in_shop() const {
+    return settings().use_ad_time_warp_instead_of_gift_time_warp;
+}
+
+bool logic::show_free_gift_time_warp_in_shop() const {
+    return !show_ad_time_warp_in_shop() && settings().show_free_gift_time_warp_in_shop &&
+           common().sessions_count >= settings().free_gift_time_warp_session;
+}
+
+bool logic::use_special_ad_time_warp_for_payers() const {
+    return settings().use_special_ad_time_warp_for_payers;
+}
+
+bool logic::is_ad_time_warp_available() const {
+    if (!show_ad_time_warp_in_shop())
+        return false;
+    if (is_user_payer() && use_special_ad_time_warp_for_payers())
+        return common().ad_time_warp_reset_time < now();
+    return common().ad_time_warps_remaining > 0;
+}
+
+bool logic::is_free_gift_time_warp_available() const {
+    return show_free_gift_time_warp_in_shop() && common().free_time_warp_ready_time < now();
+}
+
+std::vector<shop_config::offer_pack_data> logic::get_available_event_offers() const {
+    if (!m_event_shop_config || !world().event_is_offer_unlocked)
+        return {};
+    auto offers = m_event_shop_config->offers;
+    std::erase_if(offers, [this](const shop_config::offer_pack_data& offer) {
+        return !is_event_offer_available_to_purchase(offer.product_id) ||
+               std::ranges::count(c_withheld_event_offers, std::pair(world().event_boost, offer.product_id)) > 0;
+    });
+    std::ranges::sort(offers, {}, &shop_config::offer_pack_data::show_order);
+    return offers;
+}
+
+std::optional<shop_config::offer_pack_data> logic::get_top_available_event_offer() const {
+    const auto offers = get_available_event_offers();
+    return offers.empty() ? std::nullopt : std::optional(offers.front());
+}
+
+bool logic::is_event_offer_available_to_purchase(product wanted) const {
+    if (!common().is_game_event() || !m_event_shop_config)
+        return false;
+    const auto& offers = m_event_shop_config->offers;
+    const auto offer = std::ranges::find(offers, wanted, &shop_config::offer_pack_data::product_id);
+    return offer != offers.end() && std::ranges::count(world().bought_event_offers, wanted) < offer->count;
+}
+
+} // namespace orvanta

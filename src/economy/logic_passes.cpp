@@ -1,0 +1,229 @@
+#include "economy/logic.h"
+
+#include "app/config/feature_params.h"
+#include "economy/screen.h"
+#include "economy/shorthands.h"
+#include "foundation/util/debug.h"
+#include "foundation/util/math.h"
+#include "services/measurement/mmp.h"
+
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+using namespace shorthands;
+
+constexpr int c_main_world_count = 3;
+
+const auto& offer() {
+    return settings().permanent_no_ads_pass_data().no_ads_pass_perm_data;
+}
+
+/// Periods that passed while the game was closed are not made up for: the one that runs now is paid, once.
+void pay_vip_period() {
+    common_data& player = common();
+    const std::int64_t duration = player.vip_pass_duration_s;
+    const std::int64_t period_count =
+        player.vip_pass_reward_period_s > 0 ? duration / player.vip_pass_reward_period_s : 0;
+    if (period_count <= 0)
+        return;
+    const auto elapsed = static_cast<double>(duration - (player.vip_pass_end_time - now()));
+    const auto period = math::saturating_cast<std::int64_t>(
+        std::max(0.0, elapsed / static_cast<double>(duration) * static_cast<double>(period_count)));
+    if (period == player.vip_pass_period_index || period >= period_count)
+        return;
+
+    const std::int64_t gold = player.vip_pass_gold_reward_per_period;
+    debug::log("current_period_index:{}", period);
+    player.add_gold(gold);
+    mmp::on_hard_event("get", "shop", "simple", "subs_profit", gold);
+    application::instance().push_pending_reward(gold, 0, "");
+    debug::log("ADDED VIP GOLD: {}", gold);
+    player.vip_pass_period_index = period;
+    player.save();
+}
+
+} // namespace
+
+bool logic::is_ad_removal_pass_active() {
+    return now() < common().ad_removal_pass_end_time;
+}
+
+bool logic::is_vip_pass_active() {
+    return now() < common().vip_pass_end_time;
+}
+
+bool logic::is_permanent_no_ads_pass_active() {
+    return common().is_perm_no_ads_pass_purchased;
+}
+
+bool logic::has_no_ads_pass() {
+    return is_ad_removal_pass_active() || is_permanent_no_ads_pass_active();
+}
+
+bool logic::is_user_payer() {
+    return !common().purchases.empty();
+}
+
+bool logic::are_interstitial_ads_disabled() {
+    return has_no_ads_pass() || is_user_payer();
+}
+
+void logic::tick_passes() {
+    common_data& player = common();
+    if (player.ad_removal_pass_end_time != 0 && player.ad_removal_pass_end_time < now()) {
+        player.ad_removal_pass_end_time = 0;
+        m_on_ad_removal_pass_ended.send();
+        mmp::update_session_ad_removal_pass_parameter();
+    }
+
+    if (player.vip_pass_end_time >= now()) {
+        pay_vip_period();
+    } else if (player.vip_pass_end_time != 0) {
+        player.vip_pass_end_time = 0;
+        player.vip_pass_period_index = -1;
+        player.save();
+        m_on_vip_pass_ended.send();
+        mmp::update_session_vip_pass_parameter(false);
+    }
+}
+
+void logic::apply_ad_removal_pass_to_all_worlds(std::int64_t current_time, std::int64_t ad_removal_pass_end_time) {
+    const int current = common().world_index;
+    apply_ad_removal_pass_to_world(world(), current, current_time, ad_removal_pass_end_time);
+    world().save(current);
+
+    for (int index = 0; index <= application::events_end_index; ++index) {
+        const bool is_open_event = index >= application::events_start_index && world_data::is_world_exists(index);
+        if (index == current || (index >= c_main_world_count && !is_open_event))
+            continue;
+        world_data other = world_data::load(index);
+        apply_ad_removal_pass_to_world(other, index, current_time, ad_removal_pass_end_time);
+        // The world keeps its time away, which is still to be paid.
+        other.backup(index);
+    }
+}
+
+void logic::apply_ad_removal_pass_to_world(world_data& world, int world_index, std::int64_t current_time,
+                                           std::int64_t ad_removal_pass_end_time) {
+    const auto put_after_pass = [=](std::int64_t& end_time) {
+        end_time = ad_removal_pass_end_time + std::max(end_time, current_time) - current_time;
+    };
+    if (is_speed_boost_available_in_world_by_index(world_index)) {
+        world.speed_multipliers = c_speed_boost;
+        put_after_pass(world.speed_multipliers_end_time);
+    }
+    world.profit_multipliers = static_cast<double>(common().ad_watch_boost);
+    put_after_pass(world.profit_multipliers_end_time);
+}
+
+void logic::apply_permanent_no_ads_pass() {
+    if (std::exchange(common().is_perm_no_ads_pass_purchased, true))
+        return;
+    common().perm_no_ads_pass_speed_multiplier = static_cast<double>(settings().ad_watch_speed_boost_mult);
+    common().perm_no_ads_pass_profit_multiplier = static_cast<double>(common().ad_watch_boost);
+    save_all();
+    mmp::update_session_ad_removal_pass_parameter();
+    m_on_ad_wached_stream.send();
+}
+
+// The offer of the permanent pass, which goes round a cycle of discounts
+
+bool logic::is_permanent_no_ads_pass_feature_enabled() const {
+    return offer().active;
+}
+
+bool logic::is_permanent_no_ads_pass_available() const {
+    return is_starting_tutorial_finished() && !has_no_ads_pass() && is_permanent_no_ads_pass_feature_enabled();
+}
+
+bool logic::has_permanent_no_ads_pass_cycle_started() const {
+    return common().current_perm_no_ads_pass_stage_start_time_s > 0;
+}
+
+bool logic::is_permanent_no_ads_pass_offer_visible() const {
+    return is_permanent_no_ads_pass_available() && has_permanent_no_ads_pass_cycle_started();
+}
+
+bool logic::can_permanent_no_ads_pass_be_shown() const {
+    const std::int64_t last_shown = common().last_perm_no_ads_pass_shown_time_s;
+    return is_permanent_no_ads_pass_available() &&
+           (last_shown == 0 || now() - last_shown >= offer().delay_after_popup_appearance);
+}
+
+int logic::get_current_permanent_no_ads_pass_stage_index() const {
+    return math::clamp(common().current_perm_no_ads_pass_stage_index, 0, static_cast<int>(offer().stages.size()) - 1);
+}
+
+const no_ads_pass_perm_stage_data& logic::get_current_permanent_no_ads_pass_stage() const {
+    return offer().stages.at(get_current_permanent_no_ads_pass_stage_index());
+}
+
+std::int64_t logic::get_current_permanent_no_ads_pass_stage_end_time() const {
+    return common().current_perm_no_ads_pass_stage_start_time_s + get_current_permanent_no_ads_pass_stage().life_time;
+}
+
+bool logic::is_current_permanent_no_ads_pass_stage_expired() const {
+    return now() >= get_current_permanent_no_ads_pass_stage_end_time();
+}
+
+void logic::move_to_next_permanent_no_ads_pass_stage(std::int64_t next_stage_start_time) {
+    const int next = get_current_permanent_no_ads_pass_stage_index() + 1;
+    common().current_perm_no_ads_pass_stage_index = next < std::ssize(offer().stages) ? next : 0;
+    common().current_perm_no_ads_pass_stage_start_time_s = next_stage_start_time;
+}
+
+void logic::start_permanent_no_ads_pass_cycle_if_needed() {
+    if (has_permanent_no_ads_pass_cycle_started())
+        return;
+    common().current_perm_no_ads_pass_stage_index = 0;
+    common().current_perm_no_ads_pass_stage_start_time_s = now();
+    save_all();
+    m_on_permanent_no_ads_pass_stage_changed.send();
+}
+
+void logic::mark_permanent_no_ads_pass_as_shown() {
+    if (!is_permanent_no_ads_pass_available())
+        return;
+    start_permanent_no_ads_pass_cycle_if_needed();
+    common().last_perm_no_ads_pass_shown_time_s = now();
+    save_all();
+}
+
+void logic::initialize_permanent_no_ads_pass() {
+    if (is_permanent_no_ads_pass_offer_visible())
+        update_permanent_no_ads_pass_stage_after_offline();
+}
+
+void logic::initialize_and_show_permanent_no_ads_pass_if_needed() {
+    initialize_permanent_no_ads_pass();
+    if (can_permanent_no_ads_pass_be_shown())
+        economy_screen::show_permanent_no_ads_pass();
+}
+
+/// However long the player was away, they miss no discount.
+void logic::update_permanent_no_ads_pass_stage_after_offline() {
+    if (!is_current_permanent_no_ads_pass_stage_expired())
+        return;
+    move_to_next_permanent_no_ads_pass_stage(now());
+    save_all();
+    m_on_permanent_no_ads_pass_stage_changed.send();
+}
+
+void logic::update_permanent_no_ads_pass_stage_online() {
+    if (!is_permanent_no_ads_pass_offer_visible() || !is_current_permanent_no_ads_pass_stage_expired())
+        return;
+    while (is_current_permanent_no_ads_pass_stage_expired())
+        move_to_next_permanent_no_ads_pass_stage(get_current_permanent_no_ads_pass_stage_end_time());
+    save_all();
+    m_on_permanent_no_ads_pass_stage_changed.send();
+}
+
+void logic::update_permanent_no_ads_pass_offer_visibility() {
+    const bool visible = is_permanent_no_ads_pass_offer_visible();
+    if (std::exchange(m_was_permanent_no_ads_pass_offer_visible, visible) != visible)
+        m_on_permanent_no_ads_pass_offer_visibility_changed.send();
+}
+
+} // namespace orvanta

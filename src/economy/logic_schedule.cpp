@@ -1,0 +1,254 @@
+#include "economy/logic.h"
+
+#include "economy/shorthands.h"
+#include "events/big/big_events_api.h"
+#include "foundation/util/debug.h"
+
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+using namespace shorthands;
+using namespace std::chrono;
+using engine::date_time;
+using big_event_type = logic::big_event_type;
+
+/// The Monday from which the weeks are counted, so that every player sees the same event.
+constexpr sys_days c_anchor = 2023y / October / 2;
+
+constexpr std::pair<int, std::string_view> c_event_names[] = {
+    {10, "exchange"}, {11, "game"},    {12, "farm"},
+    {13, "casino"},   {14, "auction"}, {application::tutorial_basic_event_index, "exchange basic"},
+};
+
+/// One week's turn of a slot. It has no name when the slot lists none.
+struct occurrence {
+    date_time start;
+    date_time end;
+    std::optional<std::string> name;
+};
+
+std::vector<occurrence> two_weeks_around(date_time date, const std::vector<event_schedule_data>& slots,
+                                         bool with_shift) {
+    std::vector<occurrence> result;
+    const days today = duration_cast<days>(date - c_anchor);
+    for (days day = today - weeks(1); day < today + weeks(1); ++day) {
+        for (const event_schedule_data& slot : slots) {
+            if (slot.day_of_week != static_cast<int>(weekday(c_anchor + day).c_encoding()))
+                continue;
+            const date_time start =
+                c_anchor + day + hours(slot.utc_hours) + minutes(with_shift ? slot.minutes_shift : 0);
+            occurrence& added = result.emplace_back(start, start + hours(slot.duration_h));
+            if (const auto count = std::ssize(slot.world_names))
+                added.name = slot.world_names[(floor<weeks>(day).count() % count + count) % count];
+        }
+    }
+    return result;
+}
+
+template <class Event, class Condition>
+std::optional<Event> first_of(const std::vector<Event>& events, Condition condition) {
+    const auto found = std::ranges::find_if(events, condition);
+    return found == events.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<occurrence> running_big_event(date_time time) {
+    return first_of(two_weeks_around(time, logic::m_big_events_schedule(), true),
+                    [time](const occurrence& it) { return it.start <= time && time < it.end; });
+}
+
+std::optional<occurrence> next_big_event(date_time time) {
+    return first_of(two_weeks_around(time, logic::m_big_events_schedule(), true),
+                    [time](const occurrence& it) { return it.start > time; });
+}
+
+std::optional<occurrence> running_or_next_big_event(date_time time) {
+    const auto running = running_big_event(time);
+    return running ? running : next_big_event(time);
+}
+
+big_event_type playable_type(const std::optional<occurrence>& event) {
+    if (!event || !event->name)
+        return big_event_type::undefined;
+    return logic::get_available_big_event_type(logic::get_big_event_type_from_string(*event->name));
+}
+
+scheduled_event lasting(std::int64_t start, std::int64_t seconds, int world_index) {
+    return {helpers::to_datetime(start), helpers::to_datetime(start + seconds), world_index};
+}
+
+void log_event(std::string_view label, const std::optional<scheduled_event>& event) {
+    if (!event)
+        return debug::log("{} NULL", label);
+    debug::log("{} START:{} END:{} WORLD:{}", label, helpers::to_long(event->start_time),
+               helpers::to_long(event->end_time), event->world_index);
+}
+
+} // namespace
+
+void event_rank_reward::apply_reward_to_save_data() const {
+    common().time_warps_14d += d14_warps;
+    common().time_warps_7d += d7_warps;
+    common().time_warps_1d += d1_warps;
+    common().quick_warps_available += express_warps;
+    common().add_cryptocoin(cryptocoins);
+}
+
+reward_collection event_rank_reward::to_collection() const {
+    return {.quick_time_warps = express_warps,
+            .time_warps_1d = d1_warps,
+            .time_warps_7d = d7_warps,
+            .time_warps_14d = d14_warps,
+            .power_crystals = cryptocoins,
+            .event_cup_tier = cup_tier};
+}
+
+// Core events
+
+void logic::announce_schedule() {
+    m_looped_events_schedule = settings().events_schedule.looped_events_schedule;
+    const schedule events = build_events_schedule_around_date(date_now());
+    const auto running = get_current_event(date_now(), events);
+    log_event("PREV", get_previous_event(date_now(), events));
+    log_event("CURR", running);
+    log_event("FUTURE", get_future_event(date_now(), events));
+    big_events_api::instance().notify_current_event_world_id(running ? running->world_index : -1);
+}
+
+logic::schedule logic::build_events_schedule_around_date(date_time date) const {
+    if (!settings().use_game_events)
+        return {};
+    const auto& cheats = application::system().cheats;
+    if (settings().developer_build && cheats.forced_event != -1)
+        return {lasting(cheats.forced_event_start_time, cheats.forced_event_duration_s, cheats.forced_event)};
+
+    // The tutorial event comes before all others, and runs alone.
+    if (!is_basic_tutorial_event_started())
+        return {};
+    const scheduled_event tutorial =
+        lasting(common().tutorial_basic_event_start_time, settings().tutorial_basic_event_duration_s,
+                application::tutorial_basic_event_index);
+    if (date_now() < tutorial.end_time)
+        return {tutorial};
+
+    schedule events;
+    for (const occurrence& turn : two_weeks_around(date, m_looped_events_schedule, false)) {
+        if (turn.name)
+            events.push_back({turn.start, turn.end, event_name_to_index(*turn.name)});
+    }
+    return events;
+}
+
+std::optional<scheduled_event> logic::get_previous_event(date_time time, const schedule& events) {
+    return first_of(schedule(events.rbegin(), events.rend()), [time](const auto& it) { return it.end_time < time; });
+}
+
+std::optional<scheduled_event> logic::get_current_event(date_time time, const schedule& events) {
+    return first_of(events, [time](const auto& it) { return it.start_time < time && time < it.end_time; });
+}
+
+std::optional<scheduled_event> logic::get_future_event(date_time time, const schedule& events) {
+    return first_of(events, [time](const auto& it) { return it.start_time > time; });
+}
+
+std::optional<scheduled_event> logic::get_current_event() const {
+    return get_current_event(date_now(), build_events_schedule_around_date(date_now()));
+}
+
+std::string logic::get_time_till_event_end_as_string() const {
+    const auto running = get_current_event();
+    return running ? helpers::seconds_to_formated_time(floor<seconds>(running->end_time - date_now()).count()) : "";
+}
+
+std::string logic::event_index_to_name(int world_index) {
+    for (const auto& [index, name] : c_event_names) {
+        if (index == world_index)
+            return std::string(name);
+    }
+    debug::error("UNKNOWN EVENT {}!", world_index);
+    return std::string(c_event_names[0].second);
+}
+
+int logic::event_name_to_index(std::string_view name) {
+    for (const auto& [index, known] : c_event_names) {
+        if (known == name)
+            return index;
+    }
+    debug::error("UNKNOWN EVENT {}!", name);
+    return c_event_names[0].first;
+}
+
+/// The first five ranks have a tier each; then come the rest of the top ten, and tiers of ten ranks down to 40.
+int logic::get_tier_by_rank(int rank_1_to_100) {
+    if (rank_1_to_100 < 0 || rank_1_to_100 > 40)
+        return 10;
+    return rank_1_to_100 <= 5 ? rank_1_to_100 : 6 + (rank_1_to_100 - 1) / 10;
+}
+
+// Big events
+
+std::vector<event_schedule_data> logic::m_big_events_schedule() {
+    if (!settings().use_slot_event && !settings().use_dice_event)
+        return {};
+    return settings().events_schedule.big_events_schedule;
+}
+
+double logic::get_big_event_time_left_sec(date_time time) {
+    const auto running = running_big_event(time);
+    return running ? duration<double>(running->end - time).count() : -1;
+}
+
+double logic::get_big_event_time_to_start(date_time time) {
+    const auto next = next_big_event(time);
+    return next ? duration<double>(next->start - time).count() : -1;
+}
+
+std::int64_t logic::get_big_event_start_time(date_time time) {
+    const auto event = running_or_next_big_event(time);
+    return event ? helpers::to_long_in_seconds(event->start) : -1;
+}
+
+bool logic::is_big_event_active(date_time time) {
+    return get_big_event_time_left_sec(time) > 0;
+}
+
+big_event_type logic::get_active_big_event_type() {
+    return playable_type(running_big_event(date_now()));
+}
+
+big_event_type logic::get_scheduled_big_event_type_to_announce() {
+    return playable_type(running_or_next_big_event(date_now()));
+}
+
+big_event_type logic::get_available_big_event_type(big_event_type scheduled) {
+    if (is_big_event_enabled(scheduled))
+        return scheduled;
+    const big_event_type other = get_fallback_big_event_type(scheduled);
+    return is_big_event_enabled(other) && is_big_event_in_schedule(other) ? other : big_event_type::undefined;
+}
+
+big_event_type logic::get_fallback_big_event_type(big_event_type type) {
+    if (type == big_event_type::slot)
+        return big_event_type::dice;
+    return type == big_event_type::dice ? big_event_type::slot : big_event_type::undefined;
+}
+
+big_event_type logic::get_big_event_type_from_string(std::string_view name) {
+    if (name == "slot")
+        return big_event_type::slot;
+    return name == "dice" ? big_event_type::dice : big_event_type::undefined;
+}
+
+bool logic::is_big_event_enabled(big_event_type type) {
+    return (type == big_event_type::slot && settings().use_slot_event) ||
+           (type == big_event_type::dice && settings().use_dice_event);
+}
+
+bool logic::is_big_event_in_schedule(big_event_type type) {
+    return std::ranges::any_of(m_big_events_schedule(), [type](const event_schedule_data& slot) {
+        return std::ranges::count(slot.world_names, type, get_big_event_type_from_string) > 0;
+    });
+}
+
+} // namespace orvanta
