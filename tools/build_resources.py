@@ -4,7 +4,7 @@
 - localization/*.csv, one file for each feature, become the one table localization/data.csv.
 - NAME.cipher.EXT is enciphered into NAME.txt.
 - The heavy face of Inter gets a copy whose digits all have the same width.
-- Everything else is copied.
+- Everything else is copied, and the tests' own templates go to tests/.
 """
 
 import argparse
@@ -78,6 +78,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("assets", type=Path)
     parser.add_argument("resources", type=Path)
+    parser.add_argument("--test-assets", type=Path, required=True)
     parser.add_argument("--password", required=True)
     parser.add_argument("--salt", required=True)
     args = parser.parse_args()
@@ -90,10 +91,12 @@ def main():
         write_figures_font(font)
     built = {table, font}
 
-    for source in args.assets.rglob("*"):
+    sources = {source: source.relative_to(args.assets) for source in args.assets.rglob("*")}
+    sources |= {source: "tests" / source.relative_to(args.test_assets) for source in args.test_assets.rglob("*")}
+    for source, name in sources.items():
         if source.is_dir() or source in texts:
             continue
-        target = args.resources / source.relative_to(args.assets)
+        target = args.resources / name
         if source.stem.endswith(".cipher"):
             target = target.with_name(source.stem.removesuffix(".cipher") + ".txt")
             write_if_changed(target, enciphered(source, args.password, args.salt))

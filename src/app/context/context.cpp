@@ -6,6 +6,7 @@
 #include "foundation/data/record_mapping.h"
 #include "foundation/text/strings.h"
 #include "services/ads/ads.h"
+#include "services/ads/ads.h"
 
 #include <algorithm>
 

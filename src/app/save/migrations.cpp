@@ -5,6 +5,7 @@
 #include "engine/per_run.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/math.h"
+#include "online/avatar_migration.h"
 #include "services/ads/ad_mediation.h"
 
 namespace orvanta::migrations {
@@ -29,11 +30,6 @@ void migrate_1_to_2() {
         common.max_offer_version_bought = 1;
     }
     common.save();
-}
-
-/// Avatars came with version 3: the player gets those that they had already earned.
-void migrate_2_to_3() {
-    // LATER(online): unlock the earned avatars
 }
 
 void migrate_3_to_4() {
@@ -72,7 +68,7 @@ engine::task<> migrate_to(int version) {
     co_await engine::wait_until([] { return config::current().is_initialized(); });
     switch (version) {
     case 2: migrate_1_to_2(); break;
-    case 3: migrate_2_to_3(); break;
+    case 3: unlock_earned_avatars(); break;
     case 4: migrate_3_to_4(); break;
     default: break;
     }

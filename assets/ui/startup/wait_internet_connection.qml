@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+NoConnection {
+    Spinner { anchors.horizontalCenter: parent.horizontalCenter }
+}

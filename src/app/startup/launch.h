@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/options.h"
+
+namespace orvanta {
+
+/// Starts the game on the running engine; the boot scene comes with the next frame.
+/// Throws a `platform::start_failure` when the settings or the data folder are no good.
+void launch(const platform::options& options);
+
+} // namespace orvanta

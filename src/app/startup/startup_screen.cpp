@@ -1,0 +1,223 @@
+#include "app/startup/startup_screen.h"
+
+#include "app/config/remote_config.h"
+#include "app/context/context.h"
+#include "app/save/application.h"
+#include "app/save/migrations.h"
+#include "app/startup/startup_identity.h"
+#include "app/time/network_time.h"
+#include "app/time/server_time_service.h"
+#include "engine/per_run.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/runtime.h"
+#include "engine/scenes.h"
+#include "events/big/big_events_api.h"
+#include "foundation/reactive/button_extensions.h"
+#include "foundation/reactive/coroutines.h"
+#include "foundation/sound/sounder.h"
+#include "foundation/sound/sounder2.h"
+#include "foundation/text/strings.h"
+#include "foundation/ui/click_handling.h"
+#include "foundation/util/debug.h"
+#include "online/social_service.h"
+#include "online/user_id.h"
+#include "platform/device.h"
+#include "platform/services/online_services.h"
+#include "platform/services/sign_in_service.h"
+#include "platform/settings.h"
+#include "services/ads/ad_mediation.h"
+#include "services/ads/ads.h"
+#include "services/cloud_services.h"
+#include "services/measurement/analytics.h"
+#include "services/measurement/consent.h"
+#include "services/measurement/mmp.h"
+#include "services/notifications.h"
+#include "services/social_network.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int c_frame_rate = 59;
+constexpr double c_identity_wait_seconds = 3;
+
+engine::task<> log_installation_id() {
+    if (const auto id = co_await platform::sign_in_service::instance().installation_id())
+        debug::log("Installation ID: {}", *id);
+}
+
+engine::task<> after_game_scene_load(std::shared_ptr<const engine::scenes::load_state> loading) {
+    co_await engine::wait_until([&] { return loading->is_done; });
+    if (config::current().social_enable)
+        social_service::instance().update_friends_state_and_rewards_if_need();
+}
+
+std::string developer_build_mark() {
+    const auto text = engine::resources::optional_text("BuildNumber");
+    const auto number = strings::to_integer(text.value_or(""));
+    return (!text ? "()" : number ? fmt::format(" (#{})", *number) : "") + " DEV BUILD";
+}
+
+/// For players who came far enough before there was an early offer.
+void unlock_early_offer_if_earned() {
+    if (!config::current().use_offer_early_start || application::common().is_early_offer_unlocked)
+        return;
+    const world_data first = world_data::load(0);
+    if (first.businesses.size() > 4 && (first.businesses[4].level > 2 || first.num_investor_claims > 0)) {
+        application::common().is_early_offer_unlocked = true;
+        application::common().save();
+    }
+}
+
+} // namespace
+
+void accept_privacy_and_terms_controller::on_create() {
+    m_message.add<text_link_opener>();
+}
+
+std::string accept_privacy_and_terms_controller::as_link(const std::string& text, const std::string& link) {
+    return fmt::format("<link=\"{}\"><u>{}</u></link>", link, text);
+}
+
+engine::task<> accept_privacy_and_terms_controller::show_and_wait() {
+    const auto link = [](const char* key, const char* setting) { return as_link(localization::localize(key), platform::settings::text(setting)); };
+    m_message.set_text(localization::format("GDPR_POPUP_DESC", link("TERMS_OF_USE_LINK_LBL", "links/terms_of_use"), link("PRIVACY_POLICY_LINK_LBL", "links/privacy_policy")));
+    co_await appear();
+    co_await first_click(m_accept_button);
+    co_await disappear();
+}
+
+engine::ref<startup_screen> startup_screen::instance() {
+    return engine::per_run<engine::ref<startup_screen>>();
+}
+
+void startup_screen::on_create() {
+    engine::per_run<engine::ref<startup_screen>>() = this;
+    m_version.set_text(fmt::format("Version {}", build_settings::c_version));
+    button_extensions::listen(m_no_internet_ok, [] {
+        engine::quit();
+        debug::log("Quit");
+    });
+    button_extensions::listen(m_copy_id, [this] { copy_id(); });
+
+    engine::random::seed(engine::clock::utc_now().time_since_epoch().count() & 0xFFFF);
+    engine::clock::set_target_frame_rate(c_frame_rate);
+    application::instance().m_screen_safe_area = engine::screen::safe_area();
+    network_time::instance().initialize(make_time_source());
+    sounder::instance();
+    sounder2::instance();
+    for (const std::string& line : {platform::device::id(), std::string(build_settings::c_version), platform::device::data_folder()})
+        debug::log("{}", line);
+    self().keep_across_scenes();
+}
+
+void startup_screen::on_start() {
+    coroutines::execute(start_up());
+}
+
+void startup_screen::hide() {
+    engine::per_run<engine::ref<startup_screen>>() = nullptr;
+    self().destroy();
+}
+
+void startup_screen::copy_id() const {
+    if (!cloud_ready)
+        return;
+    platform::device::copy_to_clipboard(user_id::instance().m_value);
+    m_copied.set_active(true);
+}
+
+engine::task<> startup_screen::start_up() {
+    coroutines::execute(analytics::events_dispatcher());
+    application::instance().initialize_save_data();
+    application::instance().preload_language_names();
+    engine::scenes::preload("ui/main/game_scene");
+
+    co_await ask_for_consent();
+    co_await start_services();
+    co_await apply_configuration();
+    co_await notifications::instance().initialize();
+    analytics::log_event("game_loading_started");
+    co_await check_no_internet();
+    co_await learn_identity_and_time();
+    co_await load_game_scene();
+}
+
+engine::task<> startup_screen::ask_for_consent() {
+    if (co_await consent::check_current_consent_information_status() == consent::status::required) {
+        using terms = accept_privacy_and_terms_controller;
+        co_await engine::spawn<terms>(terms::c_template, self())->show_and_wait();
+        analytics::log_event("policy_accepted");
+        co_await consent::show_consent_form_if_needed_and_wait();
+    }
+    mmp::initialize(false);
+    co_await check_no_internet();
+}
+
+engine::task<> startup_screen::start_services() {
+    co_await initialize_game_services_and_wait();
+    // LATER(shop-rules): purchaser::instance().initialize()
+    co_await check_no_internet();
+
+    social_network::initialize();
+    config::setting_values defaults;
+    config::current().add_defaults(defaults);
+    co_await check_no_internet();
+    co_await cloud_services::yield_initialize(std::chrono::hours(1), std::move(defaults));
+    coroutines::execute(log_installation_id());
+    co_await check_no_internet();
+}
+
+engine::task<> startup_screen::apply_configuration() {
+    config::current().initialize();
+    context::current().refresh_dual_purpose_purchases();
+    big_events_api::instance().realign_saved_start_times_with_schedule();
+    co_await engine::wait_while(migrations::in_progress);
+
+    ad_mediation::instance().initialize({}, ads::instance().m_enable_interstitials);
+    if (config::current().developer_build)
+        m_version.set_text(m_version.text() + developer_build_mark());
+    co_await check_no_internet();
+
+    analytics::initialize();
+    analytics::log_event("analytics_is_ready");
+    if (remote_config::has_fetch_failed())
+        analytics::log_event("remote_config_fetch_failed");
+    co_await check_no_internet();
+    cloud_ready = true;
+    co_await check_no_internet();
+}
+
+engine::task<> startup_screen::learn_identity_and_time() {
+    coroutines::execute(request_location_async());
+    const double give_up = engine::clock::time() + c_identity_wait_seconds;
+    co_await engine::wait_until([=] { return user_id::instance().is_ready() || engine::clock::time() > give_up; });
+    unlock_early_offer_if_earned();
+    co_await network_time::instance().sync_time();
+}
+
+engine::task<> startup_screen::load_game_scene() {
+    const auto loading = engine::scenes::load("game");
+    // Apart from this screen, which the main screen may hide before the next frame is out.
+    coroutines::execute(after_game_scene_load(loading));
+    while (!loading->is_done) {
+        m_progress_bar_slider.set_value(loading->progress);
+        co_await engine::next_frame();
+    }
+    m_progress_bar_slider.set_value(1);
+}
+
+engine::task<> startup_screen::check_no_internet() {
+    m_no_internet.set_active(!internet_connection::valid());
+    co_await engine::wait_until(internet_connection::valid);
+    m_no_internet.set_active(false);
+    co_await engine::next_frame();
+}
+
+engine::task<> startup_screen::initialize_game_services_and_wait() {
+    debug::log("online services: starting");
+    const bool started = co_await platform::online_services::instance().initialize("production");
+    debug::log("online services: {}", started ? "ready" : "failed");
+}
+
+} // namespace orvanta

@@ -1,0 +1,151 @@
+#include "support/test_game.h"
+
+#include "app/config/config.h"
+#include "app/config/remote_config.h"
+#include "app/context/context.h"
+#include "app/save/application.h"
+#include "app/startup/launch.h"
+#include "app/startup/startup_screen.h"
+#include "app/time/network_time.h"
+#include "engine/log.h"
+#include "engine/scenes.h"
+#include "foundation/ui/controllers_holder.h"
+#include "platform/session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace support {
+namespace {
+
+using namespace orvanta;
+
+void load_documents(test_game& game) {
+    application::instance().initialize_save_data();
+    config::setting_values defaults;
+    config::current().add_defaults(defaults);
+    game.finish(remote_config::yield_initialize(std::move(defaults)));
+    config::current().initialize();
+    context::current().refresh_dual_purpose_purchases();
+    game.finish(network_time::instance().sync_time());
+}
+
+} // namespace
+
+test_game::~test_game() {
+    quit();
+}
+
+void test_game::quit() {
+    if (m_driver)
+        m_driver->runtime().set_focus(false);
+    kill();
+}
+
+void test_game::kill() {
+    if (!m_driver)
+        return;
+    for (const std::string& fault : engine::log::take_faults())
+        ADD_FAILURE() << fault;
+    setup.engine.date = engine::clock::utc_now();
+    m_driver.reset();
+}
+
+void test_game::start(double seconds_later) {
+    setup.engine.date += std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds_later));
+    m_driver.emplace(setup.engine);
+    const auto as_file = [this](const char* name, const std::string& text) { return text.empty() ? text : folder.write(name, text); };
+    boot({.data_dir = folder.path(), .settings_file = as_file("settings.json", setup.settings),
+          .remote_config_file = as_file("remote.json", setup.remote_config), .offline = setup.offline});
+}
+
+void test_game::restart(double seconds_later) {
+    quit();
+    start(seconds_later);
+}
+
+void test_game::run_until(const std::function<bool()>& condition, double most_seconds) {
+    for (const double end = engine::clock::real_time() + most_seconds; !condition(); driver().step())
+        if (engine::clock::real_time() > end)
+            throw std::runtime_error("waited in vain\n" + describe_screen());
+}
+
+void test_game::tap(std::string_view path) {
+    constexpr double c_window_animation = 0.25;
+    for (int tries = 0; !can_tap(path); ++tries) {
+        if (tries == 50)
+            throw std::runtime_error("no tap reaches " + std::string(path) + "\n" + describe_screen());
+        run(0.2);
+    }
+    run(c_window_animation);
+    const auto control = playtest::driver::find(path);
+    if (!control)
+        throw std::runtime_error(std::string(path) + " was covered before it could be tapped\n" + describe_screen());
+    driver().tap(control->point);
+    run(c_window_animation + 0.05);
+}
+
+bool test_game::shows(std::string_view text) const {
+    return std::ranges::any_of(engine::robot::texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+std::string test_game::describe_screen() const {
+    std::string description = "controls:";
+    for (const auto& control : engine::robot::controls())
+        description += " " + control.path;
+    description += "\ntexts:";
+    for (const std::string& text : engine::robot::texts())
+        description += " [" + text + "]";
+    return description;
+}
+
+bare_game::bare_game(game_setup chosen) : test_game(std::move(chosen)) {
+    start();
+}
+
+void bare_game::boot(const platform::options& options) {
+    platform::open_session(options);
+}
+
+saved_game::saved_game(game_setup chosen) : test_game(std::move(chosen)) {
+    start();
+}
+
+void saved_game::boot(const platform::options& options) {
+    platform::open_session(options);
+    engine::scenes::define("layers", "tests/layers", [](const engine::node& root) { root.add<popups2>(); });
+    engine::scenes::load("layers");
+    load_documents(*this);
+}
+
+played_game::played_game(game_setup chosen, const std::function<void()>& prepare, bool wait_for_boot)
+    : test_game(std::move(chosen)), waits_for_boot(wait_for_boot), m_preparing(prepare != nullptr) {
+    start();
+    if (!m_preparing)
+        return;
+    prepare();
+    application::instance().backup();
+    m_preparing = false;
+    restart();
+}
+
+void played_game::boot(const platform::options& options) {
+    if (m_preparing) {
+        platform::open_session(options);
+        return load_documents(*this);
+    }
+    launch(options);
+    driver().step();
+    if (waits_for_boot)
+        run_until([] { return !startup_screen::instance(); }, 60);
+}
+
+void skip_tutorials() {
+    common_data& common = application::common();
+    common.tutorial = common.investors_tutorial = common.event_tutorial = common.social_tutorial = false;
+    common.tutorial_name.clear();
+    common.tutorial_step = 7;
+}
+
+} // namespace support

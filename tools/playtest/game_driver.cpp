@@ -1,0 +1,67 @@
+#include "playtest/game_driver.h"
+
+#include "app/startup/launch.h"
+#include "foundation/text/strings.h"
+
+namespace playtest {
+
+namespace robot = engine::robot;
+
+void driver::draw(int frames) {
+    for (; frames > 0; --frames) {
+        step();
+        m_runtime.draw();
+    }
+}
+
+void driver::away(double seconds) {
+    m_runtime.set_focus(false);
+    m_runtime.move_date(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds)));
+    m_runtime.set_focus(true);
+    step();
+}
+
+void driver::hold(engine::vec2 point, double seconds) {
+    robot::press(point);
+    step();
+    run(seconds);
+    robot::release(point);
+    step();
+}
+
+void driver::drag(engine::vec2 from, engine::vec2 to) {
+    constexpr int c_moves = 12;
+    robot::press(from);
+    for (int move = 1; move <= c_moves; ++move) {
+        step();
+        robot::move(from + (to - from) * (static_cast<float>(move) / c_moves));
+    }
+    // The finger comes to rest, so that the list stays where it was put.
+    run(0.15);
+    robot::release(to);
+    step();
+}
+
+void driver::type(std::string_view text) {
+    robot::type(text);
+    step();
+}
+
+std::optional<robot::control> driver::find(std::string_view path) {
+    const auto wanted = orvanta::strings::split(path, "/");
+    for (const robot::control& control : robot::controls()) {
+        auto next = wanted.begin();
+        for (const std::string& name : orvanta::strings::split(control.path, "/"))
+            next += next != wanted.end() && *next == name;
+        if (next == wanted.end() && control.name == wanted.back())
+            return control;
+    }
+    return std::nullopt;
+}
+
+game_driver::game_driver(const platform::options& game_options, engine::runtime_options engine_options) : driver(std::move(engine_options)) {
+    orvanta::launch(game_options);
+    step();
+}
+
+} // namespace playtest

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/robot.h"
+#include "engine/runtime.h"
+#include "platform/options.h"
+
+#include <optional>
+#include <string_view>
+
+namespace playtest {
+
+/// Hands on a stepped engine: time, and real input events in window pixels.
+class driver {
+public:
+    explicit driver(engine::runtime_options options = {}) : m_runtime(std::move(options)) {}
+
+    void run(double seconds) { m_runtime.step_seconds(seconds); }
+    void step() { m_runtime.step(); }
+    void draw(int frames);
+    /// Loses focus, moves the date on, and regains focus.
+    void away(double seconds);
+
+    void tap(engine::vec2 point) { hold(point, 0); }
+    void hold(engine::vec2 point, double seconds);
+    void drag(engine::vec2 from, engine::vec2 to);
+    void type(std::string_view text);
+
+    /// The first reachable control whose path ends in that name. In "a/b", `a` may be any of its named ancestors.
+    static std::optional<engine::robot::control> find(std::string_view path);
+
+    engine::runtime& runtime() { return m_runtime; }
+
+private:
+    engine::runtime m_runtime;
+};
+
+/// The whole game, from its launch. Destroying the driver leaves as closing the window does.
+class game_driver : public driver {
+public:
+    game_driver(const platform::options& game_options, engine::runtime_options engine_options);
+    ~game_driver() { runtime().set_focus(false); }
+};
+
+} // namespace playtest
