@@ -23,7 +23,7 @@ using namespace orvanta;
 
 void load_documents(test_game& game) {
     application::instance().initialize_save_data();
-    config::setting_values defaults;
+    remote_config::defaults_map defaults;
     config::current().add_defaults(defaults);
     game.finish(remote_config::yield_initialize(std::move(defaults)));
     config::current().initialize();

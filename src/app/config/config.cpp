@@ -89,14 +89,14 @@ const Record& config::parsed(const std::string& text, const char* key, const cha
     const record& config::property() const { return parsed<orvanta::record>(field, key, file); }
 #include "app/config/settings_table.inc"
 
-void config::add_defaults(setting_values& defaults) {
+void config::add_defaults(std::map<std::string, std::string>& defaults) {
     fill_default_event_rank_rewards();
     for (const char* key : {c_schedule_key, c_attribution_filter_key, c_disaster_boost_key})
         defaults[key] = built_in_text(key);
-    events_schedule = serializer::from_string_json<events_schedule_config>(built_in_text(c_schedule_key));
+    events_schedule = serializer::from_string_json<events_schedule_config>(defaults[c_schedule_key]);
 
-#define REMOTE(type, field, value) defaults[#field] = field;
-#define REMOTE_AS(type, field, key, value) defaults[key] = field;
+#define REMOTE(type, field, value) defaults[#field] = fmt::format("{}", field);
+#define REMOTE_AS(type, field, key, value) defaults[key] = fmt::format("{}", field);
 #define BUILT_IN(...)
 #define JSON(record, property, field, key, file) defaults[key] = field;
 #include "app/config/settings_table.inc"

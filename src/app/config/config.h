@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace orvanta {
@@ -24,7 +24,6 @@ struct ads_upgrade_user_data;
 /// settings_table.inc lists them.
 class config {
 public:
-    using setting_values = std::map<std::string, std::variant<bool, std::int64_t, double, std::string>>;
     static constexpr std::int64_t c_big_events_default_duration_h = 144;
 
     struct events_schedule_config {
@@ -72,7 +71,7 @@ public:
     static config& current();
 
     /// Adds every remote key with its default, and sets the built-in schedule and tier rewards.
-    void add_defaults(setting_values& defaults);
+    void add_defaults(std::map<std::string, std::string>& defaults);
     /// Takes over the remote values. A text that does not parse is logged, and the built-in one used.
     void initialize();
     bool is_initialized() const { return m_initialized; }

@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "engine/per_run.h"
 #include "platform/preferences.h"
+#include "platform/services/remote_config_service.h"
 
 namespace orvanta::remote_config {
 namespace {
@@ -22,7 +23,7 @@ platform::remote_config_service& service() {
 
 } // namespace
 
-engine::task<> yield_initialize(platform::remote_defaults defaults) {
+engine::task<> yield_initialize(remote_config::defaults_map defaults) {
     co_await service().configure(c_fetch_timeout, std::chrono::milliseconds(get_minimum_fetch_interval_ms()));
     co_await service().set_defaults(std::move(defaults));
     const bool fetched = co_await service().fetch();

@@ -160,7 +160,7 @@ engine::task<> startup_screen::start_services() {
     co_await check_no_internet();
 
     social_network::initialize();
-    config::setting_values defaults;
+    remote_config::defaults_map defaults;
     config::current().add_defaults(defaults);
     co_await check_no_internet();
     co_await cloud_services::yield_initialize(std::chrono::hours(1), std::move(defaults));
