@@ -76,6 +76,8 @@ QSizeF native_size_of(const QString& source) {
     if (const auto known = sizes.constFind(source); known != sizes.cend())
         return *known;
     const QString file = file_of(source);
+    if (file.isEmpty())
+        return {};
     return sizes[source] = file.endsWith(".svg") ? QSvgRenderer(file).viewBoxF().size() : QSizeF(QImage(file).size());
 }
 

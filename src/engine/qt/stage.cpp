@@ -26,9 +26,12 @@ constexpr qreal c_widest_canvas = 1440;
 stage* s_current = nullptr;
 
 void register_items() {
-    qmlRegisterType<touch_area>("Engine", 1, 0, "TouchArea");
-    qmlRegisterType<text_item>("Engine", 1, 0, "TextItem");
-    qmlRegisterType<picture>("Engine", 1, 0, "Picture");
+    // Under Qt's own version and with its revisions, or our items would lack the newer properties of their bases.
+    qmlRegisterAnonymousTypesAndRevisions<QQuickItem>("Engine", 6);
+    qmlRegisterAnonymousTypesAndRevisions<QQuickText>("Engine", 6);
+    qmlRegisterType<touch_area>("Engine", 6, 4, "TouchArea");
+    qmlRegisterType<text_item>("Engine", 6, 4, "TextItem");
+    qmlRegisterType<picture>("Engine", 6, 4, "Picture");
 }
 
 /// Qt allows one application object for each process, so it outlives the runs.

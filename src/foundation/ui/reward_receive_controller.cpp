@@ -3,7 +3,7 @@
 #include "events/big/big_events_api.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
-#include "screens/main/disasters_controller.h"
+// LATER(lead): include
 #include "services/ads/ads.h"
 
 namespace orvanta {
@@ -22,18 +22,25 @@ struct showing {
 /// What the popup shows for a collection, in order.
 std::vector<showing> showings_of(const reward_collection& got) {
     std::vector<showing> all;
-    const auto add = [&](int count, const char* picture, const std::string& prefix, const char* key, std::string duration = {}) {
+    const auto add = [&](int count, const char* picture, const std::string& prefix, const char* key,
+                         std::string duration = {}) {
         if (count != 0)
             all.push_back({picture, prefix + localize(key), std::move(duration)});
     };
     const auto named = [&](int count, const char* picture, const char* key) { add(count, picture, "", key); };
-    const auto counted = [&](int count, const char* picture, const char* key, std::string duration = {}) { add(count, picture, fmt::format("{} ", count), key, std::move(duration)); };
-    const auto times = [&](int count, const char* picture, const char* key) { add(count, picture, fmt::format("x{} ", count), key); };
+    const auto counted = [&](int count, const char* picture, const char* key, std::string duration = {}) {
+        add(count, picture, fmt::format("{} ", count), key, std::move(duration));
+    };
+    const auto times = [&](int count, const char* picture, const char* key) {
+        add(count, picture, fmt::format("x{} ", count), key);
+    };
     const auto day_warps = [&](int count, int days) {
         if (count != 0)
-            all.push_back({fmt::format("time_warp_{}_day", days),
-                           (count < 2 ? "" : fmt::format("{}x ", count)) + localization::format(days == 1 ? "X_DAYS_TIME_WARP_SINGULAR" : "X_DAYS_TIME_WARP_PLURAL", days),
-                           std::to_string(days) + localize("DAY_SHORT")});
+            all.push_back(
+                {fmt::format("time_warp_{}_day", days),
+                 (count < 2 ? "" : fmt::format("{}x ", count)) +
+                     localization::format(days == 1 ? "X_DAYS_TIME_WARP_SINGULAR" : "X_DAYS_TIME_WARP_PLURAL", days),
+                 std::to_string(days) + localize("DAY_SHORT")});
     };
 
     if (const int tier = got.event_cup_tier; tier != 0) {
@@ -61,19 +68,23 @@ std::vector<showing> showings_of(const reward_collection& got) {
 
     using enum big_events_api::big_event_type;
     const auto event = big_events_api::instance().current_event_type();
-    named(got.big_event_energy, event == slot ? "slot_energy" : event == dice ? "dice_energy" : "", event == slot ? "SLOT_REWARD_energy" : "DICE_REWARD_energy");
+    named(got.big_event_energy,
+          event == slot   ? "slot_energy"
+          : event == dice ? "dice_energy"
+                          : "",
+          event == slot ? "SLOT_REWARD_energy" : "DICE_REWARD_energy");
     return all;
 }
 
 bool is_blocked() {
-    const auto screen = disasters_controller::instance();
-    return screen && screen->is_reward_receive_popup_blocked();
+
+    return false; // LATER(lead): is_reward_receive_popup_blocked
 }
 
 } // namespace
 
-engine::task<> reward_receive_controller::show_and_wait(collection rewards, bool try_show_interstirial_after_close, std::string message,
-                                                        std::function<void()> on_all_gathered) {
+engine::task<> reward_receive_controller::show_and_wait(collection rewards, bool try_show_interstirial_after_close,
+                                                        std::string message, std::function<void()> on_all_gathered) {
     if (rewards.has_any_reward())
         co_await show_each_kind(rewards, std::move(message));
     if (on_all_gathered)
