@@ -59,7 +59,7 @@ public:
 
 private:
     void adopt(const platform::account& user, type obtained_by);
-    engine::task<bool> sign_in_with_game_services();
+    engine::task<bool> sign_in_with_game_services(bool manual_auth);
     engine::task<> load_social_profile();
 };
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "engine/task.h"
+#include "foundation/data/data_tree.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 /// What all requests to our web service share: their text, their signature and the reading of the answer.
-/// The service checks signatures against the exact bytes, so nothing here goes through a JSON library.
+/// The service checks signatures against the exact bytes, so no request goes through a JSON library.
 namespace orvanta::web_api {
 
 struct answer {
@@ -48,7 +50,12 @@ std::string body_text(const std::vector<member>& members);
 std::string percent_text(double value);
 /// At most 15 significant digits: "1234.5", "1E+300".
 std::string income_text(double value);
+
+// Answers. One that is cut short or is not JSON gives nothing.
 bool get_status(std::string_view response_text);
+std::optional<data_tree> read_json(std::string_view text);
+/// Its object "data", if that has any members.
+std::optional<data_tree> read_data(std::string_view text);
 
 /// Sends one request to an endpoint under the setting "web_api/address", and never repeats it.
 engine::task<answer> post(std::string endpoint, std::vector<member> members);

@@ -40,7 +40,7 @@ protected:
         std::ofstream(m_folder / "settings.json") << settings;
         std::ofstream(m_folder / "remote.json") << remote_values;
         m_runtime.emplace();
-        platform::open_session({m_folder, m_folder / "settings.json", m_folder / "remote.json", false});
+        platform::open_session({m_folder / m_player, m_folder / "settings.json", m_folder / "remote.json", false});
     }
     static std::string stand_in(const std::string& name, const std::string& settings) {
         return json{{"stand_ins", {{name, json::parse(settings)}}}}.dump();
@@ -80,7 +80,7 @@ protected:
         run(0.1);
     }
 
-    std::filesystem::path journal_file() const { return m_folder / "journal.jsonl"; }
+    std::filesystem::path journal_file() const { return m_folder / m_player / "journal.jsonl"; }
     std::vector<json> journal(const std::string& service, const std::string& call) const {
         std::vector<json> found;
         std::ifstream file(journal_file());
@@ -97,6 +97,8 @@ protected:
     }
 
     std::optional<engine::runtime> m_runtime;
+    /// Each name has a data folder of its own from the next launch on.
+    std::string m_player;
 
 private:
     template <class T>

@@ -11,6 +11,10 @@ public:
         m_authenticated = co_await m_stand_in.answer() && m_stand_in.flag("has_player");
     }
     bool is_authenticated() const override { return m_authenticated; }
+    engine::task<std::string> request_auth_code() override {
+        m_stand_in.record("request_auth_code");
+        co_return co_await m_stand_in.answer() && m_authenticated ? stand_in::new_id(40) : "";
+    }
     void unlock_achievement(const std::string& id) override { m_stand_in.record("unlock_achievement", {{"id", id}}); }
     void show_achievements() override { m_stand_in.record("show_achievements"); }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace web_service {
+
+struct options {
+    /// 0 takes any free port.
+    int port = 0;
+    /// Checks the requests of the API, and those for exchange rates.
+    std::string secret_key;
+    std::string access_key;
+    /// Where every player is.
+    std::string country = "DE";
+    /// What every linked exchange account has deposited, and traded this month.
+    double deposit = 0;
+    double volume = 0;
+};
+
+/// Our web service on 127.0.0.1, for tests and for trying the online features by hand. It answers on threads of its
+/// own for as long as it lives, and remembers players only that long.
+class server {
+public:
+    /// Throws when the port is taken.
+    explicit server(options chosen);
+    ~server();
+
+    /// "http://127.0.0.1:PORT"
+    std::string address() const;
+
+    /// From now on the service's clock stands at this moment.
+    void set_time(std::int64_t unix_seconds);
+    /// As if the player had followed the link and installed our sister game.
+    void install_sister_game(const std::string& user);
+
+    // For tests. An endpoint is named without the base path: "friends/init".
+    /// Answers like this, and does nothing else, until `restore`.
+    void force_answer(const std::string& endpoint, int http_status, std::string body);
+    void restore(const std::string& endpoint);
+    /// The bodies that it has received, oldest first.
+    std::vector<std::string> requests(const std::string& endpoint) const;
+
+private:
+    struct state;
+    std::unique_ptr<state> m_state;
+};
+
+} // namespace web_service
