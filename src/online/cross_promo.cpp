@@ -119,7 +119,7 @@ bool is_vorrinth_cross_promo_available() {
 }
 
 bool is_okx_tasks_disabled() {
-    const cross_promo_okx_task set = get_okx_task_by_country_code(state().okx_current_country_code);
+    const okx_task_set set = get_okx_task_by_country_code(state().okx_current_country_code);
     return !set.Available || (set.Suspended && get_status(okx_cross_promo_event_id) < cross_promo_status::can_claim);
 }
 

@@ -1,25 +1,11 @@
 #pragma once
 
-#include <map>
-#include <optional>
+#include "app/config/feature_params.h"
+
 #include <string>
-#include <string_view>
-#include <vector>
-
-namespace orvanta {
-
-/// The exchange tasks of one country.
-struct cross_promo_okx_task {
-    /// The threshold and the gold of each stage.
-    std::vector<int> Tasks;
-    std::vector<int> Rewards;
-    bool Available = false;
-    /// Held back from those who have not linked an account yet.
-    bool Suspended = false;
-};
 
 /// What the two promotions pay in each country, and where they lead.
-namespace cross_promo_config {
+namespace orvanta::cross_promo_config {
 
 inline constexpr const char* vorrinth_cross_promo_id = "vorrinth";
 inline constexpr const char* vorrinth_cross_promo_event_id = "h5mw2u";
@@ -32,19 +18,11 @@ inline constexpr int default_gold_award = 25;
 
 // An empty or unlisted country gets the table's row "ALL".
 int get_vn_reward_by_country_code(const std::string& country_code);
-cross_promo_okx_task get_okx_task_by_country_code(const std::string& country_code);
+okx_task_set get_okx_task_by_country_code(const std::string& country_code);
 int get_okx_reward_by_country_code(const std::string& country_code, int stage);
 
 // Empty when no link is configured.
 std::string get_okx_cross_promo_link(const std::string& country_code);
 std::string get_vorrinth_cross_promo_tracker_link(const std::string& user);
 
-} // namespace cross_promo_config
-
-/// A text that does not parse is logged and gives nothing.
-namespace cross_promo_json_helper {
-std::optional<std::map<std::string, int>> parse_vn_rewards_by_country(std::string_view json);
-std::optional<std::map<std::string, cross_promo_okx_task>> parse_okx_tasks_by_country(std::string_view json);
-} // namespace cross_promo_json_helper
-
-} // namespace orvanta
+} // namespace orvanta::cross_promo_config
