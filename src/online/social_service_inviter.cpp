@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <ctime>
 #include <iomanip>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -188,15 +189,18 @@ std::vector<friend_profile> social_service::get_friends_profiles() {
     const auto& state = get_actual_friends_state();
     if (!state)
         return {};
-    std::vector<friend_profile> profiles;
+    // Equals keep their order in here, and so come out last one first.
+    std::multimap<std::pair<std::int64_t, double>, friend_profile> ascending;
     for (const friend_data& each : state->friends) {
         std::int64_t gold = std::int64_t{each.gold_earned_to_player} + social_invite_gold();
         for (int task_id = 0; task_id < social_tasks::tasks_count; ++task_id)
             gold += task_gold(task_id) * std::ranges::count(each.completed_tasks, social_tasks::task_key(task_id));
-        profiles.push_back({each.avatar_id, each.nick_name, each.gold_earned_to_player, each.income_earned_to_player, gold});
+        const double income = each.income_earned_to_player;
+        ascending.insert({{gold, income}, {each.avatar_id, each.nick_name, each.gold_earned_to_player, income, gold}});
     }
-    std::ranges::stable_sort(profiles, {}, [](const friend_profile& each) { return std::pair(each.total_gold_earned, each.soft_earned); });
-    std::ranges::reverse(profiles);
+    std::vector<friend_profile> profiles;
+    for (auto each = ascending.rbegin(); each != ascending.rend(); ++each)
+        profiles.push_back(each->second);
     return profiles;
 }
 

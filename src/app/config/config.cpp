@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "events/big/big_event_params.h"
 #include "foundation/data/serializer.h"
+#include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
 
 #include <algorithm>
@@ -22,12 +23,24 @@ void read_remote(bool& field, const char* key) { field = remote_config::get_bool
 void read_remote(std::int64_t& field, const char* key) { field = remote_config::get_long_value(key); }
 void read_remote(std::string& field, const char* key) { field = remote_config::get_string_value(key); }
 
+/// The members of an exchange task set may be written in any case.
+void respell_task_sets(data_tree& whole) {
+    for (data_tree& table : whole.children)
+        for (data_tree& task_set : table.children)
+            for (data_tree& member : task_set.children)
+                for (const std::string& name : record_mapping::field_names<okx_task_set>())
+                    if (strings::ascii_lower(member.name) == strings::ascii_lower(name))
+                        member.name = name;
+}
+
 template <class Record>
 std::optional<Record> try_parse(const std::string& text) {
     try {
         data_tree tree = data_tree::from_json(text);
         tree.require(data_tree::kind::object);
         tree.drop_null_members();
+        if constexpr (std::same_as<Record, okx_tasks_data>)
+            respell_task_sets(tree);
         const auto record = record_mapping::read_new<Record>(tree);
         if constexpr (requires { record.is_valid(); })
             if (!record.is_valid())
