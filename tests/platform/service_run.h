@@ -96,6 +96,7 @@ protected:
         return values;
     }
 
+    std::filesystem::path m_folder;
     std::optional<engine::runtime> m_runtime;
     /// Each name has a data folder of its own from the next launch on.
     std::string m_player;
@@ -120,5 +121,4 @@ private:
         m_runtime.reset();
     }
 
-    std::filesystem::path m_folder;
 };

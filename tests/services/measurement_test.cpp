@@ -1,13 +1,11 @@
+#include "platform/local_server.h"
 #include "platform/preferences.h"
 #include "services/bare_game.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/consent.h"
 #include "services/measurement/mmp.h"
 
-#include <httplib.h>
-
 #include <atomic>
-#include <thread>
 
 namespace orvanta {
 namespace {
@@ -43,17 +41,14 @@ TEST_F(measurement, revenue_is_converted_to_dollars_when_the_rate_is_good_and_re
         {"FFF", "[]"},
     };
     std::atomic<int> asked = 0;
-    httplib::Server server;
-    server.Get("/live", [&](const httplib::Request& request, httplib::Response& response) {
+    const local_server server([&](httplib::Server& routes) {
+    routes.Get("/live", [&](const httplib::Request& request, httplib::Response& response) {
         ++asked;
         if (request.get_param_value("access_key") == "key" && request.get_param_value("source") == "USD")
             response.set_content(answers.at(request.get_param_value("currencies")), "application/json");
     });
-    server.set_keep_alive_max_count(1);
-    const std::string address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-    const std::jthread serving([&] { server.listen_after_bind(); });
-    const engine::scope_guard stop([&] { server.stop(); });
-    launch(json{{"exchange_rate", {{"address", address}, {"access_key", "key"}}}}.dump());
+    });
+    launch(json{{"exchange_rate", {{"address", server.address()}, {"access_key", "key"}}}}.dump());
 
     const auto buy = [&](const std::string& currency) {
         analytics::on_purchase_for_mmp_and_cloud(c_prefix + "pile", "t1", "secret", "o1", 100, currency, "", true);

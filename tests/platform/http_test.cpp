@@ -1,0 +1,72 @@
+#include "platform/http.h"
+
+#include "platform/device.h"
+#include "platform/local_server.h"
+#include "platform/service_run.h"
+
+#include <atomic>
+#include <latch>
+
+using namespace platform;
+
+namespace {
+
+using web_requests = service_run;
+
+TEST_F(web_requests, carry_exact_bodies_and_give_headers_and_body_also_with_an_error_status) {
+    const local_server server([](httplib::Server& routes) {
+        routes.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.status = std::stoi(request.get_header_value("X-Status"));
+            response.set_header("Age", "120");
+            response.set_content(request.body, "text/plain");
+        });
+        routes.Get("/page", [](const auto&, httplib::Response& response) { response.set_content("hi", "text/plain"); });
+    });
+    launch();
+    const std::string body = "{\"nick\": \"Zo\xc3\xab\",  \"n\": 1}\n";
+    for (const int status : {200, 400, 401, 404, 500}) {
+        const auto answer = begin(http::send({.method = "POST",
+                                              .url = server.address() + "/echo",
+                                              .headers = {{"X-Status", std::to_string(status)}},
+                                              .body = body}));
+        m_runtime->step();
+        const http::response response = answer->value();
+        EXPECT_EQ(response.status, status);
+        EXPECT_EQ(response.error.empty(), status == 200);
+        EXPECT_EQ(response.body, body);
+        EXPECT_THAT(response.headers, testing::Contains(testing::Pair("age", "120")));
+    }
+    EXPECT_EQ(finish(http::send({.url = server.address() + "/page"})).body, "hi");
+    const http::response head = finish(http::send({.method = "HEAD", .url = server.address() + "/page"}));
+    EXPECT_TRUE(head.is_success() && head.body.empty());
+}
+
+TEST_F(web_requests, fail_without_a_whole_answer_and_are_not_sent_offline) {
+    std::latch test_over(1);
+    std::atomic<int> asked = 0;
+    const local_server server([&](httplib::Server& routes) {
+        routes.Get("/silent", [&](const auto&, auto&) { test_over.wait(); });
+        routes.Get("/counted", [&](const auto&, auto&) { ++asked; });
+        routes.Get("/cut", [](const auto&, httplib::Response& response) {
+            response.set_content_provider(100, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write("half", 4);
+                return false;
+            });
+        });
+    });
+    launch();
+    const auto expect_failure = [&](const std::string& url) {
+        const http::response response = finish(http::send({.url = url, .timeout_seconds = 0.2}));
+        EXPECT_EQ(response.status, 0) << url;
+        EXPECT_NE(response.error, "") << url;
+    };
+    for (const std::string& url : {server.address() + "/silent", server.address() + "/cut", std::string(),
+                                   "file://" + (m_folder / "settings.json").string()})
+        expect_failure(url);
+    device::set_reachable(false);
+    expect_failure(server.address() + "/counted");
+    EXPECT_EQ(asked, 0);
+    test_over.count_down();
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "platform/session.h"
+
+#include "platform/service_run.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+using starting = service_run;
+
+TEST_F(starting, what_stands_in_the_way_is_said_in_one_line_with_status_2) {
+    const auto file = [&](const char* name, const char* text) {
+        std::ofstream(m_folder / name) << text;
+        return (m_folder / name).string();
+    };
+    std::filesystem::create_directories(m_folder / "taken");
+    const int other_copy = open((m_folder / "taken/lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(flock(other_copy, LOCK_EX), 0);
+    std::filesystem::create_directories(m_folder / "blocked/preferences.db");
+
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--fast"}, "unknown option --fast"},
+        {{"--settings"}, "--settings needs FILE"},
+        {{"--settings", m_folder / "absent.json"}, "cannot read"},
+        {{"--remote-config", file("list.json", "[]")}, "does not hold a JSON object"},
+        {{"--settings", file("typo.json", R"({"stand_ins": {"consnet": {}}})")}, "no setting stand_ins/consnet"},
+        {{"--settings", file("type.json", R"({"device": {"id": 7}})")}, "device/id must be a JSON string"},
+        {{"--data-dir", file("plain", "") + "/saves"}, "cannot make the data folder"},
+        {{"--data-dir", m_folder / "blocked"}, "cannot use"},
+        {{"--data-dir", m_folder / "taken"}, "already running"},
+    };
+    for (auto [arguments, complaint] : cases) {
+        arguments.insert(arguments.begin(), {"orvanta", "--data-dir", m_folder});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+
+        const engine::runtime runtime;
+        testing::internal::CaptureStderr();
+        const int status = platform::run_program(static_cast<int>(argv.size()), argv.data(), {}, [](const auto& chosen) {
+            platform::open_session(chosen);
+            return 0;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << complaint;
+        EXPECT_THAT(said, testing::AllOf(HasSubstr(complaint), EndsWith("\n")));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+    close(other_copy);
+}
+
+} // namespace
