@@ -120,5 +120,4 @@ private:
         EXPECT_THAT(engine::log::take_faults(), testing::IsEmpty());
         m_runtime.reset();
     }
-
 };

@@ -42,10 +42,11 @@ TEST_F(starting, what_stands_in_the_way_is_said_in_one_line_with_status_2) {
 
         const engine::runtime runtime;
         testing::internal::CaptureStderr();
-        const int status = platform::run_program(static_cast<int>(argv.size()), argv.data(), {}, [](const auto& chosen) {
-            platform::open_session(chosen);
-            return 0;
-        });
+        const int status =
+            platform::run_program(static_cast<int>(argv.size()), argv.data(), {}, [](const auto& chosen) {
+                platform::open_session(chosen);
+                return 0;
+            });
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 2) << complaint;
         EXPECT_THAT(said, testing::AllOf(HasSubstr(complaint), EndsWith("\n")));

@@ -1,5 +1,6 @@
 #include "services/ads/ads.h"
 
+#include "economy/logic.h"
 #include "engine/scenes.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -29,6 +30,7 @@ protected:
         for (const char* layer : {"m_panels", "m_layer_0", "m_layer_1"})
             engine::make_node(layer, m_scene);
         m_scene.add<popups2>();
+        logic::enter_world();
         mmp::initialize(false);
         engine::start(analytics::events_dispatcher());
         analytics::initialize();
@@ -97,7 +99,7 @@ TEST_F(ad_breaks, an_ad_closed_early_pays_nothing_even_after_time_away) {
     tap("ad_close");
     expect_back_in_the_game();
     EXPECT_EQ(*answer, false);
-    EXPECT_THAT(tokens(), IsEmpty());
+    EXPECT_THAT(tokens(), testing::Not(Contains(config::current().mmp_advertisement_event)));
     EXPECT_THAT(analytics_events(), Contains("close_before_reward_false"));
 }
 

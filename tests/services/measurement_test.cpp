@@ -42,11 +42,11 @@ TEST_F(measurement, revenue_is_converted_to_dollars_when_the_rate_is_good_and_re
     };
     std::atomic<int> asked = 0;
     const local_server server([&](httplib::Server& routes) {
-    routes.Get("/live", [&](const httplib::Request& request, httplib::Response& response) {
-        ++asked;
-        if (request.get_param_value("access_key") == "key" && request.get_param_value("source") == "USD")
-            response.set_content(answers.at(request.get_param_value("currencies")), "application/json");
-    });
+        routes.Get("/live", [&](const httplib::Request& request, httplib::Response& response) {
+            ++asked;
+            if (request.get_param_value("access_key") == "key" && request.get_param_value("source") == "USD")
+                response.set_content(answers.at(request.get_param_value("currencies")), "application/json");
+        });
     });
     launch(json{{"exchange_rate", {{"address", server.address()}, {"access_key", "key"}}}}.dump());
 

@@ -2,6 +2,7 @@
 
 #include "app/config/config.h"
 #include "app/save/application.h"
+#include "economy/logic.h"
 #include "engine/per_run.h"
 #include "events/big/big_events_api.h"
 #include "foundation/sound/sounder2.h"
@@ -61,7 +62,7 @@ private:
 engine::task<> wait_for_loaded_ad() {
     auto remaining = static_cast<double>(config::current().seconds_to_wait_ads);
     for (; !ad_mediation::instance().is_reward_available() && remaining > 0; remaining -= c_poll_seconds) {
-        // LATER(platform): co_await logic::current().wait_internet();
+        co_await logic::current().wait_internet();
         co_await engine::wait_seconds(c_poll_seconds);
     }
 }
@@ -116,8 +117,7 @@ engine::task<bool> ads::watch_rewarded_unless_pass(std::string placement) {
 }
 
 bool ads::is_covered_by_pass() {
-    // LATER(platform): return logic::is_ad_removal_pass_active() || logic::is_permanent_no_ads_pass_active();
-    return application::common().is_perm_no_ads_pass_purchased;
+    return logic::is_ad_removal_pass_active() || logic::is_permanent_no_ads_pass_active();
 }
 
 bool ads::is_rewarded_ads_available() const {
@@ -160,7 +160,8 @@ engine::task<> ads::mediation_watch_rewarded_impl(std::string placement, std::sh
         mmp::on_advertisement_finished(ad_type::rewarded, placement);
         count_watch_ad_task();
         analytics::on_ad_watched();
-        // LATER(platform): logic::current().m_on_ad_wached_stream.send();
+        if (const auto economy = application::instance().m_logic)
+            economy->m_on_ad_wached_stream.send();
     }
     reset_interstitial_ads_cooldown(false);
 }
@@ -200,7 +201,7 @@ engine::task<> ads::mediation_watch_interstitial_impl(std::string placement) {
 
 bool ads::need_to_watch_interstitial() const {
     return m_enable_interstitials && m_inter_ads_initialized && m_is_attribution_allows_initerstitial_ads &&
-           is_interstitial_ads_cooldown_passed(); // LATER(platform): && !logic::are_interstitial_ads_disabled()
+           is_interstitial_ads_cooldown_passed() && !logic::are_interstitial_ads_disabled();
 }
 
 bool ads::is_interstitial_ads_available() const {
