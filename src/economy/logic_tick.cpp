@@ -138,7 +138,7 @@ void logic::on_lost_focus() {
     m_can_tick = false;
     m_resuming.stop();
     save_all();
-    social_service::instance().flush_incomes_and_pending_tasks(true);
+    social_service::instance().flush_incomes_and_pending_tasks(false);
 }
 
 void logic::on_focus_restored() {
