@@ -3,6 +3,7 @@
 #include "app/context/context.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
+#include "economy/logic.h"
 #include "engine/input.h"
 #include "engine/per_run.h"
 #include "engine/scenes.h"
@@ -19,7 +20,8 @@ namespace {
 
 bool is_committed_player() {
     const common_data& common = application::common();
-    return !common.purchases.empty() || (common.sessions_count >= 3 && network_time::now_seconds() - helpers::c_day > common.first_open_time);
+    return logic::is_user_payer() ||
+           (common.sessions_count >= 3 && network_time::now_seconds() - helpers::c_day > common.first_open_time);
 }
 
 /// A row without thresholds fires for committed players.
@@ -29,13 +31,15 @@ void register_one_time_events() {
         if (row.at("sessions").empty())
             mmp::register_one_time_event(row.at("key"), row.at("token"), is_committed_player);
         else
-            mmp::register_one_time_event(number("index"), row.at("key"), row.at("token"), number("sessions"), number("minutes"));
+            mmp::register_one_time_event(number("index"), row.at("key"), row.at("token"), number("sessions"),
+                                         number("minutes"));
     }
 }
 
 void count_daily_entry() {
     std::int64_t& last_entry = application::common().last_enter_game_time;
-    if (helpers::day_of_year(network_time::instance().get_time()) != helpers::day_of_year(helpers::to_datetime(last_entry)))
+    if (helpers::day_of_year(network_time::instance().get_time()) !=
+        helpers::day_of_year(helpers::to_datetime(last_entry)))
         big_events_api::instance().inc_task_progress_if_not_new(big_events_constants::c_task_enter_game_id);
     last_entry = network_time::now_seconds();
 }

@@ -3,7 +3,7 @@
 #include "events/big/big_events_api.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
-// LATER(lead): include
+#include "screens/main/disasters_controller.h"
 #include "services/ads/ads.h"
 
 namespace orvanta {
@@ -77,8 +77,8 @@ std::vector<showing> showings_of(const reward_collection& got) {
 }
 
 bool is_blocked() {
-
-    return false; // LATER(lead): is_reward_receive_popup_blocked
+    const auto screen = disasters_controller::instance();
+    return screen && screen->is_reward_receive_popup_blocked();
 }
 
 } // namespace
