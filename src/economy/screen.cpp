@@ -3,6 +3,7 @@
 #include "app/startup/loading_screen.h"
 #include "app/time/network_time.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/reward_receive_controller.h"
 #include "screens/main/disasters_controller.h"
 
 namespace orvanta::economy_screen {
@@ -29,11 +30,11 @@ void show_unlock(int /*business_index*/, const std::string& /*text*/) {
     // LATER(hud): with a main screen, unlock_notification::show
 }
 
-void show_rewards(const reward_collection& /*rewards*/, bool /*interstitial_after*/,
-                  std::function<void()> on_gathered) {
-    // LATER(economy): with a main screen, start reward_receive_controller::show_and_wait with these arguments and
-    // return
-    if (on_gathered)
+void show_rewards(const reward_collection& rewards, bool interstitial_after, std::function<void()> on_gathered) {
+    if (popups2::instance())
+        engine::start(window<reward_receive_controller>()->show_and_wait(rewards, interstitial_after, {},
+                                                                         std::move(on_gathered)));
+    else if (on_gathered)
         on_gathered();
 }
 

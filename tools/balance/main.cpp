@@ -75,17 +75,17 @@ int run(int argc, char** argv) {
     bool lists_visits = false;
 
     const std::vector<platform::option> options = {
-        {"world", "N", "play only world 0, 1 or 2",
+        {"--world", "N", "play only world 0, 1 or 2",
          [&](const std::string& value) {
              const auto index = strings::to_integer(value).value_or(-1);
              worlds = {static_cast<int>(index)};
              return index >= 0 && index < std::ssize(c_world_names);
          }},
-        {"multiplier", "X", "give the player a permanent multiplier",
+        {"--multiplier", "X", "give the player a permanent multiplier",
          [&](const std::string& value) { return (plays.multiplier = strings::to_double(value).value_or(0)) >= 1; }},
-        {"plots", "FOLDER", "draw each world's curve there",
+        {"--plots", "FOLDER", "draw each world's curve there",
          [&](const std::string& value) { return std::filesystem::is_directory(plot_folder = value); }},
-        {"visits", "", "list the lifetime energy after every visit",
+        {"--visits", "", "list the lifetime energy after every visit",
          [&](const std::string&) { return lists_visits = true; }},
     };
     return platform::run_program(argc, argv, options, [&](const platform::options& chosen) {
