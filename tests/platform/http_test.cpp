@@ -1,8 +1,8 @@
 #include "platform/http.h"
 
 #include "platform/device.h"
-#include "platform/local_server.h"
-#include "platform/service_run.h"
+#include "support/local_server.h"
+#include "support/service_run.h"
 
 #include <atomic>
 #include <latch>
@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-using web_requests = service_run;
+using web_requests = support::service_run<support::bare_game>;
 
 TEST_F(web_requests, carry_exact_bodies_and_give_headers_and_body_also_with_an_error_status) {
     const local_server server([](httplib::Server& routes) {
@@ -29,7 +29,7 @@ TEST_F(web_requests, carry_exact_bodies_and_give_headers_and_body_also_with_an_e
                                               .url = server.address() + "/echo",
                                               .headers = {{"X-Status", std::to_string(status)}},
                                               .body = body}));
-        m_runtime->step();
+        m_game->driver().step();
         const http::response response = answer->value();
         EXPECT_EQ(response.status, status);
         EXPECT_EQ(response.error.empty(), status == 200);
@@ -61,7 +61,7 @@ TEST_F(web_requests, fail_without_a_whole_answer_and_are_not_sent_offline) {
         EXPECT_NE(response.error, "") << url;
     };
     for (const std::string& url : {server.address() + "/silent", server.address() + "/cut", std::string(),
-                                   "file://" + (m_folder / "settings.json").string()})
+                                   "file://" + m_game->folder.file("settings.json")})
         expect_failure(url);
     device::set_reachable(false);
     expect_failure(server.address() + "/counted");

@@ -1,11 +1,12 @@
 #include "platform/preferences.h"
 
-#include "platform/service_run.h"
+#include "support/test_game.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
-#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,38 +14,30 @@ using namespace platform;
 
 namespace {
 
-class saves : public service_run {
-protected:
-    std::string database() const { return m_folder / "preferences.db"; }
-
-    static std::string content_of(const std::string& file) {
-        std::ifstream stream(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), {}};
+/// Commits ever higher numbers under two keys, around a document that takes a while to write, and tells the pipe
+/// of each.
+[[noreturn]] void write_until_killed(const std::string& database, int pipe) {
+    preferences_store store;
+    store.open(database);
+    for (std::int64_t number = store.get_int("a_paid") + 1;; ++number) {
+        store.set_int("a_paid", number);
+        store.set_string("b_document", std::string(300'000, static_cast<char>('a' + number % 26)));
+        store.set_int("c_bought", number);
+        if (!store.commit() || write(pipe, &number, sizeof number) < 0)
+            _exit(1);
     }
+}
 
-    /// Commits ever higher numbers under two keys, around a document that takes a while to write, and tells the pipe
-    /// of each.
-    [[noreturn]] void write_until_killed(int pipe) const {
-        preferences_store store;
-        store.open(database());
-        for (std::int64_t number = store.get_int("a_paid") + 1;; ++number) {
-            store.set_int("a_paid", number);
-            store.set_string("b_document", std::string(300'000, static_cast<char>('a' + number % 26)));
-            store.set_int("c_bought", number);
-            if (!store.commit() || write(pipe, &number, sizeof number) < 0)
-                _exit(1);
-        }
-    }
-};
-
-TEST_F(saves, a_kill_in_mid_write_leaves_a_whole_committed_state) {
+TEST(saves, a_kill_in_mid_write_leaves_a_whole_committed_state) {
+    const support::temp_folder folder;
+    const std::string database = folder.file("preferences.db");
     for (int round = 0; round < 12; ++round) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0)
-            write_until_killed(ends[1]);
+            write_until_killed(database, ends[1]);
         close(ends[1]);
         std::int64_t committed = 0;
         for (int heard = 0; heard <= round; ++heard)
@@ -58,7 +51,7 @@ TEST_F(saves, a_kill_in_mid_write_leaves_a_whole_committed_state) {
         close(ends[0]);
 
         preferences_store store;
-        store.open(database());
+        store.open(database);
         const std::int64_t paid = store.get_int("a_paid");
         EXPECT_GE(paid, committed);
         EXPECT_EQ(store.get_int("c_bought"), paid);
@@ -66,59 +59,62 @@ TEST_F(saves, a_kill_in_mid_write_leaves_a_whole_committed_state) {
     }
 }
 
-TEST_F(saves, values_and_deletions_come_back_exactly) {
+TEST(saves, values_and_deletions_come_back_exactly) {
     const std::string awkward("'; DROP TABLE preferences;\0\xff 007", 32);
-    launch();
+    support::bare_game game;
     preferences().set_string(awkward, awkward);
     preferences().set_string("digits", "007");
     preferences().set_int("large", INT64_MIN);
     preferences().set_int("gone", 1);
-    run(0.1);
+    game.run(0.1);
     EXPECT_TRUE(preferences().is_committed());
     preferences().delete_key("gone");
 
-    launch();
+    game.restart();
     EXPECT_EQ(preferences().get_string(awkward), awkward);
     EXPECT_EQ(preferences().get_string("digits"), "007");
     EXPECT_EQ(preferences().get_int("large"), INT64_MIN);
     EXPECT_FALSE(preferences().has_key("gone"));
 }
 
-TEST_F(saves, a_damaged_database_is_kept_aside_untouched) {
+TEST(saves, a_damaged_database_is_kept_aside_untouched) {
+    const support::temp_folder folder;
+    const std::string database = folder.file("preferences.db");
     {
         preferences_store store;
-        store.open(database());
+        store.open(database);
         store.set_string("document", std::string(50'000, 'x'));
     }
-    const std::string damages[] = {content_of(database()).substr(0, 20'000), std::string(5000, '?')};
+    const std::string damages[] = {folder.read("preferences.db").substr(0, 20'000), std::string(5000, '?')};
     for (const std::string& damaged : damages) {
-        std::ofstream(database(), std::ios::binary) << damaged;
+        folder.write("preferences.db", damaged);
         preferences_store store;
-        store.open(database());
+        store.open(database);
         EXPECT_FALSE(store.has_key("document"));
         store.set_int("fresh", 1);
         EXPECT_TRUE(store.commit());
     }
-    EXPECT_TRUE(content_of(database() + ".damaged-1") == damages[0]);
-    EXPECT_TRUE(content_of(database() + ".damaged-2") == damages[1]);
+    EXPECT_TRUE(folder.read("preferences.db.damaged-1") == damages[0]);
+    EXPECT_TRUE(folder.read("preferences.db.damaged-2") == damages[1]);
 }
 
-TEST_F(saves, a_failed_write_is_reported_and_tried_again) {
-    launch();
+TEST(saves, a_failed_write_is_reported_and_tried_again) {
+    support::bare_game game;
+    const std::string database = game.folder.file("preferences.db");
     sqlite3* other = nullptr;
-    sqlite3_open(database().c_str(), &other);
+    sqlite3_open(database.c_str(), &other);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     preferences().set_int("gold", 5);
-    run(2);
+    game.run(2);
     EXPECT_FALSE(preferences().is_committed());
     EXPECT_NE(preferences().write_error(), "");
     EXPECT_EQ(preferences().get_int("gold"), 5);
 
     sqlite3_close(other);
-    run(1.1);
+    game.run(1.1);
     EXPECT_EQ(preferences().write_error(), "");
     preferences_store reader;
-    reader.open(database());
+    reader.open(database);
     EXPECT_EQ(reader.get_int("gold"), 5);
 }
 

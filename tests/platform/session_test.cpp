@@ -1,8 +1,13 @@
 #include "platform/session.h"
 
-#include "platform/service_run.h"
+#include "engine/runtime.h"
+#include "support/temp_folder.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -11,31 +16,27 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 
-using starting = service_run;
-
-TEST_F(starting, what_stands_in_the_way_is_said_in_one_line_with_status_2) {
-    const auto file = [&](const char* name, const char* text) {
-        std::ofstream(m_folder / name) << text;
-        return (m_folder / name).string();
-    };
-    std::filesystem::create_directories(m_folder / "taken");
-    const int other_copy = open((m_folder / "taken/lock").c_str(), O_RDWR | O_CREAT, 0600);
+TEST(starting, what_stands_in_the_way_is_said_in_one_line_with_status_2) {
+    const support::temp_folder folder;
+    std::filesystem::create_directories(folder.file("taken"));
+    const int other_copy = open(folder.file("taken/lock").c_str(), O_RDWR | O_CREAT, 0600);
     ASSERT_EQ(flock(other_copy, LOCK_EX), 0);
-    std::filesystem::create_directories(m_folder / "blocked/preferences.db");
+    std::filesystem::create_directories(folder.file("blocked/preferences.db"));
 
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--fast"}, "unknown option --fast"},
         {{"--settings"}, "--settings needs FILE"},
-        {{"--settings", m_folder / "absent.json"}, "cannot read"},
-        {{"--remote-config", file("list.json", "[]")}, "does not hold a JSON object"},
-        {{"--settings", file("typo.json", R"({"stand_ins": {"consnet": {}}})")}, "no setting stand_ins/consnet"},
-        {{"--settings", file("type.json", R"({"device": {"id": 7}})")}, "device/id must be a JSON string"},
-        {{"--data-dir", file("plain", "") + "/saves"}, "cannot make the data folder"},
-        {{"--data-dir", m_folder / "blocked"}, "cannot use"},
-        {{"--data-dir", m_folder / "taken"}, "already running"},
+        {{"--settings", folder.file("absent.json")}, "cannot read"},
+        {{"--remote-config", folder.write("list.json", "[]")}, "does not hold a JSON object"},
+        {{"--settings", folder.write("typo.json", R"({"stand_ins": {"consnet": {}}})")},
+         "no setting stand_ins/consnet"},
+        {{"--settings", folder.write("type.json", R"({"device": {"id": 7}})")}, "device/id must be a JSON string"},
+        {{"--data-dir", folder.write("plain", "") + "/saves"}, "cannot make the data folder"},
+        {{"--data-dir", folder.file("blocked")}, "cannot use"},
+        {{"--data-dir", folder.file("taken")}, "already running"},
     };
     for (auto [arguments, complaint] : cases) {
-        arguments.insert(arguments.begin(), {"orvanta", "--data-dir", m_folder});
+        arguments.insert(arguments.begin(), {"orvanta", "--data-dir", folder.path()});
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());

@@ -1,14 +1,14 @@
 #include "platform/device.h"
-#include "platform/service_run.h"
 #include "platform/services/cloud_database.h"
 #include "platform/services/remote_config_service.h"
 #include "platform/services/sign_in_service.h"
 #include "platform/stand_ins/journal.h"
+#include "support/service_run.h"
 
 using namespace platform;
 using namespace std::chrono_literals;
 
-using stand_ins = service_run;
+using stand_ins = support::service_run<support::bare_game>;
 
 TEST_F(stand_ins, fail_or_delay_as_told_and_need_a_network) {
     launch(stand_in("sign_in", R"({"fail": true})"));
@@ -41,7 +41,7 @@ TEST_F(stand_ins, the_journal_stays_bounded_and_keeps_its_newest_lines_whole) {
     const int lines = 3000;
     for (int i = 0; i < lines; ++i) {
         journal::write("test", "line", {{"number", i}, {"text", std::string(1000, 'x') + "\n\xff"}});
-        ASSERT_LE(std::filesystem::file_size(journal_file()), journal::c_max_bytes);
+        ASSERT_LE(std::filesystem::file_size(m_game->folder.file(c_journal)), journal::c_max_bytes);
     }
     const auto kept = journal("test", "line");
     ASSERT_GT(kept.size(), 400u);

@@ -1,14 +1,16 @@
 #include "services/ads/ads.h"
 
+#include "app/config/config.h"
+#include "app/save/application.h"
 #include "economy/logic.h"
 #include "engine/scenes.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "services/ads/ad_mediation.h"
 #include "services/ads/ad_popups.h"
-#include "services/bare_game.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
+#include "support/service_run.h"
 
 namespace orvanta {
 namespace {
@@ -20,16 +22,12 @@ using testing::IsEmpty;
 constexpr const char* c_high_rewarded_unit = "00000000000000a2";
 constexpr const char* c_high_rewarded_sessions = "mediation_ads_sessions_count_rewarded";
 
-class ad_breaks : public bare_game {
+class ad_breaks : public support::service_run<support::saved_game> {
 protected:
     void launch(const std::string& ad_settings = "{}", const std::function<void(config&)>& adjust = {}) {
-        bare_game::launch(stand_in("ad_mediation", ad_settings));
+        service_run::launch(stand_in("ad_mediation", ad_settings));
         if (adjust)
             adjust(config::current());
-        m_scene = engine::make_node("scene", engine::scenes::lasting_root());
-        for (const char* layer : {"m_panels", "m_layer_0", "m_layer_1"})
-            engine::make_node(layer, m_scene);
-        m_scene.add<popups2>();
         logic::enter_world();
         mmp::initialize(false);
         engine::start(analytics::events_dispatcher());
@@ -61,8 +59,6 @@ protected:
         EXPECT_THAT(engine::robot::controls(), IsEmpty());
         EXPECT_FALSE(background_controller::is_any_active());
     }
-
-    engine::node m_scene;
 };
 
 TEST_F(ad_breaks, a_watched_ad_pays_once_and_only_after_it_has_closed) {
@@ -94,7 +90,7 @@ TEST_F(ad_breaks, an_ad_closed_early_pays_nothing_even_after_time_away) {
     launch("{}", [](config& rules) { rules.use_reward_close_hack = true; });
     const auto answer = begin(ads::instance().watch_rewarded("x2 soft"));
     run(1);
-    m_runtime->move_date(std::chrono::minutes(1));
+    m_game->driver().runtime().move_date(std::chrono::minutes(1));
     run(0.1);
     tap("ad_close");
     expect_back_in_the_game();
@@ -155,9 +151,9 @@ TEST_F(ad_breaks, an_ad_that_loads_during_the_wait_is_shown_and_outlives_its_sce
     launch(R"({"delay": 1})");
     ASSERT_FALSE(ads::instance().is_rewarded_ads_available());
     const auto answer = begin(ads::instance().watch_rewarded("x2 soft"));
-    while (!can_tap("ad_close") && !answer->has_value())
-        m_runtime->step();
-    m_scene.destroy();
+    m_game->run_until([&] { return m_game->can_tap("ad_close"); });
+    engine::scenes::load("layers");
+    run(3);
     tap("ad_done");
     EXPECT_EQ(*answer, true);
     expect_back_in_the_game();

@@ -1,9 +1,11 @@
-#include "platform/local_server.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
 #include "platform/preferences.h"
-#include "services/bare_game.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/consent.h"
 #include "services/measurement/mmp.h"
+#include "support/local_server.h"
+#include "support/service_run.h"
 
 #include <atomic>
 
@@ -13,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using measurement = bare_game;
+using measurement = support::service_run<support::saved_game>;
 
 const std::string c_prefix = "com.pellwyn.orvanta.";
 
@@ -140,10 +142,9 @@ TEST_F(measurement, the_install_is_named_by_its_attribution) {
 }
 
 TEST_F(measurement, events_can_be_switched_off_for_one_campaign) {
-    launch();
-    config::current().disabled_marketing_events_params = R"({"sources": [
+    launch("{}", R"({"disabled_marketing_events": {"sources": [
         {"network": "Organic", "campaign": "none", "disabled_events": ["hd5vxe"]},
-        {"network": "Organic", "campaign": "spring", "disabled_events": ["tk8wvz"]}]})";
+        {"network": "Organic", "campaign": "spring", "disabled_events": ["tk8wvz"]}]}})");
     mmp::initialize(false);
     run(0.1);
     mmp::on_hard_event("get", "adv", "gift", "free bonus", 5);
@@ -205,7 +206,7 @@ TEST_F(measurement, one_time_events_wait_for_their_thresholds_or_a_payment) {
     };
     launch();
     common_data& common = application::common();
-    const std::int64_t now = 1'704'110'400;
+    const std::int64_t now = network_time::now_seconds();
     for (const auto& [sessions, minutes] : {std::pair{1, 721}, {2, 719}}) {
         common.sessions_count = sessions;
         common.first_open_time = now - minutes * 60;
@@ -224,7 +225,7 @@ TEST_F(measurement, one_time_events_wait_for_their_thresholds_or_a_payment) {
 
 TEST_F(measurement, ads_of_the_first_day_are_counted) {
     launch();
-    application::common().first_open_time = 1'704'110'400;
+    application::common().first_open_time = network_time::now_seconds();
     for (const char* key : {"adv 3 by 24h", "adv 5 by 24h or payment", "adv 10 by 24h"})
         mmp::register_one_time_event(key, key, [] { return true; });
     for (int ad = 0; ad < 3; ++ad)

@@ -1,13 +1,14 @@
 #include "services/notifications.h"
 
-#include "services/bare_game.h"
+#include "app/save/application.h"
+#include "support/service_run.h"
 
 namespace orvanta {
 namespace {
 
 using namespace std::chrono_literals;
 
-using reminders = bare_game;
+using reminders = support::service_run<support::saved_game>;
 
 TEST_F(reminders, are_scheduled_from_one_second_on_unless_switched_off) {
     launch();

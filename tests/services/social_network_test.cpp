@@ -1,12 +1,12 @@
 #include "services/social_network.h"
 
 #include "engine/clock.h"
-#include "platform/service_run.h"
+#include "support/service_run.h"
 
 namespace orvanta {
 namespace {
 
-using social_login = service_run;
+using social_login = support::service_run<support::bare_game>;
 
 TEST_F(social_login, pauses_the_game_and_gives_a_profile_and_a_cancelled_one_gives_no_id) {
     launch(stand_in("social_network", R"({"delay": 1})"));

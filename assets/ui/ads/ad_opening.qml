@@ -9,14 +9,10 @@ Popup {
         width: parent.width
         height: 190
 
-        Icon {
-            id: spinner
+        Spinner {
             objectName: "m_loading_animation_container"
             anchors.centerIn: parent
             size: 170
-            source: "art/icons/spinner"
-
-            NumberAnimation on rotation { running: spinner.visible; from: 0; to: 360; duration: 1100; loops: Animation.Infinite }
         }
     }
     Paragraph { objectName: "m_text"; key: "AD_OPENING"; size: Theme.large; color: Theme.text }
