@@ -11,9 +11,9 @@ using namespace platform;
 
 namespace {
 
-using web_requests = support::service_run<support::bare_game>;
+using http_client = support::service_run<support::bare_game>;
 
-TEST_F(web_requests, carry_exact_bodies_and_give_headers_and_body_also_with_an_error_status) {
+TEST_F(http_client, carry_exact_bodies_and_give_headers_and_body_also_with_an_error_status) {
     const local_server server([](httplib::Server& routes) {
         routes.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
             response.status = std::stoi(request.get_header_value("X-Status"));
@@ -41,7 +41,7 @@ TEST_F(web_requests, carry_exact_bodies_and_give_headers_and_body_also_with_an_e
     EXPECT_TRUE(head.is_success() && head.body.empty());
 }
 
-TEST_F(web_requests, fail_without_a_whole_answer_and_are_not_sent_offline) {
+TEST_F(http_client, fail_without_a_whole_answer_and_are_not_sent_offline) {
     std::latch test_over(1);
     std::atomic<int> asked = 0;
     const local_server server([&](httplib::Server& routes) {

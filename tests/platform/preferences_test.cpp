@@ -28,7 +28,7 @@ namespace {
     }
 }
 
-TEST(saves, a_kill_in_mid_write_leaves_a_whole_committed_state) {
+TEST(preferences_file, a_kill_in_mid_write_leaves_a_whole_committed_state) {
     const support::temp_folder folder;
     const std::string database = folder.file("preferences.db");
     for (int round = 0; round < 12; ++round) {
@@ -59,7 +59,7 @@ TEST(saves, a_kill_in_mid_write_leaves_a_whole_committed_state) {
     }
 }
 
-TEST(saves, values_and_deletions_come_back_exactly) {
+TEST(preferences_file, values_and_deletions_come_back_exactly) {
     const std::string awkward("'; DROP TABLE preferences;\0\xff 007", 32);
     support::bare_game game;
     preferences().set_string(awkward, awkward);
@@ -77,7 +77,7 @@ TEST(saves, values_and_deletions_come_back_exactly) {
     EXPECT_FALSE(preferences().has_key("gone"));
 }
 
-TEST(saves, a_damaged_database_is_kept_aside_untouched) {
+TEST(preferences_file, a_damaged_database_is_kept_aside_untouched) {
     const support::temp_folder folder;
     const std::string database = folder.file("preferences.db");
     {
@@ -98,7 +98,7 @@ TEST(saves, a_damaged_database_is_kept_aside_untouched) {
     EXPECT_TRUE(folder.read("preferences.db.damaged-2") == damages[1]);
 }
 
-TEST(saves, a_failed_write_is_reported_and_tried_again) {
+TEST(preferences_file, a_failed_write_is_reported_and_tried_again) {
     support::bare_game game;
     const std::string database = game.folder.file("preferences.db");
     sqlite3* other = nullptr;

@@ -16,7 +16,7 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 
-TEST(starting, what_stands_in_the_way_is_said_in_one_line_with_status_2) {
+TEST(program_start, what_stands_in_the_way_is_said_in_one_line_with_status_2) {
     const support::temp_folder folder;
     std::filesystem::create_directories(folder.file("taken"));
     const int other_copy = open(folder.file("taken/lock").c_str(), O_RDWR | O_CREAT, 0600);
