@@ -4,10 +4,6 @@ import Kit
 
 // The player, their energy and their other currencies.
 Item {
-    id: header
-
-    property real innerWidth: width
-
     height: Theme.headerHeight
 
     TouchArea { anchors.fill: parent; blocker: true }
@@ -20,58 +16,52 @@ Item {
             GradientStop { position: 1; color: Theme.surfaceLow }
         }
     }
-    Item {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: header.innerWidth
-        height: parent.height
+    TouchArea {
+        id: profile
+        objectName: "m_profile_button"
+        x: 30
+        y: 26
+        width: 140
+        height: 140
+        scale: pressed ? 0.94 : 1
 
-        TouchArea {
-            id: profile
-            objectName: "m_profile_button"
-            x: 30
-            y: 26
-            width: 140
-            height: 140
-            scale: pressed ? 0.94 : 1
-
-            Picture { objectName: "m_avatar"; anchors.fill: parent; anchors.margins: 4; source: "art/avatars/a_default" }
-            Rectangle { anchors.fill: parent; radius: width / 2; color: "transparent"; border.width: 6; border.color: Theme.text }
-        }
-        Icon { x: 192; y: 48; size: 96; source: Theme.coin }
-        Column {
-            objectName: "m_energy"
-            x: 304
-            y: 96 - height / 2
-            width: amount.x - x - 12
-            spacing: -10
-
-            Figure { objectName: "m_number"; width: parent.width; size: 84 }
-            Heading {
-                objectName: "m_name"
-                width: parent.width
-                size: Theme.body
-                color: Theme.gold
-                font.capitalization: Font.AllUppercase
-            }
-        }
-        Button {
-            id: amount
-            objectName: "m_upgrade_type_button"
-            x: menu.x - width - 6
-            y: 42
-            width: 176
-            height: Theme.touch
-            tone: "blue"
-        }
-        IconButton {
-            id: menu
-            objectName: "m_menu_button"
-            x: parent.width - width - 18
-            y: 37
-            faceSize: 102
-            tone: "violet"
-            icon: "art/icons/menu"
-        }
-        Item { objectName: "m_indicators_holder"; x: 24; y: 168; width: parent.width - 48; height: Theme.touch }
+        Picture { objectName: "m_avatar"; anchors.fill: parent; anchors.margins: 4; source: "art/avatars/a_default" }
+        Rectangle { anchors.fill: parent; radius: width / 2; color: "transparent"; border.width: 6; border.color: Theme.text }
     }
+    Icon { x: 192; y: 48; size: 96; source: Theme.coin }
+    Column {
+        objectName: "m_energy"
+        x: 304
+        y: 96 - height / 2
+        width: amount.x - x - 12
+        spacing: -10
+
+        Figure { objectName: "m_number"; width: parent.width; size: 84 }
+        Heading {
+            objectName: "m_name"
+            width: parent.width
+            size: Theme.body
+            color: Theme.gold
+            font.capitalization: Font.AllUppercase
+        }
+    }
+    Button {
+        id: amount
+        objectName: "m_upgrade_type_button"
+        x: menu.x - width - 6
+        y: 42
+        width: 176
+        height: Theme.touch
+        tone: "blue"
+    }
+    IconButton {
+        id: menu
+        objectName: "m_menu_button"
+        x: parent.width - width - 18
+        y: 37
+        faceSize: 102
+        tone: "violet"
+        icon: "art/icons/menu"
+    }
+    Item { objectName: "m_indicators_holder"; x: 24; y: 168; width: parent.width - 48; height: Theme.touch }
 }

@@ -157,7 +157,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 8
 
-                    Heading { size: 28; color: upgrade.ink; key: "BUSINESS_BUY" }
+                    Heading { size: 28; color: upgrade.ink; key: "BUY"; upperCase: true }
                     Figure { objectName: "m_upgrade_multiplier"; size: 28; color: upgrade.ink }
                 }
                 Figure { objectName: "m_number"; width: parent.width; centered: true; size: 48; color: upgrade.ink }

@@ -18,10 +18,7 @@ Item {
     Picture { objectName: "m_world_background"; anchors.fill: parent; mode: Picture.Cover }
 
     Item {
-        id: stage
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, 1280)
-        height: parent.height
+        anchors.fill: parent
 
         EventBanner {
             id: banner
@@ -82,7 +79,7 @@ Item {
 
     Item { objectName: "m_panels"; anchors.fill: parent }
 
-    Header { width: parent.width; innerWidth: stage.width }
+    Header { width: parent.width }
 
     Rectangle {
         objectName: "m_bottom_buttons_holder"
@@ -97,8 +94,8 @@ Item {
 
         TouchArea { anchors.fill: parent; blocker: true }
         RowLayout {
-            x: stage.x + 8
-            width: stage.width - 16
+            x: 8
+            width: parent.width - 16
             height: Theme.barHeight
             spacing: 0
 

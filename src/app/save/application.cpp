@@ -21,7 +21,9 @@ namespace orvanta {
 namespace {
 
 /// By offer version, from -1 up.
-constexpr const char* c_adaptive_offers[] = {"cheaperthanever", "sooo.special.offer", "pack1", "ultimate.offer.0", "pack2", "ultimate.offer.1", "pack3", "ultimate.offer.2", "pack4", "ultimate.offer.3", "pack5"};
+constexpr const char* c_adaptive_offers[] = {"cheaperthanever", "sooo.special.offer", "pack1", "ultimate.offer.0",
+                                             "pack2",           "ultimate.offer.1",   "pack3", "ultimate.offer.2",
+                                             "pack4",           "ultimate.offer.3",   "pack5"};
 
 std::string store_id(std::string_view name) {
     return std::string(helpers::c_product_prefix).append(name);
@@ -96,6 +98,11 @@ engine::task<> application::change_world(int world_index, bool save_current_worl
     co_await engine::start(switch_scenes(world_index, save_current_world));
 }
 
+engine::task<> application::leave_finished_event() {
+    m_deletes_events_on_switch = true;
+    co_await change_world(0, false);
+}
+
 engine::task<> application::switch_scenes(int world_index, bool save_current_world) {
     const engine::scope_guard done([this] { m_is_world_scene_loading = false; });
     sounder2::instance().stop_all();
@@ -104,6 +111,8 @@ engine::task<> application::switch_scenes(int world_index, bool save_current_wor
 
     if (save_current_world)
         m_world.save(m_common.world_index);
+    if (std::exchange(m_deletes_events_on_switch, false))
+        delete_all_events_saves();
     m_common.world_index = world_index;
     m_system.save();
     m_common.save();
@@ -152,7 +161,8 @@ std::optional<std::string> application::current_offer_name() const {
     if (m_common.offer_available <= 0)
         return std::nullopt;
     const std::int64_t version = m_common.offer_version;
-    const bool adaptive = config::current().adaptive_offers && version >= -1 && version < std::ssize(c_adaptive_offers) - 1;
+    const bool adaptive =
+        config::current().adaptive_offers && version >= -1 && version < std::ssize(c_adaptive_offers) - 1;
     return store_id(adaptive ? c_adaptive_offers[version + 1] : "pack" + std::to_string(version));
 }
 
@@ -171,9 +181,10 @@ std::string application::get_mailus_url() {
     const std::string address = platform::settings::text("links/support_mail");
     if (address.empty())
         return "";
-    const std::string body = fmt::format("{0}\n{1}\nDevice Type: {2}\nDevice OS: {3}\nBuild: {4}\nSupport ID: {5}\n{1}\n\n\n",
-                                         localization::localize("SUPPORT_EMAIL_BODY"), std::string(36, '-'), platform::device::model(),
-                                         platform::device::operating_system(), build_settings::c_version, system().user_id_str);
+    const std::string body =
+        fmt::format("{0}\n{1}\nDevice Type: {2}\nDevice OS: {3}\nBuild: {4}\nSupport ID: {5}\n{1}\n\n\n",
+                    localization::localize("SUPPORT_EMAIL_BODY"), std::string(36, '-'), platform::device::model(),
+                    platform::device::operating_system(), build_settings::c_version, system().user_id_str);
     return "mailto:" + address + "?subject=" + fixed_url(get_game_name()) + "&body=" + fixed_url(body);
 }
 

@@ -51,9 +51,13 @@ public:
     /// Like `save`, but leaves the world's time away as it is.
     void backup();
     engine::task<> change_world(int world_index, bool save_current_world);
+    /// Goes to world 0. The event worlds are deleted in the commit that moves the player, never before it.
+    engine::task<> leave_finished_event();
     void delete_all_events_saves();
     void debug_erase(int world_index);
-    void request_use_exist_server_data(server_documents server_data) { m_requested_exist_server_data = std::move(server_data); }
+    void request_use_exist_server_data(server_documents server_data) {
+        m_requested_exist_server_data = std::move(server_data);
+    }
     bool is_ask_exists_server_or_local_requested() const { return m_requested_exist_server_data.has_value(); }
 
     // This run
@@ -116,6 +120,7 @@ private:
     system_data m_system;
     common_data m_common;
     world_data m_world;
+    bool m_deletes_events_on_switch = false;
     bool m_save_at_end_of_frame = false;
     bool m_watches_frames = false;
 };

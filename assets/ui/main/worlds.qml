@@ -1,0 +1,95 @@
+import QtQuick
+import Engine
+import Kit
+
+Panel {
+    titleKey: "BAR_WORLDS"
+
+    Tabs {
+        id: tabs
+
+        Tab { objectName: "m_planets_tab_button"; key: "WORLDS_TAB_PLANETS" }
+        Tab { objectName: "m_exchange_tab_button"; key: "WORLDS_TAB_EXCHANGE" }
+        Tab { objectName: "m_megatoken_tab_button"; key: "WORLDS_TAB_REALITY" }
+        Tab { objectName: "m_events_tab_button"; key: "WORLDS_TAB_EVENTS" }
+    }
+    Item {
+        anchors.fill: parent
+        anchors.topMargin: tabs.height + Theme.gap
+
+        ScrollView {
+            objectName: "m_planets_tab"
+            anchors.fill: parent
+
+            Template {
+                objectName: "m_item_template"
+
+                WorldCard {
+                    id: planet
+
+                    property bool forEnergy: false
+
+                    pictureHeight: 270
+
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: planet.locked
+                        spacing: 12
+
+                        Icon { size: 64; source: planet.forEnergy ? Theme.coin : "art/icons/power_crystal" }
+                        Figure { objectName: "m_price"; width: 530; height: 64; color: Theme.gold }
+                    }
+                    Button {
+                        objectName: "m_buy_button"
+                        anchors.right: parent.right
+                        width: 320
+                        height: parent.height
+                        tone: highlight.visible ? "gold" : "slate"
+                        key: "WORLD_UNLOCK"
+
+                        Badge { id: highlight; objectName: "m_open_highlight"; x: parent.width - 34; y: -16 }
+                    }
+                    Button { objectName: "m_open_button"; anchors.right: parent.right; width: 320; height: parent.height; key: "WORLD_ENTER" }
+                }
+            }
+        }
+        Item { objectName: "m_exchange_tab"; anchors.fill: parent; visible: false }
+        Item { objectName: "m_megatoken_tab"; anchors.fill: parent; visible: false }
+        ScrollView {
+            objectName: "m_events_tab"
+            anchors.fill: parent
+            visible: false
+
+            Template {
+                objectName: "m_item_template"
+
+                WorldCard {
+                    id: event
+
+                    pictureHeight: 220
+
+                    Well {
+                        x: 10
+                        y: -event.pictureHeight - 112
+                        width: kind.width + 48
+                        height: 60
+
+                        Heading { id: kind; objectName: "m_event_type_title"; anchors.centerIn: parent; size: Theme.small }
+                    }
+                    Row {
+                        spacing: 40
+
+                        PriceTag { objectName: "m_rewards_text"; icon: "art/icons/gift"; size: 40; color: Theme.text }
+                        Row {
+                            objectName: "m_rank_holder"
+
+                            PriceTag { objectName: "m_rank_text"; icon: "art/icons/leaderboard"; size: 40; color: Theme.text }
+                        }
+                    }
+                    Figure { objectName: "m_time_text"; y: 68; width: parent.width - 340; size: Theme.body; color: Theme.gold }
+                    Button { objectName: "m_open_button"; anchors.right: parent.right; width: 320; height: parent.height; key: "WORLD_ENTER" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/tabs.h"
+#include "foundation/ui/window_controller.h"
+#include "screens/main/adventures_tab.h"
+#include "screens/main/worlds_tabs.h"
+
+#include <functional>
+
+namespace orvanta {
+
+/// The worlds window: the other worlds, the two crystal exchanges and the calendar of events.
+class adventures_controller : public window_controller {
+public:
+    static constexpr auto c_template = "ui/main/worlds";
+    static constexpr auto c_layer = controllers_holder::layer::panels;
+    using tab_name = adventures_tab;
+
+    adventures_controller() : window_controller(window_slide_animators) {}
+
+    /// Ends when the window has slid in. `on_closed` runs after its own close button has closed it.
+    engine::task<> show(tab_name tab, std::function<void()> on_closed = {});
+    engine::task<> hide(std::function<void()> on_closed = {});
+    void select_tab(tab_name tab) const;
+
+private:
+    using tab_button = engine::ref<tab_button_controller>;
+
+    engine::button m_close_button = bind("m_close");
+    engine::ref<planets_tab> m_planets_tab = attach<planets_tab>("m_planets_tab");
+    engine::ref<events_tab> m_events_tab = attach<events_tab>("m_events_tab");
+    tab_button m_planets_tab_button = attach<tab_button_controller>("m_planets_tab_button", bind("m_planets_tab"));
+    tab_button m_exchange_tab_button = attach<tab_button_controller>("m_exchange_tab_button", bind("m_exchange_tab"));
+    tab_button m_megatoken_tab_button =
+        attach<tab_button_controller>("m_megatoken_tab_button", bind("m_megatoken_tab"));
+    tab_button m_events_tab_button = attach<tab_button_controller>("m_events_tab_button", bind("m_events_tab"));
+};
+
+} // namespace orvanta

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "economy/disaster_color_preset.h"
+#include "engine/component.h"
+#include "engine/widgets.h"
+#include "foundation/ui/number_widgets.h"
+
+namespace orvanta {
+
+/// What the button of a business row offers in the current buy mode.
+struct level_offer {
+    int levels = 0;
+    double price = 0;
+    bool can_buy = false;
+    /// The business is at its last level.
+    bool maxed = false;
+
+    static level_offer for_business(int index);
+};
+
+/// The row of one business. It only shows: everything is read anew in every frame, and the main screen binds its
+/// buttons.
+class disaster_item_controller : public engine::component {
+public:
+    static constexpr auto c_template = "ui/main/business_row";
+
+    explicit disaster_item_controller(int index) : m_index(index) {}
+
+    void update();
+    void show_run_effect() { m_run_effect.play(); }
+    void show_new_level_effect() { m_new_level_effect.play(); }
+
+    engine::button m_run_button = bind("m_run_button");
+    engine::button m_upgrade_button = bind("m_upgrade_button");
+    engine::button m_notactive_buy_button = bind("m_notactive_buy_button");
+
+private:
+    /// A burst of particles, which quick taps do not pile up.
+    struct effect {
+        void play();
+
+        engine::node blueprint;
+        double last_played = -1;
+    };
+    enum class finish { plain, reality_crystal, power_crystal };
+
+    void on_create() override;
+    void on_update() override { update(); }
+    finish current_finish() const;
+    void apply_color_preset(const disaster_color_preset& preset) const;
+    void update_colors();
+    void update_cycle() const;
+    void update_level() const;
+
+    int m_index;
+    std::optional<finish> m_finish;
+    effect m_run_effect{bind("m_run_effect")};
+    effect m_new_level_effect{bind("m_new_level_effect")};
+
+    engine::node m_active_group = bind("m_active_group");
+    engine::node m_locked_filter = bind("m_locked_filter");
+    engine::node m_run_highlight = bind("m_run_highlight");
+    engine::node m_progress_animated = bind("m_progress_animated");
+    engine::node m_max_lable = bind("m_max_lable");
+    engine::slider m_progress_slider = bind("m_progress_slider");
+    engine::slider m_level_progress = bind("m_level_progress");
+    engine::label m_level = bind("m_level");
+    engine::label m_time = bind("m_time");
+    engine::label m_upgrade_multiplier = bind("m_upgrade_multiplier");
+    engine::ref<number_line_ui_controller> m_production_long2 = attach<number_line_ui_controller>("m_production_long2");
+    engine::ref<number_line_ui_controller> m_buy_price2 = attach<number_line_ui_controller>("m_buy_price2");
+    engine::ref<number_with_name_ui_controller> m_upgrade_price2 =
+        attach<number_with_name_ui_controller>("m_upgrade_price2");
+};
+
+} // namespace orvanta

@@ -1,0 +1,100 @@
+#include "screens/main/disasters_controller.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "economy/logic.h"
+#include "events/big/big_events_api.h"
+#include "foundation/localization/localization.h"
+#include "foundation/reactive/button_extensions.h"
+#include "foundation/sound/sounder2.h"
+#include "foundation/text/time_text.h"
+#include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
+#include "screens/main/disaster_item_controller.h"
+#include "services/ads/ads.h"
+#include "services/measurement/analytics.h"
+#include "services/measurement/mmp.h"
+
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+bool is_waiting_to_run(const world_data::business_desc& business) {
+    return business.active && !business.in_progress;
+}
+
+} // namespace
+
+void disasters_controller::create_rows() {
+    const int count = static_cast<int>(logic::current().m_disasters.size());
+    for (int index = 0; index < count; ++index) {
+        const auto row = engine::spawn<disaster_item_controller>(disaster_item_controller::c_template,
+                                                                 m_scroll_rect.content(), index);
+        button_extensions::on_click(row->m_run_button, m_subscriptions, [this, index] { run(index); });
+        button_extensions::on_click(row->m_notactive_buy_button, m_subscriptions, [this, index] { buy(index); });
+        button_extensions::on_click(row->m_upgrade_button, m_subscriptions, [this, index] { upgrade(index); });
+        m_items.push_back(row);
+    }
+    m_tutorial_run_button = m_items.at(0)->m_run_button;
+    m_tutorial_upgrade_button = m_items.at(0)->m_upgrade_button;
+    m_tutorial_buy_button = m_items.at(1)->m_notactive_buy_button;
+    m_tutorial_event_bottom_banner.set_as_last_sibling();
+}
+
+void disasters_controller::run(int index) {
+    if (!logic::current().run(index))
+        return;
+    sounder2::instance().play(sounder2::instance().m_annihilate);
+    m_items[index]->show_run_effect();
+}
+
+void disasters_controller::buy(int index) {
+    if (!logic::current().activate(index))
+        return;
+    sounder2::instance().play(sounder2::instance().m_activate_disaster);
+    m_items[index]->show_new_level_effect();
+}
+
+void disasters_controller::upgrade(int index) {
+    if (!logic::current().upgrade(index))
+        return;
+    sounder2::instance().play(sounder2::instance().m_upgrade_business);
+    m_items[index]->show_new_level_effect();
+}
+
+int disasters_controller::num_waiting_to_run() const {
+    return static_cast<int>(std::ranges::count_if(application::world().businesses, is_waiting_to_run));
+}
+
+void disasters_controller::run_all_next() {
+    for (int index = static_cast<int>(m_items.size()) - 1; index >= 0; --index)
+        if (is_waiting_to_run(application::world().businesses[index]))
+            return run(index);
+}
+
+engine::task<> disasters_controller::on_quick_time_warp_button() {
+    if (application::common().quick_warps_available <= 0) {
+        // LATER(offers): start(window<warps_controller>()->show_and_wait());
+        co_return;
+    }
+    logic& rules = logic::current();
+    if (!rules.is_any_business_has_manager_and_active()) {
+        co_await window<common_congrats>()->show_and_wait(localization::localize("NO_SENSE_TO_TIMEWARP"));
+        co_return;
+    }
+    const double energy =
+        rules.get_energy_after_time(static_cast<double>(config::current().quick_warps_hours * helpers::c_hour));
+    // LATER(windows): co_await window<time_warp_animation>()->show_and_wait();
+
+    --application::common().quick_warps_available;
+    big_events_api::instance().inc_task_progress(big_events_constants::c_task_time_warp_id);
+    mmp::on_boosters_event("spent", "use", "use", "use", "express time warp", 1);
+    rules.earn(energy);
+    analytics::log_event("quick_time_warp");
+
+    co_await window<common_energy_congrats>()->show_and_wait(energy, 0);
+    co_await ads::instance().watch_interstitial_if_needed_and_wait("close-reward");
+}
+
+} // namespace orvanta

@@ -1,0 +1,141 @@
+#include "screens/main/disasters_controller.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "economy/changes_notifier_helper.h"
+#include "foundation/localization/localization.h"
+#include "foundation/reactive/button_extensions.h"
+#include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
+#include "online/social_service.h"
+#include "screens/main/adventures_controller.h"
+
+namespace orvanta {
+namespace {
+
+template <class Window>
+void hide_window() {
+    engine::start(window<Window>()->hide());
+}
+
+/// The arguments are those of the window's `show`.
+template <class Window, auto... Arguments>
+void show_window() {
+    engine::start(window<Window>()->show(Arguments...));
+}
+
+engine::task<> accept_social_rewards(engine::ref<disasters_controller> screen) {
+    const auto reward = co_await social_service::instance().accept_friends_rewards();
+    if (reward && screen)
+        co_await screen->show_social_rewards(reward->gold, reward->income[0], reward->income[1], reward->income[2]);
+}
+
+} // namespace
+
+void disasters_controller::set_up_bottom_bar() {
+    m_main_windows = {
+        // LATER(meta): achievements_controller on m_statistics_button
+        // LATER(shop): boosters_controller on m_boosts_button, shown at shop_section::top
+        // LATER(windows): upgrades_controller on m_upgrades_button, managers_controller on m_villains_button
+        {m_multivers_button, is_window_shown<adventures_controller>,
+         show_window<adventures_controller, adventures_tab::tab_planets>, hide_window<adventures_controller>},
+        // LATER(windows): dark_energy_controller on m_time_travel_button
+        // LATER(meta): friends_controller on m_friends_button; crosspromos_controller with no button and no `show`
+    };
+
+    m_bottom_buttons = {m_statistics_button, m_boosts_button,  m_upgrades_button,   m_villains_button,
+                        m_multivers_button,  m_friends_button, m_time_travel_button};
+    if (!config::current().social_enable) {
+        m_friends_button->set_active(false);
+        std::erase(m_bottom_buttons, m_friends_button);
+    }
+
+    const std::pair<bottom_button, const char*> badges[] = {
+        {m_boosts_button, "boosters,shop"},
+        {m_upgrades_button, "upgrades_energy,upgrades_dark_energy,upgrades_crystals"},
+        {m_villains_button, "villains_energy,villains_dark_energy"},
+        {m_multivers_button, "universes"},
+        {m_friends_button, "social_rewards"},
+        {m_time_travel_button, "time_travel"},
+    };
+    // The shop's own mark gives way to the word that something in it is free.
+    for (const auto& [button, names] : badges)
+        button->self().add<changes_notifier_helper>(button->m_notification, names,
+                                                    button == m_boosts_button ? "free_time_warp" : "");
+    m_free_time_warp_lable_notification.add<changes_notifier_helper>(m_free_time_warp_lable_notification.child("badge"),
+                                                                     "free_time_warp");
+}
+
+void disasters_controller::bind_buttons() {
+    for (const main_window& target : m_main_windows)
+        if (target.button)
+            on_click(target.button->m_button, [this, &target] { on_bottom_button(target); });
+
+    on_click(m_upgrade_type_button, [] {
+        using mode = world_data::upgrade_type_t;
+        mode& current = application::world().upgrade_type;
+        current = static_cast<mode>((static_cast<int>(current) + 1) % static_cast<int>(mode::count));
+    });
+    // LATER(meta): m_profile_button (no click sound; its picture is "m_avatar") shows player_profile_controller once
+    // tutorial_step > 5 LATER(meta): on_click(m_menu_button, ...) starts settings_controller::show_and_wait
+}
+
+void disasters_controller::on_bottom_button(const main_window& target) {
+    target.button->select(false);
+    on_bottom_button_pressed.send();
+    if (target.is_shown())
+        return target.hide();
+    close_others();
+    target.button->select(true);
+    target.show();
+}
+
+void disasters_controller::close_others() {
+    on_sliding_window_self_closed();
+    for (const main_window& each : m_main_windows)
+        if (each.is_shown())
+            each.hide();
+}
+
+void disasters_controller::on_sliding_window_self_closed() {
+    for (const bottom_button& button : m_bottom_buttons)
+        button->select(false);
+}
+
+void disasters_controller::goto_shop_tab(shop_section /*section*/) {
+    // LATER(shop): close_others() unless the shop is shown; select m_boosts_button; start
+    // boosters_controller::show(section)
+}
+
+void disasters_controller::goto_adventures_tab(adventures_tab tab, std::function<void()> on_closed) {
+    if (!is_window_shown<adventures_controller>())
+        close_others();
+    m_multivers_button->select(true);
+    engine::start(window<adventures_controller>()->show(tab, std::move(on_closed)));
+}
+
+engine::task<bool> disasters_controller::show_prompt_spending_mind_crystals_and_wait(std::int64_t amount) {
+    if (!config::current().confirm_of_hard_expend)
+        co_return true;
+    const auto answer =
+        co_await window<yes_no_dialog>()->show_and_wait(localization::format("WARN_OF_SPENDING_GOLD_X", amount));
+    co_return answer == yes_no_dialog::result_type::yes;
+}
+
+void disasters_controller::try_to_accept_pending_social_rewards() {
+    if (social_service::instance().has_rewards_from_friends())
+        engine::start(accept_social_rewards(this));
+}
+
+engine::task<> disasters_controller::show_social_rewards([[maybe_unused]] std::int64_t gold, double income_w_0,
+                                                         double income_w_1, double income_w_2) {
+    const int world = application::common().world_index;
+    [[maybe_unused]] const double soft_bonus = world == 0   ? income_w_0
+                                               : world == 1 ? income_w_1
+                                               : world == 2 ? income_w_2
+                                                            : 0;
+    // LATER(meta): co_await window<social_reward_receive_controller>()->show_and_wait(gold, soft_bonus);
+    co_return;
+}
+
+} // namespace orvanta

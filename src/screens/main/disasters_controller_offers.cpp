@@ -1,0 +1,133 @@
+#include "screens/main/disasters_controller.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "foundation/ui/controllers_holder.h"
+
+#include <limits>
+
+namespace orvanta {
+namespace {
+
+/// The first special offer, which comes in the middle of play and not at a start.
+bool is_early_offer_pending() {
+    const common_data& common = application::common();
+    return logic::current().is_legacy_special_offers_logic_active() && config::current().use_offer_early_start &&
+           common.is_early_offer_unlocked && !common.is_early_offer_shown;
+}
+
+bool is_session_for_offers() {
+    const std::int64_t every = config::current().show_offer_on_start_every_session;
+    const std::int64_t session = application::common().sessions_count;
+    return every == -1 || (every == 0 ? session : session % every) == 0;
+}
+
+bool are_startup_offers_due() {
+    const common_data& common = application::common();
+    const config& settings = config::current();
+    return !application::instance().m_world_changing && !common.is_game_event() && !is_early_offer_pending() &&
+           is_session_for_offers() && !(settings.social_enable && common.social_tutorial) && !common.tutorial &&
+           settings.show_offer_on_start;
+}
+
+bool is_investors_offer_running() {
+    const common_data& common = application::common();
+    return common.investors_offer_available > 0 && common.investors_offer_end_time >= network_time::now_seconds();
+}
+
+bool is_special_offer_running() {
+    constexpr std::int64_t c_no_end = std::numeric_limits<std::int64_t>::min();
+    const common_data& common = application::common();
+    return logic::current().is_legacy_special_offers_logic_active() && common.offer_available > 0 &&
+           (common.offer_end_time >= network_time::now_seconds() || common.offer_end_time == c_no_end);
+}
+
+} // namespace
+
+engine::task<> disasters_controller::show_current_special_offer() {
+    // LATER(offers): progressive_special_offer_controller with config adaptive_offers, else special_offer_controller
+    co_return;
+}
+
+engine::task<> disasters_controller::show_current_investors_offer() {
+    // LATER(offers): investors_power_pack_offer_controller, when config investor_packs is on
+    co_return;
+}
+
+void disasters_controller::listen_to_smart_offers() {
+    // LATER(shop): subscribe to activated offers in m_lifetime_subscriptions; initialize_state_on_session_start outside
+    // event worlds
+}
+
+engine::task<> disasters_controller::show_smart_offer_when_main_screen_only([[maybe_unused]] std::string offer_id) {
+    co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
+    co_await player_is_free();
+    // LATER(shop): co_await show_active_smart_offer_and_wait() when offer_id is still the active offer
+}
+
+engine::task<> disasters_controller::show_active_smart_offer_and_wait() {
+    // LATER(offers): the standard, one-plus-one or triple window, by the type of the active offer
+    co_return;
+}
+
+engine::task<> disasters_controller::show_active_smart_offer_on_startup_and_wait() {
+    // LATER(shop): unless there is no active offer or its popup is triggered: mark it, co_await
+    // show_active_smart_offer_and_wait()
+    co_return;
+}
+
+engine::task<> disasters_controller::try_show_startup_offers() {
+    if (!are_startup_offers_due())
+        co_return;
+    if (is_special_offer_running() && !is_investors_offer_running()) {
+        co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
+        co_await player_is_free();
+        co_await show_current_special_offer();
+    }
+    // LATER(shop): else, when a smart offer is available, the same waits and
+    // show_active_smart_offer_on_startup_and_wait()
+    if (is_investors_offer_running()) {
+        co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
+        co_await player_is_free();
+        co_await show_current_investors_offer();
+    }
+}
+
+engine::task<> disasters_controller::try_show_offers_during_play() {
+    if (is_early_offer_pending()) {
+        common_data& common = application::common();
+        common.is_early_offer_shown = true;
+        if (common.offer_available > 0 && common.offer_end_time >= network_time::now_seconds())
+            co_await show_current_special_offer();
+        co_await show_permanent_no_ads_pass_offer_on_main_screen_if_available();
+    }
+    // LATER(shop): else, with smart offers enabled and outside event worlds,
+    // show_active_smart_offer_on_startup_and_wait()
+}
+
+engine::task<> disasters_controller::try_show_startup_permanent_no_ads_pass_offer() {
+    const bool early_offer_comes_first = !application::common().is_game_event() && is_early_offer_pending();
+    if (!application::instance().m_world_changing && !early_offer_comes_first)
+        co_await show_permanent_no_ads_pass_offer_on_main_screen_if_available();
+}
+
+engine::task<> disasters_controller::show_permanent_no_ads_pass_offer_on_main_screen_if_available() {
+    if (logic::current().can_permanent_no_ads_pass_be_shown())
+        co_await show_permanent_no_ads_pass_offer_popup_on_main_screen();
+}
+
+engine::task<> disasters_controller::show_permanent_no_ads_pass_offer_popup_on_main_screen() {
+    const std::int64_t last_shown = application::common().last_perm_no_ads_pass_shown_time_s;
+    co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
+    co_await main_screen_only();
+    // Another request may have shown it during the wait.
+    if (last_shown != application::common().last_perm_no_ads_pass_shown_time_s ||
+        !logic::current().can_permanent_no_ads_pass_be_shown())
+        co_return;
+    logic::current().mark_permanent_no_ads_pass_as_shown();
+    // LATER(shop): co_await window<permanent_no_ads_pass_controller>()->show_and_wait();
+}
+
+} // namespace orvanta

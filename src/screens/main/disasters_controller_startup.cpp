@@ -1,0 +1,147 @@
+#include "screens/main/disasters_controller.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/startup/loading_screen.h"
+#include "app/startup/startup_screen.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "events/big/big_events_api.h"
+#include "foundation/text/strings.h"
+#include "foundation/ui/controllers_holder.h"
+#include "foundation/util/debug.h"
+#include "platform/settings.h"
+#include "screens/main/after_offline_controller.h"
+#include "screens/main/event_settlement.h"
+#include "services/measurement/analytics.h"
+#include "services/notifications.h"
+
+#include <utility>
+
+namespace orvanta {
+namespace {
+
+void report_installer() {
+    const std::string installer = platform::settings::text("device/installer");
+    debug::log("installer: {}", installer);
+    analytics::log_event("installer_name_" + strings::ascii_lower(strings::replace_all(
+                                                 strings::replace_all(installer, ".", "_"), " ", "_")));
+}
+
+void report_damaged_documents() {
+    constexpr std::pair<bool application::*, const char*> c_flags[] = {
+        {&application::m_prev_loading_system, "prev_loading_system"},
+        {&application::m_prev_loading_common, "prev_loading_common"},
+        {&application::m_prev_loading_world, "prev_loading_world"},
+        {&application::m_prev_corrupted_system, "prev_corrupted_system"},
+        {&application::m_prev_corrupted_common, "prev_corrupted_common"},
+        {&application::m_prev_corrupted_world, "prev_corrupted_world"},
+    };
+    for (const auto& [flag, name] : c_flags)
+        if (std::exchange(application::instance().*flag, false))
+            analytics::log_event(name);
+}
+
+/// Older versions counted "no multiplier" as 1, and kept no prices in the document.
+void repair_old_world() {
+    world_data& world = application::world();
+    if (world.permanent_multipliers == 1)
+        world.permanent_multipliers = 0;
+    const auto& table = logic::current().m_disasters;
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        world_data::business_desc& business = world.businesses.at(index);
+        if (business.coefficient > 0)
+            continue;
+        business.initial_cost = table[index].cost;
+        business.coefficient = table[index].coefficient;
+        business.max_level_reached = business.level;
+    }
+}
+
+void greet_player() {
+    common_data& common = application::common();
+    if (common.first_open_time == 0) {
+        common.first_open_time = network_time::now_seconds();
+        // LATER(shop): smart_offers_api::initialize_for_new_player
+    } else if (!common.is_game_event()) {
+        // LATER(shop): smart_offers_api::initialize_for_old_player
+    }
+}
+
+} // namespace
+
+void disasters_controller::new_logic() {
+    event_settlement::settle_at_start();
+    big_events_api::instance().reconcile_cycles_after_duration_change();
+    big_events_api::instance().ensure_live_mechanics_recorded();
+    logic::enter_world();
+    listen_to_smart_offers();
+}
+
+engine::task<> disasters_controller::start_up() {
+    report_installer();
+    set_up_event_banners();
+    repair_old_world();
+    greet_player();
+    bind_buttons();
+    create_rows();
+
+    logic& rules = logic::current();
+    co_await rules.wait_internet();
+    start(rules.wait_internet_loop());
+    m_game_initialized = true;
+    notifications::instance().on_gather.subscribe(m_subscriptions, [this] { gather_notifications(); });
+    if (const auto cover = startup_screen::instance())
+        cover->hide();
+    if (const auto cover = loading_screen::instance())
+        cover->hide();
+    report_damaged_documents();
+
+    rules.core_tick();
+    if (application::world().pending_offline_money > 0) {
+        rules.m_paused = true;
+        co_await window<after_offline_controller>()->show_and_wait(true);
+        rules.m_paused = false;
+    }
+    co_await try_show_startup_offers();
+    co_await try_show_startup_permanent_no_ads_pass_offer();
+    co_await main_screen_only();
+    co_await try_show_core_event_reward_popups();
+    if (m_core_event_world_change_triggered)
+        co_return;
+
+    co_await show_startup_windows();
+    start(tick_activities());
+    start(tick_event_related_activities());
+    start(tick_event_offer_activities());
+}
+
+engine::task<> disasters_controller::show_startup_windows() {
+    co_await try_show_event_welcome();
+    if (!application::instance().m_world_changing) {
+        if (application::common().pending_event_world_index_to_reward == application::invalid_world_index)
+            co_await try_show_core_event_enter_window();
+        co_await try_show_rate_request();
+    }
+    if (logic::current().is_game_over()) {
+        // LATER(windows): engine::start(window<game_over_controller>()->show_and_wait());
+    }
+    m_is_showing_startup_windows = false;
+    co_await engine::next_frame();
+}
+
+engine::task<> disasters_controller::try_show_rate_request() {
+    constexpr std::int64_t c_last_request = 75;
+    common_data& common = application::common();
+    const std::int64_t session = common.sessions_count;
+    const bool is_learning = common.tutorial || common.event_tutorial || common.investors_tutorial;
+    if (is_learning || !common.show_rate_app || (session != 25 && session != 50 && session != c_last_request))
+        co_return;
+    common.show_rate_app = session != c_last_request;
+    analytics::log_event(fmt::format("rate_app_shown_{}", session));
+    co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
+    co_await player_is_free();
+    // LATER(meta): co_await window<rate_app_controller>()->show_and_wait();
+}
+
+} // namespace orvanta
