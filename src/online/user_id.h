@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/save/system_data.h"
 #include "engine/task.h"
 #include "platform/services/sign_in_service.h"
 
@@ -12,16 +13,7 @@ namespace orvanta {
 /// account at every launch.
 class user_id {
 public:
-    /// How the id was obtained. The system document stores these numbers.
-    enum class type {
-        unknown,
-        google_play_games,
-        apple_game_center,
-        login_with_facebook,
-        login_with_apple,
-        anonymous,
-        unique_device_id,
-    };
+    using type = user_id_kind;
 
     static user_id& instance();
 

@@ -14,7 +14,7 @@ using testing::ElementsAre;
 constexpr const char* c_sister = vorrinth_cross_promo_event_id;
 constexpr const char* c_account = "123456789012345678";
 
-class promotions : public online_fixture {
+class promotion_checks : public online_fixture {
 protected:
     void launch_and_check(const std::string& exchange_tasks = {}) {
         launch("ada");
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(promotions, follow_the_sister_game_from_install_to_claim) {
+TEST_F(promotion_checks, follow_the_sister_game_from_install_to_claim) {
     launch_and_check();
     EXPECT_EQ(social_service::current_country_code(), "DE");
     EXPECT_EQ(cross_promo::state().vn_gold_reward_value, 195);
@@ -38,7 +38,7 @@ TEST_F(promotions, follow_the_sister_game_from_install_to_claim) {
     launch_and_check();
     EXPECT_EQ(cross_promo::get_status(c_sister), can_claim);
     EXPECT_TRUE(cross_promo::has_new_or_unclaimed());
-    EXPECT_TRUE(result_of(cross_promo_api::claim("ada", c_sister, vorrinth_cross_promo_id)).status);
+    EXPECT_TRUE(finish(cross_promo_api::claim("ada", c_sister, vorrinth_cross_promo_id)).status);
 
     launch_and_check();
     EXPECT_FALSE(cross_promo::is_vorrinth_cross_promo_available());
@@ -46,14 +46,14 @@ TEST_F(promotions, follow_the_sister_game_from_install_to_claim) {
     EXPECT_THAT(m_service.requests("status"), testing::SizeIs(3));
 }
 
-TEST_F(promotions, open_suspended_exchange_stages_to_a_linked_account) {
+TEST_F(promotion_checks, open_suspended_exchange_stages_to_a_linked_account) {
     const std::string tasks = R"({"okx_task": {"ALL": {"tasks": [5, 150, 1], "REWARDS": [1, 2, 3], "Available": true, "suspended": true}}})";
     launch_and_check(tasks);
     EXPECT_FALSE(cross_promo::are_okx_tasks_available());
-    EXPECT_EQ(result_of(cross_promo_api::status_multi("ada")).result.status, started);
-    EXPECT_TRUE(result_of(cross_promo_api::okx_verify(c_account, "ada")).status);
-    EXPECT_THAT(result_of(cross_promo_api::okx_verify(c_account, "eve")).text, testing::HasSubstr("user already linked"));
-    EXPECT_TRUE(result_of(cross_promo_api::okx_claim_task("ada", 0)).status);
+    EXPECT_EQ(finish(cross_promo_api::status_multi("ada")).result.status, started);
+    EXPECT_TRUE(finish(cross_promo_api::okx_verify(c_account, "ada")).status);
+    EXPECT_THAT(finish(cross_promo_api::okx_verify(c_account, "eve")).text, testing::HasSubstr("user already linked"));
+    EXPECT_TRUE(finish(cross_promo_api::okx_claim_task("ada", 0)).status);
     cross_promo::okx_set_verified("okx", c_account);
 
     // The account has deposited 150 and traded nothing.
@@ -72,7 +72,7 @@ TEST_F(promotions, open_suspended_exchange_stages_to_a_linked_account) {
     EXPECT_EQ(cross_promo::get_status("okx", 1), can_claim);
 }
 
-TEST_F(promotions, and_invitations_have_links_only_where_an_address_is_set) {
+TEST_F(promotion_checks, and_invitations_have_links_only_where_an_address_is_set) {
     const auto links = [] {
         return std::array{social_service::instance().invite_friend_link(), get_vorrinth_cross_promo_tracker_link("ada"),
                           get_okx_cross_promo_link("US"), get_okx_cross_promo_link("us")};
@@ -80,7 +80,7 @@ TEST_F(promotions, and_invitations_have_links_only_where_an_address_is_set) {
     launch("ada");
     EXPECT_THAT(links(), testing::Each(""));
 
-    m_settings = nlohmann::json::parse(R"({"invite_link": {"address": "https://i.test"}, "cross_promo": {
+    m_settings = json::parse(R"({"invite_link": {"address": "https://i.test"}, "cross_promo": {
         "sister_game": {"address": "https://s.test", "tracker_token": "abc", "campaign": "c"},
         "exchange": {"address": "https://x.test", "channel": "1", "channel_usa": "2"}}})");
     launch("ada");
@@ -88,6 +88,18 @@ TEST_F(promotions, and_invitations_have_links_only_where_an_address_is_set) {
                                      "https://s.test/abc?campaign=c&idfv=&gps_adid=&game_id=ada",
                                      "https://x.test/campaigns/deposit-and-trade?channelid=2&channelId=2",
                                      "https://x.test/campaigns/deposit-and-trade?channelid=1&channelId=1"));
+}
+
+TEST(online_start, learns_the_country_and_the_friends_from_the_web_service) {
+    const web_service::server service({.secret_key = "key", .country = "US"});
+    const nlohmann::json settings = {{"web_api", {{"address", service.address()}, {"secret_key", "key"}}}};
+    support::played_game game({.settings = settings.dump(), .remote_config = R"({"social_enable": true})"}, [] {
+        support::skip_tutorials();
+        social_service::instance().set_can_have_children(true);
+    });
+    game.run(1);
+    EXPECT_EQ(cross_promo::state().vn_gold_reward_value, 305);
+    EXPECT_TRUE(social_service::instance().get_actual_friends_state());
 }
 
 } // namespace

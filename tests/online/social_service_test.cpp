@@ -6,7 +6,9 @@
 #include "online/avatar_migration.h"
 #include "online/online_fixture.h"
 #include "platform/device.h"
+#include "services/social_network.h"
 
+#include <filesystem>
 #include <set>
 
 namespace orvanta {
@@ -20,9 +22,9 @@ social_service& social() {
     return social_service::instance();
 }
 
-using identity = online_fixture;
+using player_identity = online_fixture;
 
-TEST_F(identity, is_empty_after_a_failed_sign_in_and_lasts_after_a_good_one) {
+TEST_F(player_identity, is_empty_after_a_failed_sign_in_and_lasts_after_a_good_one) {
     m_settings["stand_ins"]["sign_in"]["fail"] = true;
     launch("ada");
     EXPECT_FALSE(user_id::instance().is_ready());
@@ -36,31 +38,46 @@ TEST_F(identity, is_empty_after_a_failed_sign_in_and_lasts_after_a_good_one) {
     EXPECT_EQ(user_id::instance().m_value, "ada");
 }
 
-using profile = online_fixture;
+TEST_F(player_identity, can_come_from_the_game_services_or_the_social_network) {
+    m_settings["stand_ins"]["game_services"]["has_player"] = true;
+    launch("ada");
+    user_id& id = user_id::instance();
+    EXPECT_EQ(id.m_type, user_id::type::google_play_games);
 
-TEST_F(profile, takes_nicks_of_3_to_15_characters_without_a_network) {
+    social_network::initialize();
+    settle();
+    finish(id.request_facebook_user_id());
+    EXPECT_EQ(id.m_type, user_id::type::login_with_facebook);
+    EXPECT_EQ(id.m_value, social_network::get_social_user_id());
+    EXPECT_EQ(id.m_real_name, "Tester");
+    EXPECT_GT(std::filesystem::file_size(id.m_user_picture.value()), 0u);
+}
+
+using player_nick = online_fixture;
+
+TEST_F(player_nick, takes_nicks_of_3_to_15_characters_without_a_network) {
     launch("ada");
     platform::device::set_reachable(false);
     EXPECT_THAT(social().user_nick(), testing::MatchesRegex("Player_[0-9]{4}"));
     const std::pair<std::string, bool> cases[] = {{"ab", false}, {"猫猫", false}, {"abc", true}, {std::string(15, 'x'), true},
                                                   {std::string(16, 'x'), false}, {"Пятнадцать букв", true}, {std::string(14, 'x') + "\U0001F680", false}};
     for (const auto& [nick, taken] : cases) {
-        EXPECT_EQ(result_of(social().update_user_nick(nick)), taken) << nick;
+        EXPECT_EQ(finish(social().update_user_nick(nick)), taken) << nick;
         EXPECT_EQ(social().user_nick() == nick, taken) << nick;
     }
 }
 
-TEST_F(profile, keeps_an_invited_players_nick_until_the_service_takes_the_new_one) {
+TEST_F(player_nick, keeps_an_invited_players_nick_until_the_service_takes_the_new_one) {
     launch("bob", "ada");
-    EXPECT_TRUE(result_of(social().update_user_nick("Bobby")));
+    EXPECT_TRUE(finish(social().update_user_nick("Bobby")));
     m_service.force_answer("profile/nick", 500, "");
-    EXPECT_FALSE(result_of(social().update_user_nick("Robert")));
+    EXPECT_FALSE(finish(social().update_user_nick("Robert")));
     EXPECT_EQ(social().user_nick(), "Bobby");
 }
 
-using avatars = online_fixture;
+using avatar_unlocks = online_fixture;
 
-TEST_F(avatars, are_each_unlocked_once_by_a_manager_or_world_of_their_own) {
+TEST_F(avatar_unlocks, are_each_unlocked_once_by_a_manager_or_world_of_their_own) {
     launch("ada");
     std::vector<std::string> unlocked;
     subscriptions listening;
@@ -85,13 +102,11 @@ TEST_F(avatars, are_each_unlocked_once_by_a_manager_or_world_of_their_own) {
     }
 }
 
-TEST_F(avatars, name_managers_and_pictures_that_exist) {
+TEST_F(avatar_unlocks, name_managers_and_pictures_that_exist) {
     launch("ada");
     for (const auto& avatar : social().avatar_models().avatars) {
-        if (avatar.world_required >= application::events_start_index)
-            continue;
         EXPECT_TRUE(engine::resources::exists(avatar.icon)) << avatar.icon;
-        if (avatar.unlock_mode != data::avatar_unlock::buy_manager)
+        if (avatar.unlock_mode != data::avatar_unlock::buy_manager || avatar.world_required >= application::events_start_index)
             continue;
         const world_tables tables = data_helper::load_world_tables(avatar.world_required, true);
         std::set<std::string> managers;
@@ -102,7 +117,7 @@ TEST_F(avatars, name_managers_and_pictures_that_exist) {
     }
 }
 
-TEST_F(avatars, earned_before_they_existed_are_handed_out) {
+TEST_F(avatar_unlocks, earned_before_they_existed_are_handed_out) {
     launch("ada");
     world_data first;
     first.businesses = {{.has_cheaper_manager = true}, {.has_manager = true}};
@@ -117,12 +132,12 @@ TEST_F(avatars, earned_before_they_existed_are_handed_out) {
     EXPECT_THAT(unlocked, ElementsAre("a_polly_gon", "a_granny_coupon", "a_liquid_depths"));
 }
 
-class friends : public online_fixture {
+class invited_friends : public online_fixture {
 protected:
     /// Registers `player` under the inviter and reports what they have earned in worlds 0 and 1.
     void play_invited(const std::string& player, const std::string& inviter, double income) {
         launch(player, inviter);
-        result_of(social().update_user_nick(player));
+        finish(social().update_user_nick(player));
         social().notify_tutorial_finished();
         settle();
         application::world().lifetime_money = income;
@@ -139,7 +154,7 @@ protected:
     }
 };
 
-TEST_F(friends, pay_their_inviter_exactly_once) {
+TEST_F(invited_friends, pay_their_inviter_exactly_once) {
     play_invited("bob", "ada", 1000);
     play_invited("cleo", "ada", 0);
     social().notify_task_completed(social_tasks::world_2_unlock_last);
@@ -154,17 +169,17 @@ TEST_F(friends, pay_their_inviter_exactly_once) {
                 ElementsAre(testing::FieldsAre("a_default", "cleo", 0, 0, 60), testing::FieldsAre("a_default", "bob", 0, 800, 10)));
     EXPECT_THAT(social().friends_summary_income(), testing::FieldsAre(70, 400));
 
-    const auto reward = result_of(social().accept_friends_rewards()).value();
+    const auto reward = finish(social().accept_friends_rewards()).value();
     EXPECT_EQ(reward.gold, 2 * 10 + 50);
     EXPECT_THAT(reward.income, ElementsAre(100 + 300, 0, 0));
     EXPECT_EQ(world_data::load(1).money, 0);
-    EXPECT_FALSE(result_of(social().accept_friends_rewards()));
+    EXPECT_FALSE(finish(social().accept_friends_rewards()));
 
     // Within the update period the friends come from the cache; after it, a new state brings nothing new.
     launch_inviter();
     EXPECT_EQ(social().friends_count(), 2);
     EXPECT_THAT(m_service.requests("friends/state"), SizeIs(1));
-    m_runtime->move_date(std::chrono::minutes(6));
+    m_game->away(360);
     social().update_friends_state_and_rewards_if_need();
     settle();
     EXPECT_THAT(m_service.requests("friends/state"), SizeIs(2));
@@ -173,18 +188,19 @@ TEST_F(friends, pay_their_inviter_exactly_once) {
     EXPECT_EQ(application::world().money, 400);
 }
 
-TEST_F(friends, share_is_paid_once_through_a_refusal_a_double_tap_and_a_closed_window) {
+TEST_F(invited_friends, share_is_paid_once_through_a_refusal_a_double_tap_and_a_closed_window) {
     play_invited("bob", "ada", 1000);
     launch_inviter();
     world_data{.lost_focus_time = 123}.save(1);
 
     m_service.force_answer("rewards/accept", 503, "");
-    EXPECT_FALSE(result_of(social().accept_friends_rewards()));
+    EXPECT_FALSE(finish(social().accept_friends_rewards()));
     EXPECT_EQ(application::world().money, 0);
     m_service.restore("rewards/accept");
 
     engine::start(social().accept_friends_rewards()).stop();
-    EXPECT_FALSE(result_of(social().accept_friends_rewards()));
+    EXPECT_FALSE(finish(social().accept_friends_rewards()));
+    settle();
     EXPECT_THAT(m_service.requests("rewards/accept"), SizeIs(2));
     EXPECT_EQ(application::common().gold, 5);
     EXPECT_EQ(application::world().money, 100);
@@ -192,7 +208,7 @@ TEST_F(friends, share_is_paid_once_through_a_refusal_a_double_tap_and_a_closed_w
     EXPECT_EQ(world_data::load(1).lost_focus_time, 123);
 }
 
-TEST_F(friends, cannot_push_energy_out_of_range) {
+TEST_F(invited_friends, cannot_push_energy_out_of_range) {
     m_service.force_answer("friends/state", 200, R"({"data":{"has_rewards":true,"gold":-5,"rewards_token":"t",
         "income_w_0":1.7e308,"income_w_1":-4,"income_w_2":"NaN","friends_count":0,"friends_of_friends_count":0,
         "total_gold_earned":0,"total_income_earned":0,"total_income_earned_w_0":0,"total_income_earned_w_1":0,
@@ -201,12 +217,12 @@ TEST_F(friends, cannot_push_energy_out_of_range) {
     launch_inviter();
     application::world().money = 1e307;
 
-    EXPECT_THAT(result_of(social().accept_friends_rewards()).value().income, ElementsAre(1e307, 0, 0));
+    EXPECT_THAT(finish(social().accept_friends_rewards()).value().income, ElementsAre(1e307, 0, 0));
     EXPECT_EQ(application::world().money, 1e307);
     EXPECT_EQ(application::common().gold, 0);
 }
 
-TEST_F(friends, register_at_a_later_launch_when_sign_in_or_the_network_failed) {
+TEST_F(invited_friends, register_at_a_later_launch_when_sign_in_or_the_network_failed) {
     m_settings["stand_ins"]["sign_in"]["fail"] = true;
     launch("bob", "ada");
     social().notify_tutorial_finished();
@@ -230,7 +246,7 @@ TEST_F(friends, register_at_a_later_launch_when_sign_in_or_the_network_failed) {
     EXPECT_THAT(m_service.requests("friends/init"), SizeIs(1));
 }
 
-TEST_F(friends, repeat_a_task_report_until_it_is_confirmed) {
+TEST_F(invited_friends, repeat_a_task_report_until_it_is_confirmed) {
     play_invited("bob", "ada", 0);
     platform::device::set_reachable(false);
     social().notify_task_completed(social_tasks::make_innap);
@@ -238,17 +254,17 @@ TEST_F(friends, repeat_a_task_report_until_it_is_confirmed) {
 
     // Too soon after the last report of incomes.
     social().flush_incomes_and_pending_tasks(true);
-    m_runtime->step_seconds(61);
+    m_game->run(61);
     EXPECT_THAT(m_service.requests("stats/income"), SizeIs(1));
     EXPECT_EQ(social().get_task_status(social_tasks::make_innap), social_task_status::completed_pending);
 
     m_service.force_answer("stats/task-completed", 409, "task already completed");
     social().flush_incomes_and_pending_tasks(true);
-    m_runtime->step_seconds(1);
+    m_game->run(1);
     EXPECT_EQ(social().get_task_status(social_tasks::make_innap), social_task_status::completed);
 }
 
-TEST_F(friends, are_never_asked_about_for_a_player_who_has_none) {
+TEST_F(invited_friends, are_never_asked_about_for_a_player_who_has_none) {
     launch("ada");
     social().notify_tutorial_finished();
     social().notify_task_completed(social_tasks::make_innap);
