@@ -61,11 +61,15 @@ logic& logic::enter_world() {
     logic& economy = current();
     economy.initialize();
     if (world().businesses.empty()) {
+        debug::log("NEW GAME!");
         economy.new_game();
     } else {
         economy.initalize_event_goal_system();
         economy.initalize_special_offerst_start_state();
+        mmp::on_enter_session_in_world(common().world_index);
     }
+    if (common().is_game_event())
+        economy.update_event_leaderboard_rank_SLOW();
     economy.initialize_free_reward();
     economy.initialize_ads_investors_bonus();
     economy.initialize_permanent_no_ads_pass();
