@@ -14,7 +14,7 @@ from typing import Callable, Optional
 ALL = "ALL"
 DARK_ENERGY = "DE"
 
-MULTIPLIERS = [2, 3, 4, 5, 7, 9, 12, 15, 20, 25]
+MULTIPLIERS = [1.5, 2, 3, 4, 5, 7, 9, 12, 15, 20, 25]
 PRICE_STEPS = [1, 1.2, 1.5, 2, 2.5, 3, 4, 5, 6, 7.5, 10]
 
 # The share of their wealth that the model player puts into each business, and of their investors into one upgrade.
@@ -200,7 +200,7 @@ class Design:
         if number % world.all_upgrade_period == world.all_upgrade_period - 1:
             ahead = min(wealth + world.upgrade_spacing(wealth) * world.all_upgrade_period / 2, world.end)
             wanted = self._income_due(ahead) / sum(self._incomes(ahead))
-            if wanted > 1.5:
+            if wanted > 1:
                 self.upgrades.append(Upgrade(ALL, nearest(wanted, MULTIPLIERS), round_price(10**wealth)))
                 return
         ahead = wealth + world.upgrade_spacing(wealth) / 2

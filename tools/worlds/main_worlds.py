@@ -51,15 +51,15 @@ def group_milestones(speed_levels, start, step, last, multiplier, target=lambda 
 def neon_milestones(index, cap):
     step = 100 if cap < 7000 else 250
     later = [Milestone(level, 7 if level % 1000 == 0 else 3) for level in levels_up_to(cap, 500, step)]
-    return opening([25, 50, 100, 200, 300, 400], [10, 40, 75, 125, 150]) + later
+    return opening([25, 50, 100, 200, 300, 400], [10, 75] if index < 6 else []) + later
 
 
 NEON_CITY = World(
     index=0,
     businesses=[
-        # The tutorial counts on the first two rows: three runs pay for a second laptop, and the rig costs 60.
-        Business(5, 1.08, 1, manager_price=150, productivity=2),
-        Business(60, 1.145, 2, manager_price=750, productivity=7),
+        # The tutorial counts on the first two rows: four runs pay for a second laptop, and the rig costs 60.
+        Business(5, 1.11, 1.5, manager_price=200, productivity=1),
+        Business(60, 1.145, 3, manager_price=750, productivity=4),
         Business(900, 1.135, 4, manager_price=6e3),
         Business(15e3, 1.125, 8, manager_price=90e3),
         Business(250e3, 1.115, 12, manager_price=1.5e6),
@@ -71,11 +71,11 @@ NEON_CITY = World(
     ],
     end=302,
     cap_step=50,
-    pace=curve((3, 15), (8, 40), (10, 4 * MINUTE), (14, 30 * MINUTE), (30, 30 * MINUTE), (300, HOUR)),
-    upgrade_spacing=curve((3, 0.3), (9, 0.3), (40, 0.75)),
-    dark_upgrade_spacing=curve((16, 1.5), (60, 3.5)),
+    pace=curve((3, 20), (8, MINUTE), (10, 10 * MINUTE), (13, 2 * HOUR), (30, 2 * HOUR), (300, 5 * HOUR)),
+    upgrade_spacing=curve((3, 0.3), (9, 0.3), (12, 0.6), (30, 0.75)),
+    dark_upgrade_spacing=curve((16, 2.5), (60, 3.5)),
     milestones=lambda index, cap: neon_milestones(index, 9750 if index == 9 else cap),
-    group_milestones=group_milestones([25, 50, 100, 200, 300], 400, 100, 5000, 2),
+    group_milestones=group_milestones([50, 150, 300, 450, 550], 600, 100, 5000, 2),
     investor_upgrades=(17, 26, 45, 80, 130, 200, 270),
     discount=1e-5,
     discount_managers={index: 10.0 ** (36 + 9 * index) for index in range(10)},
@@ -91,7 +91,7 @@ NEON_CITY = World(
 
 def depths_milestones(index, cap):
     fed = (index + 1) % 10
-    milestones = opening([20, 60, 120, 240], [10, 90])
+    milestones = opening([20, 60, 120, 240], [10] if index < 6 else [])
     milestones += [Milestone(40, 2, target=fed), Milestone(180, 2, speed=True, target=fed)]
     for level in levels_up_to(cap, 300, 100):
         milestones.append(Milestone(level, 2) if level % 300 == 0 else Milestone(level, 3, target=fed))
@@ -100,13 +100,13 @@ def depths_milestones(index, cap):
 
 def depths_pace(wealth):
     tide = 1.6 ** math.sin(2 * math.pi * (wealth - 18) / 14) if wealth > 18 else 1
-    return curve((3, 20), (8, MINUTE), (14, 25 * MINUTE), (140, 45 * MINUTE))(wealth) * tide
+    return curve((3, 25), (8, MINUTE), (10, 10 * MINUTE), (13, 2 * HOUR), (140, 3 * HOUR))(wealth) * tide
 
 
 LIQUID_DEPTHS = World(
     index=1,
     businesses=[
-        Business(8, 1.09, 2, manager_price=200, productivity=2),
+        Business(8, 1.105, 2, manager_price=200, productivity=1),
         Business(120, 1.11, 3, manager_price=1e3),
         Business(1.5e3, 1.085, 5, manager_price=10e3),
         Business(30e3, 1.105, 9, manager_price=200e3),
@@ -120,12 +120,12 @@ LIQUID_DEPTHS = World(
     end=140,
     cap_step=100,
     pace=depths_pace,
-    upgrade_spacing=curve((3, 0.35), (9, 0.35), (30, 0.7)),
-    dark_upgrade_spacing=curve((16, 1.5), (60, 3)),
+    upgrade_spacing=curve((3, 0.35), (9, 0.35), (12, 0.6), (30, 0.7)),
+    dark_upgrade_spacing=curve((16, 2.5), (60, 3)),
     milestones=depths_milestones,
     # Between the round hundreds, the current carries one business at a time.
     group_milestones=group_milestones(
-        [25, 50, 100, 150, 200], 300, 50, 3000, 2, target=lambda level: level // 100 % 10 if level % 100 else None
+        [50, 150, 250, 350, 450], 500, 50, 3000, 2, target=lambda level: level // 100 % 10 if level % 100 else None
     ),
     investor_upgrades=(16, 22, 35, 55, 85, 120),
     discount=0.75,
@@ -140,7 +140,7 @@ LIQUID_DEPTHS = World(
 
 
 def moonshot_milestones(index, cap):
-    milestones = opening([15, 30, 60, 100, 150, 200], [5, 45])
+    milestones = opening([15, 30, 60, 100, 150, 200], [5] if index < 6 else [])
     # The three flagships pull the whole fleet along.
     if index >= 7:
         milestones.append(Milestone(225, 2, speed=True, target=ALL))
@@ -153,7 +153,7 @@ def moonshot_milestones(index, cap):
 MOONSHOT = World(
     index=2,
     businesses=[
-        Business(10, 1.13, 3, manager_price=250, productivity=3),
+        Business(10, 1.13, 3, manager_price=250, productivity=2),
         Business(200, 1.19, 6, manager_price=1.5e3),
         Business(5e3, 1.18, 10, manager_price=30e3),
         Business(150e3, 1.17, 20, manager_price=750e3),
@@ -166,12 +166,12 @@ MOONSHOT = World(
     ],
     end=230,
     cap_step=125,
-    pace=curve((3, 20), (8, MINUTE), (14, 20 * MINUTE), (230, 35 * MINUTE)),
+    pace=curve((3, 20), (8, MINUTE), (10, 5 * MINUTE), (14, HOUR), (230, 2 * HOUR)),
     upgrade_spacing=curve((3, 0.4), (9, 0.45), (30, 1.2)),
     dark_upgrade_spacing=curve((16, 2), (60, 4)),
     all_upgrade_period=3,
     milestones=moonshot_milestones,
-    group_milestones=group_milestones([10, 25, 50, 100, 175], 250, 250, 3000, 5),
+    group_milestones=group_milestones([25, 100, 175, 300, 400], 500, 250, 3000, 5),
     investor_upgrades=(18, 40, 90, 160),
     dark_managers={0: 500, 2: 1e4, 4: 1e6, 6: 1e8, 8: 1e10, 9: 1e12},
     fast_activate_price=30,
