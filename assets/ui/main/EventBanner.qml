@@ -6,7 +6,7 @@ import Kit
 Card {
     height: 150
 
-    Picture { objectName: "m_preview"; x: 16; y: 16; width: 170; height: 118; mode: Picture.Cover }
+    Icon { objectName: "m_preview"; x: 32; y: 6; size: 138 }
     Label { x: 208; y: 20; width: parent.width - 340; size: Theme.small; color: Theme.gold; key: "EVENT_BANNER_LIVE" }
     Heading { objectName: "m_world_name"; x: 208; y: 62; width: parent.width - 340 }
     CloseButton {

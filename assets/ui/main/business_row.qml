@@ -17,10 +17,16 @@ Item {
     width: parent.width
     height: 224
 
+    // Dark enough for white figures, and still vivid.
+    function deep(color) {
+        return Qt.hsla(color.hslHue, Math.max(color.hslSaturation, 0.75), 0.33, 1);
+    }
+
     Card {
         objectName: "m_active_group"
         anchors.fill: parent
         tint: row.panelColor
+        border.color: Qt.lighter(tint, 1.45)
 
         Rectangle {
             objectName: "m_silver_cryptocoin_upgrade_holder"
@@ -69,7 +75,7 @@ Item {
                 y: 84
                 width: parent.width - x - 10
                 height: 68
-                tint: Qt.darker(row.cycleColor, 1.9)
+                tint: row.deep(row.cycleColor)
 
                 Item {
                     id: flow
@@ -160,7 +166,7 @@ Item {
                     Heading { size: 28; color: upgrade.ink; key: "BUY"; upperCase: true }
                     Figure { objectName: "m_upgrade_multiplier"; size: 28; color: upgrade.ink }
                 }
-                Figure { objectName: "m_number"; width: parent.width; centered: true; size: 48; color: upgrade.ink }
+                Figure { objectName: "m_number"; width: parent.width; centered: true; size: 44; color: upgrade.ink }
                 Heading { objectName: "m_name"; width: parent.width; centered: true; size: 28; minimumPixelSize: 18; color: upgrade.ink }
             }
         }

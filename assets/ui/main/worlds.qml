@@ -29,27 +29,24 @@ Panel {
 
                     property bool forEnergy: false
 
-                    pictureHeight: 270
-
                     Row {
-                        anchors.verticalCenter: parent.verticalCenter
                         visible: planet.locked
                         spacing: 12
 
                         Icon { size: 64; source: planet.forEnergy ? Theme.coin : "art/icons/power_crystal" }
-                        Figure { objectName: "m_price"; width: 530; height: 64; color: Theme.gold }
+                        Figure { objectName: "m_price"; width: planet.width - 540; height: 64; color: Theme.gold }
                     }
                     Button {
                         objectName: "m_buy_button"
-                        anchors.right: parent.right
-                        width: 320
-                        height: parent.height
+                        y: 84
+                        width: parent.width
+                        height: 120
                         tone: highlight.visible ? "gold" : "slate"
                         key: "WORLD_UNLOCK"
 
                         Badge { id: highlight; objectName: "m_open_highlight"; x: parent.width - 34; y: -16 }
                     }
-                    Button { objectName: "m_open_button"; anchors.right: parent.right; width: 320; height: parent.height; key: "WORLD_ENTER" }
+                    Button { objectName: "m_open_button"; y: 84; width: parent.width; height: 120; key: "WORLD_ENTER" }
                 }
             }
         }
@@ -64,13 +61,9 @@ Panel {
                 objectName: "m_item_template"
 
                 WorldCard {
-                    id: event
-
-                    pictureHeight: 220
-
                     Well {
-                        x: 10
-                        y: -event.pictureHeight - 112
+                        x: -380
+                        y: -186
                         width: kind.width + 48
                         height: 60
 
@@ -86,8 +79,8 @@ Panel {
                             PriceTag { objectName: "m_rank_text"; icon: "art/icons/leaderboard"; size: 40; color: Theme.text }
                         }
                     }
-                    Figure { objectName: "m_time_text"; y: 68; width: parent.width - 340; size: Theme.body; color: Theme.gold }
-                    Button { objectName: "m_open_button"; anchors.right: parent.right; width: 320; height: parent.height; key: "WORLD_ENTER" }
+                    Figure { objectName: "m_time_text"; y: 50; width: parent.width; size: Theme.small; color: Theme.gold }
+                    Button { objectName: "m_open_button"; y: 94; width: parent.width; height: Theme.touch; key: "WORLD_ENTER" }
                 }
             }
         }

@@ -1,0 +1,283 @@
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "foundation/ui/controllers_holder.h"
+#include "platform/device.h"
+#include "screens/main/adventures_controller.h"
+#include "screens/main/disaster_item_controller.h"
+#include "screens/main/disasters_controller.h"
+#include "screens/main/small_popups.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace orvanta;
+using mode = world_data::upgrade_type_t;
+
+constexpr double c_hour = 3600;
+
+world_data& world() {
+    return application::world();
+}
+
+common_data& common() {
+    return application::common();
+}
+
+/// A player past the tutorials, whom no offer interrupts.
+class main_screen : public testing::Test {
+protected:
+    /// The first business earns by itself.
+    void hire_a_manager() {
+        world().money = 1e6;
+        ASSERT_TRUE(logic::current().hire_villain(logic::current().m_villains[0]));
+        game.run(1);
+    }
+
+    void arrive_in(int world_index) {
+        game.run_until([&] {
+            const auto screen = disasters_controller::instance();
+            return common().world_index == world_index && screen && screen->m_game_initialized &&
+                   !application::instance().m_is_world_scene_loading;
+        });
+        game.run(0.5);
+    }
+
+    void watch_the_ad() {
+        game.run_until([&] { return game.can_tap("ad_done"); });
+        game.tap("ad_done");
+    }
+
+    support::played_game game{{.remote_config = R"({"show_offer_on_start": false})"}, [] {
+                                  support::skip_tutorials();
+                                  logic::enter_world();
+                                  support::skip_tutorials();
+                              }};
+};
+
+TEST_F(main_screen, a_tap_runs_a_business_and_its_earnings_buy_the_next) {
+    const double before = world().money;
+    game.tap("business_0/m_run_button");
+    game.run(2);
+    EXPECT_GT(world().money, before);
+
+    world().money = world().businesses[1].cost - 1;
+    game.tap("business_1/m_notactive_buy_button");
+    EXPECT_FALSE(world().businesses[1].active);
+    world().money += 1;
+    game.tap("business_1/m_notactive_buy_button");
+    EXPECT_TRUE(game.can_tap("business_1/m_run_button"));
+
+    game.restart();
+    EXPECT_EQ(world().businesses[1].level, 1);
+}
+
+TEST_F(main_screen, every_buy_mode_charges_what_the_row_shows) {
+    for (const char* caption : {"X1", "X10", "X100", "NEXT", "MAX"}) {
+        SCOPED_TRACE(caption);
+        world().money = 1e12;
+        game.run(0.1);
+        const level_offer offer = level_offer::for_business(0);
+        const int level = world().businesses[0].level;
+        EXPECT_TRUE(game.shows(caption));
+        EXPECT_TRUE(game.shows("x" + std::to_string(offer.levels)));
+
+        game.tap("business_0/m_upgrade_button");
+        EXPECT_EQ(world().businesses[0].level, level + offer.levels);
+        EXPECT_NEAR(world().money, 1e12 - offer.price, 1);
+        game.tap("m_upgrade_type_button");
+    }
+    EXPECT_EQ(world().upgrade_type, mode::x1);
+}
+
+TEST_F(main_screen, a_row_offers_no_more_than_can_be_bought) {
+    const int cap = logic::current().get_max_level(0);
+    world().upgrade_type = mode::Max;
+    world().money = 0;
+    game.run(0.1);
+    EXPECT_EQ(level_offer::for_business(0).levels, 1);
+    EXPECT_FALSE(game.can_tap("business_0/m_upgrade_button"));
+
+    world().upgrade_type = mode::x10;
+    world().money = world().businesses[1].cost;
+    EXPECT_EQ(level_offer::for_business(1).levels, 1);
+    EXPECT_TRUE(level_offer::for_business(1).can_buy);
+
+    world().upgrade_type = mode::x100;
+    world().businesses[0].level = cap - 40;
+    EXPECT_EQ(level_offer::for_business(0).levels, 40);
+
+    world().businesses[0].level = cap;
+    game.run(0.1);
+    EXPECT_TRUE(game.shows("MAXED OUT"));
+    EXPECT_EQ(engine::slider(disasters_controller::instance()->self().child("business_0/m_level_progress")).value(), 1);
+}
+
+TEST_F(main_screen, run_all_starts_the_last_idle_business_first) {
+    world().businesses[5].active = true;
+    world().businesses[5].level = 1;
+    disasters_controller::instance()->run_all_next();
+    EXPECT_TRUE(world().businesses[5].in_progress);
+    EXPECT_EQ(disasters_controller::instance()->num_waiting_to_run(), 1);
+}
+
+TEST_F(main_screen, time_away_is_paid_once_when_the_player_just_continues) {
+    hire_a_manager();
+    game.restart(c_hour);
+    const double earned = world().pending_offline_money;
+    const double paid = world().money;
+    EXPECT_NEAR(earned, world().businesses[0].production_in_sec * c_hour, earned / 100);
+    game.tap("m_continue_button");
+    EXPECT_NEAR(world().money, paid, earned / 100);
+    EXPECT_EQ(world_data::load(0).pending_offline_money, 0);
+}
+
+TEST_F(main_screen, an_ad_doubles_time_away_once_even_if_the_game_dies_on_the_congratulation) {
+    hire_a_manager();
+    game.away(c_hour);
+    game.run_until([&] { return game.can_tap("m_watch_button"); });
+    const double earned = world().pending_offline_money;
+    const double paid = world().money;
+    game.tap("m_watch_button");
+    watch_the_ad();
+    game.run_until([&] { return game.can_tap("m_ok"); });
+
+    game.kill();
+    game.start();
+    game.run(1);
+    EXPECT_NEAR(world().money, paid + earned, earned / 50);
+    EXPECT_LT(world().pending_offline_money, earned / 50);
+}
+
+TEST_F(main_screen, a_pass_doubles_time_away_without_an_ad) {
+    hire_a_manager();
+    common().is_perm_no_ads_pass_purchased = true;
+    game.restart(c_hour);
+    const double doubled = world().money + world().pending_offline_money;
+    EXPECT_FALSE(game.can_tap("m_continue_button"));
+    game.tap("m_watch_button");
+    EXPECT_GE(world().money, doubled);
+}
+
+TEST_F(main_screen, leaving_again_without_a_network_keeps_the_unpaid_time) {
+    hire_a_manager();
+    platform::device::set_reachable(false);
+    game.away(c_hour);
+    game.run(1);
+    const std::int64_t first_left = world().lost_focus_time;
+    game.finish(network_time::instance().sync_time());
+    game.away(60);
+    EXPECT_EQ(world().lost_focus_time, first_left);
+
+    platform::device::set_reachable(true);
+    game.run_until([] { return world().pending_offline_money > 0; });
+    EXPECT_GE(world().pending_offline_duration, c_hour);
+}
+
+TEST_F(main_screen, a_reward_queued_behind_an_open_popup_is_shown_too) {
+    application::push_pending_reward(5, 0, "first");
+    game.run_until([&] { return game.shows("first"); });
+    application::push_pending_reward(7, 0, "second");
+    game.tap("m_ok");
+    game.run_until([&] { return game.shows("second"); });
+    game.tap("m_ok");
+    EXPECT_TRUE(disasters_controller::instance()->is_main_screen_only());
+}
+
+TEST_F(main_screen, an_express_warp_is_kept_until_a_manager_can_use_it) {
+    common().quick_warps_available = 1;
+    engine::start(disasters_controller::instance()->on_quick_time_warp_button());
+    game.tap("m_background");
+    EXPECT_EQ(common().quick_warps_available, 1);
+
+    hire_a_manager();
+    const double before = world().money;
+    engine::start(disasters_controller::instance()->on_quick_time_warp_button());
+    game.tap("m_ok");
+    EXPECT_EQ(common().quick_warps_available, 0);
+    EXPECT_GE(world().money - before, world().businesses[0].production_in_sec * 3 * c_hour);
+}
+
+TEST_F(main_screen, a_bottom_button_opens_and_closes_its_window) {
+    const auto button = disasters_controller::instance()->m_multivers_button;
+    for (const char* way_out : {"m_multivers_button", "m_close"}) {
+        game.tap("m_multivers_button");
+        EXPECT_TRUE(button->is_selected());
+        EXPECT_TRUE(disasters_controller::instance()->is_any_main_window_opened());
+        game.tap(way_out);
+        EXPECT_FALSE(button->is_selected());
+        EXPECT_TRUE(disasters_controller::instance()->is_main_screen_only());
+    }
+}
+
+TEST_F(main_screen, both_further_worlds_are_unlocked_and_entered_and_the_first_waits) {
+    game.tap("m_multivers_button");
+    game.tap("world_1/m_buy_button");
+    EXPECT_TRUE(game.shows("You need more Energy"));
+    game.tap("m_layer_0/m_background");
+
+    world().money = 2 * logic::current().get_second_world_price_in_energy();
+    game.tap("world_1/m_buy_button");
+    const double left_behind = world().money;
+    game.tap("world_1/m_open_button");
+    arrive_in(1);
+    EXPECT_TRUE(game.shows("Bottled Wallet"));
+
+    common().cryptocoins = logic::current().get_third_world_price_in_power_crystals();
+    game.tap("m_multivers_button");
+    game.tap("world_2/m_buy_button");
+    game.tap("world_2/m_open_button");
+    arrive_in(2);
+    EXPECT_EQ(common().cryptocoins, 0);
+    EXPECT_TRUE(game.shows("Dust Sifter"));
+
+    game.tap("m_multivers_button");
+    game.tap("world_0/m_open_button");
+    arrive_in(0);
+    EXPECT_EQ(world().money, left_behind);
+}
+
+TEST_F(main_screen, an_event_that_ended_while_the_game_was_closed_pays_once) {
+    constexpr int c_event = 12;
+    world_data event;
+    event.event_end_time = network_time::now_seconds() + 60;
+    event.backup(c_event);
+    common().events_progresses = {{.world_index = c_event, .latest_rank = 50, .fake_end_event_rank = 1}};
+    const auto& tables = config::current().events_rewards.events;
+    const auto table = std::ranges::find(tables, logic::event_index_to_name(c_event),
+                                         &config::events_rank_rewards_config::event_data::event_name);
+    const std::int64_t prize = table->rewards.at(0).cryptocoins;
+    ASSERT_GT(prize, 0);
+
+    for (int start = 0; start < 2; ++start) {
+        game.restart(c_hour);
+        game.run(2);
+        EXPECT_EQ(common().cryptocoins, prize);
+        EXPECT_FALSE(world_data::is_world_exists(c_event));
+    }
+}
+
+TEST_F(main_screen, the_retry_button_waits_for_its_countdown) {
+    const engine::flow showing = engine::start(window<connection_lost>()->show());
+    game.run(4);
+    EXPECT_FALSE(game.can_tap("m_retry"));
+    game.tap("m_retry");
+    EXPECT_FALSE(showing.is_running());
+}
+
+TEST_F(main_screen, the_small_popups_open_and_close) {
+    game.finish(window<common_popup_controller>()->show());
+    game.tap("m_ok");
+    game.finish(window<about_music_controller>()->show());
+    game.tap("m_close");
+    game.finish(window<equivalent_controller>()->show());
+    game.tap("m_close");
+    EXPECT_TRUE(disasters_controller::instance()->is_main_screen_only());
+}
+
+} // namespace
