@@ -84,7 +84,6 @@ void logic::initialize() {
     report_world_opened();
     world().start_lifetime_money = std::min(world().start_lifetime_money, world().lifetime_money);
     analytics::log_event("logic_initialize");
-    // LATER(lead): startup_screen::loading(26)
 
     const int world_index = common().world_index;
     static_cast<world_tables&>(*this) = data_helper::load_world_tables(world_index, !common().is_game_event());
@@ -100,7 +99,6 @@ void logic::initialize() {
     m_join_event_banner_sprite = m_avatar_sprite;
     m_background_sprite = data_helper::world_picture(world_index, "background");
     m_click_boost_sprite = data_helper::world_picture(world_index, "click_boost");
-    // LATER(lead): startup_screen::loading(27)
 
     update_ads_upgrade_availability();
     register_badges();

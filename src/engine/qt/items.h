@@ -131,6 +131,9 @@ private:
 };
 
 QSizeF native_size_of(const QString& source);
+/// Draws a picture into `area`, which may reach beyond the raster.
+QImage raster(const QString& source, QSize pixels, QRectF area);
+void recolor(QImage& image, QColor tint, bool greyscale);
 
 /// The topmost item that takes presses at a point of the window, looking at `root` and below.
 QQuickItem* item_taking_press(QQuickItem* root, QPointF window_point);

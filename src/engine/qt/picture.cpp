@@ -26,7 +26,25 @@ QString file_of(const QString& source) {
     return to_qt(resources::find(source.toStdString()).value_or(""));
 }
 
-/// Draws the picture into `area`, which may reach beyond the raster.
+// Shrinking and enlarging smoothly is blur enough for something that is moving fast.
+QImage blurred(const QImage& image, int radius) {
+    if (radius < 1)
+        return image;
+    const QSize small = (image.size() / (1.0 + radius)).expandedTo({1, 1});
+    return image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// Without an alpha channel, a backdrop is copied to the screen instead of blended.
+QImage opaque_if_possible(QImage image) {
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
+    if (std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace
+
 QImage raster(const QString& source, QSize pixels, QRectF area) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -51,25 +69,6 @@ void recolor(QImage& image, QColor tint, bool greyscale) {
                       qBlue(pixel) * qBlue(factor) / 255, qAlpha(pixel) * qAlpha(factor) / 255);
     }
 }
-
-// Shrinking and enlarging smoothly is blur enough for something that is moving fast.
-QImage blurred(const QImage& image, int radius) {
-    if (radius < 1)
-        return image;
-    const QSize small = (image.size() / (1.0 + radius)).expandedTo({1, 1});
-    return image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-/// Without an alpha channel, a backdrop is copied to the screen instead of blended.
-QImage opaque_if_possible(QImage image) {
-    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
-    if (std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; }))
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    return image;
-}
-
-} // namespace
 
 QSizeF native_size_of(const QString& source) {
     auto& sizes = per_run<picture_cache>().native_sizes;
