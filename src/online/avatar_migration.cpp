@@ -25,7 +25,8 @@ bool has_hired(int world_index, const std::string& manager_id) {
     const bool decipher = world_index < application::events_start_index;
 
     // Nothing when the manager is not in the list.
-    const auto hired_from = [&](const std::vector<world_tables::villain>& managers, bool business::* flag) -> std::optional<bool> {
+    const auto hired_from = [&](const std::vector<world_tables::villain>& managers,
+                                bool business::* flag) -> std::optional<bool> {
         const auto found = std::ranges::find(managers, manager_id, &world_tables::villain::localization_id);
         if (found == managers.end())
             return std::nullopt;
@@ -34,13 +35,16 @@ bool has_hired(int world_index, const std::string& manager_id) {
     };
 
     // A prestige dismisses the regular managers, and whoever came that far has had them.
-    if (const auto hired = hired_from(data_helper::load_world_villains(world_index, decipher, false), &business::has_manager))
+    if (const auto hired =
+            hired_from(data_helper::load_world_villains(world_index, decipher, false), &business::has_manager))
         return *hired || world.num_investor_claims > 0;
 
-    auto hired = hired_from(data_helper::load_world_mega_discount_villains(world_index, decipher, false), &business::has_cheaper_manager);
+    auto hired = hired_from(data_helper::load_world_mega_discount_villains(world_index, decipher, false),
+                            &business::has_cheaper_manager);
     if (!hired)
-        hired = hired_from(data_helper::load_world_small_discount_and_fast_activate_villains(world_index, decipher, false).first,
-                           &business::has_small_cheaper_manager);
+        hired = hired_from(
+            data_helper::load_world_small_discount_and_fast_activate_villains(world_index, decipher, false).first,
+            &business::has_small_cheaper_manager);
     return hired && (*hired || world_index > c_last_lasting_world);
 }
 
@@ -51,7 +55,8 @@ void unlock_earned_avatars() {
     for (const data::avatar_model& avatar : social.avatar_models().avatars) {
         if (avatar.unlock_mode == data::avatar_unlock::available_by_default || !has_entered(avatar.world_required))
             continue;
-        if (avatar.unlock_mode == data::avatar_unlock::enter_world || has_hired(avatar.world_required, avatar.managerd_id_required))
+        if (avatar.unlock_mode == data::avatar_unlock::enter_world ||
+            has_hired(avatar.world_required, avatar.managerd_id_required))
             social.unlock_avatar(avatar.id);
     }
 }

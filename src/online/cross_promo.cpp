@@ -38,7 +38,8 @@ void store_status(const std::string& event_id, int stage, cross_promo_status sta
 }
 
 bool is_exchange_open_here() {
-    return config::current().use_okx_cross_promo && !state().okx_current_country_code.empty() && !is_okx_tasks_disabled();
+    return config::current().use_okx_cross_promo && !state().okx_current_country_code.empty() &&
+           !is_okx_tasks_disabled();
 }
 
 bool sister_game_needs_attention() {

@@ -13,8 +13,10 @@ web_api::member token_of(const std::string& user, std::string_view gap = "  ") {
     return {"token", web_api::generate_token(user, web_api::secret_key()), gap};
 }
 
-engine::task<answer> post_about_event(std::string endpoint, std::string user, std::string event_id, std::string game_id) {
-    return web_api::post(endpoint, {{"user_id", user}, {"game", game_id, ""}, {"event", event_id, " "}, token_of(user)});
+engine::task<answer> post_about_event(std::string endpoint, std::string user, std::string event_id,
+                                      std::string game_id) {
+    return web_api::post(endpoint,
+                         {{"user_id", user}, {"game", game_id, ""}, {"event", event_id, " "}, token_of(user)});
 }
 
 bool contains(std::string_view text, std::string_view part) {

@@ -22,7 +22,8 @@ Row row_for(const std::map<std::string, Row>& table, const std::string& country_
 } // namespace
 
 int get_vn_reward_by_country_code(const std::string& country_code) {
-    return row_for(config::current().cross_promo_vorrinth_rewards_by_country().country, country_code, default_gold_award);
+    return row_for(config::current().cross_promo_vorrinth_rewards_by_country().country, country_code,
+                   default_gold_award);
 }
 
 okx_task_set get_okx_task_by_country_code(const std::string& country_code) {
@@ -36,16 +37,21 @@ int get_okx_reward_by_country_code(const std::string& country_code, int stage) {
 
 std::string get_okx_cross_promo_link(const std::string& country_code) {
     const bool is_usa = country_code == "US";
-    const std::string& remote = is_usa ? config::current().okx_link_to_the_program_usa : config::current().okx_link_to_the_program;
+    const std::string& remote =
+        is_usa ? config::current().okx_link_to_the_program_usa : config::current().okx_link_to_the_program;
     const std::string address = platform::settings::text("cross_promo/exchange/address");
     if (!remote.empty() || address.empty())
         return remote;
-    const std::string channel = platform::settings::text(is_usa ? "cross_promo/exchange/channel_usa" : "cross_promo/exchange/channel");
-    return fmt::format("{0}/campaigns/deposit-and-trade?channelid={1}&channelId={1}", address, strings::url_encode(channel));
+    const std::string channel =
+        platform::settings::text(is_usa ? "cross_promo/exchange/channel_usa" : "cross_promo/exchange/channel");
+    return fmt::format("{0}/campaigns/deposit-and-trade?channelid={1}&channelId={1}", address,
+                       strings::url_encode(channel));
 }
 
 std::string get_vorrinth_cross_promo_tracker_link(const std::string& user) {
-    const auto setting = [](const std::string& name) { return platform::settings::text("cross_promo/sister_game/" + name); };
+    const auto setting = [](const std::string& name) {
+        return platform::settings::text("cross_promo/sister_game/" + name);
+    };
     if (setting("address").empty())
         return {};
     return fmt::format("{}/{}?campaign={}&idfv=&gps_adid=&game_id={}", setting("address"), setting("tracker_token"),

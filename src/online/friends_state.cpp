@@ -42,8 +42,9 @@ friends_state read_state(const data_tree& data) {
     if (const data_tree* tasks = data.find("completed_tasks"); tasks && !tasks->children.empty())
         record_mapping::read(*tasks, state.completed_tasks_count);
 
-    for (double* income : {&state.income_w_0, &state.income_w_1, &state.income_w_2, &state.total_income_earned,
-                           &state.total_income_earned_w_0, &state.total_income_earned_w_1, &state.total_income_earned_w_2})
+    for (double* income :
+         {&state.income_w_0, &state.income_w_1, &state.income_w_2, &state.total_income_earned,
+          &state.total_income_earned_w_0, &state.total_income_earned_w_1, &state.total_income_earned_w_2})
         *income = clamp_income(*income);
     for (friend_data& each : state.friends)
         each.income_earned_to_player = clamp_income(each.income_earned_to_player);

@@ -99,7 +99,8 @@ void social_service::flush_incomes_and_pending_tasks(bool with_tasks) {
     if (!was_init())
         return;
     const double now = engine::clock::time();
-    if (m_last_flush_income_time && now - *m_last_flush_income_time < static_cast<double>(config::current().min_flush_incomes_timeout_sec))
+    if (m_last_flush_income_time &&
+        now - *m_last_flush_income_time < static_cast<double>(config::current().min_flush_incomes_timeout_sec))
         return;
     m_last_flush_income_time = now;
     engine::start(report_incomes(user_id()));

@@ -41,7 +41,9 @@ constexpr std::string_view c_raised_invite_countries[] = {
 // When the state was last fetched, by the device's local time
 
 std::time_t local_now() {
-    return std::chrono::floor<std::chrono::seconds>(engine::clock::utc_now().time_since_epoch() + engine::clock::local_offset()).count();
+    return std::chrono::floor<std::chrono::seconds>(engine::clock::utc_now().time_since_epoch() +
+                                                    engine::clock::local_offset())
+        .count();
 }
 
 std::string local_now_text() {
@@ -103,7 +105,8 @@ double fraction(std::int64_t percent) {
 } // namespace
 
 int social_config::get_invite_award_by_country_code(std::string_view country_code) {
-    return std::ranges::count(c_raised_invite_countries, country_code) > 0 ? c_raised_invite_gold : c_default_invite_gold;
+    return std::ranges::count(c_raised_invite_countries, country_code) > 0 ? c_raised_invite_gold
+                                                                           : c_default_invite_gold;
 }
 
 std::string social_service::invite_friend_link() const {
@@ -133,8 +136,9 @@ void social_service::update_friends_state_and_rewards_if_need() {
 
 engine::task<> social_service::fetch_friends_state() {
     const config& settings = config::current();
-    const social_api::shares asked{fraction(settings.social_mmm_gold_percent_1), fraction(settings.social_mmm_gold_percent_2),
-                                   fraction(settings.social_mmm_soft_percent_1), fraction(settings.social_mmm_soft_percent_2)};
+    const social_api::shares asked{
+        fraction(settings.social_mmm_gold_percent_1), fraction(settings.social_mmm_gold_percent_2),
+        fraction(settings.social_mmm_soft_percent_1), fraction(settings.social_mmm_soft_percent_2)};
     auto answer = co_await social_api::get_friends_state(user_id(), asked);
     if (!answer.result)
         co_return;
@@ -180,7 +184,8 @@ social_service::summary_income social_service::friends_summary_income() {
     for (int task_id = 0; task_id < social_tasks::tasks_count; ++task_id)
         gold += task_gold(task_id) * state->completions(task_id);
 
-    const std::array by_world = {state->total_income_earned_w_0, state->total_income_earned_w_1, state->total_income_earned_w_2};
+    const std::array by_world = {state->total_income_earned_w_0, state->total_income_earned_w_1,
+                                 state->total_income_earned_w_2};
     const int world = application::common().world_index;
     return {gold, world >= 0 && world < c_main_worlds ? by_world[world] : state->total_income_earned};
 }
@@ -247,11 +252,14 @@ engine::task<std::optional<social_service::friends_reward>> social_service::clai
     const auto answer = co_await social_api::accept_reward(user_id(), claimed.rewards_token);
     m_is_accepting = false;
     if (config::current().developer_build)
-        debug::log("SOCIAL: Accept friends rewards status: {}! at {} \n{}", strings::title_case(answer.status), engine::clock::time(), answer.text);
+        debug::log("SOCIAL: Accept friends rewards status: {}! at {} \n{}", strings::title_case(answer.status),
+                   engine::clock::time(), answer.text);
     if (!answer.status)
         co_return std::nullopt;
 
-    friends_reward reward{gold_paid, {pay_income(0, claimed.income_w_0), pay_income(1, claimed.income_w_1), pay_income(2, claimed.income_w_2)}};
+    friends_reward reward{
+        gold_paid,
+        {pay_income(0, claimed.income_w_0), pay_income(1, claimed.income_w_1), pay_income(2, claimed.income_w_2)}};
     if (claimed.gold > 0) {
         reward.gold += claimed.gold;
         application::common().add_gold(claimed.gold);

@@ -28,7 +28,8 @@ constexpr escape c_escapes[] = {
 std::string json_string(std::string_view text) {
     std::string written = "\"";
     while (!text.empty()) {
-        const auto special = std::ranges::find_if(c_escapes, [&](const escape& each) { return text.starts_with(each.plain); });
+        const auto special =
+            std::ranges::find_if(c_escapes, [&](const escape& each) { return text.starts_with(each.plain); });
         if (special != std::end(c_escapes)) {
             written += special->written;
             text.remove_prefix(special->plain.size());

@@ -47,7 +47,8 @@ TEST_F(promotion_checks, follow_the_sister_game_from_install_to_claim) {
 }
 
 TEST_F(promotion_checks, open_suspended_exchange_stages_to_a_linked_account) {
-    const std::string tasks = R"({"okx_task": {"ALL": {"tasks": [5, 150, 1], "REWARDS": [1, 2, 3], "Available": true, "suspended": true}}})";
+    const std::string tasks =
+        R"({"okx_task": {"ALL": {"tasks": [5, 150, 1], "REWARDS": [1, 2, 3], "Available": true, "suspended": true}}})";
     launch_and_check(tasks);
     EXPECT_FALSE(cross_promo::are_okx_tasks_available());
     EXPECT_EQ(finish(cross_promo_api::status_multi("ada")).result.status, started);
@@ -59,7 +60,8 @@ TEST_F(promotion_checks, open_suspended_exchange_stages_to_a_linked_account) {
     // The account has deposited 150 and traded nothing.
     launch_and_check(tasks);
     EXPECT_TRUE(cross_promo::are_okx_tasks_available());
-    const std::array stages = {cross_promo::get_status("okx", 0), cross_promo::get_status("okx", 1), cross_promo::get_status("okx", 2)};
+    const std::array stages = {cross_promo::get_status("okx", 0), cross_promo::get_status("okx", 1),
+                               cross_promo::get_status("okx", 2)};
     EXPECT_THAT(stages, ElementsAre(collected, can_claim, verified));
     EXPECT_EQ(get_okx_reward_by_country_code("DE", 1), 2);
     EXPECT_EQ(get_okx_reward_by_country_code("DE", 3), 0);

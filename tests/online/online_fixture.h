@@ -27,7 +27,8 @@ protected:
         settings["web_api"] = {{"address", m_service.address()}, {"secret_key", c_key}};
         settings["stand_ins"]["sign_in"]["user_id"] = player;
         if (!invited_by.empty())
-            settings["stand_ins"]["attribution"] = {{"campaign", "general_referral_campaign"}, {"click_label", invited_by}};
+            settings["stand_ins"]["attribution"] = {{"campaign", "general_referral_campaign"},
+                                                    {"click_label", invited_by}};
         const support::game_setup setup{.settings = settings.dump(), .remote_config = "{}"};
 
         if (m_game)

@@ -11,7 +11,8 @@ using signed_requests = online_fixture;
 
 // The two signatures were worked out with another implementation of HMAC.
 TEST_F(signed_requests, are_written_byte_for_byte) {
-    const std::string token = R"("token": "YWRhLjI4MWUyNDA5NTM5OWM3YjFkYmE2ZTM3MzY3ZWFiYTUxZWE1NjdmMTlmNzk1YzM2MGJlZTE2N2FhYTNlOGIyNGI=")";
+    const std::string token =
+        R"("token": "YWRhLjI4MWUyNDA5NTM5OWM3YjFkYmE2ZTM3MzY3ZWFiYTUxZWE1NjdmMTlmNzk1YzM2MGJlZTE2N2FhYTNlOGIyNGI=")";
     const std::string hash = R"("hash": "c0731d277d099daf0641175680405ff100c0f9a011b9f7d845f91862da0e03c3")";
     launch("ada");
     EXPECT_TRUE(finish(social_api::notify_total_income("ada", 1000, {1e300, 0, 12.5})).status);
@@ -22,18 +23,25 @@ TEST_F(signed_requests, are_written_byte_for_byte) {
 
     EXPECT_THAT(m_service.requests("stats/income"),
                 ElementsAre(R"({"user_id": "ada",  "total_gold": 1000,  "total_income_w_0": "1E+300",  )"
-                            R"("total_income_w_1": "0",  "total_income_w_2": "12.5",  )" + token + ",  " + hash + "}"));
-    EXPECT_THAT(m_service.requests("lookup"), ElementsAre(R"({"user_id": "ada","game": "g", "event": "e",  )" + token + "}"));
+                            R"("total_income_w_1": "0",  "total_income_w_2": "12.5",  )" +
+                            token + ",  " + hash + "}"));
+    EXPECT_THAT(m_service.requests("lookup"),
+                ElementsAre(R"({"user_id": "ada","game": "g", "event": "e",  )" + token + "}"));
     EXPECT_THAT(m_service.requests("okx-status"), ElementsAre(R"({"user_id": "ada", )" + token + "}"));
     EXPECT_THAT(m_service.requests("okx-claim"), ElementsAre(R"({"user_id": "ada", "task_id": 2,  )" + token + "}"));
-    EXPECT_THAT(m_service.requests("okx-verify"), ElementsAre(R"({"user_id": "ada", "okx_user_id": "42",  )" + token + "}"));
+    EXPECT_THAT(m_service.requests("okx-verify"),
+                ElementsAre(R"({"user_id": "ada", "okx_user_id": "42",  )" + token + "}"));
 }
 
 TEST(web_numbers, are_written_as_the_service_expects) {
-    for (const auto& [value, text] : std::map<double, std::string>{{0, "0"}, {0.1f, "0.1"}, {0.03f, "0.03"}, {1, "1"}, {1.005, "1.01"}, {12.345, "12.35"}})
-        EXPECT_EQ(web_api::percent_text(value), text);
     for (const auto& [value, text] : std::map<double, std::string>{
-             {1e-5, "1E-05"}, {1e-4, "0.0001"}, {1e14, "100000000000000"}, {1e15, "1E+15"}, {123456789012345678.0, "1.23456789012346E+17"}})
+             {0, "0"}, {0.1f, "0.1"}, {0.03f, "0.03"}, {1, "1"}, {1.005, "1.01"}, {12.345, "12.35"}})
+        EXPECT_EQ(web_api::percent_text(value), text);
+    for (const auto& [value, text] : std::map<double, std::string>{{1e-5, "1E-05"},
+                                                                   {1e-4, "0.0001"},
+                                                                   {1e14, "100000000000000"},
+                                                                   {1e15, "1E+15"},
+                                                                   {123456789012345678.0, "1.23456789012346E+17"}})
         EXPECT_EQ(web_api::income_text(value), text);
 }
 
@@ -49,7 +57,9 @@ TEST_F(signed_requests, are_refused_when_forged) {
     const auto status_of = [&](const std::string& token_key, const std::string& signed_nick) {
         const std::string hash = web_api::generate_hash({{"user_id", "ada"}, {"nick", signed_nick}}, c_key);
         const std::string token = web_api::generate_token("ada", token_key);
-        return finish(web_api::post("profile/nick", {{"user_id", "ada"}, {"nick", "Ada"}, {"token", token}, {"hash", hash}})).http_status;
+        return finish(web_api::post("profile/nick",
+                                    {{"user_id", "ada"}, {"nick", "Ada"}, {"token", token}, {"hash", hash}}))
+            .http_status;
     };
     EXPECT_EQ(status_of(c_key, "Ada"), 200);
     EXPECT_EQ(status_of("another key", "Ada"), 401);
@@ -69,8 +79,9 @@ TEST_F(signed_requests, succeed_only_on_the_exact_words_and_a_good_http_status) 
 
 TEST_F(signed_requests, take_no_value_from_a_broken_answer) {
     launch("ada");
-    for (const char* body : {"", "<html>", R"({"status":"success","need_reward":"x","data":{"nick":"Ada","country_code":"D)",
-                             R"({"status":"success","need_reward":"x","data":{"country_code":"DE")"}) {
+    for (const char* body :
+         {"", "<html>", R"({"status":"success","need_reward":"x","data":{"nick":"Ada","country_code":"D)",
+          R"({"status":"success","need_reward":"x","data":{"country_code":"DE")"}) {
         SCOPED_TRACE(body);
         for (const char* endpoint : {"profile", "friends/state", "lookup", "status", "okx-status"})
             m_service.force_answer(endpoint, 200, body);

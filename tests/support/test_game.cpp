@@ -55,9 +55,13 @@ void test_game::kill() {
 void test_game::start(double seconds_later) {
     setup.engine.date += std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds_later));
     m_driver.emplace(setup.engine);
-    const auto as_file = [this](const char* name, const std::string& text) { return text.empty() ? text : folder.write(name, text); };
-    boot({.data_dir = folder.path(), .settings_file = as_file("settings.json", setup.settings),
-          .remote_config_file = as_file("remote.json", setup.remote_config), .offline = setup.offline});
+    const auto as_file = [this](const char* name, const std::string& text) {
+        return text.empty() ? text : folder.write(name, text);
+    };
+    boot({.data_dir = folder.path(),
+          .settings_file = as_file("settings.json", setup.settings),
+          .remote_config_file = as_file("remote.json", setup.remote_config),
+          .offline = setup.offline});
 }
 
 void test_game::restart(double seconds_later) {
@@ -87,7 +91,8 @@ void test_game::tap(std::string_view path) {
 }
 
 bool test_game::shows(std::string_view text) const {
-    return std::ranges::any_of(engine::robot::texts(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return std::ranges::any_of(engine::robot::texts(),
+                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 std::string test_game::describe_screen() const {

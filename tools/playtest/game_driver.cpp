@@ -59,7 +59,8 @@ std::optional<robot::control> driver::find(std::string_view path) {
     return std::nullopt;
 }
 
-game_driver::game_driver(const platform::options& game_options, engine::runtime_options engine_options) : driver(std::move(engine_options)) {
+game_driver::game_driver(const platform::options& game_options, engine::runtime_options engine_options)
+    : driver(std::move(engine_options)) {
     orvanta::launch(game_options);
     step();
 }

@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <iostream>
-#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -50,7 +50,11 @@ private:
 void look(json& answer) {
     answer["buttons"] = json::array();
     for (const auto& control : engine::robot::controls())
-        answer["buttons"].push_back({{"name", control.name}, {"text", control.text}, {"x", std::lround(control.point.x)}, {"y", std::lround(control.point.y)}, {"path", control.path}});
+        answer["buttons"].push_back({{"name", control.name},
+                                     {"text", control.text},
+                                     {"x", std::lround(control.point.x)},
+                                     {"y", std::lround(control.point.y)},
+                                     {"path", control.path}});
     answer["texts"] = engine::robot::texts();
 }
 
@@ -116,19 +120,25 @@ void serve(game_driver& game) {
 
 std::vector<platform::option> own_options(engine::runtime_options& chosen) {
     return {
-        {"--time", "DATE", "where the clock starts, as 2024-01-01T12:00:00Z", [&](const std::string& value) {
+        {"--time", "DATE", "where the clock starts, as 2024-01-01T12:00:00Z",
+         [&](const std::string& value) {
              std::tm parts{};
              const char* end = strptime(value.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts);
              chosen.date = engine::date_time(std::chrono::seconds(timegm(&parts)));
              return end && !*end;
          }},
-        {"--seed", "N", "of the random source", [&](const std::string& value) { return (chosen.seed = strings::to_integer(value)).has_value(); }},
-        {"--size", "WxH", "of the window, as 540x960", [&](const std::string& value) {
-             const auto side = [](const std::string& text) { return static_cast<int>(std::clamp<std::int64_t>(strings::to_integer(text).value_or(0), 0, 8193)); };
+        {"--seed", "N", "of the random source",
+         [&](const std::string& value) { return (chosen.seed = strings::to_integer(value)).has_value(); }},
+        {"--size", "WxH", "of the window, as 540x960",
+         [&](const std::string& value) {
+             const auto side = [](const std::string& text) {
+                 return static_cast<int>(std::clamp<std::int64_t>(strings::to_integer(text).value_or(0), 0, 8193));
+             };
              const auto sides = strings::split(value, "x");
              chosen.width = side(sides.front());
              chosen.height = side(sides.back());
-             return sides.size() == 2 && std::min(chosen.width, chosen.height) > 0 && std::max(chosen.width, chosen.height) <= 8192;
+             return sides.size() == 2 && std::min(chosen.width, chosen.height) > 0 &&
+                    std::max(chosen.width, chosen.height) <= 8192;
          }},
     };
 }

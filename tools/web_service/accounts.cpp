@@ -61,7 +61,8 @@ json accounts::report_income(const std::string& user, const json& request) {
     earnings& earned = m_players[user].earned;
     earned.gold = std::max(earned.gold, request.at("total_gold").get<double>());
     for (int world = 0; world < c_worlds; ++world)
-        earned.income[world] = std::max(earned.income[world], number_in_text(request, "total_income_w_" + std::to_string(world)));
+        earned.income[world] =
+            std::max(earned.income[world], number_in_text(request, "total_income_w_" + std::to_string(world)));
     return {};
 }
 
@@ -77,7 +78,8 @@ json accounts::friends_state(const std::string& user, const json& request) {
         earnings share;
         share.add(invited.earned, number_in_text(request, "gold_percent"), number_in_text(request, "income_percent"));
         for (const std::string& further : invited.children)
-            share.add(m_players[further].earned, number_in_text(request, "gold_percent_2"), number_in_text(request, "income_percent_2"));
+            share.add(m_players[further].earned, number_in_text(request, "gold_percent_2"),
+                      number_in_text(request, "income_percent_2"));
         total.add(share, 1, 1);
         friends_of_friends += invited.children.size();
         for (const std::string& task : invited.tasks)

@@ -51,7 +51,8 @@ struct reply {
 };
 
 reply failure(int http_status, const std::string& message) {
-    return {http_status, json{{"status", "error"}, {"message", message}}.dump(-1, ' ', false, json::error_handler_t::replace)};
+    return {http_status,
+            json{{"status", "error"}, {"message", message}}.dump(-1, ' ', false, json::error_handler_t::replace)};
 }
 
 std::string http_date(std::time_t unix_seconds) {
@@ -70,7 +71,8 @@ struct server::state {
 
     std::int64_t now_in_milliseconds() const {
         using namespace std::chrono;
-        return fixed_time ? *fixed_time * 1000 : duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        return fixed_time ? *fixed_time * 1000
+                          : duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     }
 
     /// Answers come one at a time, and each carries the date.
@@ -129,12 +131,14 @@ struct server::state {
 server::server(options chosen) : m_state(std::make_unique<state>(chosen)) {
     state& self = *m_state;
     for (const endpoint& each : c_endpoints)
-        self.http.Post(std::string("/api/orvanta/") + each.name,
-                       self.serve([&self, &each](const httplib::Request& request) { return self.call(each, request); }));
+        self.http.Post(
+            std::string("/api/orvanta/") + each.name,
+            self.serve([&self, &each](const httplib::Request& request) { return self.call(each, request); }));
     self.http.Get("/", self.serve([&self](const httplib::Request&) {
         return reply{200, json{{"timestamp", self.now_in_milliseconds()}}.dump()};
     }));
-    self.http.Get("/live", self.serve([&self](const httplib::Request& request) { return self.exchange_rate(request); }));
+    self.http.Get("/live",
+                  self.serve([&self](const httplib::Request& request) { return self.exchange_rate(request); }));
     self.http.Get("/install", self.serve([&self](const httplib::Request& request) {
         self.players.install_sister_game(request.get_param_value("game_id"));
         return reply{200, json{{"status", "success"}}.dump()};

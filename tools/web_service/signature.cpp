@@ -15,7 +15,8 @@ const unsigned char* bytes_of(const std::string& text) {
 
 std::string sign(const std::string& message, const std::string& key) {
     std::array<unsigned char, 32> digest{};
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), bytes_of(message), message.size(), digest.data(), nullptr);
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), bytes_of(message), message.size(), digest.data(),
+         nullptr);
     constexpr std::string_view c_digits = "0123456789abcdef";
     std::string hex;
     for (const unsigned char byte : digest)
@@ -25,7 +26,8 @@ std::string sign(const std::string& message, const std::string& key) {
 
 std::string base64(const std::string& text) {
     std::string encoded((text.size() + 2) / 3 * 4 + 1, '\0');
-    encoded.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), bytes_of(text), static_cast<int>(text.size())));
+    encoded.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), bytes_of(text),
+                                   static_cast<int>(text.size())));
     return encoded;
 }
 

@@ -19,9 +19,15 @@ constexpr auto c_schedule_key = "events_schedule";
 constexpr auto c_attribution_filter_key = "interstitials_attribution_filter";
 constexpr auto c_disaster_boost_key = "disaster_boost";
 
-void read_remote(bool& field, const char* key) { field = remote_config::get_bool_value(key); }
-void read_remote(std::int64_t& field, const char* key) { field = remote_config::get_long_value(key); }
-void read_remote(std::string& field, const char* key) { field = remote_config::get_string_value(key); }
+void read_remote(bool& field, const char* key) {
+    field = remote_config::get_bool_value(key);
+}
+void read_remote(std::int64_t& field, const char* key) {
+    field = remote_config::get_long_value(key);
+}
+void read_remote(std::string& field, const char* key) {
+    field = remote_config::get_string_value(key);
+}
 
 /// The members of an exchange task set may be written in any case.
 void respell_task_sets(data_tree& whole) {
@@ -59,12 +65,17 @@ struct tier_columns {
     std::array<int, 10> cryptocoins;
 };
 
-constexpr tier_columns c_tutorial_tiers{{3, 2, 1}, {0, 0, 0, 3, 2, 3}, {0, 0, 0, 0, 0, 0, 3, 2, 1}, {250, 150, 100, 75, 50, 35, 25, 15, 10, 5}};
+constexpr tier_columns c_tutorial_tiers{
+    {3, 2, 1}, {0, 0, 0, 3, 2, 3}, {0, 0, 0, 0, 0, 0, 3, 2, 1}, {250, 150, 100, 75, 50, 35, 25, 15, 10, 5}};
 constexpr tier_columns c_exchange_tiers{.cryptocoins = {2500, 2000, 1500, 1000, 500, 250, 100, 25, 19, 3}};
-constexpr tier_columns c_usual_tiers{{3, 2, 1}, {0, 0, 0, 3, 2, 1}, {0, 0, 0, 0, 0, 0, 3, 2, 1}, {750, 350, 250, 150, 100, 50, 35, 20, 15, 5}};
-constexpr std::pair<const char*, tier_columns> c_tiers_by_event[] = {
-    {"exchange basic", c_tutorial_tiers}, {"exchange", c_exchange_tiers}, {"game", c_usual_tiers},
-    {"farm", c_usual_tiers}, {"casino", c_usual_tiers}, {"auction", c_usual_tiers}};
+constexpr tier_columns c_usual_tiers{
+    {3, 2, 1}, {0, 0, 0, 3, 2, 1}, {0, 0, 0, 0, 0, 0, 3, 2, 1}, {750, 350, 250, 150, 100, 50, 35, 20, 15, 5}};
+constexpr std::pair<const char*, tier_columns> c_tiers_by_event[] = {{"exchange basic", c_tutorial_tiers},
+                                                                     {"exchange", c_exchange_tiers},
+                                                                     {"game", c_usual_tiers},
+                                                                     {"farm", c_usual_tiers},
+                                                                     {"casino", c_usual_tiers},
+                                                                     {"auction", c_usual_tiers}};
 
 } // namespace
 
@@ -98,8 +109,10 @@ const Record& config::parsed(const std::string& text, const char* key, const cha
 #define REMOTE(...)
 #define REMOTE_AS(...)
 #define BUILT_IN(...)
-#define JSON(record, property, field, key, file) \
-    const record& config::property() const { return parsed<orvanta::record>(field, key, file); }
+#define JSON(record, property, field, key, file)                                                                       \
+    const record& config::property() const {                                                                           \
+        return parsed<orvanta::record>(field, key, file);                                                              \
+    }
 #include "app/config/settings_table.inc"
 
 void config::add_defaults(std::map<std::string, std::string>& defaults) {
@@ -132,12 +145,15 @@ void config::initialize() {
 }
 
 void config::read_structured_settings() {
-    const auto read = []<class Record>(Record& record, const char* key) { record = parse<Record>(remote_config::get_string_value(key), key, key); };
+    const auto read = []<class Record>(Record& record, const char* key) {
+        record = parse<Record>(remote_config::get_string_value(key), key, key);
+    };
     read(events_schedule, c_schedule_key);
     read(interstitials_attribution_filter, c_attribution_filter_key);
     read(disaster_boost, c_disaster_boost_key);
     if (events_schedule.big_events_schedule.empty())
-        events_schedule.big_events_schedule = {{.day_of_week = 2, .utc_hours = 12, .duration_h = c_big_events_default_duration_h}};
+        events_schedule.big_events_schedule = {
+            {.day_of_week = 2, .utc_hours = 12, .duration_h = c_big_events_default_duration_h}};
     if (disaster_boost.values.empty())
         disaster_boost.values = {{.probability = 100}};
 }
@@ -159,12 +175,17 @@ void config::fill_default_event_rank_rewards() {
         auto& event = events_rewards.events.emplace_back();
         event.event_name = name;
         for (int i = 0; i < std::ssize(tiers.cryptocoins); ++i)
-            event.rewards.push_back({.d7_warps = tiers.d7_warps[i], .d1_warps = tiers.d1_warps[i], .express_warps = tiers.express_warps[i], .cryptocoins = tiers.cryptocoins[i], .cup_tier = i + 1});
+            event.rewards.push_back({.d7_warps = tiers.d7_warps[i],
+                                     .d1_warps = tiers.d1_warps[i],
+                                     .express_warps = tiers.express_warps[i],
+                                     .cryptocoins = tiers.cryptocoins[i],
+                                     .cup_tier = i + 1});
     }
 }
 
 std::int64_t config::social_reward_gold_by_task(int task_id) const {
-    const std::array rewards = {social_reward_1_gold, social_reward_2_gold, social_reward_3_gold, social_reward_4_gold, social_reward_5_gold};
+    const std::array rewards = {social_reward_1_gold, social_reward_2_gold, social_reward_3_gold, social_reward_4_gold,
+                                social_reward_5_gold};
     return task_id >= 0 && task_id < std::ssize(rewards) ? rewards[task_id] : 0;
 }
 

@@ -84,13 +84,14 @@ public:
 #define REMOTE(type, field, value) type field = value;
 #define REMOTE_AS(type, field, key, value) type field = value;
 #define BUILT_IN(type, field, value) type field = value;
-#define JSON(record, property, field, key, file) \
-    std::string field = built_in_text(file); \
+#define JSON(record, property, field, key, file)                                                                       \
+    std::string field = built_in_text(file);                                                                           \
     const orvanta::record& property() const;
 #include "app/config/settings_table.inc"
 
     /// By world, then by the number of the claim.
-    std::string mmp_prestige_events[3][3] = {{"j2ws5n", "c8kd3q", "x4mh7b"}, {"u9er2z", "s3nb6w", "p7qa1d"}, {"y2ck5m", "v6tj9h", "r4ds8e"}};
+    std::string mmp_prestige_events[3][3] = {
+        {"j2ws5n", "c8kd3q", "x4mh7b"}, {"u9er2z", "s3nb6w", "p7qa1d"}, {"y2ck5m", "v6tj9h", "r4ds8e"}};
     events_schedule_config events_schedule;
     events_rank_rewards_config events_rewards;
     attribution_config interstitials_attribution_filter;

@@ -54,8 +54,12 @@ struct free_reward_user_data : timed_reward_params {
     int energy_for_slot = 0;
     int energy_for_dice = 0;
 
-    RECORD_FIELDS(free_reward_user_data, active, manager_index, delay_after_buy_manager, delay_after_appearance, life_time, delay_after_new_session, no_ads_delay_for_appearance, no_ads_daily_limit, no_ads_session_limit, active_event_energy, energy_for_slot, energy_for_dice)
-    RECORD_KEYS(active, manager, cd_after_buy_manager, cd_for_appearance, life_time, cd_for_new_session, no_ads_cd_for_appearance, no_ads_daily_limit, no_ads_session_limit, active_event_energy, energy_for_slot, energy_for_dice)
+    RECORD_FIELDS(free_reward_user_data, active, manager_index, delay_after_buy_manager, delay_after_appearance,
+                  life_time, delay_after_new_session, no_ads_delay_for_appearance, no_ads_daily_limit,
+                  no_ads_session_limit, active_event_energy, energy_for_slot, energy_for_dice)
+    RECORD_KEYS(active, manager, cd_after_buy_manager, cd_for_appearance, life_time, cd_for_new_session,
+                no_ads_cd_for_appearance, no_ads_daily_limit, no_ads_session_limit, active_event_energy,
+                energy_for_slot, energy_for_dice)
 };
 
 struct free_reward_data {
@@ -69,8 +73,11 @@ struct ads_investors_bonus_user_data : timed_reward_params {
     /// The bonus is the income of this long.
     std::int64_t time_for_income = 0;
 
-    RECORD_FIELDS(ads_investors_bonus_user_data, active, manager_index, delay_after_buy_manager, delay_after_appearance, life_time, delay_after_new_session, time_for_income, no_ads_delay_for_appearance, no_ads_daily_limit, no_ads_session_limit)
-    RECORD_KEYS(active, manager, cd_after_buy_manager, cd_for_appearance, life_time, cd_for_new_session, time_for_income, no_ads_cd_for_appearance, no_ads_daily_limit, no_ads_session_limit)
+    RECORD_FIELDS(ads_investors_bonus_user_data, active, manager_index, delay_after_buy_manager, delay_after_appearance,
+                  life_time, delay_after_new_session, time_for_income, no_ads_delay_for_appearance, no_ads_daily_limit,
+                  no_ads_session_limit)
+    RECORD_KEYS(active, manager, cd_after_buy_manager, cd_for_appearance, life_time, cd_for_new_session,
+                time_for_income, no_ads_cd_for_appearance, no_ads_daily_limit, no_ads_session_limit)
 };
 
 struct ads_investors_bonus_data {
@@ -143,7 +150,8 @@ struct disabled_marketing_events_data {
     std::optional<std::vector<disabled_marketing_events_source_data>> sources;
 
     bool is_valid() const {
-        return sources && std::ranges::all_of(*sources, [](const auto& source) { return source.disabled_events.has_value(); });
+        return sources &&
+               std::ranges::all_of(*sources, [](const auto& source) { return source.disabled_events.has_value(); });
     }
     RECORD_FIELDS(disabled_marketing_events_data, sources)
 };

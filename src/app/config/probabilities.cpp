@@ -13,9 +13,11 @@ struct odds_setting {
     const char* key;
     const char* built_in;
 };
-constexpr odds_setting c_category{"random_category_percentage_2", R"({"money":80,"game":10,"cards":3,"shield":5,"nothing":2})"};
+constexpr odds_setting c_category{"random_category_percentage_2",
+                                  R"({"money":80,"game":10,"cards":3,"shield":5,"nothing":2})"};
 constexpr odds_setting c_money{"random_money_percentage_2", R"({"l0":25,"l1":10,"l2":25,"l3":20,"l4":10,"l5":10})"};
-constexpr odds_setting c_game{"random_game_percentage_2", R"({"g0":16,"g1":16,"g2":16,"g3":16,"g4":16,"g5":16,"g6":16,"g7":16})"};
+constexpr odds_setting c_game{"random_game_percentage_2",
+                              R"({"g0":16,"g1":16,"g2":16,"g3":16,"g4":16,"g5":16,"g6":16,"g7":16})"};
 
 percentages read(const odds_setting& setting) {
     auto odds = serializer::from_string_json<percentages>(setting.built_in);

@@ -34,8 +34,12 @@ engine::task<> yield_initialize(remote_config::defaults_map defaults) {
     engine::per_run<fetch_state>() = {.m_ready = true, .m_fetch_failed = !fetched};
 }
 
-bool is_ready() { return engine::per_run<fetch_state>().m_ready; }
-bool has_fetch_failed() { return engine::per_run<fetch_state>().m_fetch_failed; }
+bool is_ready() {
+    return engine::per_run<fetch_state>().m_ready;
+}
+bool has_fetch_failed() {
+    return engine::per_run<fetch_state>().m_fetch_failed;
+}
 
 bool has_fetched_for_current_app_version() {
     return platform::preferences().get_string(c_last_fetch_app_version_key) == build_settings::c_version;
@@ -45,9 +49,17 @@ std::uint64_t get_minimum_fetch_interval_ms() {
     return has_fetched_for_current_app_version() ? c_release_minimum_fetch_interval_ms : 0;
 }
 
-bool get_bool_value(const std::string& key) { return service().get_bool(key); }
-std::int64_t get_long_value(const std::string& key) { return service().get_long(key); }
-double get_double_value(const std::string& key) { return service().get_double(key); }
-std::string get_string_value(const std::string& key) { return service().get_string(key); }
+bool get_bool_value(const std::string& key) {
+    return service().get_bool(key);
+}
+std::int64_t get_long_value(const std::string& key) {
+    return service().get_long(key);
+}
+double get_double_value(const std::string& key) {
+    return service().get_double(key);
+}
+std::string get_string_value(const std::string& key) {
+    return service().get_string(key);
+}
 
 } // namespace orvanta::remote_config

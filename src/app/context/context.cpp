@@ -6,7 +6,6 @@
 #include "foundation/data/record_mapping.h"
 #include "foundation/text/strings.h"
 #include "services/ads/ads.h"
-#include "services/ads/ads.h"
 
 #include <algorithm>
 

@@ -13,11 +13,23 @@ struct purchase_item {
     enum class type { unknown, consumable, non_consumable };
     /// How a purchase is granted. The numbers are stored.
     enum class product {
-        pack, crystals, ad_removal_pass, vip_pass, event_big_offer_v0, event_small_offer_v0, event_offer_x7_to_x28,
-        event_offer_multiplier_x12, event_offer_multiplier_x27, perm_no_ads_pass, smart_offer_standard = 11,
-        smart_offer_one_plus_one, smart_offer_tripple
+        pack,
+        crystals,
+        ad_removal_pass,
+        vip_pass,
+        event_big_offer_v0,
+        event_small_offer_v0,
+        event_offer_x7_to_x28,
+        event_offer_multiplier_x12,
+        event_offer_multiplier_x27,
+        perm_no_ads_pass,
+        smart_offer_standard = 11,
+        smart_offer_one_plus_one,
+        smart_offer_tripple
     };
-    ENUM_NAMES(product, pack, crystals, ad_removal_pass, vip_pass, event_big_offer_v0, event_small_offer_v0, event_offer_x7_to_x28, event_offer_multiplier_x12, event_offer_multiplier_x27, perm_no_ads_pass, unused, smart_offer_standard, smart_offer_one_plus_one, smart_offer_tripple)
+    ENUM_NAMES(product, pack, crystals, ad_removal_pass, vip_pass, event_big_offer_v0, event_small_offer_v0,
+               event_offer_x7_to_x28, event_offer_multiplier_x12, event_offer_multiplier_x27, perm_no_ads_pass, unused,
+               smart_offer_standard, smart_offer_one_plus_one, smart_offer_tripple)
 
     struct pack {
         std::int64_t m_crystals = 0;

@@ -39,7 +39,8 @@ struct common_data {
         int fake_end_event_rank = 1;
         int max_rewards = 0;
 
-        RECORD_FIELDS(event_progress, start_time, end_time, world_index, latest_rank, laters_points, fake_end_event_rank, max_rewards)
+        RECORD_FIELDS(event_progress, start_time, end_time, world_index, latest_rank, laters_points,
+                      fake_end_event_rank, max_rewards)
     };
 
     // Storage. The paths are those of the files that older versions wrote.
@@ -87,9 +88,9 @@ struct common_data {
     // The free reward and the free gift
     std::int64_t free_reward_amount = 0;
     free_reward::free_reward_type free_reward_type = free_reward::free_reward_type::crystals;
-    std::int64_t free_reward_end_time_s = 0; // this run only
+    std::int64_t free_reward_end_time_s = 0;    // this run only
     std::int64_t free_reward_unlock_time_s = 0; // this run only
-    int used_free_reward_count_session = 0; // this run only
+    int used_free_reward_count_session = 0;     // this run only
     int used_free_reward_count_daily = 0;
     std::int64_t last_free_reward_usage_time_s = 0;
     std::int64_t free_reward_generated_count = 0;
@@ -173,9 +174,9 @@ struct common_data {
     int used_ads_upgrade_count_free = 0;
     std::int64_t last_ads_upgrade_watch_usage_time_s = 0;
     std::int64_t last_ads_upgrade_free_usage_time_s = 0;
-    std::int64_t ads_investors_bonus_end_time_s = 0; // this run only
+    std::int64_t ads_investors_bonus_end_time_s = 0;    // this run only
     std::int64_t ads_investors_bonus_unlock_time_s = 0; // this run only
-    int used_ads_investors_bonus_count_session = 0; // this run only
+    int used_ads_investors_bonus_count_session = 0;     // this run only
     int used_ads_investors_bonus_count_daily = 0;
     std::int64_t last_ads_investors_bonus_usage_time_s = 0;
     std::int64_t ads_investors_bonus_generated_count = 0;
@@ -194,7 +195,33 @@ struct common_data {
     std::int64_t all_businesses_unlock_loc1_3_event_count = 0;
     std::int64_t all_businesses_unlock_loc_all_event_count = 0;
 
-    RECORD_FIELDS(common_data, world_index, purchases, last_purchase_time, tutorial, investors_tutorial, event_tutorial, social_tutorial, tutorial_step, tutorial_name, first_ever_manager_bought, first_open_time, quick_warps_available, free_ad_warps_available, free_speed_boost_time, free_profit_boost_time, gold, lifetime_gold, cryptocoins, megatokens, free_reward_amount, free_reward_type, used_free_reward_count_daily, last_free_reward_usage_time_s, free_reward_generated_count, free_reward_opened_count, free_reward_remainder_timer, free_gift_end_time_s, time_warps_1d, time_warps_7d, time_warps_14d, permanent_multiplier_to_use_x3, permanent_multiplier_to_use_x12, permanent_multiplier_to_use_x27, num_speed_up_to_use, last_enter_game_time, offer_end_time, offer_available, offer_initial_count, offer_version, max_offer_version_bought, so_special_offer_showed, investors_offer_end_time, investors_offer_available, investors_offer_version, max_investors_offer_version_bought, reset_ads_day, sessions_count, watched_ads, ad_watch_boost, first_time_offer_end_time, unlocked_worlds, show_rate_app, available_free_investor_claims, num_investor_claims, ach_googol_energy, ach_googol_dark_energy, ach_dicillion_energy, ach_dicillion_dark_energy, ach_all_unlocked_w0, ach_unlocked_w1, ach_unlocked_w2, ach_finish, ach_travel_10, ach_travel_100, w0_fnsh, w1_fnsh, w2_fnsh, ad_removal_pass_end_time, vip_pass_end_time, vip_pass_period_index, vip_pass_duration_s, vip_pass_reward_period_s, vip_pass_gold_reward_per_period, vip_pass_multiplier_one_time, free_time_warp_ready_time, free_time_warp_given, marketing, events_progresses, pending_event_world_index_to_reward, ad_time_warp_reset_time, ad_time_warps_remaining, tutorial_basic_event_start_time, enter_event_index_shown, is_early_offer_unlocked, is_early_offer_shown, used_ads_upgrade_count_daily, used_ads_upgrade_count_free, last_ads_upgrade_watch_usage_time_s, last_ads_upgrade_free_usage_time_s, used_ads_investors_bonus_count_daily, last_ads_investors_bonus_usage_time_s, ads_investors_bonus_generated_count, ads_investors_bonus_opened_count, current_perm_no_ads_pass_stage_index, current_perm_no_ads_pass_stage_start_time_s, last_perm_no_ads_pass_shown_time_s, is_perm_no_ads_pass_purchased, perm_no_ads_pass_speed_multiplier, perm_no_ads_pass_profit_multiplier, all_businesses_unlock_loc1_event_count, all_businesses_unlock_loc1_3_event_count, all_businesses_unlock_loc_all_event_count)
+    RECORD_FIELDS(common_data, world_index, purchases, last_purchase_time, tutorial, investors_tutorial, event_tutorial,
+                  social_tutorial, tutorial_step, tutorial_name, first_ever_manager_bought, first_open_time,
+                  quick_warps_available, free_ad_warps_available, free_speed_boost_time, free_profit_boost_time, gold,
+                  lifetime_gold, cryptocoins, megatokens, free_reward_amount, free_reward_type,
+                  used_free_reward_count_daily, last_free_reward_usage_time_s, free_reward_generated_count,
+                  free_reward_opened_count, free_reward_remainder_timer, free_gift_end_time_s, time_warps_1d,
+                  time_warps_7d, time_warps_14d, permanent_multiplier_to_use_x3, permanent_multiplier_to_use_x12,
+                  permanent_multiplier_to_use_x27, num_speed_up_to_use, last_enter_game_time, offer_end_time,
+                  offer_available, offer_initial_count, offer_version, max_offer_version_bought,
+                  so_special_offer_showed, investors_offer_end_time, investors_offer_available, investors_offer_version,
+                  max_investors_offer_version_bought, reset_ads_day, sessions_count, watched_ads, ad_watch_boost,
+                  first_time_offer_end_time, unlocked_worlds, show_rate_app, available_free_investor_claims,
+                  num_investor_claims, ach_googol_energy, ach_googol_dark_energy, ach_dicillion_energy,
+                  ach_dicillion_dark_energy, ach_all_unlocked_w0, ach_unlocked_w1, ach_unlocked_w2, ach_finish,
+                  ach_travel_10, ach_travel_100, w0_fnsh, w1_fnsh, w2_fnsh, ad_removal_pass_end_time, vip_pass_end_time,
+                  vip_pass_period_index, vip_pass_duration_s, vip_pass_reward_period_s, vip_pass_gold_reward_per_period,
+                  vip_pass_multiplier_one_time, free_time_warp_ready_time, free_time_warp_given, marketing,
+                  events_progresses, pending_event_world_index_to_reward, ad_time_warp_reset_time,
+                  ad_time_warps_remaining, tutorial_basic_event_start_time, enter_event_index_shown,
+                  is_early_offer_unlocked, is_early_offer_shown, used_ads_upgrade_count_daily,
+                  used_ads_upgrade_count_free, last_ads_upgrade_watch_usage_time_s, last_ads_upgrade_free_usage_time_s,
+                  used_ads_investors_bonus_count_daily, last_ads_investors_bonus_usage_time_s,
+                  ads_investors_bonus_generated_count, ads_investors_bonus_opened_count,
+                  current_perm_no_ads_pass_stage_index, current_perm_no_ads_pass_stage_start_time_s,
+                  last_perm_no_ads_pass_shown_time_s, is_perm_no_ads_pass_purchased, perm_no_ads_pass_speed_multiplier,
+                  perm_no_ads_pass_profit_multiplier, all_businesses_unlock_loc1_event_count,
+                  all_businesses_unlock_loc1_3_event_count, all_businesses_unlock_loc_all_event_count)
 };
 
 } // namespace orvanta

@@ -20,9 +20,9 @@ constexpr auto c_system_key = "system_data_json";
 constexpr auto c_common_key = "common_data_json";
 
 constexpr std::pair<std::string_view, language_name> c_device_languages[] = {
-    {"be", language_name::russian}, {"ru", language_name::russian}, {"uk", language_name::russian},
-    {"fr", language_name::french}, {"de", language_name::german}, {"ja", language_name::japanese},
-    {"ko", language_name::korean}, {"pt", language_name::portuguese}, {"es", language_name::spanish_latin_dialect}};
+    {"be", language_name::russian}, {"ru", language_name::russian},    {"uk", language_name::russian},
+    {"fr", language_name::french},  {"de", language_name::german},     {"ja", language_name::japanese},
+    {"ko", language_name::korean},  {"pt", language_name::portuguese}, {"es", language_name::spanish_latin_dialect}};
 
 std::string world_key(int world_index) {
     return "world_data_json_" + std::to_string(world_index);
@@ -109,12 +109,17 @@ void system_data::initialize() {
     });
 }
 
-std::string system_data::path(bool prev) { return legacy_path("system_data", prev); }
-void system_data::erase() { remove_file(path(false)); }
+std::string system_data::path(bool prev) {
+    return legacy_path("system_data", prev);
+}
+void system_data::erase() {
+    remove_file(path(false));
+}
 
 common_data common_data::load(const std::string& legacy_file) {
     application& app = application::instance();
-    auto loaded = load_document<common_data>({"common", c_common_key, legacy_file, path(true), app.m_prev_loading_common, app.m_prev_corrupted_common});
+    auto loaded = load_document<common_data>(
+        {"common", c_common_key, legacy_file, path(true), app.m_prev_loading_common, app.m_prev_corrupted_common});
     if (auto* document = std::get_if<common_data>(&loaded))
         return std::move(*document);
     common_data fresh;
@@ -131,8 +136,12 @@ void common_data::save() const {
     stored_record::save(c_common_key, *this);
 }
 
-std::string common_data::path(bool prev) { return legacy_path("common_data", prev); }
-void common_data::erase() { remove_file(path(false)); }
+std::string common_data::path(bool prev) {
+    return legacy_path("common_data", prev);
+}
+void common_data::erase() {
+    remove_file(path(false));
+}
 
 bool common_data::spend_gold(std::int64_t value) {
     if (value < 0 || gold < value)
@@ -165,7 +174,8 @@ bool common_data::has_game_event_finished() const {
 
 world_data world_data::load(const std::string& legacy_file, int world_index) {
     application& app = application::instance();
-    auto loaded = load_document<world_data>({"world", world_key(world_index), legacy_file, path(world_index, true), app.m_prev_loading_world, app.m_prev_corrupted_world});
+    auto loaded = load_document<world_data>({"world", world_key(world_index), legacy_file, path(world_index, true),
+                                             app.m_prev_loading_world, app.m_prev_corrupted_world});
     if (auto* document = std::get_if<world_data>(&loaded))
         return std::move(*document);
     const world_data fresh;
@@ -197,8 +207,12 @@ void world_data::delete_world(int world_index) {
     remove_file(path(world_index, true));
 }
 
-std::string world_data::path(int world_index, bool prev) { return legacy_path("world_data_" + std::to_string(world_index), prev); }
-void world_data::erase(int world_index) { remove_file(path(world_index, false)); }
+std::string world_data::path(int world_index, bool prev) {
+    return legacy_path("world_data_" + std::to_string(world_index), prev);
+}
+void world_data::erase(int world_index) {
+    remove_file(path(world_index, false));
+}
 
 double world_data::business_desc::get_initial_cost(int world_index) const {
     const double mega_discount = world_index == 0 ? 0.00001 : world_index == 1 ? 0.75 : 1;

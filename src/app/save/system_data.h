@@ -10,9 +10,18 @@
 namespace orvanta {
 
 /// How the player's id was obtained. The numbers are stored.
-enum class user_id_kind { unknown, google_play_games, apple_game_center, login_with_facebook, login_with_apple, anonymous, unique_device_id };
+enum class user_id_kind {
+    unknown,
+    google_play_games,
+    apple_game_center,
+    login_with_facebook,
+    login_with_apple,
+    anonymous,
+    unique_device_id
+};
 constexpr std::string_view names_of(user_id_kind) {
-    return "unknown, google_play_games, apple_game_center, login_with_facebook, login_with_apple, anonymous, unique_device_id";
+    return "unknown, google_play_games, apple_game_center, login_with_facebook, login_with_apple, anonymous, "
+           "unique_device_id";
 }
 
 /// The save document of this device: the player's switches, the language and the version of the whole save.
@@ -28,7 +37,8 @@ struct system_data {
         std::int64_t forced_event_duration_s = 60;
         bool cash_spend_is_original = true;
 
-        RECORD_FIELDS(cheats_t, multiplier, use_local_time, forced_event, forced_event_rank, forced_event_start_time, forced_event_duration_s, cash_spend_is_original)
+        RECORD_FIELDS(cheats_t, multiplier, use_local_time, forced_event, forced_event_rank, forced_event_start_time,
+                      forced_event_duration_s, cash_spend_is_original)
     };
 
     /// A fresh document speaks the device's language.
@@ -55,7 +65,8 @@ struct system_data {
     std::string platform = "android";
     variable<localization::language_name> language;
 
-    RECORD_FIELDS(system_data, version, sounds, music, notifications, scientific_notation, app_version, user_id_str, user_id_type, last_open_time, cheats, platform, language)
+    RECORD_FIELDS(system_data, version, sounds, music, notifications, scientific_notation, app_version, user_id_str,
+                  user_id_type, last_open_time, cheats, platform, language)
 
 private:
     subscriptions m_subscriptions;

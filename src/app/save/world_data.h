@@ -24,31 +24,34 @@ struct world_data {
         /// The price of the first level, after the discount managers.
         double get_initial_cost(int world_index) const;
 
-    int level = 0;
-    int index = 0;
-    int max_level_reached = 0;
-    double production_in_sec = 0;
-    double event_production_in_sec = 0;
-    double initial_cost = 0;
-    /// How much dearer each level is than the one before.
-    double coefficient = 0;
-    /// Seconds into the cycle, and its length.
-    double timer = 0;
-    double duration = 0;
-    /// Of the next level.
-    double cost = 0;
-    bool active = false;
-    bool has_manager = false;
-    bool has_cheaper_manager = false;
-    bool has_small_cheaper_manager = false;
-    bool in_progress = false;
-    std::int64_t boost_end_time = 0;
-    std::int64_t boost_duration = 0;
-    double boost_multiplier = 1;
-    std::int64_t megatoken_upgrades_count = 0;
-    double money_earned_total = 0;
+        int level = 0;
+        int index = 0;
+        int max_level_reached = 0;
+        double production_in_sec = 0;
+        double event_production_in_sec = 0;
+        double initial_cost = 0;
+        /// How much dearer each level is than the one before.
+        double coefficient = 0;
+        /// Seconds into the cycle, and its length.
+        double timer = 0;
+        double duration = 0;
+        /// Of the next level.
+        double cost = 0;
+        bool active = false;
+        bool has_manager = false;
+        bool has_cheaper_manager = false;
+        bool has_small_cheaper_manager = false;
+        bool in_progress = false;
+        std::int64_t boost_end_time = 0;
+        std::int64_t boost_duration = 0;
+        double boost_multiplier = 1;
+        std::int64_t megatoken_upgrades_count = 0;
+        double money_earned_total = 0;
 
-    RECORD_FIELDS(business_desc, level, index, max_level_reached, production_in_sec, event_production_in_sec, initial_cost, coefficient, timer, duration, cost, active, has_manager, has_cheaper_manager, has_small_cheaper_manager, in_progress, boost_end_time, boost_duration, boost_multiplier, megatoken_upgrades_count, money_earned_total)
+        RECORD_FIELDS(business_desc, level, index, max_level_reached, production_in_sec, event_production_in_sec,
+                      initial_cost, coefficient, timer, duration, cost, active, has_manager, has_cheaper_manager,
+                      has_small_cheaper_manager, in_progress, boost_end_time, boost_duration, boost_multiplier,
+                      megatoken_upgrades_count, money_earned_total)
     };
     struct marketing_t {
         std::vector<event_goal> finished_goals;
@@ -135,7 +138,19 @@ struct world_data {
     std::vector<purchase_item::product> bought_event_offers;
     bool is_enter_offer_shown = false;
 
-    RECORD_FIELDS(world_data, businesses, total_money, lifetime_money, start_lifetime_money, session_money, activated_upgrades, activated_investor_upgrades, pending_offline_money, pending_offline_duration, money, boost, investors, spent_investors, permanent_multipliers, profit_multipliers, profit_multipliers_end_time, profit_multipliers_available, profit_multipliers_day, speed_multipliers, speed_multipliers_end_time, speed_multipliers_available, speed_multipliers_day, max_reward_level_reached, lost_focus_time, upgrade_type, maximum_money_achieved, cryptocoins_created, fast_upgrade, num_speed_up_boosters, is_game_over, num_game_overs, cryptocoin_upgrades, num_investor_claims, seconds_from_last_save, marketing, event_start_time, event_end_time, event_points, event_goals, event_goal_rewards, event_leaderboard_state, leader_board_users_name, event_final_rewarded, event_isComplite_ads_goal, event_all_ads_watched, event_amount_all_complite_goal, event_is_offer_unlocked, click_boost_availability_time, event_is_first_open, purchases, purchases_value, event_boost, bought_event_offers, is_enter_offer_shown)
+    RECORD_FIELDS(world_data, businesses, total_money, lifetime_money, start_lifetime_money, session_money,
+                  activated_upgrades, activated_investor_upgrades, pending_offline_money, pending_offline_duration,
+                  money, boost, investors, spent_investors, permanent_multipliers, profit_multipliers,
+                  profit_multipliers_end_time, profit_multipliers_available, profit_multipliers_day, speed_multipliers,
+                  speed_multipliers_end_time, speed_multipliers_available, speed_multipliers_day,
+                  max_reward_level_reached, lost_focus_time, upgrade_type, maximum_money_achieved, cryptocoins_created,
+                  fast_upgrade, num_speed_up_boosters, is_game_over, num_game_overs, cryptocoin_upgrades,
+                  num_investor_claims, seconds_from_last_save, marketing, event_start_time, event_end_time,
+                  event_points, event_goals, event_goal_rewards, event_leaderboard_state, leader_board_users_name,
+                  event_final_rewarded, event_isComplite_ads_goal, event_all_ads_watched,
+                  event_amount_all_complite_goal, event_is_offer_unlocked, click_boost_availability_time,
+                  event_is_first_open, purchases, purchases_value, event_boost, bought_event_offers,
+                  is_enter_offer_shown)
 };
 
 } // namespace orvanta

@@ -27,8 +27,10 @@ void warn_while_saving_fails() {
 void launch(const platform::options& options) {
     platform::open_session(options);
     warn_while_saving_fails();
-    engine::scenes::define("boot", "ui/startup/boot_scene", [](const engine::node& root) { root.child("m_screen").add<startup_screen>(); });
-    engine::scenes::define("loading", "ui/startup/loading_scene", [](const engine::node& root) { root.child("m_screen").add<loading_screen>(); });
+    engine::scenes::define("boot", "ui/startup/boot_scene",
+                           [](const engine::node& root) { root.child("m_screen").add<startup_screen>(); });
+    engine::scenes::define("loading", "ui/startup/loading_scene",
+                           [](const engine::node& root) { root.child("m_screen").add<loading_screen>(); });
     engine::scenes::define("game", game_scene::c_template, [](const engine::node& root) {
         main::create_once();
         game_scene::populate(root);

@@ -32,7 +32,8 @@ engine::task<> wait_internet_connection::show_and_wait_connection() {
     const auto turn = co_await take_turn();
     co_await appear();
     const double earliest_close = engine::clock::time() + c_min_close_timeout_sec;
-    co_await engine::wait_until([=] { return internet_connection::valid() && engine::clock::time() >= earliest_close; });
+    co_await engine::wait_until(
+        [=] { return internet_connection::valid() && engine::clock::time() >= earliest_close; });
     co_await disappear();
 }
 

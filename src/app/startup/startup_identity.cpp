@@ -36,7 +36,8 @@ engine::task<> vorrinth_cross_promo_logic() {
         social_service::set_current_country_code(country);
     }
 
-    const auto answer = co_await cross_promo_api::status(cross_promo::user_id(), vorrinth_cross_promo_event_id, vorrinth_cross_promo_id);
+    const auto answer = co_await cross_promo_api::status(cross_promo::user_id(), vorrinth_cross_promo_event_id,
+                                                         vorrinth_cross_promo_id);
     if (!answer.status) {
         debug::error("Cannot get cross promo status due to: {}", answer.text);
         co_return;

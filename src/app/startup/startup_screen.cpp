@@ -80,8 +80,11 @@ std::string accept_privacy_and_terms_controller::as_link(const std::string& text
 }
 
 engine::task<> accept_privacy_and_terms_controller::show_and_wait() {
-    const auto link = [](const char* key, const char* setting) { return as_link(localization::localize(key), platform::settings::text(setting)); };
-    m_message.set_text(localization::format("GDPR_POPUP_DESC", link("TERMS_OF_USE_LINK_LBL", "links/terms_of_use"), link("PRIVACY_POLICY_LINK_LBL", "links/privacy_policy")));
+    const auto link = [](const char* key, const char* setting) {
+        return as_link(localization::localize(key), platform::settings::text(setting));
+    };
+    m_message.set_text(localization::format("GDPR_POPUP_DESC", link("TERMS_OF_USE_LINK_LBL", "links/terms_of_use"),
+                                            link("PRIVACY_POLICY_LINK_LBL", "links/privacy_policy")));
     co_await appear();
     co_await first_click(m_accept_button);
     co_await disappear();
@@ -106,7 +109,8 @@ void startup_screen::on_create() {
     network_time::instance().initialize(make_time_source());
     sounder::instance();
     sounder2::instance();
-    for (const std::string& line : {platform::device::id(), std::string(build_settings::c_version), platform::device::data_folder()})
+    for (const std::string& line :
+         {platform::device::id(), std::string(build_settings::c_version), platform::device::data_folder()})
         debug::log("{}", line);
     self().keep_across_scenes();
 }

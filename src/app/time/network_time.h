@@ -20,7 +20,9 @@ public:
     /// The game time in Unix seconds.
     static std::int64_t now_seconds() { return helpers::to_long_in_seconds(instance().get_time()); }
 
-    void initialize(std::shared_ptr<server_time_service_interface> source) { m_server_time_service_interface = std::move(source); }
+    void initialize(std::shared_ptr<server_time_service_interface> source) {
+        m_server_time_service_interface = std::move(source);
+    }
     /// Always ends, with exactly one of the two flags up.
     engine::task<> sync_time();
     bool is_fetched() const { return m_fetched; }

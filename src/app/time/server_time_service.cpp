@@ -61,7 +61,10 @@ engine::task<engine::date_time> http_date_server_time_service::get_server_time_u
 }
 
 engine::task<> http_date_server_time_service::request_async(std::string url, std::shared_ptr<race> shared) {
-    auto answer = co_await platform::http::send({.method = "HEAD", .url = url, .headers = {{"Cache-Control", "no-cache"}}, .timeout_seconds = 1.0 * _timeout_sec});
+    auto answer = co_await platform::http::send({.method = "HEAD",
+                                                 .url = url,
+                                                 .headers = {{"Cache-Control", "no-cache"}},
+                                                 .timeout_seconds = 1.0 * _timeout_sec});
     --shared->pending;
     try {
         const engine::date_time time = parse_time(answer.headers["date"], answer.headers["age"], answer.error);
@@ -74,7 +77,8 @@ engine::task<> http_date_server_time_service::request_async(std::string url, std
     }
 }
 
-engine::date_time http_date_server_time_service::parse_time(const std::string& date, const std::string& age, const std::string& error) {
+engine::date_time http_date_server_time_service::parse_time(const std::string& date, const std::string& age,
+                                                            const std::string& error) {
     if (date.empty())
         throw std::runtime_error(error.empty() ? "Date header not found in response" : error);
     const auto seconds = http_date_seconds(date);
@@ -109,7 +113,8 @@ engine::date_time http_server_time_service::parse_timestamp(const std::string& b
     const data_tree* timestamp = answer.find("timestamp");
     if (!timestamp)
         throw std::runtime_error("timestamp field not found in response");
-    return helpers::unix_epoch + std::chrono::milliseconds(timestamp->as_integer(helpers::c_earliest_second * 1000, helpers::c_latest_second * 1000));
+    return helpers::unix_epoch + std::chrono::milliseconds(timestamp->as_integer(helpers::c_earliest_second * 1000,
+                                                                                 helpers::c_latest_second * 1000));
 }
 
 time_source make_time_source() {

@@ -30,7 +30,8 @@ private:
 /// Asks several web servers at once for their Date header; the first to answer wins.
 class http_date_server_time_service : public server_time_service_interface {
 public:
-    http_date_server_time_service(std::vector<std::string> urls, int timeout_sec) : _urls(std::move(urls)), _timeout_sec(timeout_sec) {}
+    http_date_server_time_service(std::vector<std::string> urls, int timeout_sec)
+        : _urls(std::move(urls)), _timeout_sec(timeout_sec) {}
     engine::task<engine::date_time> get_server_time_utc_async() override;
 
     /// `age` is how long a cache has held the answer.

@@ -19,7 +19,8 @@ texture to_texture(QImage image) {
         return nullptr;
     image.convertTo(QImage::Format_ARGB32);
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constBits());
-    return std::make_shared<bitmap>(bitmap{image.width(), image.height(), {pixels, pixels + image.width() * image.height()}});
+    return std::make_shared<bitmap>(
+        bitmap{image.width(), image.height(), {pixels, pixels + image.width() * image.height()}});
 }
 
 /// Takes the unit triangle to this one.
@@ -33,17 +34,20 @@ public:
 
     void add(const texture& picture, std::span<const vertex, 3> corners) {
         const auto& [a, b, c] = std::tie(corners[0], corners[1], corners[2]);
-        const auto mean = [&](float color::* channel) { return (a.tint.*channel + b.tint.*channel + c.tint.*channel) / 3; };
+        const auto mean = [&](float color::* channel) {
+            return (a.tint.*channel + b.tint.*channel + c.tint.*channel) / 3;
+        };
         const QColor tint = QColor::fromRgbF(mean(&color::r), mean(&color::g), mean(&color::b), mean(&color::a));
         QBrush brush(tint);
         if (picture) {
             QImage image = view_of(*picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             detail::recolor(image, tint, false);
             brush = QBrush(image);
-            brush.setTransform(QTransform::fromScale(1.0 / picture->width, 1.0 / picture->height) * frame_of(a.uv, b.uv, c.uv).inverted() *
-                               frame_of(a.position, b.position, c.position));
+            brush.setTransform(QTransform::fromScale(1.0 / picture->width, 1.0 / picture->height) *
+                               frame_of(a.uv, b.uv, c.uv).inverted() * frame_of(a.position, b.position, c.position));
         }
-        const QPolygonF outline({{a.position.x, a.position.y}, {b.position.x, b.position.y}, {c.position.x, c.position.y}});
+        const QPolygonF outline(
+            {{a.position.x, a.position.y}, {b.position.x, b.position.y}, {c.position.x, c.position.y}});
         m_triangles.emplace_back(outline, brush);
         m_bounds |= outline.boundingRect().toAlignedRect();
         setPosition(m_bounds.topLeft());
@@ -99,14 +103,17 @@ texture texture_of(const node& graphic) {
     QQuickItem* item = detail::item_of(graphic);
     if (const auto* label = qobject_cast<detail::text_item*>(item))
         return to_texture(picture_of_text(*label));
-    return qobject_cast<detail::picture*>(item) ? to_texture(picture_of_source(item->property("source").toString(), item->size())) : nullptr;
+    return qobject_cast<detail::picture*>(item)
+               ? to_texture(picture_of_source(item->property("source").toString(), item->size()))
+               : nullptr;
 }
 
 bool save_png(const bitmap& image, const std::string& file) {
     return view_of(image).save(detail::to_qt(file), "PNG");
 }
 
-mesh_view::mesh_view(const node& parent) : node(parent ? detail::node_of(new mesh_item(detail::item_of(parent))) : node()) {}
+mesh_view::mesh_view(const node& parent)
+    : node(parent ? detail::node_of(new mesh_item(detail::item_of(parent))) : node()) {}
 
 void mesh_view::draw(texture picture, std::span<const vertex> triangles) const {
     for (; *this && triangles.size() >= 3; triangles = triangles.subspan(3))

@@ -29,7 +29,8 @@ struct slot_shop_pack {
     reward_amounts rewards;
 
     const std::string& iap_package() const { return iap_android; }
-    RECORD_FIELDS(slot_shop_pack, description, iap_ios, iap_android, type, hard_price, limit_daily, limit_event, discount, rewards)
+    RECORD_FIELDS(slot_shop_pack, description, iap_ios, iap_android, type, hard_price, limit_daily, limit_event,
+                  discount, rewards)
 };
 
 struct slot_trigger_offer_params {
@@ -102,7 +103,8 @@ struct slot_hack_game_params {
     int change_probability = 0;
 
     int elements_count() const { return static_cast<int>(std::min(bitchip_value.size(), bitchip_probability.size())); }
-    RECORD_FIELDS(slot_hack_game_params, key_for_player, bitchip_value, bitchip_probability, nothing, change_probability)
+    RECORD_FIELDS(slot_hack_game_params, key_for_player, bitchip_value, bitchip_probability, nothing,
+                  change_probability)
 };
 
 /// The outcomes that the tutorial scripts.
@@ -177,10 +179,10 @@ struct sprite_by_shop_pack_ids {
 };
 
 // Each text is an object with one member.
-#define ROOT_RECORD(name, member, ...) \
-    struct name { \
-        __VA_ARGS__ member; \
-        RECORD_FIELDS(name, member) \
+#define ROOT_RECORD(name, member, ...)                                                                                 \
+    struct name {                                                                                                      \
+        __VA_ARGS__ member;                                                                                            \
+        RECORD_FIELDS(name, member)                                                                                    \
     }
 
 ROOT_RECORD(slot_shop_data, slot_shop, std::vector<slot_shop_pack>);
@@ -195,7 +197,8 @@ ROOT_RECORD(slot_prefered_data, slot_event_predefined_combinations, orvanta::slo
 ROOT_RECORD(dice_lucky_wheel_data, dice_lucky_wheel_params, std::vector<slot_crypto_wheel_param>);
 ROOT_RECORD(dice_mini_slot_data, dice_mini_slot_params, mini_slot_data);
 ROOT_RECORD(dice_rewards_data, dice_event_reward_params, std::vector<slot_event_reward_param>);
-ROOT_RECORD(dice_roll_predefined_combinations_data, dice_event_predefined_combinations, dice_roll_predefined_combination);
+ROOT_RECORD(dice_roll_predefined_combinations_data, dice_event_predefined_combinations,
+            dice_roll_predefined_combination);
 ROOT_RECORD(dice_shop_data, dice_shop, std::vector<slot_shop_pack>);
 ROOT_RECORD(dice_tasks_data, dice_event_tasks_params, ordered_map<slot_task_config>);
 

@@ -45,7 +45,8 @@ struct big_event_type_record {
     std::int64_t offers_live_since = 0;
     std::int64_t leaderboard_live_since = 0;
 
-    RECORD_FIELDS(big_event_type_record, concluded_cycle_start_time, last_seen_duration_h, offers_live_since, leaderboard_live_since)
+    RECORD_FIELDS(big_event_type_record, concluded_cycle_start_time, last_seen_duration_h, offers_live_since,
+                  leaderboard_live_since)
 };
 
 struct slot_leaderboard_result_entry {
@@ -69,9 +70,11 @@ struct slot_leaderboard_cycle_history {
     std::vector<slot_leaderboard_result_entry> pending_top_entries;
 
     void push_bot_number_set(std::vector<int> numbers);
-    void set_pending_reward(int final_rank, ordered_map<int> reward, std::vector<slot_leaderboard_result_entry> top_entries);
+    void set_pending_reward(int final_rank, ordered_map<int> reward,
+                            std::vector<slot_leaderboard_result_entry> top_entries);
     void clear_pending_reward();
-    RECORD_FIELDS(slot_leaderboard_cycle_history, recent_bot_number_sets, has_pending_reward, pending_final_rank, pending_reward, pending_top_entries)
+    RECORD_FIELDS(slot_leaderboard_cycle_history, recent_bot_number_sets, has_pending_reward, pending_final_rank,
+                  pending_reward, pending_top_entries)
 };
 
 /// The one entry to the slot and dice events. Their rounds are played by data providers, which the game does not have
@@ -121,13 +124,16 @@ public:
     void ensure_live_mechanics_recorded();
     /// Whether a round gets the mechanic; undecided while configuration has it off. One that came on during the
     /// round counts only if enough of the round was left.
-    std::optional<bool> try_decide_mechanic_availability(big_event_type type, big_event_mechanic mechanic, std::int64_t cycle_start_time,
-                                                         std::int64_t cycle_duration_sec, std::int64_t min_time_left_s);
+    std::optional<bool> try_decide_mechanic_availability(big_event_type type, big_event_mechanic mechanic,
+                                                         std::int64_t cycle_start_time, std::int64_t cycle_duration_sec,
+                                                         std::int64_t min_time_left_s);
 
     // Leaderboard results
     const slot_leaderboard_cycle_history& get_leaderboard_history(big_event_type type);
     void save_leaderboard_history(big_event_type type, slot_leaderboard_cycle_history history);
-    bool has_pending_leaderboard_reward(big_event_type type) { return get_leaderboard_history(type).has_pending_reward; }
+    bool has_pending_leaderboard_reward(big_event_type type) {
+        return get_leaderboard_history(type).has_pending_reward;
+    }
     bool has_any_pending_leaderboard_reward();
     /// The history with its pending result, which is then cleared; nothing when none is pending.
     std::optional<slot_leaderboard_cycle_history> try_consume_pending_leaderboard_reward(big_event_type type);

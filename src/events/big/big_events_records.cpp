@@ -23,9 +23,12 @@ bool is_mechanic_live(event_type type, mechanic_type mechanic) {
     const config& settings = config::current();
     const bool is_slot = type == event_type::slot;
     if (mechanic == mechanic_type::leaderboard)
-        return (is_slot ? settings.slot_leaderboard_data() : settings.dice_leaderboard_data()).slot_event_leaderboard_params.active;
-    return (is_slot ? settings.slot_trigger_offer_data() : settings.dice_trigger_offer_data()).slot_event_offers_params.active ||
-           (is_slot ? settings.slot_checkout_booster_data() : settings.dice_checkout_booster_data()).slot_event_offers_booster.active;
+        return (is_slot ? settings.slot_leaderboard_data() : settings.dice_leaderboard_data())
+            .slot_event_leaderboard_params.active;
+    return (is_slot ? settings.slot_trigger_offer_data() : settings.dice_trigger_offer_data())
+               .slot_event_offers_params.active ||
+           (is_slot ? settings.slot_checkout_booster_data() : settings.dice_checkout_booster_data())
+               .slot_event_offers_booster.active;
 }
 
 template <class Record>
@@ -42,7 +45,8 @@ void slot_leaderboard_cycle_history::push_bot_number_set(std::vector<int> number
     recent_bot_number_sets.resize(std::min(recent_bot_number_sets.size(), c_tracked_cycles_count));
 }
 
-void slot_leaderboard_cycle_history::set_pending_reward(int final_rank, ordered_map<int> reward, std::vector<slot_leaderboard_result_entry> top_entries) {
+void slot_leaderboard_cycle_history::set_pending_reward(int final_rank, ordered_map<int> reward,
+                                                        std::vector<slot_leaderboard_result_entry> top_entries) {
     has_pending_reward = true;
     pending_final_rank = final_rank;
     pending_reward = std::move(reward);
@@ -128,12 +132,15 @@ void big_events_api::ensure_live_mechanics_recorded() {
             record_live_since(type, mechanic);
 }
 
-std::optional<bool> big_events_api::try_decide_mechanic_availability(big_event_type type, big_event_mechanic mechanic, std::int64_t cycle_start_time,
-                                                                     std::int64_t cycle_duration_sec, std::int64_t min_time_left_s) {
+std::optional<bool> big_events_api::try_decide_mechanic_availability(big_event_type type, big_event_mechanic mechanic,
+                                                                     std::int64_t cycle_start_time,
+                                                                     std::int64_t cycle_duration_sec,
+                                                                     std::int64_t min_time_left_s) {
     const std::int64_t since = record_live_since(type, mechanic);
     if (since == 0)
         return std::nullopt;
-    return since < cycle_start_time || min_time_left_s < std::max<std::int64_t>(0, cycle_start_time + cycle_duration_sec - since);
+    return since < cycle_start_time ||
+           min_time_left_s < std::max<std::int64_t>(0, cycle_start_time + cycle_duration_sec - since);
 }
 
 const slot_leaderboard_cycle_history& big_events_api::get_leaderboard_history(big_event_type type) {
@@ -149,7 +156,8 @@ bool big_events_api::has_any_pending_leaderboard_reward() {
     return std::ranges::any_of(c_types, [this](event_type type) { return has_pending_leaderboard_reward(type); });
 }
 
-std::optional<slot_leaderboard_cycle_history> big_events_api::try_consume_pending_leaderboard_reward(big_event_type type) {
+std::optional<slot_leaderboard_cycle_history>
+big_events_api::try_consume_pending_leaderboard_reward(big_event_type type) {
     if (!has_pending_leaderboard_reward(type))
         return std::nullopt;
     const slot_leaderboard_cycle_history pending = get_leaderboard_history(type);

@@ -19,7 +19,8 @@ struct leaderboard_actor_state {
     int m_current_score = 0;
     int m_final_score = 0;
 
-    RECORD_FIELDS(leaderboard_actor_state, m_id, m_score_factor, m_start_shift, m_speed_factor, m_min_processing_timeout_sec, m_profile_name, m_last_processing_time, m_current_score, m_final_score)
+    RECORD_FIELDS(leaderboard_actor_state, m_id, m_score_factor, m_start_shift, m_speed_factor,
+                  m_min_processing_timeout_sec, m_profile_name, m_last_processing_time, m_current_score, m_final_score)
 };
 
 /// The saved form of a generated leaderboard. Times are Unix seconds.
@@ -33,7 +34,8 @@ struct leaderboard_state {
     /// The rivals are out of order.
     bool m_is_dirty = false;
 
-    RECORD_FIELDS(leaderboard_state, m_event_id, m_duration, m_start_time, m_max_score, m_last_update_time, m_actor_states, m_is_dirty)
+    RECORD_FIELDS(leaderboard_state, m_event_id, m_duration, m_start_time, m_max_score, m_last_update_time,
+                  m_actor_states, m_is_dirty)
 };
 
 } // namespace tavrun::leaderboard

@@ -50,8 +50,11 @@ UI::wait_hold_button::wait_hold_button(const HoldButton& button) {
 
 namespace common::ui {
 
-MoveContentButton::MoveContentButton(std::vector<engine::node> children_to_move, engine::vec2 pressed_delta, std::string blocked_sprite)
-    : _childrensToMove(std::move(children_to_move)), _pressedDeltaPos(pressed_delta), _blockedSprite(std::move(blocked_sprite)) {}
+MoveContentButton::MoveContentButton(std::vector<engine::node> children_to_move, engine::vec2 pressed_delta,
+                                     std::string blocked_sprite)
+    : _childrensToMove(std::move(children_to_move)),
+      _pressedDeltaPos(pressed_delta),
+      _blockedSprite(std::move(blocked_sprite)) {}
 
 void MoveContentButton::set_IsBlocked(bool blocked) {
     _isBlocked = blocked;

@@ -55,7 +55,8 @@ namespace common::ui {
 /// Shifts some children while the button is pressed, and swaps its picture when it is pressed or blocked.
 class MoveContentButton : public engine::component {
 public:
-    MoveContentButton(std::vector<engine::node> children_to_move, engine::vec2 pressed_delta, std::string blocked_sprite = {});
+    MoveContentButton(std::vector<engine::node> children_to_move, engine::vec2 pressed_delta,
+                      std::string blocked_sprite = {});
 
     bool IsBlocked() const { return _isBlocked; }
     void set_IsBlocked(bool blocked);

@@ -18,7 +18,8 @@ vec2 point_in(rect area, vec2 fraction) {
 }
 
 vertex blend(const vertex& from, const vertex& to, float t) {
-    return {math::lerp(from.position, to.position, t), math::lerp(from.uv, to.uv, t), math::lerp(from.tint, to.tint, t)};
+    return {math::lerp(from.position, to.position, t), math::lerp(from.uv, to.uv, t),
+            math::lerp(from.tint, to.tint, t)};
 }
 
 } // namespace
@@ -77,7 +78,8 @@ std::vector<vertex> UI_HeightLinear::SubdivideStream(std::span<const vertex> tri
     std::vector<vertex> fine;
     for (; triangles.size() >= 3; triangles = triangles.subspan(3)) {
         const auto grid = [&](int i, int j) {
-            const vertex on_far_edge = blend(triangles[1], triangles[2], static_cast<float>(j) / static_cast<float>(std::max(i + j, 1)));
+            const vertex on_far_edge =
+                blend(triangles[1], triangles[2], static_cast<float>(j) / static_cast<float>(std::max(i + j, 1)));
             return blend(triangles[0], on_far_edge, static_cast<float>(i + j) / static_cast<float>(n));
         };
         for (int i = 0; i < n; ++i) {
@@ -94,11 +96,13 @@ std::vector<vertex> UI_HeightLinear::SubdivideStream(std::span<const vertex> tri
 std::vector<vertex> UI_HeightLinear::build_mesh() const {
     const vec2 size = self().size();
     const vec2 middle = size * 0.5f;
-    std::vector<vertex> mesh = SubdivideStream(quad_triangles({0, 0, size.x, size.y}, canvas::c_whole_texture), std::max(subdiv, 1));
+    std::vector<vertex> mesh =
+        SubdivideStream(quad_triangles({0, 0, size.x, size.y}, canvas::c_whole_texture), std::max(subdiv, 1));
     if (size.x == 0)
         return mesh;
     for (vertex& corner : mesh) {
-        const vec2 warped = Warp({corner.position.x - middle.x, middle.y - corner.position.y}, {-middle.x, -middle.y, size.x, size.y});
+        const vec2 warped =
+            Warp({corner.position.x - middle.x, middle.y - corner.position.y}, {-middle.x, -middle.y, size.x, size.y});
         corner.position = middle + engine::y_up(warped.x, warped.y);
     }
     return mesh;
@@ -138,7 +142,8 @@ void canvas::render_quad(const engine::texture& picture, vec2 position, vec2 siz
     append(picture, quad_triangles({position.x, position.y, size.x, size.y}, uv, tint));
 }
 
-void canvas::render_quad_oriented(const engine::texture& picture, vec2 center, vec2 direction, vec2 size, engine::color tint, rect uv) {
+void canvas::render_quad_oriented(const engine::texture& picture, vec2 center, vec2 direction, vec2 size,
+                                  engine::color tint, rect uv) {
     const float length = math::distance({}, direction);
     const vec2 along = length > 0.00001f ? direction * (1 / length) : vec2();
     std::vector<vertex> quad = quad_triangles({-size.x / 2, -size.y / 2, size.x, size.y}, uv, tint);
@@ -147,7 +152,8 @@ void canvas::render_quad_oriented(const engine::texture& picture, vec2 center, v
     append(picture, quad);
 }
 
-void canvas::render_quad_rotated(const engine::texture& picture, vec2 center, vec2 size, float radians, engine::color tint, rect uv) {
+void canvas::render_quad_rotated(const engine::texture& picture, vec2 center, vec2 size, float radians,
+                                 engine::color tint, rect uv) {
     render_quad_oriented(picture, center, {std::cos(radians), std::sin(radians)}, size, tint, uv);
 }
 

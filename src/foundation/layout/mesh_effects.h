@@ -80,10 +80,13 @@ public:
 
     explicit canvas(engine::mesh_view target);
 
-    void render_quad(const engine::texture& picture, engine::vec2 position, engine::vec2 size, engine::color tint, engine::rect uv = c_whole_texture);
+    void render_quad(const engine::texture& picture, engine::vec2 position, engine::vec2 size, engine::color tint,
+                     engine::rect uv = c_whole_texture);
     /// The quad's height runs along the direction.
-    void render_quad_oriented(const engine::texture& picture, engine::vec2 center, engine::vec2 direction, engine::vec2 size, engine::color tint, engine::rect uv = c_whole_texture);
-    void render_quad_rotated(const engine::texture& picture, engine::vec2 center, engine::vec2 size, float radians, engine::color tint, engine::rect uv = c_whole_texture);
+    void render_quad_oriented(const engine::texture& picture, engine::vec2 center, engine::vec2 direction,
+                              engine::vec2 size, engine::color tint, engine::rect uv = c_whole_texture);
+    void render_quad_rotated(const engine::texture& picture, engine::vec2 center, engine::vec2 size, float radians,
+                             engine::color tint, engine::rect uv = c_whole_texture);
     /// At once, outside the batch.
     void render_quad(engine::vec2 position, engine::vec2 size) const { screen_quad::render(m_target, position, size); }
 

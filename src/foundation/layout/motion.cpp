@@ -36,7 +36,8 @@ engine::task<> UI_ObjectShake::ShakeLoop() {
         float height = helpers::random(minAmplitude, maxAmplitude);
         float slowness = 1;
         for (int hop = 0; hop < bounces; ++hop) {
-            co_await Animate(_basePosition + engine::y_up(0, height), RandomizeDuration(moveDuration * slowness), moveCurve);
+            co_await Animate(_basePosition + engine::y_up(0, height), RandomizeDuration(moveDuration * slowness),
+                             moveCurve);
             co_await Animate(_basePosition, RandomizeDuration(returnDuration * slowness), returnCurve);
             if (bounceGap > 0 && hop + 1 < bounces)
                 co_await Wait(bounceGap);
@@ -59,7 +60,9 @@ engine::task<> UI_ObjectShake::Animate(vec2 to, float seconds, engine::easing cu
 }
 
 float UI_ObjectShake::RandomizeDuration(float seconds) const {
-    return durationRandomness > 0 ? std::max(seconds * helpers::random(1 - durationRandomness, 1 + durationRandomness), 0.01f) : seconds;
+    return durationRandomness > 0
+               ? std::max(seconds * helpers::random(1 - durationRandomness, 1 + durationRandomness), 0.01f)
+               : seconds;
 }
 
 void Rotate::on_update() {

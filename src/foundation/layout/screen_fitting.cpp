@@ -33,13 +33,16 @@ engine::task<> adaptive_rect::apply_again() {
 void adaptive_rect::ApplySafeArea() const {
     const engine::rect safe = engine::screen::safe_area();
     const vec2 corner = engine::screen::canvas().map_to(self().parent(), safe.position());
-    const auto pick = [this](vec2 fitted, vec2 own) { return vec2{m_adaptive_width ? fitted.x : own.x, m_adaptive_height ? fitted.y : own.y}; };
+    const auto pick = [this](vec2 fitted, vec2 own) {
+        return vec2{m_adaptive_width ? fitted.x : own.x, m_adaptive_height ? fitted.y : own.y};
+    };
     self().set_position(pick(corner, self().position()));
     self().set_size(pick(safe.size(), self().size()));
 }
 
 dynamic_ui_element::element_info dynamic_ui_element::layouts::at(float aspect) const {
-    const std::pair<float, element_info> stops[] = {{1.3334f, m_tablet_data}, {1.777f, m_fullhd_data}, {2.0f, m_2x1_data}, {2.17f, m_iphone_data}};
+    const std::pair<float, element_info> stops[] = {
+        {1.3334f, m_tablet_data}, {1.777f, m_fullhd_data}, {2.0f, m_2x1_data}, {2.17f, m_iphone_data}};
     std::size_t upper = 1;
     while (upper + 1 < std::size(stops) && aspect > stops[upper].first)
         ++upper;
@@ -50,7 +53,8 @@ dynamic_ui_element::element_info dynamic_ui_element::layouts::at(float aspect) c
 }
 
 dynamic_ui_element::dynamic_ui_element(const layouts& given, bool relative_to_safe_area) {
-    const element_info blended = given.at(relative_to_safe_area ? aspect_of(engine::screen::safe_area().size()) : screen_aspect());
+    const element_info blended =
+        given.at(relative_to_safe_area ? aspect_of(engine::screen::safe_area().size()) : screen_aspect());
     self().set_scale(blended.scale);
     self().set_offset(blended.anchored_position);
 }

@@ -13,7 +13,8 @@ inline constexpr float c_base_aspect = 1.7777778f;
 /// Keeps its node inside the safe area.
 class adaptive_rect : public engine::component {
 public:
-    explicit adaptive_rect(bool width = true, bool height = true) : m_adaptive_width(width), m_adaptive_height(height) {}
+    explicit adaptive_rect(bool width = true, bool height = true)
+        : m_adaptive_width(width), m_adaptive_height(height) {}
     void ApplySafeArea() const;
 
 private:
@@ -44,7 +45,8 @@ public:
     explicit dynamic_ui_element(const layouts& given, bool relative_to_safe_area = false);
 };
 
-/// Base of what shows more on a screen that is taller than `target_aspect`: its size grows, and its node shrinks to match.
+/// Base of what shows more on a screen that is taller than `target_aspect`: its size grows, and its node shrinks to
+/// match.
 class tall_screen_scaler : public engine::component {
 public:
     float size() const { return m_size; }
@@ -52,7 +54,8 @@ public:
     float target_aspect = c_base_aspect;
 
 protected:
-    tall_screen_scaler(float initial_size, bool once) : m_initial_size(initial_size), m_size(initial_size), m_once(once) {}
+    tall_screen_scaler(float initial_size, bool once)
+        : m_initial_size(initial_size), m_size(initial_size), m_once(once) {}
 
 private:
     void on_update() override;
@@ -66,7 +69,8 @@ struct canvas_height_scaler : tall_screen_scaler {
     explicit canvas_height_scaler(float reference_height = 2048) : tall_screen_scaler(reference_height, false) {}
 };
 struct height_scaling_camera : tall_screen_scaler {
-    explicit height_scaling_camera(float initial_size = 4, bool apply_on_start_only = false) : tall_screen_scaler(initial_size, apply_on_start_only) {}
+    explicit height_scaling_camera(float initial_size = 4, bool apply_on_start_only = false)
+        : tall_screen_scaler(initial_size, apply_on_start_only) {}
 };
 struct height_scaling_perspective_camera : tall_screen_scaler {
     explicit height_scaling_perspective_camera(float field_of_view = 4) : tall_screen_scaler(field_of_view, false) {}

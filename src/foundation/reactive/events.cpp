@@ -12,7 +12,8 @@ void events::late_update() {
 engine::task<> events::wait_for(bool (*is_wanted)(const event_base&)) {
     bool seen = false;
     subscriptions listener;
-    context::current().m_events.on_event.subscribe(listener, [&](const event_base& event) { seen |= is_wanted(event); });
+    context::current().m_events.on_event.subscribe(listener,
+                                                   [&](const event_base& event) { seen |= is_wanted(event); });
     co_await engine::wait_until([&] { return seen; });
 }
 

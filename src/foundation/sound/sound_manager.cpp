@@ -58,7 +58,8 @@ void sound_manager::stop(const clip& sound) {
 }
 
 const sound_manager::audio_source* sound_manager::find(const clip& sound) const {
-    const auto found = std::ranges::find_if(m_sources, [&](const audio_source& voice) { return voice.m_source.clip() == sound; });
+    const auto found =
+        std::ranges::find_if(m_sources, [&](const audio_source& voice) { return voice.m_source.clip() == sound; });
     return found == m_sources.end() ? nullptr : &*found;
 }
 
@@ -132,8 +133,9 @@ void AudioSourceExtension::play_clip(engine::audio_source& source, const engine:
     source.play();
 }
 
-engine::flow AudioSourceExtension::play_clip(const std::shared_ptr<engine::audio_source>& source, const engine::audio_clip& clip,
-                                             bool looped, std::function<void()> on_finished) {
+engine::flow AudioSourceExtension::play_clip(const std::shared_ptr<engine::audio_source>& source,
+                                             const engine::audio_clip& clip, bool looped,
+                                             std::function<void()> on_finished) {
     source->set_clip(clip);
     source->set_loop(looped);
     source->play();

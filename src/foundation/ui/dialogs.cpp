@@ -30,11 +30,13 @@ engine::task<> message_dialog::show_and_wait(std::string message) {
     co_await disappear();
 }
 
-engine::task<yes_no_dialog::result_type> yes_no_dialog::show_and_wait(std::string message, std::function<void(result_type)> on_result) {
+engine::task<yes_no_dialog::result_type> yes_no_dialog::show_and_wait(std::string message,
+                                                                      std::function<void(result_type)> on_result) {
     const auto turn = co_await take_turn();
     m_message.set_text(message);
     co_await appear();
-    const auto result = co_await first_click(m_yes_button, m_no_button) == m_yes_button ? result_type::yes : result_type::no;
+    const auto result =
+        co_await first_click(m_yes_button, m_no_button) == m_yes_button ? result_type::yes : result_type::no;
     if (on_result)
         on_result(result);
     co_await disappear();

@@ -38,7 +38,8 @@ void number_format_visibility::on_create() {
     m_old_format_object.set_active(!config::current().use_new_numbers_format);
 }
 
-void countdown_timer_view::initialize(std::function<std::int64_t()> get_end_time_s_func, format_type format, bool show_seconds_above_hour) {
+void countdown_timer_view::initialize(std::function<std::int64_t()> get_end_time_s_func, format_type format,
+                                      bool show_seconds_above_hour) {
     m_get_end_time_s_func = std::move(get_end_time_s_func);
     m_format = format;
     m_show_seconds_above_hour = show_seconds_above_hour;
@@ -56,8 +57,9 @@ void countdown_timer_view::update_timer() {
         return;
     const std::int64_t now = network_time::now_seconds();
     const std::int64_t remaining = std::max(m_get_end_time_s_func(), now) - now;
-    m_timer_text.set_text(m_format == format_type::padded ? helpers::seconds_to_padded_time(remaining, m_show_seconds_above_hour)
-                                                         : helpers::seconds_to_formated_time(remaining, 3, m_format == format_type::dhms));
+    m_timer_text.set_text(m_format == format_type::padded
+                              ? helpers::seconds_to_padded_time(remaining, m_show_seconds_above_hour)
+                              : helpers::seconds_to_formated_time(remaining, 3, m_format == format_type::dhms));
     m_is_running &= remaining > 0;
 }
 

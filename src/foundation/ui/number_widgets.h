@@ -72,7 +72,8 @@ public:
     enum class format_type { dhms, colon, padded };
     static constexpr float c_update_tick_s = 1;
 
-    void initialize(std::function<std::int64_t()> get_end_time_s_func, format_type format, bool show_seconds_above_hour = true);
+    void initialize(std::function<std::int64_t()> get_end_time_s_func, format_type format,
+                    bool show_seconds_above_hour = true);
     void start_timer();
     void update_timer();
     /// The label keeps its last text.

@@ -31,8 +31,12 @@ class tint : public base_controller {
 public:
     tint() { set_active(false); }
 
-    engine::task<> show(float duration, std::function<void()> on_ready = {}) { return fade(true, duration, std::move(on_ready)); }
-    engine::task<> hide(float duration, std::function<void()> on_ready = {}) { return fade(false, duration, std::move(on_ready)); }
+    engine::task<> show(float duration, std::function<void()> on_ready = {}) {
+        return fade(true, duration, std::move(on_ready));
+    }
+    engine::task<> hide(float duration, std::function<void()> on_ready = {}) {
+        return fade(false, duration, std::move(on_ready));
+    }
 
 private:
     engine::task<> fade(bool in, float duration, std::function<void()> on_ready);

@@ -18,8 +18,8 @@ public:
 
     /// Calls queue up and show in order, so a caller need not await this. The callback and the interstitial also
     /// come for an empty collection.
-    engine::task<> show_and_wait(collection rewards, bool try_show_interstirial_after_close = false, std::string message = {},
-                                 std::function<void()> on_all_gathered = {});
+    engine::task<> show_and_wait(collection rewards, bool try_show_interstirial_after_close = false,
+                                 std::string message = {}, std::function<void()> on_all_gathered = {});
 
 private:
     engine::task<> show_each_kind(collection rewards, std::string message);

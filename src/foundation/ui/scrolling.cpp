@@ -11,10 +11,13 @@ scroll_to_selected::visibility scroll_to_selected::is_object_visible(const engin
         return {};
     const float top = selected.position().y - m_view.scrolled();
     const bool above = top + selected.size().y - bias < 0;
-    return {.is_up_hidden = above, .is_down_hidden = top + bias > m_view.size().y, .is_scrolled_past = above && top + bias < 0};
+    return {.is_up_hidden = above,
+            .is_down_hidden = top + bias > m_view.size().y,
+            .is_scrolled_past = above && top + bias < 0};
 }
 
-float scroll_to_selected::get_docked_local_position(const engine::node& selected, float natural_local_y, float bias_bottom, float bias_top) const {
+float scroll_to_selected::get_docked_local_position(const engine::node& selected, float natural_local_y,
+                                                    float bias_bottom, float bias_top) const {
     if (!selected)
         return natural_local_y;
     const float lowest = m_view.scrolled() + m_view.size().y - selected.size().y - bias_bottom;

@@ -19,11 +19,18 @@ public:
 
     /// With a `bias`, a row counts as hidden that much before it really is.
     visibility is_object_visible(const engine::node& selected, float bias) const;
-    bool is_object_hidden_up(const engine::node& selected, float bias) const { return is_object_visible(selected, bias).is_up_hidden; }
-    bool is_object_hidden_down(const engine::node& selected, float bias) const { return is_object_visible(selected, bias).is_down_hidden; }
-    bool is_object_hidden(const engine::node& selected, float bias) const { return is_object_hidden_up(selected, bias) || is_object_hidden_down(selected, bias); }
+    bool is_object_hidden_up(const engine::node& selected, float bias) const {
+        return is_object_visible(selected, bias).is_up_hidden;
+    }
+    bool is_object_hidden_down(const engine::node& selected, float bias) const {
+        return is_object_visible(selected, bias).is_down_hidden;
+    }
+    bool is_object_hidden(const engine::node& selected, float bias) const {
+        return is_object_hidden_up(selected, bias) || is_object_hidden_down(selected, bias);
+    }
     /// The y, in the list, nearest to the row's own at which it is in view.
-    float get_docked_local_position(const engine::node& selected, float natural_local_y, float bias_bottom, float bias_top) const;
+    float get_docked_local_position(const engine::node& selected, float natural_local_y, float bias_bottom,
+                                    float bias_top) const;
 
     /// Brings the row to the top of the view. A second call replaces the first, callback and all.
     void move_to(engine::node row, std::function<void()> on_stopped = {});

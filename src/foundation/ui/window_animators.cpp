@@ -7,7 +7,8 @@
 namespace orvanta {
 
 engine::task<> window_animation::popup(engine::node game_object, engine::node window, backdrop background, bool appear,
-                                       std::function<void()> on_ready, float maximum_fade, bool set_as_top_window) const {
+                                       std::function<void()> on_ready, float maximum_fade,
+                                       bool set_as_top_window) const {
     if (appear && set_as_top_window)
         game_object.set_as_last_sibling();
     co_await popup_animation(window, background->m_image, appear, maximum_fade);
@@ -15,15 +16,18 @@ engine::task<> window_animation::popup(engine::node game_object, engine::node wi
         on_ready();
 }
 
-engine::task<> window_animation::popup_window_appear(engine::node game_object, engine::node window, backdrop background) const {
+engine::task<> window_animation::popup_window_appear(engine::node game_object, engine::node window,
+                                                     backdrop background) const {
     return popup(game_object, window, background, true, {}, background->m_maximum_fade, true);
 }
 
-engine::task<> window_animation::popup_window_disappear(engine::node game_object, engine::node window, backdrop background) const {
+engine::task<> window_animation::popup_window_disappear(engine::node game_object, engine::node window,
+                                                        backdrop background) const {
     return popup(game_object, window, background, false, {}, background->m_maximum_fade, true);
 }
 
-engine::task<> window_animation::popup_animation(engine::node window, engine::node image, bool appear, float maximum_fade) const {
+engine::task<> window_animation::popup_animation(engine::node window, engine::node image, bool appear,
+                                                 float maximum_fade) const {
     engine::start(fade_and_wait(image, appear, maximum_fade));
     co_await start_and_wait(window, appear ? animation_name::window_appear : animation_name::window_disapper);
 }
@@ -37,7 +41,8 @@ engine::task<> window_animation::fade_and_wait(engine::node image, bool appear, 
 }
 
 engine::task<> window_animation::start_and_wait(engine::node game_object, animation_name animation) const {
-    engine::animator(game_object).play_resource(animation == animation_name::window_appear ? appear_clip : disappear_clip);
+    engine::animator(game_object)
+        .play_resource(animation == animation_name::window_appear ? appear_clip : disappear_clip);
     co_await engine::wait_seconds(c_seconds);
 }
 

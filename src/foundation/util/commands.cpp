@@ -14,7 +14,8 @@ void custom_command::tick(float seconds) {
         m_on_command_tick_callback(seconds);
 }
 
-void command_processor::push_command(std::unique_ptr<command> work, on_command_callback on_started, on_command_callback on_finished) {
+void command_processor::push_command(std::unique_ptr<command> work, on_command_callback on_started,
+                                     on_command_callback on_finished) {
     m_commands.push_back({std::move(work), std::move(on_started), std::move(on_finished)});
 }
 

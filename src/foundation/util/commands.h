@@ -31,7 +31,8 @@ class command_processor {
 public:
     using on_command_callback = std::function<void()>;
 
-    void push_command(std::unique_ptr<command> work, on_command_callback on_started = {}, on_command_callback on_finished = {});
+    void push_command(std::unique_ptr<command> work, on_command_callback on_started = {},
+                      on_command_callback on_finished = {});
     void tick(float seconds);
 
 private:
@@ -50,7 +51,8 @@ public:
     bool finished() const final { return m_is_finished; }
 
 protected:
-    card_command(engine::node card, float duration, float showing_duration) : m_card(std::move(card)), m_duration(duration), m_showing_duration(showing_duration) {}
+    card_command(engine::node card, float duration, float showing_duration)
+        : m_card(std::move(card)), m_duration(duration), m_showing_duration(showing_duration) {}
     virtual void begin() {}
     virtual void show(float progress) = 0;
 

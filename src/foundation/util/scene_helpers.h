@@ -47,9 +47,11 @@ inline engine::texture load_texture_2d(std::string_view texture_name) {
 }
 std::optional<pixel_grid<engine::color>> load_texture_pixels(std::string_view texture_name);
 /// Each channel, 0 to 1, mapped into its range.
-std::optional<pixel_grid<engine::color>> load_texture_channels(std::string_view texture_name, engine::color range_min, engine::color range_max);
+std::optional<pixel_grid<engine::color>> load_texture_channels(std::string_view texture_name, engine::color range_min,
+                                                               engine::color range_max);
 /// Red is 0, green 1, blue 2 and anything else alpha.
-std::optional<pixel_grid<float>> load_texture_channel(std::string_view texture_name, float range_min, float range_max, int channel);
+std::optional<pixel_grid<float>> load_texture_channel(std::string_view texture_name, float range_min, float range_max,
+                                                      int channel);
 
 } // namespace helpers
 
