@@ -1,0 +1,153 @@
+#include "screens/main/crystals_tab.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "economy/logic.h"
+#include "foundation/localization/localization.h"
+#include "foundation/reactive/button_extensions.h"
+#include "foundation/sound/sounder2.h"
+#include "foundation/text/number_text.h"
+#include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
+#include "screens/main/disasters_controller.h"
+#include "screens/main/upgrade_texts.h"
+#include "services/measurement/analytics.h"
+#include "services/measurement/mmp.h"
+
+#include <optional>
+
+namespace orvanta {
+namespace {
+
+using lacking = not_enough_controller::enum_not_enough_element;
+
+constexpr int c_shown_reality_multiplier = 7;
+
+/// Nothing once all three are bought.
+std::optional<std::int64_t> next_super_upgrade_price() {
+    const config& settings = config::current();
+    switch (application::world().cryptocoin_upgrades) {
+    case 0: return settings.crystal_upgrade_1_price;
+    case 1: return settings.crystal_upgrade_2_price;
+    case 2: return settings.crystal_upgrade_3_price;
+    default: return std::nullopt;
+    }
+}
+
+void show_business(const engine::image& tile, int index) {
+    tile.set_source(logic::current().m_disasters.at(index).icon);
+    tile.set("shade", index);
+}
+
+} // namespace
+
+reality_crystals_upgrade_item_controller::reality_crystals_upgrade_item_controller(int disaster_index) : m_disaster_index(disaster_index) {
+    show_business(bind("m_icon"), disaster_index);
+}
+
+void reality_crystals_upgrade_item_controller::refresh() const {
+    set_active(application::world().businesses.at(m_disaster_index).megatoken_upgrades_count == 0);
+    engine::label(bind("m_name")).set_text(upgrade_texts::business_name(m_disaster_index));
+    engine::label(bind("m_locked_description")).set_text(localization::format("UPGRADES_USE_RC", c_shown_reality_multiplier));
+    engine::label(m_use_rc_button).set_text(std::to_string(config::current().crystal_upgrade_0_price));
+}
+
+void reality_crystals_upgrade_item_controller::buy() const {
+    const std::int64_t price = config::current().crystal_upgrade_0_price;
+    if (application::common().megatokens < price) {
+        engine::start(window<not_enough_controller>()->show_and_wait(lacking::megatoken));
+        return;
+    }
+    sounder2::instance().play_upgrade_button_click();
+    auto& business = application::world().businesses.at(m_disaster_index);
+    if (business.megatoken_upgrades_count != 0)
+        return;
+    business.megatoken_upgrades_count = 1;
+    application::common().megatokens -= price;
+    analytics::log_event("crystal_upgrades_1");
+    mmp::on_boosters_event("spent", "use", "use", "use", "megatoken upgrade", price);
+    application::instance().save();
+    refresh();
+}
+
+void business_image_list_group::add_item(int business_index) const {
+    show_business(m_item.clone(), business_index);
+}
+
+void power_crystals_upgrade_item_controller::on_start() {
+    const auto count = std::ssize(logic::current().m_disasters);
+    for (int first = 0; first < count; first += business_image_list_group::c_places) {
+        const auto group = m_group.clone().add<business_image_list_group>();
+        for (int index = first; index < first + business_image_list_group::c_places; ++index) {
+            if (index < count)
+                group->add_item(index);
+            else
+                group->add_dummy();
+        }
+    }
+}
+
+void power_crystals_upgrade_item_controller::update() const {
+    const logic& rules = logic::current();
+    const auto price = next_super_upgrade_price();
+    const auto step = [](const char* key, double multiplier) { return localization::localize(key) + " x" + helpers::to_general_text(multiplier); };
+
+    std::string description = step("PROFIT_ALL", rules.get_power_crystals_upgrade_multiplier(false));
+    if (price)
+        description += "\n" + step("NEXT", rules.get_next_power_crystals_upgrade_multiplier(false));
+    m_description.set_text(description);
+    m_use_pc_button.set_active(price.has_value());
+    m_use_pc_button.set_interactable(application::common().cryptocoins >= price.value_or(0));
+    m_pc_price.set_text(price ? std::to_string(*price) : "");
+}
+
+void power_crystals_upgrade_item_controller::buy() {
+    const auto price = next_super_upgrade_price();
+    if (!price)
+        return;
+    if (application::common().cryptocoins < *price) {
+        engine::start(window<not_enough_controller>()->show_and_wait(lacking::cryptocoin));
+        return;
+    }
+    sounder2::instance().play_upgrade_button_click();
+    const std::string count = std::to_string(++application::world().cryptocoin_upgrades);
+    application::common().cryptocoins -= *price;
+    analytics::log_event("cryptocoin_upgrades_" + count);
+    mmp::on_crypto_coin_event("spent", "super upgrade", "super upgrade", count, *price);
+    application::instance().save();
+}
+
+void crystals_tab::build_crystals(subscriptions& bindings) {
+    if (application::common().is_game_event())
+        return;
+    while (m_rows.size() < application::world().businesses.size())
+        m_rows.push_back(m_row_template.clone().add<reality_crystals_upgrade_item_controller>(static_cast<int>(m_rows.size())));
+    for (const auto& row : m_rows) {
+        row->refresh();
+        button_extensions::on_click(row->m_use_rc_button, bindings, [row] { row->buy(); });
+    }
+    button_extensions::on_click(m_cryptocoin_upgrades_holder->m_use_pc_button, bindings, power_crystals_upgrade_item_controller::buy);
+
+    const auto lead_to = [&](const engine::button& indicator, adventures_tab tab) {
+        button_extensions::on_click(indicator, bindings, [tab] {
+            sounder2::instance().play_button_click();
+            disasters_controller::instance()->goto_adventures_tab(tab);
+        });
+    };
+    lead_to(m_resource_indicator_megatoken, adventures_tab::tab_megatoken);
+    lead_to(m_resource_indicator_cryptocoin, adventures_tab::tab_exchange);
+    m_cryptocoin_upgrades_holder->update();
+    on_update();
+}
+
+void crystals_tab::on_update() {
+    const bool all_used = logic::current().is_all_disasters_used_reality_crystal();
+    m_megatoken_upgrades_holder.set_active(!all_used);
+    m_resource_indicator_megatoken.set_active(!all_used);
+    m_cryptocoin_upgrades_holder->set_active(all_used);
+    m_resource_indicator_cryptocoin.set_active(all_used);
+    engine::label(m_resource_indicator_megatoken).set_text(std::to_string(application::common().megatokens));
+    engine::label(m_resource_indicator_cryptocoin).set_text(std::to_string(application::common().cryptocoins));
+}
+
+} // namespace orvanta

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+#include "foundation/reactive/subscriptions.h"
+#include "foundation/ui/number_widgets.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+/// What a row of the upgrades or the managers window sells.
+struct upgrade_offer {
+    std::string icon;
+    std::string name;
+    std::string description;
+    double price = 0;
+    bool is_dark_energy = false;
+    /// -1 when it is not for one business.
+    int disaster_index = -1;
+};
+
+/// The picture, name, description and price of a row.
+class offer_row : public engine::component {
+public:
+    engine::button m_buy_button = bind("m_buy_button");
+
+protected:
+    void display(const upgrade_offer& offer) const;
+
+private:
+    engine::image m_icon = bind("m_icon");
+    engine::label m_name = bind("m_name");
+    engine::label m_description = bind("m_description");
+    engine::ref<number_line_ui_controller> m_number_line_ui_controller = attach<number_line_ui_controller>("m_value");
+};
+
+/// One upgrade or manager, whose button works while the player can pay for it.
+class upgrade_item_controller : public offer_row {
+public:
+    void fill(const upgrade_offer& offer);
+    bool can_buy() const;
+    void update() const { m_buy_button.set_interactable(can_buy()); }
+
+private:
+    void on_update() override { update(); }
+
+    bool m_is_dark_energy = false;
+    double m_price = 0;
+};
+
+/// A scrolling list of offers. Rows are built when first needed and used again, so a purchase builds none.
+class upgrade_list : public engine::component {
+public:
+    /// Hides every row and unbinds its button.
+    void clear();
+    /// Appends a row. `buy` hears each press on its button.
+    engine::ref<upgrade_item_controller> add(const upgrade_offer& offer, std::function<void()> buy);
+    /// Keeps the rows on the screen, but deaf.
+    void unbind() { m_buy_subscriptions.cancel(); }
+    int size() const { return m_used; }
+    void scroll_to_top() const { engine::scroll_view(self()).set_scrolled(0); }
+
+private:
+    void on_update() override;
+
+    engine::node m_row_template = bind("m_row_template");
+    engine::node m_empty = bind("m_empty");
+    std::vector<engine::ref<upgrade_item_controller>> m_rows;
+    int m_used = 0;
+    subscriptions m_buy_subscriptions;
+};
+
+/// The row that buys every upgrade in reach with one tap.
+struct fast_activate_item_controller : engine::component {
+    engine::button m_buy_button = bind("m_buy_button");
+    engine::label m_name = bind("m_name");
+    engine::image m_icon = bind("m_icon");
+};
+
+} // namespace orvanta
