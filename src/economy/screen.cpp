@@ -5,6 +5,7 @@
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/reward_receive_controller.h"
 #include "screens/main/disasters_controller.h"
+#include "screens/main/game_over_controller.h"
 
 namespace orvanta::economy_screen {
 namespace {
@@ -39,7 +40,8 @@ void show_rewards(const reward_collection& rewards, bool interstitial_after, std
 }
 
 void show_game_over() {
-    // LATER(windows): with a main screen, start game_over_controller::show_and_wait
+    if (disasters_controller::instance())
+        engine::start(window<game_over_controller>()->show_and_wait());
 }
 
 void show_investors_offer() {

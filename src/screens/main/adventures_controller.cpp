@@ -16,8 +16,9 @@ engine::task<> adventures_controller::show(tab_name tab, std::function<void()> o
     on_click(m_close_button, [this, on_closed] { engine::start(hide(on_closed)); });
 
     m_planets_tab->fill(m_subscriptions);
-    // LATER(windows): exchange_tab in "m_exchange_tab" (filled only when has_exchange) and megatoken_tab in
-    // "m_megatoken_tab"
+    if (has_exchange)
+        m_exchange_tab->fill(m_subscriptions);
+    m_megatoken_tab->fill(m_subscriptions);
     if (has_events)
         m_events_tab->fill(m_subscriptions);
     m_exchange_tab_button->set_active(has_exchange);

@@ -4,6 +4,8 @@
 #include "foundation/ui/tabs.h"
 #include "foundation/ui/window_controller.h"
 #include "screens/main/adventures_tab.h"
+#include "screens/main/exchange_tab.h"
+#include "screens/main/megatoken_tab.h"
 #include "screens/main/worlds_tabs.h"
 
 #include <functional>
@@ -29,6 +31,10 @@ private:
 
     engine::button m_close_button = bind("m_close");
     engine::ref<planets_tab> m_planets_tab = attach<planets_tab>("m_planets_tab");
+    engine::ref<exchange_tab> m_exchange_tab =
+        engine::spawn<exchange_tab>(exchange_tab::c_template, bind("m_exchange_tab"));
+    engine::ref<megatoken_tab> m_megatoken_tab =
+        engine::spawn<megatoken_tab>(megatoken_tab::c_template, bind("m_megatoken_tab"));
     engine::ref<events_tab> m_events_tab = attach<events_tab>("m_events_tab");
     tab_button m_planets_tab_button = attach<tab_button_controller>("m_planets_tab_button", bind("m_planets_tab"));
     tab_button m_exchange_tab_button = attach<tab_button_controller>("m_exchange_tab_button", bind("m_exchange_tab"));

@@ -41,14 +41,17 @@ void show_business(const engine::image& tile, int index) {
 
 } // namespace
 
-reality_crystals_upgrade_item_controller::reality_crystals_upgrade_item_controller(int disaster_index) : m_disaster_index(disaster_index) {
+reality_crystals_upgrade_item_controller::reality_crystals_upgrade_item_controller(int disaster_index)
+    : m_disaster_index(disaster_index) {
+    self().set_name("crystal_row_" + std::to_string(disaster_index));
     show_business(bind("m_icon"), disaster_index);
 }
 
 void reality_crystals_upgrade_item_controller::refresh() const {
     set_active(application::world().businesses.at(m_disaster_index).megatoken_upgrades_count == 0);
     engine::label(bind("m_name")).set_text(upgrade_texts::business_name(m_disaster_index));
-    engine::label(bind("m_locked_description")).set_text(localization::format("UPGRADES_USE_RC", c_shown_reality_multiplier));
+    engine::label(bind("m_locked_description"))
+        .set_text(localization::format("UPGRADES_USE_RC", c_shown_reality_multiplier));
     engine::label(m_use_rc_button).set_text(std::to_string(config::current().crystal_upgrade_0_price));
 }
 
@@ -90,7 +93,9 @@ void power_crystals_upgrade_item_controller::on_start() {
 void power_crystals_upgrade_item_controller::update() const {
     const logic& rules = logic::current();
     const auto price = next_super_upgrade_price();
-    const auto step = [](const char* key, double multiplier) { return localization::localize(key) + " x" + helpers::to_general_text(multiplier); };
+    const auto step = [](const char* key, double multiplier) {
+        return localization::localize(key) + " x" + helpers::to_general_text(multiplier);
+    };
 
     std::string description = step("PROFIT_ALL", rules.get_power_crystals_upgrade_multiplier(false));
     if (price)
@@ -121,12 +126,14 @@ void crystals_tab::build_crystals(subscriptions& bindings) {
     if (application::common().is_game_event())
         return;
     while (m_rows.size() < application::world().businesses.size())
-        m_rows.push_back(m_row_template.clone().add<reality_crystals_upgrade_item_controller>(static_cast<int>(m_rows.size())));
+        m_rows.push_back(
+            m_row_template.clone().add<reality_crystals_upgrade_item_controller>(static_cast<int>(m_rows.size())));
     for (const auto& row : m_rows) {
         row->refresh();
         button_extensions::on_click(row->m_use_rc_button, bindings, [row] { row->buy(); });
     }
-    button_extensions::on_click(m_cryptocoin_upgrades_holder->m_use_pc_button, bindings, power_crystals_upgrade_item_controller::buy);
+    button_extensions::on_click(m_cryptocoin_upgrades_holder->m_use_pc_button, bindings,
+                                power_crystals_upgrade_item_controller::buy);
 
     const auto lead_to = [&](const engine::button& indicator, adventures_tab tab) {
         button_extensions::on_click(indicator, bindings, [tab] {

@@ -10,6 +10,7 @@
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
+#include "screens/main/animation_popups.h"
 #include "screens/main/disaster_item_controller.h"
 #include "services/ads/ads.h"
 #include "services/measurement/analytics.h"
@@ -85,7 +86,7 @@ engine::task<> disasters_controller::on_quick_time_warp_button() {
     }
     const double energy =
         rules.get_energy_after_time(static_cast<double>(config::current().quick_warps_hours * helpers::c_hour));
-    // LATER(windows): co_await window<time_warp_animation>()->show_and_wait();
+    co_await window<time_warp_animation>()->show_and_wait();
 
     --application::common().quick_warps_available;
     big_events_api::instance().inc_task_progress(big_events_constants::c_task_time_warp_id);

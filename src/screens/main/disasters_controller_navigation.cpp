@@ -9,6 +9,9 @@
 #include "foundation/ui/dialogs.h"
 #include "online/social_service.h"
 #include "screens/main/adventures_controller.h"
+#include "screens/main/dark_energy_controller.h"
+#include "screens/main/managers_controller.h"
+#include "screens/main/upgrades_controller.h"
 
 namespace orvanta {
 namespace {
@@ -36,10 +39,14 @@ void disasters_controller::set_up_bottom_bar() {
     m_main_windows = {
         // LATER(meta): achievements_controller on m_statistics_button
         // LATER(shop): boosters_controller on m_boosts_button, shown at shop_section::top
-        // LATER(windows): upgrades_controller on m_upgrades_button, managers_controller on m_villains_button
+        {m_upgrades_button, is_window_shown<upgrades_controller>, show_window<upgrades_controller>,
+         hide_window<upgrades_controller>},
+        {m_villains_button, is_window_shown<managers_controller>, show_window<managers_controller>,
+         hide_window<managers_controller>},
         {m_multivers_button, is_window_shown<adventures_controller>,
          show_window<adventures_controller, adventures_tab::tab_planets>, hide_window<adventures_controller>},
-        // LATER(windows): dark_energy_controller on m_time_travel_button
+        {m_time_travel_button, is_window_shown<dark_energy_controller>, show_window<dark_energy_controller>,
+         hide_window<dark_energy_controller>},
         // LATER(meta): friends_controller on m_friends_button; crosspromos_controller with no button and no `show`
     };
 

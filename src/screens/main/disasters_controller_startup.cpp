@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "screens/main/after_offline_controller.h"
 #include "screens/main/event_settlement.h"
+#include "screens/main/game_over_controller.h"
 #include "services/measurement/analytics.h"
 #include "services/notifications.h"
 
@@ -123,9 +124,8 @@ engine::task<> disasters_controller::show_startup_windows() {
             co_await try_show_core_event_enter_window();
         co_await try_show_rate_request();
     }
-    if (logic::current().is_game_over()) {
-        // LATER(windows): engine::start(window<game_over_controller>()->show_and_wait());
-    }
+    if (logic::current().is_game_over())
+        engine::start(window<game_over_controller>()->show_and_wait());
     m_is_showing_startup_windows = false;
     co_await engine::next_frame();
 }

@@ -38,7 +38,8 @@ void upgrade_list::clear() {
 engine::ref<upgrade_item_controller> upgrade_list::add(const upgrade_offer& offer, std::function<void()> buy) {
     if (m_used == std::ssize(m_rows))
         m_rows.push_back(m_row_template.clone().add<upgrade_item_controller>());
-    const auto row = m_rows[m_used++];
+    const auto row = m_rows[m_used];
+    row->self().set_name("row_" + std::to_string(m_used++));
     row->fill(offer);
     row->set_active(true);
     m_empty.set_active(false);
