@@ -1,0 +1,198 @@
+#include "engine/animator.h"
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/tween.h"
+#include "support/temp_folder.h"
+#include "support/workbench.h"
+
+namespace {
+
+using widgets = support::workbench;
+using motion = support::workbench;
+namespace robot = engine::robot;
+
+std::shared_ptr<int> count_clicks(const engine::button& button) {
+    const auto clicks = std::make_shared<int>();
+    button.on_click().add([clicks] { ++*clicks; });
+    return clicks;
+}
+
+TEST_F(widgets, a_button_takes_mouse_and_finger_and_the_observer_sees_both) {
+    const engine::button button = at("m_first");
+    const auto clicks = count_clicks(button);
+    tap(middle_of(button));
+    ASSERT_EQ(engine::input::touches().size(), 1u);
+    EXPECT_TRUE(engine::input::touches()[0].ended);
+
+    robot::finger_down(middle_of(button));
+    step();
+    EXPECT_TRUE(button.is_held());
+    ASSERT_EQ(engine::input::touches().size(), 1u);
+    EXPECT_TRUE(engine::input::touches()[0].began);
+    robot::finger_up(middle_of(button));
+    step();
+    EXPECT_EQ(*clicks, 2);
+
+    drag(middle_of(button), middle_of(at("m_second")));
+    button.set_interactable(false);
+    tap(middle_of(button));
+    EXPECT_EQ(*clicks, 2);
+    EXPECT_FALSE(find("m_first"));
+}
+
+TEST_F(widgets, a_handler_can_destroy_its_own_row) {
+    const auto rows = add_rows(3);
+    rows[0].on_click().add([row = rows[0]] { row.destroy(); });
+    const auto later_listener = count_clicks(rows[0]);
+    // Two taps before the next frame: the second must not reach the dead row.
+    for (int taps = 0; taps < 2; ++taps) {
+        robot::press(middle_of(rows[0]));
+        robot::release(middle_of(rows[0]));
+    }
+    step();
+    EXPECT_EQ(*later_listener, 1);
+    EXPECT_FALSE(rows[0]);
+    EXPECT_EQ(rows[1].position().y, 0);
+
+    rows[2].set_sibling_index(0);
+    engine::force_layout();
+    EXPECT_EQ(rows[2].position().y, 0);
+    EXPECT_EQ(rows[1].position().y, 200);
+}
+
+TEST_F(widgets, a_list_scrolls_by_drag_and_wheel_without_clicking_unless_it_is_locked) {
+    const auto rows = add_rows(10);
+    const engine::scroll_view list = at("m_list");
+    const auto clicks = count_clicks(rows[2]);
+    EXPECT_EQ(list.range(), 1400);
+    drag(middle_of(rows[2]), middle_of(rows[0]));
+    run(1);
+    EXPECT_NEAR(list.scrolled(), 350, 60);
+    EXPECT_EQ(*clicks, 0);
+
+    list.set_scrolled(0);
+    robot::wheel(middle_of(list), 2);
+    run(0.5);
+    EXPECT_EQ(list.scrolled(), 480);
+
+    list.reveal(rows[9]);
+    EXPECT_EQ(list.progress(), 1);
+    list.set_locked(true);
+    drag(middle_of(rows[7]), middle_of(rows[9]));
+    robot::wheel(middle_of(list), -2);
+    run(0.5);
+    EXPECT_EQ(list.progress(), 1);
+}
+
+TEST_F(widgets, a_filter_admits_one_control_and_a_lifted_control_shows_above_it) {
+    const support::temp_folder folder;
+    const auto picture = [&] {
+        robot::save_picture(folder.file("shot.png"));
+        return folder.read("shot.png");
+    };
+    const auto first = count_clicks(at("m_first"));
+    const auto second = count_clicks(at("m_second"));
+    const engine::button filter = at("m_filter");
+    filter.set_active(true);
+    filter.admit_only(at("m_second"));
+    tap(middle_of(at("m_first")));
+    tap(middle_of(at("m_second")));
+    EXPECT_EQ(std::pair(*first, *second), std::pair(0, 1));
+    EXPECT_EQ(robot::controls().size(), 1u);
+
+    const std::string dark = picture();
+    const engine::node lifted = engine::input::lift(at("m_first"), at("m_top"));
+    tap(middle_of(at("m_first")));
+    EXPECT_EQ(*first, 1);
+    EXPECT_NE(picture(), dark);
+    lifted.destroy();
+    step();
+    EXPECT_EQ(picture(), dark);
+}
+
+TEST_F(widgets, toggles_sliders_and_text_fields_answer_the_player) {
+    tap(middle_of(at("m_toggle")));
+    EXPECT_TRUE(engine::toggle(at("m_toggle")).is_on());
+
+    const engine::slider slider = at("m_slider");
+    int moves = 0;
+    slider.on_moved().add([&] { ++moves; });
+    drag(middle_of(slider), middle_of(slider) + engine::vec2{200, 0});
+    EXPECT_EQ(slider.value(), 1);
+    EXPECT_GT(moves, 0);
+
+    const engine::text_input field = at("m_field");
+    bool finished = false;
+    field.on_finished().add([&] { finished = true; });
+    field.set_max_length(4);
+    tap(middle_of(field));
+    type("Zoëx\b99\n");
+    EXPECT_EQ(field.text(), "Zoë9");
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(widgets, only_a_rich_label_reads_tags_and_only_ours) {
+    const std::string text = "<link=\"https://a.invalid/?b&c\"><u>terms of use</u></link> <color=#ff0000>red</color> <img src=x>";
+    const engine::label plain = at("m_plain");
+    const engine::label rich = at("m_rich");
+    plain.set_text(text);
+    rich.set_text(text);
+    engine::force_layout();
+    EXPECT_EQ(plain.text(), text);
+    EXPECT_EQ(rich.text(), "terms of use red <img src=x>");
+    EXPECT_EQ(rich.link_at({100, 565}), "https://a.invalid/?b&c");
+    EXPECT_EQ(rich.link_at({320, 565}), "");
+}
+
+TEST_F(motion, clips_run_on_the_stepped_clock_also_through_pauses) {
+    const engine::animator mover = at("m_mover");
+    EXPECT_FLOAT_EQ(mover.length("go"), 1);
+    EXPECT_FLOAT_EQ(mover.time_of("go", "halfway"), 0.5f);
+    EXPECT_EQ(mover.length("none"), -1);
+    mover.play("go");
+    run(0.25);
+    EXPECT_NEAR(mover.position().x, 50, 4);
+    run(0.4);
+    EXPECT_EQ(mover.position().x, 100);
+    run(0.4);
+    EXPECT_EQ(mover.position().x, 200);
+    EXPECT_FALSE(mover.is_playing("go"));
+}
+
+TEST_F(motion, a_sequence_plays_in_order_and_a_killed_tween_does_not_complete) {
+    using engine::tween;
+    const engine::node item = at("m_mover");
+    float x_at_call = -1;
+    const tween sequence = tween::sequence(item)
+        .append(tween::move(item, {100, 0}, 0.5f))
+        .join(tween::fade(item, 0, 0.25f))
+        .append_call([&] { x_at_call = item.position().x; })
+        .append(tween::move(item, {0, 0}, 1).with_ease(engine::ease::linear));
+    run(1);
+    EXPECT_EQ(x_at_call, 100);
+    EXPECT_EQ(item.opacity(), 0);
+    EXPECT_NEAR(item.position().x, 50, 2);
+    run(0.6);
+    EXPECT_FALSE(sequence.is_playing());
+
+    tween::scale(item, 3, 0.2f).with_loops(2, true);
+    const tween killed = tween::rotate(item, 90, 1).on_complete([] { FAIL(); });
+    run(0.5);
+    killed.kill();
+    run(1);
+    EXPECT_EQ(item.scale().x, 1);
+    EXPECT_LT(item.rotation(), 90);
+}
+
+TEST_F(motion, a_sound_ends_without_a_device) {
+    engine::audio_source voice;
+    voice.set_clip(engine::audio_clip("sound/warp"));
+    EXPECT_NEAR(voice.clip().length(), 1.84, 0.01);
+    voice.play();
+    run(1.7);
+    EXPECT_TRUE(voice.is_playing());
+    run(0.2);
+    EXPECT_FALSE(voice.is_playing());
+}
+
+} // namespace

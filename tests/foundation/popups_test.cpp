@@ -1,0 +1,114 @@
+#include "app/save/application.h"
+#include "foundation/sound/sounder2.h"
+#include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
+#include "foundation/ui/reward_receive_controller.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+namespace orvanta {
+namespace {
+
+TEST(reward_popup, calls_that_nobody_awaits_show_one_kind_at_a_time_and_in_order) {
+    support::saved_game game;
+    const auto popup = window<reward_receive_controller>();
+    int gathered = 0;
+    engine::start(popup->show_and_wait({.mind_crystals = 500, .time_warps_7d = 3, .power_crystals = 3}, false, "Thanks", [&] { ++gathered; }));
+    engine::start(popup->show_and_wait({.time_warps_1d = 1, .event_cup_tier = 11}, false, "", [&] { ++gathered; }));
+    engine::start(popup->show_and_wait({.event_cup_tier = 2}));
+
+    const std::pair<const char*, const char*> expected[] = {{"500 Mind Crystals", "mind_crystals"}, {"3 Power Crystals", "power_crystals"},
+        {"3x 7-Day Time Warp", "time_warp_7_day"}, {"Tier #11", ""}, {"1-Day Time Warp", "time_warp_1_day"}, {"Tier #2", "cup_2"}};
+    for (const auto& [name, picture] : expected) {
+        game.run(0.1);
+        EXPECT_EQ(engine::label(popup->self().child("m_name")).text(), name);
+        EXPECT_EQ(engine::image(popup->self().child("m_picture")).source(), *picture ? std::string("art/rewards/") + picture : "");
+        EXPECT_EQ(game.shows("Thanks"), gathered == 0);
+        game.tap("m_ok");
+    }
+    EXPECT_EQ(gathered, 2);
+    EXPECT_FALSE(background_controller::is_any_active());
+}
+
+TEST(dialogs, the_one_shown_last_takes_the_taps_and_a_question_ignores_its_backdrop) {
+    support::saved_game game;
+    auto answer = yes_no_dialog::result_type::none;
+    window<message_dialog>();
+    engine::start(window<yes_no_dialog>()->show_and_wait("Sell?", [&](auto result) { answer = result; }));
+    engine::start(window<message_dialog>()->show_and_wait("Wait"));
+    game.run(0.3);
+    EXPECT_FALSE(game.can_tap("m_no"));
+    game.tap("m_ok");
+    game.driver().tap({5, 5});
+    game.run(0.3);
+    EXPECT_TRUE(background_controller::is_any_active());
+    game.tap("m_no");
+    EXPECT_EQ(answer, yes_no_dialog::result_type::no);
+    EXPECT_FALSE(background_controller::is_any_active());
+}
+
+TEST(dialogs, show_only_what_applies) {
+    support::saved_game game;
+    engine::start(window<common_energy_congrats>()->show_and_wait(0, 5e6));
+    EXPECT_TRUE(game.shows("5 million"));
+    EXPECT_FALSE(game.shows("0 "));
+    game.tap("m_ok");
+
+    game.finish(window<message_popup_controller>()->show("TIER"));
+    EXPECT_TRUE(game.shows("Tier") && game.shows("Heads up"));
+    EXPECT_FALSE(game.shows("did not work"));
+    game.tap("m_ok");
+    EXPECT_FALSE(is_window_shown<message_popup_controller>());
+}
+
+TEST(dialogs, a_congratulation_goes_away_on_a_tap_anywhere) {
+    support::played_game game({}, support::skip_tutorials);
+    const engine::flow showing = engine::start(window<common_congrats>()->show_and_wait("Well done"));
+    game.run(1);
+    EXPECT_TRUE(showing.is_running());
+    game.driver().tap({270, 480});
+    game.run(0.3);
+    EXPECT_FALSE(showing.is_running());
+}
+
+struct self_closing_popup : popup_controller {
+    static constexpr auto c_template = "ui/dialogs/message_dialog";
+};
+
+TEST(dialogs, a_tap_on_the_backdrop_closes_but_a_drag_does_not) {
+    support::saved_game game;
+    for (int showing = 0; showing < 2; ++showing) {
+        game.finish(window<self_closing_popup>()->show());
+        game.driver().drag({10, 10}, {10, 200});
+        game.run(0.3);
+        EXPECT_TRUE(is_window_shown<self_closing_popup>());
+        EXPECT_EQ(window<self_closing_popup>()->on_popup_closed_by_user.size(), 1u);
+        game.tap("m_background");
+        EXPECT_FALSE(is_window_shown<self_closing_popup>());
+    }
+}
+
+TEST(sound, music_that_started_switched_off_is_heard_after_an_ad) {
+    support::saved_game game;
+    sounder2& sound = sounder2::instance();
+    const engine::audio_clip music("worlds/0/music");
+    application::system().music.set(false);
+    application::system().sounds.set(false);
+    sound.register_as_music(music);
+    sound.play(music, true);
+    sound.play_button_click();
+    EXPECT_FALSE(sound.is_playing(sound.m_button_click));
+    EXPECT_EQ(sound.volume_of(music), 0);
+
+    application::system().music.set(true);
+    EXPECT_EQ(sound.volume_of(music), 1);
+    sound.mute();
+    EXPECT_EQ(sound.volume_of(music), 0);
+    sound.unmute();
+    game.run(60);
+    EXPECT_EQ(sound.volume_of(music), 1);
+}
+
+} // namespace
+} // namespace orvanta
