@@ -14,16 +14,20 @@ TEST(reward_popup, calls_that_nobody_awaits_show_one_kind_at_a_time_and_in_order
     support::saved_game game;
     const auto popup = window<reward_receive_controller>();
     int gathered = 0;
-    engine::start(popup->show_and_wait({.mind_crystals = 500, .time_warps_7d = 3, .power_crystals = 3}, false, "Thanks", [&] { ++gathered; }));
+    engine::start(popup->show_and_wait({.mind_crystals = 500, .time_warps_7d = 3, .power_crystals = 3}, false, "Thanks",
+                                       [&] { ++gathered; }));
     engine::start(popup->show_and_wait({.time_warps_1d = 1, .event_cup_tier = 11}, false, "", [&] { ++gathered; }));
     engine::start(popup->show_and_wait({.event_cup_tier = 2}));
 
-    const std::pair<const char*, const char*> expected[] = {{"500 Mind Crystals", "mind_crystals"}, {"3 Power Crystals", "power_crystals"},
-        {"3x 7-Day Time Warp", "time_warp_7_day"}, {"Tier #11", ""}, {"1-Day Time Warp", "time_warp_1_day"}, {"Tier #2", "cup_2"}};
+    const std::pair<const char*, const char*> expected[] = {
+        {"500 Mind Crystals", "mind_crystals"},    {"3 Power Crystals", "power_crystals"},
+        {"3x 7-Day Time Warp", "time_warp_7_day"}, {"Tier #11", ""},
+        {"1-Day Time Warp", "time_warp_1_day"},    {"Tier #2", "cup_2"}};
     for (const auto& [name, picture] : expected) {
         game.run(0.1);
         EXPECT_EQ(engine::label(popup->self().child("m_name")).text(), name);
-        EXPECT_EQ(engine::image(popup->self().child("m_picture")).source(), *picture ? std::string("art/rewards/") + picture : "");
+        EXPECT_EQ(engine::image(popup->self().child("m_picture")).source(),
+                  *picture ? std::string("art/rewards/") + picture : "");
         EXPECT_EQ(game.shows("Thanks"), gathered == 0);
         game.tap("m_ok");
     }
@@ -51,6 +55,7 @@ TEST(dialogs, the_one_shown_last_takes_the_taps_and_a_question_ignores_its_backd
 TEST(dialogs, show_only_what_applies) {
     support::saved_game game;
     engine::start(window<common_energy_congrats>()->show_and_wait(0, 5e6));
+    game.run(0.3);
     EXPECT_TRUE(game.shows("5 million"));
     EXPECT_FALSE(game.shows("0 "));
     game.tap("m_ok");

@@ -166,6 +166,8 @@ void type(std::string_view text) {
 }
 
 bool save_picture(const std::string& file) {
+    // A lifted control is drawn from what the frame before has rendered.
+    stage::current().window().grabWindow();
     return stage::current().window().grabWindow().save(detail::to_qt(file), "PNG");
 }
 

@@ -104,7 +104,7 @@ std::string label::link_at(vec2 point) const {
     if (!m_text)
         return {};
     const vec2 local = detail::node_of(stage::current().canvas()).map_to(m_text, point);
-    return item_of<text_item>(m_text)->linkAt(local.x, local.y).toStdString();
+    return item_of<text_item>(m_text)->linkAt(local.x, local.y).replace("&amp;", "&").toStdString();
 }
 
 void set_translator(std::function<std::string(std::string_view)> translate) {
