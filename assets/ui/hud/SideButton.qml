@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Shapes
+import Engine
+import Kit
+
+// A round short cut. Below it stands its timer or count, or else its caption.
+TouchArea {
+    id: button
+
+    property alias icon: picture.source
+    property alias key: caption.key
+    property color accent: Theme.edge
+    // Its boost or event is running.
+    property bool lit: false
+    property bool fleeting: false
+    // The count goes into a badge, and the caption stays.
+    property bool counted: false
+    readonly property color rim: lit ? Theme.green : accent
+
+    width: 150
+    height: 164
+    onVisibleChanged: if (visible) pop.restart()
+
+    NumberAnimation { id: pop; target: disc; property: "scale"; from: 0.5; to: 1; duration: 240; easing.type: Easing.OutBack }
+
+    Item {
+        objectName: "m_active_group"
+        anchors.fill: parent
+
+        Card {
+            id: disc
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: button.pressed ? 14 : 10
+            width: 120
+            height: 120
+            radius: 60
+            border.width: 6
+            border.color: button.fleeting ? Theme.well : button.rim
+
+            Shape {
+                id: ring
+
+                property real progress: 1
+
+                objectName: "m_outline"
+                visible: button.fleeting
+                anchors.fill: parent
+
+                ShapePath {
+                    strokeWidth: 9
+                    strokeColor: ring.progress > 0.25 ? Theme.gold : Theme.red
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+
+                    PathAngleArc { centerX: 60; centerY: 60; radiusX: 57; radiusY: 57; startAngle: -90; sweepAngle: Math.round(360 * ring.progress) }
+                }
+            }
+            Icon { id: picture; objectName: "m_active_image"; anchors.centerIn: parent; anchors.verticalCenterOffset: -3; size: 82 }
+        }
+        Well {
+            visible: caption.text !== "" || timer.text !== ""
+            x: 5
+            y: 114
+            width: parent.width - 10
+            height: 44
+            border.width: 2
+            border.color: button.rim
+
+            Heading {
+                id: caption
+                objectName: "m_active_lable"
+                visible: button.counted || timer.text === ""
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                centered: true
+                size: Theme.tiny
+                minimumPixelSize: 18
+            }
+        }
+        Rectangle {
+            visible: button.counted || value.text !== ""
+            x: parent.width - width - 4
+            y: 4
+            width: Math.max(height, value.width + 18)
+            height: 46
+            radius: height / 2
+            color: Theme.tones.violet.bottom
+            border.width: 3
+            border.color: Theme.outline
+
+            Figure { id: value; objectName: "m_value_lable"; anchors.centerIn: parent; size: Theme.tiny }
+        }
+        Figure {
+            id: timer
+            objectName: "m_active_timer"
+            x: button.counted ? parent.width - 50 : 11
+            y: button.counted ? 4 : 114
+            width: button.counted ? 46 : parent.width - 22
+            height: button.counted ? 46 : 44
+            centered: true
+            size: Theme.tiny
+            minimumPixelSize: 18
+            color: button.lit ? Theme.green : Theme.text
+        }
+        Badge { objectName: "m_notification"; visible: false; x: parent.width - width - 4; y: 4 }
+    }
+}

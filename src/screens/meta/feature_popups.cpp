@@ -1,0 +1,37 @@
+#include "screens/meta/feature_popups.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "economy/logic.h"
+#include "platform/device.h"
+#include "screens/main/gold_spending.h"
+#include "services/measurement/analytics.h"
+
+namespace orvanta {
+
+engine::task<> refresh_goals_controller::show_and_wait(std::function<void()> on_paid) {
+    const std::int64_t price = config::current().gold_to_refresh_goals;
+    m_crystals_to_use.set_text(std::to_string(price));
+    co_await appear();
+    co_await logic::wait_internet();
+    while (co_await first_click(m_use_crystals_button, m_cancel_button, m_close_button, m_backdrop) ==
+           m_use_crystals_button) {
+        if (co_await try_spend_gold(price)) {
+            on_paid();
+            break;
+        }
+    }
+    co_await disappear();
+}
+
+engine::task<> rate_app_controller::show_and_wait() {
+    co_await appear();
+    if (co_await first_click(m_rate_button, m_close_button) == m_rate_button) {
+        application::common().show_rate_app = false;
+        analytics::log_event("rate_app_pressed");
+        platform::device::open_link(application::get_store_write_review_url());
+    }
+    co_await disappear();
+}
+
+} // namespace orvanta

@@ -1,0 +1,97 @@
+#include "screens/meta/side_buttons_manager.h"
+
+#include "engine/clock.h"
+#include "engine/per_run.h"
+#include "foundation/reactive/button_extensions.h"
+#include "foundation/sound/sounder2.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvanta {
+namespace {
+
+constexpr double c_tap_guard_seconds = 0.25;
+constexpr float c_scroll_duration = 0.2f;
+constexpr float c_scroll_needed_height_buffer = 10;
+constexpr float c_rounding_negligible_difference = 0.05f;
+
+} // namespace
+
+engine::ref<side_buttons_manager> side_buttons_manager::instance() {
+    return engine::per_run<engine::ref<side_buttons_manager>>();
+}
+
+void side_buttons_manager::on_create() {
+    engine::per_run<engine::ref<side_buttons_manager>>() = this;
+    add_event_buttons();
+    add_reward_buttons();
+    add_offer_buttons();
+    on_click(bind("m_scroll_up_button"), [this] { scroll_buttons_up(); });
+    on_click(bind("m_scroll_down_button"), [this] { scroll_buttons_down(); });
+}
+
+void side_buttons_manager::on_update() {
+    bool changed = false;
+    for (const auto& [button, is_due] : m_entries) {
+        const bool due = is_due();
+        changed = changed || due != button->is_active();
+        button->set_active(due);
+    }
+    if (changed || m_center.size().y != m_measured_room)
+        update_scroll_mode_based_on_capacity();
+}
+
+engine::ref<side_button_controller> side_buttons_manager::add(std::string_view name, kind face,
+                                                              std::function<bool()> is_due) {
+    return m_entries.emplace_back(attach<side_button_controller>(name, face), std::move(is_due)).button;
+}
+
+engine::ref<side_button_controller> side_buttons_manager::add(std::string_view name, kind face,
+                                                              std::function<bool()> is_due, opener open) {
+    const auto added = add(name, face, std::move(is_due));
+    button_extensions::on_click(added->m_button, m_subscriptions, [this, open = std::move(open)] {
+        if (m_opened.is_running() || engine::clock::real_time() < m_next_tap_time)
+            return;
+        m_next_tap_time = engine::clock::real_time() + c_tap_guard_seconds;
+        sounder2::instance().play_button_click();
+        m_opened = engine::start(open());
+    });
+    return added;
+}
+
+void side_buttons_manager::update_scroll_mode_based_on_capacity() {
+    engine::force_layout();
+    m_measured_room = m_center.size().y;
+    const int count = count_scrollable_buttons();
+    const bool scrolling =
+        count > 0 && m_measured_room < m_button_height * static_cast<float>(count) + c_scroll_needed_height_buffer;
+    self().set("scrolling", scrolling);
+    if (!scrolling)
+        m_scroll_tween.kill();
+    m_scroll.set_scrolled(scrolling ? std::min(m_scroll.scrolled(), m_scroll.range()) : 0);
+}
+
+int side_buttons_manager::count_scrollable_buttons() const {
+    return static_cast<int>(std::ranges::count_if(m_scroll.content().children(), &engine::node::is_active));
+}
+
+void side_buttons_manager::scroll_buttons_up() {
+    const float first_visible = std::ceil(m_scroll.scrolled() / m_button_height - c_rounding_negligible_difference);
+    scroll_to_position(m_button_height * (first_visible - 1));
+}
+
+void side_buttons_manager::scroll_buttons_down() {
+    const float view = m_scroll.size().y;
+    const float visible = std::floor((m_scroll.scrolled() + view) / m_button_height + c_rounding_negligible_difference);
+    scroll_to_position(m_button_height * (visible + 1) - view);
+}
+
+void side_buttons_manager::scroll_to_position(float distance) {
+    const auto glide = [view = m_scroll, from = m_scroll.scrolled(), to = std::clamp(distance, 0.0f, m_scroll.range())](
+                           float passed) { view.set_scrolled(std::lerp(from, to, passed)); };
+    m_scroll_tween.kill();
+    m_scroll_tween = engine::tween::run(m_scroll, c_scroll_duration, glide).with_ease(engine::ease::linear);
+}
+
+} // namespace orvanta

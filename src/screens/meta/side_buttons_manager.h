@@ -1,0 +1,77 @@
+#pragma once
+
+#include "economy/event_schedule.h"
+#include "engine/tween.h"
+#include "foundation/ui/base_controller.h"
+#include "screens/meta/side_button_controller.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+/// The column of short cuts beside the businesses: events at the top, "run all" at the bottom, and between them
+/// boosts, rewards and offers, which scroll when they do not fit. The template holds their order.
+class side_buttons_manager : public base_controller {
+public:
+    static constexpr auto c_template = "ui/hud/side_buttons";
+
+    /// Empty outside the game scene.
+    static engine::ref<side_buttons_manager> instance();
+
+    /// Of the middle section.
+    void set_visibility(bool visible) const { m_center.set_active(visible); }
+
+    engine::ref<side_button_controller> m_goals;
+
+private:
+    using kind = side_button_controller::type;
+    using opener = std::function<engine::task<>()>;
+
+    struct entry {
+        engine::ref<side_button_controller> button;
+        std::function<bool()> is_due;
+    };
+
+    void on_create() override;
+    void on_update() override;
+
+    // Which buttons there are, when each is due and what it does: side_buttons_manager_entries.cpp
+    void add_event_buttons();
+    void add_reward_buttons();
+    void add_offer_buttons();
+    bool update_core_event();
+    engine::task<> open_core_event();
+
+    engine::ref<side_button_controller> add(std::string_view name, kind face, std::function<bool()> is_due);
+    /// While what it opens is running, and for a moment in any case, no button opens anything else.
+    engine::ref<side_button_controller> add(std::string_view name, kind face, std::function<bool()> is_due, opener open);
+
+    void update_scroll_mode_based_on_capacity();
+    int count_scrollable_buttons() const;
+    void scroll_buttons_up();
+    void scroll_buttons_down();
+    void scroll_to_position(float distance);
+
+    std::vector<entry> m_entries;
+    engine::flow m_opened;
+    double m_next_tap_time = 0;
+
+    engine::ref<side_button_controller> m_event;
+    engine::ref<side_button_controller> m_cross_promo;
+    /// The running core event or else the next one, as of `m_schedule_time`.
+    std::optional<scheduled_event> m_core_event;
+    bool m_is_core_event_running = false;
+    std::int64_t m_schedule_time = 0;
+
+    engine::node m_center = bind("m_center");
+    engine::scroll_view m_scroll = bind("m_scroll");
+    float m_button_height = static_cast<float>(self().get_number("step"));
+    float m_measured_room = -1;
+    engine::tween m_scroll_tween;
+};
+
+} // namespace orvanta

@@ -1,0 +1,77 @@
+#include "screens/meta/tutorial/tutorial.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "foundation/ui/controllers_holder.h"
+#include "screens/main/dark_energy_controller.h"
+#include "screens/main/disasters_controller.h"
+#include "screens/meta/side_buttons_manager.h"
+
+namespace orvanta {
+namespace {
+
+using enum hand::cursor_direction;
+
+constexpr float c_fresh_launch_seconds = 60;
+constexpr double c_settling_seconds = 2;
+
+} // namespace
+
+engine::task<> tutorial::run_follow_ups() {
+    const auto common = application::common;
+    if (common().tutorial)
+        co_return;
+    if (common().social_tutorial && config::current().social_enable && !common().is_game_event())
+        co_await teach_friends();
+    if (common().investors_tutorial && common().is_main_world() && common().num_investor_claims == 0)
+        co_await teach_investors();
+    if (common().event_tutorial && common().world_index == application::tutorial_basic_event_index &&
+        !common().investors_tutorial && common().tutorial_step == investors_done)
+        co_await teach_event();
+}
+
+engine::task<> tutorial::teach_friends() {
+    if (application::instance().m_seconds_since_start < c_fresh_launch_seconds)
+        co_await engine::wait_seconds(c_settling_seconds);
+    co_await present_on_main_screen({"open_friends", "TUTORIAL_OPEN_FRIENDS", left_bottom, c_above_bar},
+                                    disasters_controller::instance()->m_friends_button->m_button);
+    application::common().social_tutorial = false;
+    application::instance().save();
+}
+
+engine::task<> tutorial::teach_investors() {
+    const auto screen = disasters_controller::instance();
+    co_await engine::wait_until([&] {
+        return dark_energy_controller::can_reset() &&
+               (screen->is_main_screen_only() || is_window_shown<dark_energy_controller>());
+    });
+    if (!is_window_shown<dark_energy_controller>())
+        co_await present_on_main_screen({"open_investors", "TUTORIAL_OPEN_INVESTORS", left_bottom, c_above_bar},
+                                        screen->m_time_travel_button->m_button);
+    dim_screen(true);
+    application::common().tutorial_name = "claim_investors";
+    co_await engine::wait_seconds(c_window_opening_seconds);
+    co_await m_message->show_and_wait("TUTORIAL_INVESTORS");
+    co_await present({"claim_investors", "TUTORIAL_CLAIM_INVESTORS", left_top},
+                     window<dark_energy_controller>()->m_reset_button);
+    dim_screen(false);
+    application::common().investors_tutorial = false;
+    save_step(investors_done);
+}
+
+engine::task<> tutorial::teach_event() {
+    const auto goals = side_buttons_manager::instance()->m_goals;
+    co_await on_main_screen(
+        [&] { return !disasters_controller::instance()->is_showing_startup_windows() && goals->is_active(); });
+    co_await present_on_main_screen({"open_goals", "TUTORIAL_OPEN_GOALS", left_top}, goals->m_button);
+    dim_screen(true);
+    co_await engine::wait_seconds(c_window_opening_seconds);
+    co_await m_message->show_and_wait("TUTORIAL_GOALS");
+    // LATER(events): if the goals tab has m_ftue_claim_first_goal_button, co_await present({"claim_first_goal", "TUTORIAL_CLAIM_GOAL", right_top}, it) and wait 0.1 s
+    // LATER(events): unless event_goal_rewards[0] is claimed, select reward 0 and co_await present({"claim_first_reward", "TUTORIAL_CLAIM_REWARD", right_top}, m_selected_reward_button)
+    dim_screen(false);
+    application::common().event_tutorial = false;
+    save_step(event_done);
+}
+
+} // namespace orvanta
