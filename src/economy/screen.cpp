@@ -6,6 +6,7 @@
 #include "foundation/ui/reward_receive_controller.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/main/game_over_controller.h"
+#include "screens/meta/unlock_notification.h"
 
 namespace orvanta::economy_screen {
 namespace {
@@ -27,8 +28,9 @@ bool is_free() {
     return !screen || screen->is_main_screen_only();
 }
 
-void show_unlock(int /*business_index*/, const std::string& /*text*/) {
-    // LATER(hud): with a main screen, unlock_notification::show
+void show_unlock(int business_index, const std::string& text) {
+    if (const auto toast = unlock_notification::instance())
+        toast->show(business_index, text);
 }
 
 void show_rewards(const reward_collection& rewards, bool interstitial_after, std::function<void()> on_gathered) {

@@ -121,6 +121,7 @@ Item {
         }
     }
 
+    Item { objectName: "m_toast_layer"; anchors.fill: parent }
     Item { objectName: "m_layer_0"; anchors.fill: parent }
     Item { objectName: "m_tutorial_layer"; anchors.fill: parent }
     Item { objectName: "m_layer_1"; anchors.fill: parent }

@@ -10,7 +10,10 @@
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/ui/number_widgets.h"
+#include "foundation/ui/controllers_holder.h"
 #include "foundation/util/debug.h"
+#include "screens/meta/feature_popups.h"
+#include "screens/meta/side_buttons_manager.h"
 #include "services/ads/ads.h"
 #include "services/notifications.h"
 
@@ -70,7 +73,7 @@ void disasters_controller::update_ui() {
     m_free_time_warp_lable_notification.set_active(shop_has_free_warp && !m_boosts_button->is_selected());
 
     m_indicators_holder.set_active(!application::common().tutorial);
-    // LATER(hud): side_buttons_manager::set_visibility(!application::common().tutorial)
+    side_buttons_manager::instance()->set_visibility(!application::common().tutorial);
 
     constexpr std::array c_mode_names = {"X1", "X10", "X100", "NEXT", "MAX"};
     const world_data& world = application::world();
@@ -144,8 +147,7 @@ bool disasters_controller::is_tutorial_step_active() const {
 }
 
 bool disasters_controller::is_reward_receive_popup_blocked() const {
-    // LATER(meta): is_window_shown<rate_app_controller>()
-    return false;
+    return is_window_shown<rate_app_controller>();
 }
 
 bool disasters_controller::is_any_main_window_opened() const {

@@ -14,6 +14,7 @@
 #include "screens/main/after_offline_controller.h"
 #include "screens/main/event_settlement.h"
 #include "screens/main/game_over_controller.h"
+#include "screens/meta/feature_popups.h"
 #include "services/measurement/analytics.h"
 #include "services/notifications.h"
 
@@ -141,7 +142,7 @@ engine::task<> disasters_controller::try_show_rate_request() {
     analytics::log_event(fmt::format("rate_app_shown_{}", session));
     co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
     co_await player_is_free();
-    // LATER(meta): co_await window<rate_app_controller>()->show_and_wait();
+    co_await window<rate_app_controller>()->show_and_wait();
 }
 
 } // namespace orvanta

@@ -6,6 +6,7 @@
 #include "economy/logic.h"
 #include "foundation/ui/controllers_holder.h"
 #include "online/cross_promo.h"
+#include "screens/main/boost_popups.h"
 #include "screens/main/disasters_controller.h"
 
 #include <limits>
@@ -86,13 +87,11 @@ engine::task<> open_leaderboard() {
 }
 
 engine::task<> open_speed_boost() {
-    // LATER(hud): boost_controller
-    co_return;
+    return window<boost_controller>()->show();
 }
 
 engine::task<> open_profit_boost() {
-    // LATER(hud): profit_boost_controller
-    co_return;
+    return window<profit_boost_controller>()->show();
 }
 
 engine::task<> open_free_gift() {
@@ -180,7 +179,7 @@ bool side_buttons_manager::update_core_event() {
                                                                          : application::invalid_world_index);
         m_event->self().set("lit", m_is_core_event_running);
         if (m_core_event)
-            m_event->show_time_until(helpers::to_long_in_seconds(running ? running->end : m_core_event->start));
+            m_event->show_time_until(helpers::to_long_in_seconds(running ? running->end_time : m_core_event->start_time));
     }
     return m_core_event.has_value();
 }

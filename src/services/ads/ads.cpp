@@ -117,7 +117,7 @@ engine::task<bool> ads::watch_rewarded_unless_pass(std::string placement) {
 }
 
 bool ads::is_covered_by_pass() {
-    return logic::is_ad_removal_pass_active() || logic::is_permanent_no_ads_pass_active();
+    return logic::has_no_ads_pass();
 }
 
 bool ads::is_rewarded_ads_available() const {
