@@ -8,8 +8,8 @@
 #include "screens/main/disasters_controller.h"
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace orvanta {
 namespace {

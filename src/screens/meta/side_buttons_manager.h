@@ -48,7 +48,8 @@ private:
 
     engine::ref<side_button_controller> add(std::string_view name, kind face, std::function<bool()> is_due);
     /// While what it opens is running, and for a moment in any case, no button opens anything else.
-    engine::ref<side_button_controller> add(std::string_view name, kind face, std::function<bool()> is_due, opener open);
+    engine::ref<side_button_controller> add(std::string_view name, kind face, std::function<bool()> is_due,
+                                            opener open);
 
     void update_scroll_mode_based_on_capacity();
     int count_scrollable_buttons() const;

@@ -129,7 +129,8 @@ engine::task<> open_cross_promo() {
 } // namespace
 
 void side_buttons_manager::add_event_buttons() {
-    m_event = add("m_event", kind::event_, [this] { return update_core_event(); }, [this] { return open_core_event(); });
+    m_event =
+        add("m_event", kind::event_, [this] { return update_core_event(); }, [this] { return open_core_event(); });
     add("m_leaderboard", kind::leaderboard, has_event_tabs, open_leaderboard);
     m_goals = add("m_goals", kind::goals, has_event_tabs, open_goals);
 }
@@ -139,9 +140,11 @@ void side_buttons_manager::add_reward_buttons() {
     add("m_profit_boost", kind::profit, has_profit_boost, open_profit_boost);
     add("m_free_gift", kind::free_gift, has_free_gift, open_free_gift);
     add("m_ad_reward", kind::reward, [] { return logic::current().has_generated_free_reward(); }, open_free_reward);
-    add("m_investors_bonus", kind::investors_bonus, [] { return logic::current().has_generated_ads_investors_bonus(); },
+    add(
+        "m_investors_bonus", kind::investors_bonus, [] { return logic::current().has_generated_ads_investors_bonus(); },
         open_investors_bonus);
-    add("m_express_warp", kind::warp, [] { return !common().tutorial; },
+    add(
+        "m_express_warp", kind::warp, [] { return !common().tutorial; },
         [] { return screen().on_quick_time_warp_button(); });
 
     // It is there to be tapped quickly, so it has no guard.
@@ -151,8 +154,10 @@ void side_buttons_manager::add_reward_buttons() {
 
 void side_buttons_manager::add_offer_buttons() {
     add("m_deal", kind::deal, has_deal, [] { return screen().show_current_special_offer(); });
-    add("m_smart_offer", kind::smart_offer, has_smart_offer, [] { return screen().show_active_smart_offer_and_wait(); });
-    add("m_event_small_deal", kind::event_deal_small,
+    add("m_smart_offer", kind::smart_offer, has_smart_offer,
+        [] { return screen().show_active_smart_offer_and_wait(); });
+    add(
+        "m_event_small_deal", kind::event_deal_small,
         [] { return logic::current().get_top_available_event_offer().has_value(); }, open_event_offer);
     add("m_investors_deal", kind::investors_deal, has_investors_deal,
         [] { return screen().show_current_investors_offer(); });
@@ -179,7 +184,8 @@ bool side_buttons_manager::update_core_event() {
                                                                          : application::invalid_world_index);
         m_event->self().set("lit", m_is_core_event_running);
         if (m_core_event)
-            m_event->show_time_until(helpers::to_long_in_seconds(running ? running->end_time : m_core_event->start_time));
+            m_event->show_time_until(
+                helpers::to_long_in_seconds(running ? running->end_time : m_core_event->start_time));
     }
     return m_core_event.has_value();
 }

@@ -98,13 +98,16 @@ void global_value_text_controller::update() {
     case type::mind_crystals: return m_text.set_text(std::to_string(common.gold));
     case type::power_crystals: return m_text.set_text(std::to_string(common.cryptocoins));
     case type::reality_crystals: return m_text.set_text(std::to_string(common.megatokens));
-    case type::permanent_multiplier: return m_text.set_text(multiplier_text(application::world().permanent_multipliers));
+    case type::permanent_multiplier:
+        return m_text.set_text(multiplier_text(application::world().permanent_multipliers));
     }
 }
 
 void text_value_from_config_view::update() {
     const config& settings = config::current();
-    const auto show = [this](const char* prefix, std::int64_t value) { m_text.set_text(prefix + std::to_string(value)); };
+    const auto show = [this](const char* prefix, std::int64_t value) {
+        m_text.set_text(prefix + std::to_string(value));
+    };
     switch (m_type) {
     case value_type::none: return;
     case value_type::event_golden_boost_multiplier: return show("x", settings.event_boost_gold_multiplier);

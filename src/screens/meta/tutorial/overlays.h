@@ -46,7 +46,7 @@ private:
     void on_create() override { hide(); }
 };
 
-/// The guide and what he has to say.
+/// The guide and what she has to say.
 class tutorial_message_controller : public engine::component {
 public:
     /// Keeps clear of `control`, when there is one.

@@ -1,10 +1,10 @@
 #include "screens/meta/tutorial/tutorial.h"
 
+#include "app/config/config.h"
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/util/debug.h"
-#include "app/config/config.h"
 #include "online/social_service.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/main/managers_controller.h"

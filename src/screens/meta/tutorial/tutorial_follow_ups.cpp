@@ -67,8 +67,10 @@ engine::task<> tutorial::teach_event() {
     dim_screen(true);
     co_await engine::wait_seconds(c_window_opening_seconds);
     co_await m_message->show_and_wait("TUTORIAL_GOALS");
-    // LATER(events): if the goals tab has m_ftue_claim_first_goal_button, co_await present({"claim_first_goal", "TUTORIAL_CLAIM_GOAL", right_top}, it) and wait 0.1 s
-    // LATER(events): unless event_goal_rewards[0] is claimed, select reward 0 and co_await present({"claim_first_reward", "TUTORIAL_CLAIM_REWARD", right_top}, m_selected_reward_button)
+    // LATER(events): if the goals tab has m_ftue_claim_first_goal_button, co_await present({"claim_first_goal",
+    // "TUTORIAL_CLAIM_GOAL", right_top}, it) and wait 0.1 s LATER(events): unless event_goal_rewards[0] is claimed,
+    // select reward 0 and co_await present({"claim_first_reward", "TUTORIAL_CLAIM_REWARD", right_top},
+    // m_selected_reward_button)
     dim_screen(false);
     application::common().event_tutorial = false;
     save_step(event_done);
