@@ -30,7 +30,7 @@ int to_int(std::string_view text) {
     return static_cast<int>(*value);
 }
 
-void for_each_row(const std::string& path, bool decipher, data_helper::table_reader read,
+void for_each_row(const std::string& path, bool decipher, const data_helper::table_reader& read,
                   const std::function<void(const csv_row&)>& read_row) {
     const std::string text = read(path, decipher).value_or("");
     int number = 1;

@@ -15,7 +15,7 @@ double to_number(std::string_view text);
 int to_int(std::string_view text);
 
 /// Calls `read_row` for every row, and adds the path and the row's number to its errors. The header is row 1.
-void for_each_row(const std::string& path, bool decipher, data_helper::table_reader read,
+void for_each_row(const std::string& path, bool decipher, const data_helper::table_reader& read,
                   const std::function<void(const csv_row&)>& read_row);
 
 } // namespace orvanta::table

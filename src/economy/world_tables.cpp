@@ -61,7 +61,7 @@ struct multiplier_cell {
 class loader {
 public:
     loader(int world_index, bool decipher, bool with_sprites, table_reader read = read_resource)
-        : m_world_index(world_index), m_decipher(decipher), m_with_sprites(with_sprites), m_read(read) {}
+        : m_world_index(world_index), m_decipher(decipher), m_with_sprites(with_sprites), m_read(std::move(read)) {}
 
     /// Once these are read, every later table is checked against their number.
     std::vector<world_tables::disaster> businesses() {
@@ -222,7 +222,7 @@ std::optional<std::string> read_resource(const std::string& path, bool decipher)
     }
 }
 
-world_tables load_world_tables(int world_index, bool decipher, table_reader read) {
+world_tables load_world_tables(int world_index, bool decipher, const table_reader& read) {
     loader load(world_index, decipher, true, read);
     world_tables tables;
     tables.m_disasters = load.businesses();

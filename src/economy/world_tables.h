@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -116,10 +116,10 @@ public:
 namespace data_helper {
 
 /// Gives the plain text of a table by its resource path, or nothing.
-using table_reader = std::optional<std::string> (*)(const std::string& path, bool decipher);
+using table_reader = std::function<std::optional<std::string>(const std::string& path, bool decipher)>;
 std::optional<std::string> read_resource(const std::string& path, bool decipher);
 
-world_tables load_world_tables(int world_index, bool decipher, table_reader read = read_resource);
+world_tables load_world_tables(int world_index, bool decipher, const table_reader& read = read_resource);
 
 std::vector<world_tables::villain> load_world_villains(int world_index, bool decipher, bool with_sprites);
 std::vector<world_tables::villain> load_world_mega_discount_villains(int world_index, bool decipher, bool with_sprites);

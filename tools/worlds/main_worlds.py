@@ -63,16 +63,16 @@ NEON_CITY = World(
         Business(900, 1.135, 4, manager_price=6e3),
         Business(15e3, 1.125, 8, manager_price=90e3),
         Business(250e3, 1.115, 12, manager_price=1.5e6),
-        Business(4e6, 1.105, 20, manager_price=25e6),
-        Business(90e6, 1.095, 45, manager_price=500e6),
-        Business(2.5e9, 1.088, 120, manager_price=12e9),
-        Business(75e9, 1.078, 300, manager_price=300e9),
-        Business(2.5e12, 1.07, 900, manager_price=10e12),
+        Business(6e6, 1.105, 20, manager_price=30e6),
+        Business(200e6, 1.095, 30, manager_price=900e6),
+        Business(15e9, 1.088, 60, manager_price=60e9),
+        Business(1.5e12, 1.078, 300, manager_price=5e12),
+        Business(120e12, 1.07, 900, manager_price=300e12),
     ],
     end=302,
     cap_step=50,
-    pace=curve((3, 20), (8, MINUTE), (10, 10 * MINUTE), (13, 2 * HOUR), (30, 2 * HOUR), (300, 5 * HOUR)),
-    upgrade_spacing=curve((3, 0.3), (9, 0.3), (12, 0.6), (30, 0.75)),
+    pace=curve((3, 30), (5, 80), (11.5, 70), (14, 90 * MINUTE), (30, 2 * HOUR), (300, 4 * HOUR)),
+    upgrade_spacing=curve((3, 0.2), (11.5, 0.2), (13, 0.6), (30, 0.75)),
     dark_upgrade_spacing=curve((16, 2.5), (60, 3.5)),
     milestones=lambda index, cap: neon_milestones(index, 9750 if index == 9 else cap),
     group_milestones=group_milestones([50, 150, 300, 450, 550], 600, 100, 5000, 2),
@@ -100,7 +100,7 @@ def depths_milestones(index, cap):
 
 def depths_pace(wealth):
     tide = 1.6 ** math.sin(2 * math.pi * (wealth - 18) / 14) if wealth > 18 else 1
-    return curve((3, 25), (8, MINUTE), (10, 10 * MINUTE), (13, 2 * HOUR), (140, 3 * HOUR))(wealth) * tide
+    return curve((3, 40), (5, 160), (13, 110), (15, 2 * HOUR), (140, 3 * HOUR))(wealth) * tide
 
 
 LIQUID_DEPTHS = World(
@@ -120,7 +120,7 @@ LIQUID_DEPTHS = World(
     end=140,
     cap_step=100,
     pace=depths_pace,
-    upgrade_spacing=curve((3, 0.35), (9, 0.35), (12, 0.6), (30, 0.7)),
+    upgrade_spacing=curve((3, 0.17), (13, 0.17), (14, 0.6), (30, 0.7)),
     dark_upgrade_spacing=curve((16, 2.5), (60, 3)),
     milestones=depths_milestones,
     # Between the round hundreds, the current carries one business at a time.
@@ -166,8 +166,8 @@ MOONSHOT = World(
     ],
     end=230,
     cap_step=125,
-    pace=curve((3, 20), (8, MINUTE), (10, 5 * MINUTE), (14, HOUR), (230, 2 * HOUR)),
-    upgrade_spacing=curve((3, 0.4), (9, 0.45), (30, 1.2)),
+    pace=curve((3, 30), (5, 60), (12, 70), (15, HOUR), (230, 2 * HOUR)),
+    upgrade_spacing=curve((3, 0.27), (12, 0.27), (14, 0.7), (30, 1.2)),
     dark_upgrade_spacing=curve((16, 2), (60, 4)),
     all_upgrade_period=3,
     milestones=moonshot_milestones,

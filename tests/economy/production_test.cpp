@@ -1,0 +1,177 @@
+#include "economy/small_world.h"
+
+#include <cmath>
+
+namespace orvanta {
+namespace {
+
+using production = small_world;
+
+TEST_F(production, multiplies_milestones_upgrades_and_investors) {
+    own(0, 100);
+    own(1, 25);
+    world().activated_upgrades = {0, 1, 2, 99, -1};
+    world().activated_investor_upgrades = {1};
+    world().investors = 100;
+    economy().update_production_and_cost();
+
+    // Both get the shared milestone (2), the shared upgrade (2) and 100 investors at 3% (4).
+    EXPECT_DOUBLE_EQ(business(0).production_in_sec, 100 * 1 * 16 * 3);
+    // The second also has its own milestone, one from its neighbour, one from the group and a dark-energy upgrade.
+    EXPECT_DOUBLE_EQ(business(1).production_in_sec, 25 * 20 * 16 * 5 * 3 * 7 * 5);
+    EXPECT_DOUBLE_EQ(economy().get_duration(0, 0), 1.0 / 4 / 2);
+    EXPECT_DOUBLE_EQ(economy().get_duration(1, 2), 10.0 / 2 / 2);
+    EXPECT_EQ(economy().get_total_unlocks_reached_in_current_world(), 3 + 1 + 2);
+
+    world().investors = 1e307;
+    economy().update_production_and_cost();
+    EXPECT_EQ(business(1).production_in_sec, 1e307);
+}
+
+TEST_F(production, turns_continuous_only_with_a_manager_and_a_short_cycle) {
+    world().speed_multipliers = 2;
+    own(0, 25);
+    EXPECT_DOUBLE_EQ(business(0).production_in_sec, 25);
+    own(0, 25, true);
+    EXPECT_DOUBLE_EQ(business(0).production_in_sec, 25 * 4 * 2);
+
+    world().permanent_multipliers = 3;
+    world().profit_multipliers = 2;
+    own(0, 25, true);
+    EXPECT_DOUBLE_EQ(business(0).production_in_sec, 25 * 4 * (3 + 2 + 2));
+
+    business(0).duration = 0.45 * 8;
+    own(0, 25, true);
+    EXPECT_DOUBLE_EQ(business(0).production_in_sec, 25 * (3 + 2));
+}
+
+TEST_F(production, stops_after_one_cycle_without_a_manager) {
+    own(1, 1, true);
+    EXPECT_TRUE(economy().run(0));
+    EXPECT_FALSE(economy().run(0));
+    play(10.5);
+    EXPECT_DOUBLE_EQ(world().money, 1 + 200);
+    EXPECT_FALSE(business(0).in_progress);
+    EXPECT_TRUE(business(1).in_progress);
+}
+
+TEST_F(production, follows_the_crystal_upgrades) {
+    const auto multipliers = [] {
+        return std::pair(economy().get_crystals_upgrade_multiplier(0, true),
+                         economy().get_crystals_upgrade_multiplier(1, true));
+    };
+    using testing::DoubleEq, testing::Pair;
+    business(0).megatoken_upgrades_count = 1;
+    EXPECT_THAT(multipliers(), Pair(DoubleEq(7.77), 1));
+    business(1).megatoken_upgrades_count = 1;
+    EXPECT_THAT(multipliers(), Pair(DoubleEq(17.77), DoubleEq(17.77)));
+    EXPECT_EQ(economy().get_next_power_crystals_upgrade_multiplier(false), 77);
+    world().cryptocoin_upgrades = 3;
+    EXPECT_THAT(multipliers(), Pair(DoubleEq(7777.77), DoubleEq(7777.77)));
+    EXPECT_EQ(economy().get_next_power_crystals_upgrade_multiplier(true), 1);
+
+    common().world_index = 10;
+    EXPECT_THAT(multipliers(), Pair(1, 1));
+    world().event_boost = world_data::event_boost_t::platinum_boost;
+    EXPECT_THAT(multipliers(), Pair(28, 28));
+}
+
+using buying = small_world;
+
+TEST_F(buying, takes_the_levels_of_the_mode_at_their_price) {
+    const struct {
+        mode chosen;
+        int level;
+        double money;
+        int reached;
+    } cases[] = {
+        {mode::x10, 1, 1e9, 11}, {mode::x10, 1, 20, 1},  {mode::x100, 60, 1e9, 100}, {mode::Next, 25, 1e9, 50},
+        {mode::Max, 1, 14, 4},   {mode::Max, 1, 4.2, 1}, {mode::Max, 1, 1e307, 100}, {mode::x1, 100, 1e9, 100},
+    };
+    for (const auto& [chosen, level, money, reached] : cases) {
+        own(0, level);
+        world().upgrade_type = chosen;
+        world().money = money;
+        double price = 0;
+        for (int paid = level; paid < reached; ++paid)
+            price += 4 * std::pow(1.07, paid);
+
+        EXPECT_EQ(economy().upgrade(0), reached > level);
+        EXPECT_EQ(business(0).level, reached);
+        EXPECT_NEAR(world().money, money - price, 1e-6);
+    }
+}
+
+TEST_F(buying, a_new_business_falls_back_to_one_level) {
+    world().upgrade_type = mode::x10;
+    world().money = 59;
+    EXPECT_FALSE(economy().activate(1));
+    world().money = 60;
+    EXPECT_TRUE(economy().activate(1));
+    EXPECT_TRUE(business(1).active);
+    EXPECT_EQ(business(1).level, 1);
+    EXPECT_EQ(world().money, 0);
+}
+
+TEST_F(buying, pays_the_crystals_of_a_group_milestone_once) {
+    for (int round = 0; round < 2; ++round) {
+        own(0, 100);
+        economy().upgrade_num(1, 35, true);
+        EXPECT_EQ(common().gold, 5 + 2);
+        EXPECT_EQ(common().cryptocoins, 3);
+        EXPECT_EQ(stored_world().max_reward_level_reached, 30);
+        economy().reset(0, false);
+    }
+    game.run(1);
+    EXPECT_TRUE(game.shows("7 Mind Crystals")) << game.describe_screen();
+}
+
+TEST_F(buying, free_levels_leave_the_price_alone) {
+    own(1, 5);
+    const double price = economy().get_price_of_upgrade(1, 1);
+    world().investors = 10;
+    EXPECT_TRUE(economy().buy_dark_energy_upgrade(0));
+    EXPECT_FALSE(economy().buy_dark_energy_upgrade(0));
+    EXPECT_FALSE(economy().buy_dark_energy_upgrade(1));
+    EXPECT_EQ(business(1).level, 15);
+    EXPECT_EQ(economy().get_price_of_upgrade(1, 1), price);
+    EXPECT_EQ(world().investors, 6);
+    EXPECT_EQ(world().spent_investors, 4);
+}
+
+TEST_F(buying, has_no_cap_in_an_event_and_never_overflows_the_level) {
+    enter(10);
+    own(0, 100);
+    world().upgrade_type = mode::Next;
+    world().money = economy().get_price_of_upgrade(0, 7) + 1;
+    EXPECT_TRUE(economy().upgrade(0));
+    EXPECT_EQ(business(0).level, 107);
+
+    business(0).coefficient = 1 + 1e-12;
+    world().money = 1e300;
+    EXPECT_TRUE(economy().upgrade(0));
+    EXPECT_EQ(business(0).level, std::numeric_limits<int>::max());
+    EXPECT_FALSE(economy().upgrade(0));
+}
+
+TEST_F(buying, is_saved_within_a_second) {
+    play(1.5);
+    const std::function<bool()> purchases[] = {
+        [] { return economy().upgrade(0); },
+        [] { return economy().buy_energy_upgrade(0); },
+        [] { return economy().hire_villain(economy().m_villains[1]); },
+    };
+    world().money = 1000;
+    for (const auto& purchase : purchases) {
+        ASSERT_TRUE(purchase());
+        play(1.1);
+        EXPECT_EQ(stored_world().money, world().money);
+    }
+    game.kill();
+    game.start();
+    EXPECT_EQ(business(0).level, 2);
+    EXPECT_TRUE(business(1).has_manager);
+}
+
+} // namespace
+} // namespace orvanta
