@@ -192,7 +192,8 @@ class Design:
     def _size_business(self, wealth, index):
         self.productivity[index] = 1
         wanted = NEWCOMER_SHARE * self._income_due(wealth) / self._incomes(wealth)[index]
-        self.productivity[index] = round_price(wanted)
+        # Where the pace slows down sharply, a dearer business must still be a better one.
+        self.productivity[index] = round_price(max(wanted, 2 * self.productivity[index - 1]))
 
     def _place_upgrade(self, wealth, number):
         world = self.world

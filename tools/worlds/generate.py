@@ -17,4 +17,5 @@ if __name__ == "__main__":
         design = Design(world)
         tables.write(design, Path(__file__).resolve().parents[2] / "assets")
         milestones = sum(map(len, design.milestones)) + len(world.group_milestones)
-        print(f"world {world.index}: {milestones} milestones, {len(design.upgrades)} + {len(design.dark_upgrades)} upgrades")
+        upgrades = f"{len(design.upgrades)} + {len(design.dark_upgrades)}"
+        print(f"world {world.index}: {milestones} milestones, {upgrades} upgrades")

@@ -23,7 +23,7 @@ def colors(accent, progress, panel, trough, header, muted):
 
 
 def opening(speed_levels, profit_levels):
-    """The first milestones of a business come thick and fast, and all of them double something."""
+    """The first milestones of a business. The late businesses get fewer, as investors are speeding things up by then."""
     levels = sorted([*speed_levels, *profit_levels])
     return [Milestone(level, 2, speed=level in speed_levels) for level in levels]
 
@@ -49,6 +49,8 @@ def group_milestones(speed_levels, start, step, last, multiplier, target=lambda 
 
 
 def neon_milestones(index, cap):
+    if index == 9:
+        cap = 9750  # Attribution reports this very level.
     step = 100 if cap < 7000 else 250
     later = [Milestone(level, 7 if level % 1000 == 0 else 3) for level in levels_up_to(cap, 500, step)]
     return opening([25, 50, 100, 200, 300, 400], [10, 75] if index < 6 else []) + later
@@ -74,7 +76,7 @@ NEON_CITY = World(
     pace=curve((3, 30), (5, 80), (11.5, 70), (14, 90 * MINUTE), (30, 2 * HOUR), (300, 4 * HOUR)),
     upgrade_spacing=curve((3, 0.2), (11.5, 0.2), (13, 0.6), (30, 0.75)),
     dark_upgrade_spacing=curve((16, 2.5), (60, 3.5)),
-    milestones=lambda index, cap: neon_milestones(index, 9750 if index == 9 else cap),
+    milestones=neon_milestones,
     group_milestones=group_milestones([50, 150, 300, 450, 550], 600, 100, 5000, 2),
     investor_upgrades=(17, 26, 45, 80, 130, 200, 270),
     discount=1e-5,
@@ -166,8 +168,8 @@ MOONSHOT = World(
     ],
     end=230,
     cap_step=125,
-    pace=curve((3, 30), (5, 60), (12, 70), (15, HOUR), (230, 2 * HOUR)),
-    upgrade_spacing=curve((3, 0.27), (12, 0.27), (14, 0.7), (30, 1.2)),
+    pace=curve((3, 30), (5, 100), (13, 55), (15, HOUR), (230, 2 * HOUR)),
+    upgrade_spacing=curve((3, 0.18), (13, 0.18), (14, 0.7), (30, 1.2)),
     dark_upgrade_spacing=curve((16, 2), (60, 4)),
     all_upgrade_period=3,
     milestones=moonshot_milestones,
