@@ -1,0 +1,168 @@
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "engine/scenes.h"
+#include "foundation/ui/controllers_holder.h"
+#include "screens/main/adventures_controller.h"
+#include "screens/main/boost_popups.h"
+#include "screens/meta/feature_popups.h"
+#include "screens/meta/unlock_notification.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+namespace orvanta {
+namespace {
+
+/// A player past the tutorials who owns the first three businesses and no manager.
+void prepare_owner() {
+    logic& rules = logic::enter_world();
+    support::skip_tutorials();
+    application::world().money = 1e6;
+    rules.activate(1);
+    rules.activate(2);
+}
+
+engine::node on_screen(std::string_view path) {
+    return engine::scenes::current_root().child(path);
+}
+
+std::string text_of(std::string_view path) {
+    return engine::label(on_screen(path)).text();
+}
+
+TEST(side_buttons, run_all_starts_the_idle_businesses_from_the_last_one) {
+    support::played_game game({}, prepare_owner);
+    game.run(0.5);
+    for (const int index : {2, 1, 0}) {
+        EXPECT_EQ(text_of("m_run_all/m_active_timer"), std::to_string(index + 1));
+        EXPECT_EQ(engine::image(on_screen("m_run_all/m_active_image")).source(), logic::current().m_disasters[index].icon);
+        game.driver().tap(playtest::driver::find("m_run_all").value().point);
+        game.run(0.05);
+        EXPECT_TRUE(application::world().businesses[index].in_progress);
+    }
+    EXPECT_FALSE(game.can_tap("m_run_all"));
+}
+
+TEST(side_buttons, a_boost_is_reached_by_its_button_which_then_counts_down) {
+    support::played_game game({}, prepare_owner);
+    game.tap("m_speed_boost");
+    EXPECT_TRUE(is_window_shown<boost_controller>());
+    EXPECT_EQ(text_of("m_speed_boost/m_active_timer"), "");
+    logic::current().on_speed_boosted();
+    game.tap("m_close");
+    game.run(1);
+    EXPECT_EQ(text_of("m_speed_boost/m_active_timer"), "3h 59m");
+    game.tap("m_profit_boost");
+    EXPECT_TRUE(is_window_shown<profit_boost_controller>());
+}
+
+TEST(side_buttons, a_free_reward_drains_away_when_it_is_left_alone) {
+    support::played_game game({}, prepare_owner);
+    logic::current().m_is_free_reward_available = true;
+    game.run_until([] { return logic::current().has_generated_free_reward(); });
+    const auto lifetime = static_cast<double>(application::common().free_reward_end_time_s - network_time::now_seconds());
+    game.run(lifetime / 2);
+    EXPECT_TRUE(game.can_tap("m_ad_reward"));
+    EXPECT_NEAR(on_screen("m_ad_reward/m_outline").get_number("progress"), 0.5, 0.02);
+    game.run(lifetime / 2 + 1);
+    EXPECT_FALSE(game.can_tap("m_ad_reward"));
+    EXPECT_FALSE(logic::current().has_generated_free_reward());
+}
+
+TEST(side_buttons, scroll_by_their_arrows_only_while_they_do_not_fit) {
+    support::played_game game({.remote_config = "{}"}, prepare_owner);
+    game.run(1);
+    engine::robot::save_picture("/tmp/pl_h_1.png"); //SHOT
+    EXPECT_FALSE(game.can_tap("m_scroll_down_button"));
+
+    common_data& common = application::common();
+    logic::current().m_is_free_reward_available = logic::current().m_is_ads_investors_bonus_available = true;
+    common.free_reward_end_time_s = common.ads_investors_bonus_end_time_s = common.investors_offer_end_time =
+        network_time::now_seconds() + 20;
+    application::world().num_investor_claims = 1;
+    common.free_reward_amount = 5;
+    common.free_gift_end_time_s = network_time::now_seconds() + 3600;
+    game.run(1.5);
+    logic::current().on_speed_boosted(); game.run(5); unlock_notification::instance()->show(1,"Graphics Rig speed x2"); game.run(1); engine::robot::save_picture("/tmp/pl_h_2.png"); //SHOT
+    EXPECT_FALSE(game.can_tap("m_cross_promo"));
+    for (int step = 0; step < 3; ++step)
+        game.tap("m_scroll_down_button");
+    EXPECT_TRUE(game.can_tap("m_cross_promo"));
+    EXPECT_FALSE(game.can_tap("m_speed_boost"));
+    for (int step = 0; step < 3; ++step)
+        game.tap("m_scroll_up_button");
+    EXPECT_TRUE(game.can_tap("m_speed_boost"));
+
+    game.tap("m_scroll_down_button");
+    game.run(20);
+    EXPECT_FALSE(game.can_tap("m_scroll_down_button"));
+    EXPECT_TRUE(game.can_tap("m_speed_boost") && game.can_tap("m_cross_promo"));
+}
+
+TEST(indicators, follow_the_currencies_and_lead_to_more) {
+    support::played_game game({}, prepare_owner);
+    application::common().gold = 125;
+    application::common().cryptocoins = 18;
+    application::common().megatokens = 2340;
+    game.tap("m_cryptocoin_indicator");
+    EXPECT_EQ(text_of("m_gold_indicator/m_value"), "125");
+    EXPECT_EQ(text_of("m_cryptocoin_indicator/m_value"), "18");
+    EXPECT_EQ(text_of("m_megatoken_indicator/m_value"), "2340");
+    EXPECT_TRUE(is_window_shown<adventures_controller>());
+}
+
+TEST(unlock_toast, stays_five_seconds_after_the_latest_milestone_or_until_pressed) {
+    support::played_game game({}, prepare_owner);
+    const auto is_shown = [] { return on_screen("m_toast_layer/m_holder").is_active(); };
+    logic::current().upgrade_num(0, logic::current().get_next(0, 1) - 1, true);
+    EXPECT_TRUE(is_shown());
+    game.run(3);
+    unlock_notification::instance()->show(100, "Everything");
+    game.run(4.8);
+    EXPECT_TRUE(game.shows("Everything"));
+    EXPECT_EQ(engine::image(on_screen("m_toast_layer/m_business_icon")).source(), "art/icons/all_businesses");
+    game.run(0.4);
+    EXPECT_FALSE(is_shown());
+
+    unlock_notification::instance()->show(0, "Again");
+    game.tap("m_toast_layer/m_holder");
+    EXPECT_FALSE(is_shown());
+}
+
+TEST(feature_popups, new_goals_are_paid_once_and_only_with_enough_gold) {
+    support::played_game game({}, prepare_owner);
+    const std::int64_t price = config::current().gold_to_refresh_goals;
+    int refreshed = 0;
+    application::common().gold = price;
+    const auto offer = [&] {
+        engine::start(window<refresh_goals_controller>()->show_and_wait([&] { ++refreshed; }));
+        game.run(1); engine::robot::save_picture("/tmp/pl_h_3.png"); //SHOT
+        game.tap("m_use_crystals_button");
+    };
+    offer();
+    EXPECT_FALSE(is_window_shown<refresh_goals_controller>());
+    offer();
+    EXPECT_TRUE(is_window_shown<refresh_goals_controller>());
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(application::common().gold, 0);
+}
+
+TEST(feature_popups, the_request_for_a_review_comes_back_only_to_those_who_closed_it) {
+    for (const bool rates : {false, true}) {
+        support::played_game game({}, [] {
+            prepare_owner();
+            application::common().sessions_count = 24;
+            application::common().offer_available = 0;
+        });
+        game.run_until(is_window_shown<rate_app_controller>);
+        game.run(1); engine::robot::save_picture("/tmp/pl_h_4.png"); //SHOT
+        game.tap(rates ? "m_rate_button" : "m_close");
+        EXPECT_FALSE(is_window_shown<rate_app_controller>());
+        EXPECT_EQ(application::common().show_rate_app, !rates);
+    }
+}
+
+} // namespace
+} // namespace orvanta

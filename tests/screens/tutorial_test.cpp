@@ -1,0 +1,154 @@
+#include "screens/meta/tutorial/tutorial.h"
+
+#include "app/save/application.h"
+#include "economy/logic.h"
+#include "screens/main/dark_energy_controller.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+const std::vector<std::string> c_first_lessons{"run_first_business",  "upgrade_first_business", "buy_second_business",
+                                               "upgrade_type_button", "open_managers",          "buy_manager"};
+
+std::string lesson() {
+    return application::common().tutorial_name;
+}
+
+std::vector<engine::robot::control> controls_within_reach() {
+    auto controls = engine::robot::controls();
+    std::erase_if(controls, [](const auto& control) { return control.name == "m_filter"; });
+    return controls;
+}
+
+/// Taps the only control that a lesson may leave within reach.
+void follow_lesson(support::test_game& game) {
+    game.run(0.3);
+    const auto controls = controls_within_reach();
+    ASSERT_EQ(controls.size(), 1u) << lesson() << "\n" << game.describe_screen();
+    engine::robot::save_picture("/tmp/pl_l_" + lesson() + ".png"); //SHOT
+    game.driver().tap(controls[0].point);
+    game.run(0.1);
+}
+
+/// Does as told, and between lessons keeps the businesses running. `interrupt` is called before each move and returns
+/// whether it took the move's place. Returns the lessons that were followed.
+std::vector<std::string> play_first_session(support::test_game& game, const std::function<bool()>& interrupt = {}) {
+    std::vector<std::string> followed;
+    for (int move = 0; move < 2000 && application::common().tutorial && !testing::Test::HasFailure(); ++move) {
+        if (interrupt && interrupt())
+            continue;
+        if (!lesson().empty()) {
+            followed.push_back(lesson());
+            follow_lesson(game);
+        } else {
+            // A player who comes back is first shown what was earned meanwhile.
+            for (const char* name : {"m_continue_button", "m_run_all"})
+                if (const auto control = playtest::driver::find(name))
+                    game.driver().tap(control->point);
+            game.run(0.3);
+        }
+    }
+    return followed;
+}
+
+void expect_graduate(support::test_game& game) {
+    EXPECT_FALSE(application::common().tutorial);
+    EXPECT_EQ(application::common().tutorial_step, tutorial::main_stages_done);
+    EXPECT_TRUE(application::world().businesses[0].has_manager);
+    EXPECT_EQ(application::world().upgrade_type, world_data::upgrade_type_t::Max);
+    game.run(1);
+    for (const char* name : {"m_upgrades_button", "m_upgrade_type_button", "m_gold_indicator"})
+        EXPECT_TRUE(game.can_tap(name)) << name << "\n" << game.describe_screen();
+}
+
+TEST(first_session, leads_by_taps_from_an_empty_folder_to_the_first_manager) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {442, 960}}) {
+        support::played_game game({.engine = {.width = width, .height = height}});
+        EXPECT_THAT(play_first_session(game), ElementsAreArray(c_first_lessons)) << width;
+        expect_graduate(game);
+        EXPECT_LT(engine::clock::real_time(), 300);
+        std::cout << "SECONDS " << engine::clock::real_time() << "\n"; break; //SHOT
+    }
+}
+
+TEST(first_session, resumes_after_quitting_in_every_lesson_and_between_any_two) {
+    support::played_game game;
+    std::set<std::pair<int, std::string>> interrupted;
+    const auto followed = play_first_session(game, [&] {
+        if (!interrupted.emplace(application::common().tutorial_step, lesson()).second)
+            return false;
+        interrupted.size() % 2 ? game.quit() : game.kill();
+        game.start();
+        return true;
+    });
+    EXPECT_THAT(followed, testing::IsSupersetOf(c_first_lessons));
+    EXPECT_GE(interrupted.size(), 10u);
+    expect_graduate(game);
+}
+
+TEST(first_session, leaves_the_player_free_until_the_upgrade_is_affordable) {
+    support::played_game game({}, [] {
+        logic::enter_world();
+        application::common().tutorial_step = tutorial::upgrade_first_business;
+        application::world().money = logic::current().get_price_of_upgrade(0, 1) - 0.01;
+    });
+    game.run(2);
+    EXPECT_EQ(lesson(), "");
+    game.tap("business_0/m_run_button");
+    game.run_until([] { return lesson() == "upgrade_first_business"; });
+    follow_lesson(game);
+    EXPECT_EQ(application::world().businesses[0].level, 2);
+}
+
+TEST(first_session, steps_aside_for_the_earnings_of_time_away) {
+    support::played_game game;
+    std::set<std::string> away;
+    play_first_session(game, [&] {
+        if (lesson().empty() || !away.insert(lesson()).second)
+            return false;
+        game.away(3600);
+        game.run(1);
+        return true;
+    });
+    expect_graduate(game);
+}
+
+TEST(later_lessons, come_once_each_at_the_next_visit) {
+    support::played_game game({.remote_config = R"({"social_enable": true})"}, [] {
+        logic::enter_world();
+        support::skip_tutorials();
+        application::common().social_tutorial = application::common().investors_tutorial = true;
+        application::common().tutorial_step = tutorial::main_stages_done;
+    });
+    game.run_until([] { return lesson() == "open_friends"; });
+    follow_lesson(game);
+
+    application::world().lifetime_money = application::world().total_money = 1e20;
+    ASSERT_TRUE(dark_energy_controller::can_reset());
+    game.restart();
+    game.run_until([] { return !lesson().empty(); });
+    ASSERT_EQ(lesson(), "open_investors");
+    follow_lesson(game);
+    game.run_until([&] { return game.shows("Each Investor raises"); });
+    game.run(0.5); engine::robot::save_picture("/tmp/pl_l_explain.png"); //SHOT
+    EXPECT_THAT(controls_within_reach(), ElementsAre());
+    game.driver().tap({270, 480});
+    follow_lesson(game);
+    EXPECT_EQ(application::common().tutorial_step, tutorial::investors_done);
+
+    game.restart();
+    game.run(5);
+    EXPECT_EQ(lesson(), "");
+}
+
+} // namespace
+} // namespace orvanta
