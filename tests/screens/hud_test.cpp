@@ -37,7 +37,8 @@ TEST(side_buttons, run_all_starts_the_idle_businesses_from_the_last_one) {
     game.run(0.5);
     for (const int index : {2, 1, 0}) {
         EXPECT_EQ(text_of("m_run_all/m_active_timer"), std::to_string(index + 1));
-        EXPECT_EQ(engine::image(on_screen("m_run_all/m_active_image")).source(), logic::current().m_disasters[index].icon);
+        EXPECT_EQ(engine::image(on_screen("m_run_all/m_active_image")).source(),
+                  logic::current().m_disasters[index].icon);
         game.driver().tap(playtest::driver::find("m_run_all").value().point);
         game.run(0.05);
         EXPECT_TRUE(application::world().businesses[index].in_progress);
@@ -62,7 +63,8 @@ TEST(side_buttons, a_free_reward_drains_away_when_it_is_left_alone) {
     support::played_game game({}, prepare_owner);
     logic::current().m_is_free_reward_available = true;
     game.run_until([] { return logic::current().has_generated_free_reward(); });
-    const auto lifetime = static_cast<double>(application::common().free_reward_end_time_s - network_time::now_seconds());
+    const auto lifetime =
+        static_cast<double>(application::common().free_reward_end_time_s - network_time::now_seconds());
     game.run(lifetime / 2);
     EXPECT_TRUE(game.can_tap("m_ad_reward"));
     EXPECT_NEAR(on_screen("m_ad_reward/m_outline").get_number("progress"), 0.5, 0.02);
@@ -74,7 +76,6 @@ TEST(side_buttons, a_free_reward_drains_away_when_it_is_left_alone) {
 TEST(side_buttons, scroll_by_their_arrows_only_while_they_do_not_fit) {
     support::played_game game({.remote_config = "{}"}, prepare_owner);
     game.run(1);
-    engine::robot::save_picture("/tmp/pl_h_1.png"); //SHOT
     EXPECT_FALSE(game.can_tap("m_scroll_down_button"));
 
     common_data& common = application::common();
@@ -85,7 +86,6 @@ TEST(side_buttons, scroll_by_their_arrows_only_while_they_do_not_fit) {
     common.free_reward_amount = 5;
     common.free_gift_end_time_s = network_time::now_seconds() + 3600;
     game.run(1.5);
-    logic::current().on_speed_boosted(); game.run(5); unlock_notification::instance()->show(1,"Graphics Rig speed x2"); game.run(1); engine::robot::save_picture("/tmp/pl_h_2.png"); //SHOT
     EXPECT_FALSE(game.can_tap("m_cross_promo"));
     for (int step = 0; step < 3; ++step)
         game.tap("m_scroll_down_button");
@@ -138,7 +138,6 @@ TEST(feature_popups, new_goals_are_paid_once_and_only_with_enough_gold) {
     application::common().gold = price;
     const auto offer = [&] {
         engine::start(window<refresh_goals_controller>()->show_and_wait([&] { ++refreshed; }));
-        game.run(1); engine::robot::save_picture("/tmp/pl_h_3.png"); //SHOT
         game.tap("m_use_crystals_button");
     };
     offer();
@@ -157,7 +156,6 @@ TEST(feature_popups, the_request_for_a_review_comes_back_only_to_those_who_close
             application::common().offer_available = 0;
         });
         game.run_until(is_window_shown<rate_app_controller>);
-        game.run(1); engine::robot::save_picture("/tmp/pl_h_4.png"); //SHOT
         game.tap(rates ? "m_rate_button" : "m_close");
         EXPECT_FALSE(is_window_shown<rate_app_controller>());
         EXPECT_EQ(application::common().show_rate_app, !rates);

@@ -34,7 +34,6 @@ void follow_lesson(support::test_game& game) {
     game.run(0.3);
     const auto controls = controls_within_reach();
     ASSERT_EQ(controls.size(), 1u) << lesson() << "\n" << game.describe_screen();
-    engine::robot::save_picture("/tmp/pl_l_" + lesson() + ".png"); //SHOT
     game.driver().tap(controls[0].point);
     game.run(0.1);
 }
@@ -76,7 +75,6 @@ TEST(first_session, leads_by_taps_from_an_empty_folder_to_the_first_manager) {
         EXPECT_THAT(play_first_session(game), ElementsAreArray(c_first_lessons)) << width;
         expect_graduate(game);
         EXPECT_LT(engine::clock::real_time(), 300);
-        std::cout << "SECONDS " << engine::clock::real_time() << "\n"; break; //SHOT
     }
 }
 
@@ -91,7 +89,7 @@ TEST(first_session, resumes_after_quitting_in_every_lesson_and_between_any_two) 
         return true;
     });
     EXPECT_THAT(followed, testing::IsSupersetOf(c_first_lessons));
-    EXPECT_GE(interrupted.size(), 10u);
+    EXPECT_GT(interrupted.size(), c_first_lessons.size());
     expect_graduate(game);
 }
 
@@ -139,7 +137,6 @@ TEST(later_lessons, come_once_each_at_the_next_visit) {
     ASSERT_EQ(lesson(), "open_investors");
     follow_lesson(game);
     game.run_until([&] { return game.shows("Each Investor raises"); });
-    game.run(0.5); engine::robot::save_picture("/tmp/pl_l_explain.png"); //SHOT
     EXPECT_THAT(controls_within_reach(), ElementsAre());
     game.driver().tap({270, 480});
     follow_lesson(game);

@@ -33,7 +33,7 @@ engine::task<> tutorial::run_follow_ups() {
 engine::task<> tutorial::teach_friends() {
     if (application::instance().m_seconds_since_start < c_fresh_launch_seconds)
         co_await engine::wait_seconds(c_settling_seconds);
-    co_await present_on_main_screen({"open_friends", "TUTORIAL_OPEN_FRIENDS", left_bottom, c_above_bar},
+    co_await present_on_main_screen({"open_friends", "TUTORIAL_OPEN_FRIENDS", right_bottom, c_above_bar},
                                     disasters_controller::instance()->m_friends_button->m_button);
     application::common().social_tutorial = false;
     application::instance().save();
@@ -46,7 +46,7 @@ engine::task<> tutorial::teach_investors() {
                (screen->is_main_screen_only() || is_window_shown<dark_energy_controller>());
     });
     if (!is_window_shown<dark_energy_controller>())
-        co_await present_on_main_screen({"open_investors", "TUTORIAL_OPEN_INVESTORS", left_bottom, c_above_bar},
+        co_await present_on_main_screen({"open_investors", "TUTORIAL_OPEN_INVESTORS", right_bottom, c_above_bar},
                                         screen->m_time_travel_button->m_button);
     dim_screen(true);
     application::common().tutorial_name = "claim_investors";
