@@ -1,5 +1,6 @@
 #include "economy/world_tables.h"
 
+#include "app/save/application.h"
 #include "economy/table.h"
 #include "engine/resources.h"
 #include "foundation/data/encryption_helper.h"
@@ -255,7 +256,9 @@ std::string world_path(int world_index, std::string_view name) {
 }
 
 std::string world_picture(int world_index, std::string_view name) {
-    std::string path = fmt::format("worlds/{}/art/{}", world_index, name);
+    const bool is_tutorial = world_index == application::tutorial_basic_event_index;
+    std::string path =
+        fmt::format("worlds/{}/art/{}", is_tutorial ? application::events_start_index : world_index, name);
     return engine::resources::exists(path) ? path : "";
 }
 

@@ -128,7 +128,8 @@ load_world_small_discount_and_fast_activate_villains(int world_index, bool decip
 
 /// "worlds/N/" and the name.
 std::string world_path(int world_index, std::string_view name);
-/// The path of a picture in the world's art folder; empty when there is none.
+/// The path of a picture in the world's art folder; empty when there is none. The tutorial event has the pictures of
+/// the first event world.
 std::string world_picture(int world_index, std::string_view name);
 
 /// Reads "250", "1.5e20" or "2 Decillion". What cannot be read is logged and gives 0; an unknown name is ignored.

@@ -89,6 +89,10 @@ class World:
     investor_upgrades: tuple = ()
     # Further tables to write as they are: name -> rows, the header first.
     extra_tables: dict = field(default_factory=dict)
+    # Event worlds: the constants of the goal generator.
+    goal_setup: Optional[dict] = None
+    # The world whose names this one shares.
+    texts_of: Optional[int] = None
 
 
 def curve(*points):

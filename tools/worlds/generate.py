@@ -6,11 +6,12 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
+import event_worlds
 import main_worlds
 import tables
 from design import Design
 
-WORLDS = main_worlds.WORLDS
+WORLDS = main_worlds.WORLDS + event_worlds.WORLDS
 
 if __name__ == "__main__":
     for world in WORLDS:

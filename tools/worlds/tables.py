@@ -103,10 +103,12 @@ def write_csv(path, rows):
 def write(design, assets):
     world = design.world
     folder = assets / "worlds" / str(world.index)
-    with (TEXTS / f"{world.index}.csv").open(encoding="utf-8", newline="") as file:
+    with (TEXTS / f"{world.texts_of or world.index}.csv").open(encoding="utf-8", newline="") as file:
         texts = {row[0]: row for row in csv.reader(file)}
     extension = ".cipher.csv" if world.index < FIRST_EVENT_WORLD else ".csv"
     for name, rows in tables(design, texts):
         write_csv(folder / (name + extension), rows)
     write_csv(folder / "localization.csv", text_rows(design, texts))
     (folder / "color_preset.json").write_text(json.dumps(world.colors, indent=4) + "\n")
+    if world.goal_setup:
+        (folder / "goal_setup.cipher.json").write_text(json.dumps(world.goal_setup, indent=4) + "\n")
