@@ -34,6 +34,8 @@ void wheel(vec2 point, int notches);
 /// A line feed presses Enter and '\b' presses Backspace.
 void type(std::string_view text);
 
+void minimise();
+
 bool save_picture(const std::string& file);
 
 } // namespace engine::robot

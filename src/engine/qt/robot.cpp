@@ -165,6 +165,10 @@ void type(std::string_view text) {
     }
 }
 
+void minimise() {
+    QMetaObject::invokeMethod(window(), &QWindow::showMinimized, Qt::QueuedConnection);
+}
+
 bool save_picture(const std::string& file) {
     // A lifted control is drawn from what the frame before has rendered.
     stage::current().window().grabWindow();

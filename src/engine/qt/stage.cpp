@@ -102,7 +102,7 @@ stage::stage(const runtime_options& options) {
     m_window->setColor(Qt::black);
     m_window->installEventFilter(this);
     const QSize size(options.width, options.height);
-    m_window->resize(options.stepped ? size : fitting_on(*m_window->screen(), size));
+    m_window->resize(QGuiApplication::platformName() == "offscreen" ? size : fitting_on(*m_window->screen(), size));
     if (!options.stepped)
         m_window->setMinimumSize({240, 400});
 
@@ -155,7 +155,8 @@ void stage::polish() {
 }
 
 void stage::draw_if_changed() {
-    if (!std::exchange(m_changed, false))
+    // Qt delivers a request for an update only after a delay of its own.
+    if (!std::exchange(m_changed, false) && !QQuickWindowPrivate::get(m_window.get())->updateRequestPending)
         return;
     m_drawing = true;
     QEvent request(QEvent::UpdateRequest);

@@ -1,0 +1,220 @@
+// Measures a late game of the first world beside a bare scene, on the software renderer at 540 x 960.
+// Frames are timed on the stepped clock. What depends on real time is measured by a second process, on the real one.
+
+#include "app/save/application.h"
+#include "app/startup/launch.h"
+#include "app/startup/startup_screen.h"
+#include "balance/player.h"
+#include "engine/scenes.h"
+#include "foundation/ui/base_controller.h"
+#include "playtest/game_driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace orvanta;
+using playtest::driver;
+using playtest::game_driver;
+
+double milliseconds_now() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double resident_megabytes() {
+    std::size_t size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * getpagesize()) / (1 << 20);
+}
+
+void report(const std::string& measure, const std::string& result) {
+    fmt::print("{:<48}{}\n", measure, result);
+    std::fflush(stdout);
+}
+
+/// The best of several rounds, as other work on the machine can only add to it.
+template <class Frame>
+double milliseconds_per(Frame frame) {
+    constexpr int c_frames = 236;
+    double best = INFINITY;
+    for (int round = 0; round < 7; ++round) {
+        const double start = milliseconds_now();
+        for (int i = 0; i < c_frames; ++i)
+            frame();
+        best = std::min(best, (milliseconds_now() - start) / c_frames);
+    }
+    return best;
+}
+
+struct frame_times {
+    explicit frame_times(driver& hands)
+        : undrawn(milliseconds_per([&] { hands.step(); })), drawn(milliseconds_per([&] { hands.draw(1); })) {}
+
+    double undrawn;
+    double drawn;
+};
+
+frame_times time_bare_scene() {
+    driver hands;
+    engine::instantiate("tests/bare_rows", engine::screen::canvas());
+    return frame_times(hands);
+}
+
+/// Every business far along and managed, most upgrades bought, and enough left for the next.
+void become_a_tycoon() {
+    common_data& common = application::common();
+    common.tutorial = common.investors_tutorial = common.event_tutorial = common.social_tutorial = common.show_rate_app = false;
+    common.tutorial_name.clear();
+    common.tutorial_step = 7;
+    common.tutorial_basic_event_start_time = 1;
+    common.unlocked_worlds = {0, 1, 2};
+    balance::player player(logic::current());
+    for (int round = 0; round < 40; ++round) {
+        application::world().money = 1e140;
+        player.shop();
+    }
+    application::world().money = 1e160;
+    application::instance().save();
+}
+
+/// The control that closes whatever is open.
+std::optional<engine::robot::control> way_out() {
+    for (const char* name : {"m_close", "m_close_button", "m_continue", "m_ok", "m_no", "m_background"})
+        if (auto control = driver::find(name))
+            return control;
+    return std::nullopt;
+}
+
+void reach_main_screen(driver& hands) {
+    hands.run(3);
+    for (int popups = 0; popups < 20 && background_controller::is_any_active(); ++popups) {
+        if (const auto control = way_out())
+            hands.tap(control->point);
+        hands.run(1.5);
+    }
+}
+
+void measure_stepped(const platform::options& options) {
+    const frame_times bare = time_bare_scene();
+    const engine::runtime_options today{.date = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() - std::chrono::hours(1))};
+    {
+        game_driver game(options, today);
+        game.run(3);
+        become_a_tycoon();
+    }
+    game_driver game(options, today);
+    reach_main_screen(game);
+    // With nothing in hand, the counter changes in every frame.
+    const double savings = std::exchange(application::world().money, 0);
+    const frame_times full(game);
+    application::world().money = savings;
+    const auto compared = [](double ours, double yardstick) { return fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", ours, yardstick, ours / yardstick); };
+    report("a frame, not drawn", compared(full.undrawn, bare.undrawn));
+    report("a frame, drawn", compared(full.drawn, bare.drawn));
+
+    std::string memory;
+    for (int change = 1; change <= 102; ++change) {
+        engine::start(application::instance().change_world(change % 3, true));
+        game.run(1.5);
+        game.draw(1);
+        if (change % 30 == 12)
+            memory += fmt::format("{:.0f} MB after {}; ", resident_megabytes(), change);
+    }
+    report("memory over changes of world", memory);
+}
+
+/// Taps, and returns the longest time from one frame to the next in the half second after it.
+engine::task<double> longest_frame_after_tap(engine::vec2 point) {
+    engine::robot::press(point);
+    engine::robot::release(point);
+    double longest = 0;
+    for (const double end = milliseconds_now() + 500; milliseconds_now() < end;) {
+        const double before = milliseconds_now();
+        co_await engine::next_frame();
+        longest = std::max(longest, milliseconds_now() - before);
+    }
+    co_return longest;
+}
+
+engine::task<> close_everything() {
+    for (int popups = 0; popups < 20 && background_controller::is_any_active(); ++popups) {
+        if (const auto control = way_out())
+            co_await longest_frame_after_tap(control->point);
+        co_await engine::wait_seconds(0.7);
+    }
+}
+
+engine::task<> open_every_window() {
+    for (const auto& opener : engine::robot::controls()) {
+        const bool leaves_the_world = opener.path.find("event") != std::string::npos;
+        if (opener.path.starts_with("m_businesses") || leaves_the_world || !driver::find(opener.path))
+            continue;
+        const double longest = co_await longest_frame_after_tap(driver::find(opener.path)->point);
+        if (background_controller::is_any_active())
+            report("first opening by " + opener.name, fmt::format("{:.0f} ms", longest));
+        if (const auto buy = driver::find("m_buy_button"); buy && opener.name == "m_upgrades_button")
+            report("buying an upgrade with its list open", fmt::format("{:.0f} ms", co_await longest_frame_after_tap(buy->point)));
+        co_await close_everything();
+    }
+}
+
+/// On a thread, since no frames run while the window is minimised.
+void watch_minimised_then_quit() {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::clock_t before = std::clock();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    report("minimised", fmt::format("{:.2f}% of a core", 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 4));
+    std::raise(SIGTERM);
+}
+
+engine::task<> measure_live(double launched_at, std::jthread* watcher) {
+    co_await engine::wait_until([] { return engine::scenes::current_name() == "game" && !startup_screen::instance(); });
+    co_await engine::next_frame();
+    report("start to playable main screen", fmt::format("{:.0f} ms", milliseconds_now() - launched_at));
+    co_await engine::wait_seconds(4);
+    co_await close_everything();
+    co_await open_every_window();
+    report("memory, with those windows built", fmt::format("{:.0f} MB", resident_megabytes()));
+    *watcher = std::jthread(watch_minimised_then_quit);
+    engine::robot::minimise();
+}
+
+int run_live(const platform::options& options, double launched_at) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::jthread watcher;
+    engine::runtime runtime({.stepped = false});
+    launch(options);
+    engine::start(measure_live(launched_at, &watcher));
+    runtime.run();
+    return 0;
+}
+
+int run_all(platform::options options) {
+    options.data_dir = std::filesystem::temp_directory_path() / fmt::format("orvanta-benchmark-{}", getpid());
+    measure_stepped(options);
+    const int result = std::system(fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now()).c_str());
+    std::filesystem::remove_all(options.data_dir);
+    return result == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    double launched_at = 0;
+    const platform::option second_process{"--launched-at", "MS", "marks the benchmark's own second process",
+                                          [&](const std::string& value) { return (launched_at = std::atof(value.c_str())) > 0; }};
+    return platform::run_program(argc, argv, {second_process}, [&](const platform::options& options) {
+        return launched_at > 0 ? run_live(options, launched_at) : run_all(options);
+    });
+}
