@@ -9,6 +9,7 @@
 #include "online/social_service.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
+#include "shop/smart_offers/smart_offers_api.h"
 
 #include <algorithm>
 
@@ -94,7 +95,8 @@ bool logic::activate(int index) {
         mmp::on_all_businesses_unlocked(common().world_index);
     if (!had_group_reward && world().max_reward_level_reached > 0)
         analytics::on_achievement("all_disasters_unlocked");
-    // LATER(shop): in world 0, smart_offers_api::on_business_level_purchased
+    if (common().is_main_world())
+        smart_offers_api::instance().on_business_level_purchased();
     return true;
 }
 
@@ -110,7 +112,8 @@ bool logic::upgrade(int index) {
         return false;
     upgrade_num(index, count, false);
     m_on_money_spent_stream.send(price);
-    // LATER(shop): in world 0, smart_offers_api::on_business_level_purchased
+    if (common().is_main_world())
+        smart_offers_api::instance().on_business_level_purchased();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "economy/logic.h"
 
 #include "economy/shorthands.h"
+#include "shop/smart_offers/smart_offers_api.h"
 
 #include <algorithm>
 
@@ -110,13 +111,12 @@ void tick_progressive_offer() {
 
 } // namespace
 
-void logic::on_purchase(const purchase_item& /*purchased_item*/, bool /*is_restored*/) {
-    // LATER(shop): smart_offers_api::on_purchase(purchased_item, is_restored)
+void logic::on_purchase(const purchase_item& purchased_item, bool is_restored) {
+    smart_offers_api::instance().on_purchase(purchased_item, is_restored);
 }
 
 bool logic::is_legacy_special_offers_logic_active() const {
-    // LATER(shop): return !smart_offers_api::is_feature_enabled
-    return true;
+    return !smart_offers_api::is_feature_enabled();
 }
 
 void logic::tick_special_offer() {

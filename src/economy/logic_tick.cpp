@@ -4,6 +4,7 @@
 #include "economy/shorthands.h"
 #include "foundation/util/random_choice.h"
 #include "online/social_service.h"
+#include "shop/smart_offers/smart_offers_api.h"
 
 #include <algorithm>
 
@@ -66,7 +67,8 @@ void logic::core_tick() {
     tick_ad_rewards();
     update_permanent_no_ads_pass_stage_online();
     update_permanent_no_ads_pass_offer_visibility();
-    // LATER(shop): outside event worlds, smart_offers_api::update_state
+    if (!common().is_game_event())
+        smart_offers_api::instance().update_state();
     if (is_legacy_special_offers_logic_active())
         tick_special_offer();
 

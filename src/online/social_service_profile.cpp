@@ -6,7 +6,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "foundation/data/serializer.h"
-#include "online/detached.h"
+#include "foundation/reactive/detached.h"
 #include "online/social_api.h"
 #include "online/user_id.h"
 #include "platform/preferences.h"

@@ -40,7 +40,7 @@ struct shop_config {
         std::string id;
         localized_string title;
         localized_string best_value_lable;
-        /// Both are looked up in the folder of the current world.
+        /// Both are pictures of the current world.
         std::string banner_in_popup_sprite_name;
         std::string banner_in_shop_sprite_name;
         /// How often it can be bought in one event.

@@ -38,6 +38,8 @@ struct purchase_item {
         /// Days.
         std::int64_t m_time_warp = 0;
         std::int64_t m_investors_claim = 0;
+
+        RECORD_FIELDS(pack, m_crystals, m_multiplier, m_multiplier_count, m_time_warp, m_investors_claim)
     };
 
     std::string m_id;
@@ -55,6 +57,9 @@ struct purchase_item {
     std::string m_price;
     float m_price_localized = 0;
     std::string m_currency;
+
+    RECORD_FIELDS(purchase_item, m_id, m_base_id, m_type, m_amount, m_product, m_pack, m_price_value, m_price,
+                  m_price_localized, m_currency)
 };
 
 } // namespace orvanta

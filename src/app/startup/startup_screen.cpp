@@ -34,6 +34,7 @@
 #include "services/measurement/mmp.h"
 #include "services/notifications.h"
 #include "services/social_network.h"
+#include "shop/purchaser.h"
 
 namespace orvanta {
 namespace {
@@ -160,7 +161,7 @@ engine::task<> startup_screen::ask_for_consent() {
 
 engine::task<> startup_screen::start_services() {
     co_await initialize_game_services_and_wait();
-    // LATER(shop-rules): purchaser::instance().initialize()
+    purchaser::instance().initialize();
     co_await check_no_internet();
 
     social_network::initialize();

@@ -5,6 +5,7 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "foundation/ui/controllers_holder.h"
+#include "shop/smart_offers/smart_offers_api.h"
 
 #include <limits>
 
@@ -44,6 +45,12 @@ bool is_special_offer_running() {
            (common.offer_end_time >= network_time::now_seconds() || common.offer_end_time == c_no_end);
 }
 
+/// Empty when none runs.
+std::string running_smart_offer_id() {
+    const auto& running = smart_offers_api::instance().data_provider().active_offer_state();
+    return running ? running->id : "";
+}
+
 } // namespace
 
 engine::task<> disasters_controller::show_current_special_offer() {
@@ -57,14 +64,24 @@ engine::task<> disasters_controller::show_current_investors_offer() {
 }
 
 void disasters_controller::listen_to_smart_offers() {
-    // LATER(shop): subscribe to activated offers in m_lifetime_subscriptions; initialize_state_on_session_start outside
-    // event worlds
+    smart_offers_api& offers = smart_offers_api::instance();
+    offers.e_offer_activated.subscribe(m_lifetime_subscriptions,
+                                       [this, &offers](const smart_offers::smart_offer_model& offer) {
+                                           if (offers.is_offer_popup_triggered(offer.id) ||
+                                               application::common().is_game_event() || m_is_showing_startup_windows)
+                                               return;
+                                           offers.mark_offer_popup_triggered(offer.id);
+                                           start(show_smart_offer_when_main_screen_only(offer.id));
+                                       });
+    if (!application::common().is_game_event())
+        offers.initialize_state_on_session_start();
 }
 
-engine::task<> disasters_controller::show_smart_offer_when_main_screen_only([[maybe_unused]] std::string offer_id) {
+engine::task<> disasters_controller::show_smart_offer_when_main_screen_only(std::string offer_id) {
     co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
     co_await player_is_free();
-    // LATER(shop): co_await show_active_smart_offer_and_wait() when offer_id is still the active offer
+    if (running_smart_offer_id() == offer_id)
+        co_await show_active_smart_offer_and_wait();
 }
 
 engine::task<> disasters_controller::show_active_smart_offer_and_wait() {
@@ -73,9 +90,11 @@ engine::task<> disasters_controller::show_active_smart_offer_and_wait() {
 }
 
 engine::task<> disasters_controller::show_active_smart_offer_on_startup_and_wait() {
-    // LATER(shop): unless there is no active offer or its popup is triggered: mark it, co_await
-    // show_active_smart_offer_and_wait()
-    co_return;
+    const std::string offer_id = running_smart_offer_id();
+    if (offer_id.empty() || smart_offers_api::instance().is_offer_popup_triggered(offer_id))
+        co_return;
+    smart_offers_api::instance().mark_offer_popup_triggered(offer_id);
+    co_await show_active_smart_offer_and_wait();
 }
 
 engine::task<> disasters_controller::try_show_startup_offers() {
@@ -85,9 +104,11 @@ engine::task<> disasters_controller::try_show_startup_offers() {
         co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
         co_await player_is_free();
         co_await show_current_special_offer();
+    } else if (smart_offers_api::instance().is_offer_available()) {
+        co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
+        co_await player_is_free();
+        co_await show_active_smart_offer_on_startup_and_wait();
     }
-    // LATER(shop): else, when a smart offer is available, the same waits and
-    // show_active_smart_offer_on_startup_and_wait()
     if (is_investors_offer_running()) {
         co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
         co_await player_is_free();
@@ -102,9 +123,9 @@ engine::task<> disasters_controller::try_show_offers_during_play() {
         if (common.offer_available > 0 && common.offer_end_time >= network_time::now_seconds())
             co_await show_current_special_offer();
         co_await show_permanent_no_ads_pass_offer_on_main_screen_if_available();
+    } else if (smart_offers_api::is_feature_enabled() && !application::common().is_game_event()) {
+        co_await show_active_smart_offer_on_startup_and_wait();
     }
-    // LATER(shop): else, with smart offers enabled and outside event worlds,
-    // show_active_smart_offer_on_startup_and_wait()
 }
 
 engine::task<> disasters_controller::try_show_startup_permanent_no_ads_pass_offer() {

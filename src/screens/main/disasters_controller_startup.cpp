@@ -17,6 +17,7 @@
 #include "screens/meta/feature_popups.h"
 #include "services/measurement/analytics.h"
 #include "services/notifications.h"
+#include "shop/smart_offers/smart_offers_api.h"
 
 #include <utility>
 
@@ -64,9 +65,9 @@ void greet_player() {
     common_data& common = application::common();
     if (common.first_open_time == 0) {
         common.first_open_time = network_time::now_seconds();
-        // LATER(shop): smart_offers_api::initialize_for_new_player
+        smart_offers_api::instance().initialize_for_new_player();
     } else if (!common.is_game_event()) {
-        // LATER(shop): smart_offers_api::initialize_for_old_player
+        smart_offers_api::instance().initialize_for_old_player();
     }
 }
 

@@ -15,7 +15,7 @@ engine::task<> keep_result(engine::task<T> work, std::shared_ptr<std::optional<T
 }
 } // namespace detail
 
-/// Awaits `work` as a flow of its own, which goes on when the awaiting flow is ended. Once the web service has acted
+/// Awaits `work` as a flow of its own, which goes on when the awaiting flow is ended. Once a server has acted
 /// on a request the game must do its part, even though the window that asked has gone.
 template <class T>
 engine::task<T> detached(engine::task<T> work) {
