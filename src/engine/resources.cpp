@@ -44,6 +44,14 @@ bool exists(std::string_view path) {
     return files().contains(path);
 }
 
+std::vector<std::string> list(std::string_view prefix, std::string_view extension) {
+    std::vector<std::string> paths;
+    for (const auto& [path, file] : files())
+        if (path.starts_with(prefix) && file.ends_with(extension))
+            paths.push_back(path);
+    return paths;
+}
+
 std::optional<std::string> optional_text(std::string_view path) {
     std::ifstream file(find(path).value_or(""), std::ios::binary);
     if (!file)

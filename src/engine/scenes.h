@@ -24,8 +24,8 @@ struct load_state {
 /// once the later wins.
 std::shared_ptr<const load_state> load(std::string_view name);
 
-/// Compiles a template in the background, so that its first use is quick.
-void preload(std::string_view template_path);
+/// Compiles the templates whose paths begin with `prefix` in the background, so that their first use is quick.
+void preload(std::string_view prefix);
 
 const std::string& current_name();
 node current_root();

@@ -7,6 +7,7 @@
 #include "app/startup/launch.h"
 #include "app/startup/startup_screen.h"
 #include "app/time/network_time.h"
+#include "economy/logic.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "foundation/ui/controllers_holder.h"
@@ -147,6 +148,9 @@ void played_game::boot(const platform::options& options) {
 }
 
 void skip_tutorials() {
+    // The first game in a world would start the tutorial again.
+    if (application::world().businesses.empty())
+        logic::enter_world();
     common_data& common = application::common();
     common.tutorial = common.investors_tutorial = common.event_tutorial = common.social_tutorial = false;
     common.tutorial_name.clear();

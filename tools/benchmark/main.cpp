@@ -72,7 +72,8 @@ frame_times time_bare_scene() {
 /// Every business far along and managed, most upgrades bought, and enough left for the next.
 void become_a_tycoon() {
     common_data& common = application::common();
-    common.tutorial = common.investors_tutorial = common.event_tutorial = common.social_tutorial = common.show_rate_app = false;
+    common.tutorial = common.investors_tutorial = common.event_tutorial = common.social_tutorial =
+        common.show_rate_app = false;
     common.tutorial_name.clear();
     common.tutorial_step = 7;
     common.tutorial_basic_event_start_time = 1;
@@ -88,7 +89,7 @@ void become_a_tycoon() {
 
 /// The control that closes whatever is open.
 std::optional<engine::robot::control> way_out() {
-    for (const char* name : {"m_close", "m_close_button", "m_continue", "m_ok", "m_no", "m_background"})
+    for (const char* name : {"m_close", "m_close_button", "m_continue_button", "m_ok", "m_no", "m_background"})
         if (auto control = driver::find(name))
             return control;
     return std::nullopt;
@@ -105,7 +106,8 @@ void reach_main_screen(driver& hands) {
 
 void measure_stepped(const platform::options& options) {
     const frame_times bare = time_bare_scene();
-    const engine::runtime_options today{.date = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() - std::chrono::hours(1))};
+    const engine::runtime_options today{
+        .date = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() - std::chrono::hours(1))};
     {
         game_driver game(options, today);
         game.run(3);
@@ -117,7 +119,9 @@ void measure_stepped(const platform::options& options) {
     const double savings = std::exchange(application::world().money, 0);
     const frame_times full(game);
     application::world().money = savings;
-    const auto compared = [](double ours, double yardstick) { return fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", ours, yardstick, ours / yardstick); };
+    const auto compared = [](double ours, double yardstick) {
+        return fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", ours, yardstick, ours / yardstick);
+    };
     report("a frame, not drawn", compared(full.undrawn, bare.undrawn));
     report("a frame, drawn", compared(full.drawn, bare.drawn));
 
@@ -162,7 +166,8 @@ engine::task<> open_every_window() {
         if (background_controller::is_any_active())
             report("first opening by " + opener.name, fmt::format("{:.0f} ms", longest));
         if (const auto buy = driver::find("m_buy_button"); buy && opener.name == "m_upgrades_button")
-            report("buying an upgrade with its list open", fmt::format("{:.0f} ms", co_await longest_frame_after_tap(buy->point)));
+            report("buying an upgrade with its list open",
+                   fmt::format("{:.0f} ms", co_await longest_frame_after_tap(buy->point)));
         co_await close_everything();
     }
 }
@@ -172,7 +177,8 @@ void watch_minimised_then_quit() {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const std::clock_t before = std::clock();
     std::this_thread::sleep_for(std::chrono::seconds(4));
-    report("minimised", fmt::format("{:.2f}% of a core", 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 4));
+    report("minimised",
+           fmt::format("{:.2f}% of a core", 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 4));
     std::raise(SIGTERM);
 }
 
@@ -203,7 +209,9 @@ int run_live(const platform::options& options, double launched_at) {
 int run_all(platform::options options) {
     options.data_dir = std::filesystem::temp_directory_path() / fmt::format("orvanta-benchmark-{}", getpid());
     measure_stepped(options);
-    const int result = std::system(fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now()).c_str());
+    const int result = std::system(
+        fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now())
+            .c_str());
     std::filesystem::remove_all(options.data_dir);
     return result == 0 ? 0 : 1;
 }
@@ -212,8 +220,9 @@ int run_all(platform::options options) {
 
 int main(int argc, char** argv) {
     double launched_at = 0;
-    const platform::option second_process{"--launched-at", "MS", "marks the benchmark's own second process",
-                                          [&](const std::string& value) { return (launched_at = std::atof(value.c_str())) > 0; }};
+    const platform::option second_process{
+        "--launched-at", "MS", "marks the benchmark's own second process",
+        [&](const std::string& value) { return (launched_at = std::atof(value.c_str())) > 0; }};
     return platform::run_program(argc, argv, {second_process}, [&](const platform::options& options) {
         return launched_at > 0 ? run_live(options, launched_at) : run_all(options);
     });

@@ -122,6 +122,7 @@ void startup_screen::on_start() {
 
 void startup_screen::hide() {
     engine::per_run<engine::ref<startup_screen>>() = nullptr;
+    engine::scenes::preload("ui/");
     self().destroy();
 }
 

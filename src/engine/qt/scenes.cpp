@@ -4,6 +4,9 @@
 #include "engine/per_run.h"
 #include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
+#include "engine/resources.h"
+
+#include <cctype>
 
 namespace engine {
 
@@ -36,6 +39,17 @@ QQmlComponent* compile(std::string_view template_path) {
                                                                       : QQmlComponent::Asynchronous);
 }
 
+// One at a time, so that a template which is needed at once has only one other to wait for.
+task<> compile_in_turn(std::vector<std::string> template_paths) {
+    for (const std::string& path : template_paths) {
+        // A name with a capital is a part, which is compiled with whatever uses it.
+        if (std::isupper(path[path.rfind('/') + 1]))
+            continue;
+        const QQmlComponent* source = compile(path);
+        co_await wait_while([source] { return source->isLoading(); });
+    }
+}
+
 } // namespace
 
 void scenes::define(std::string name, std::string template_path, std::function<void(const node&)> populate) {
@@ -51,9 +65,9 @@ std::shared_ptr<const scenes::load_state> scenes::load(std::string_view name) {
     return state().loading;
 }
 
-void scenes::preload(std::string_view template_path) {
+void scenes::preload(std::string_view prefix) {
     if (!is_stepped())
-        compile(template_path);
+        start(compile_in_turn(resources::list(prefix, ".qml")));
 }
 
 const std::string& scenes::current_name() {
