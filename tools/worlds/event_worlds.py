@@ -95,41 +95,70 @@ def event_world(index, first_cost, cost_step, coefficients, later_milestone, ste
 
 # Rallies: every so often one business lifts the whole market.
 BULL_RUN = event_world(
-    10, 5, 100, (1.11, 1.14, 1.13, 1.12, 1.11, 1.1),
-    lambda business, level: Milestone(level, 2, target=ALL if level % 500 == 0 else None), step=100,
-    top_points=12000, click_boost=3,
+    10,
+    5,
+    100,
+    (1.11, 1.14, 1.13, 1.12, 1.11, 1.1),
+    lambda business, level: Milestone(level, 2, target=ALL if level % 500 == 0 else None),
+    step=100,
+    top_points=12000,
+    click_boost=3,
     colors=colors("#62ec96", "#62ec96", "#1d4a4a", "#07201f", "#1a9a5a", "#b0e6cf"),
 )
 
 # Small, frequent level-ups, and a boss every fifth.
 PIXEL_QUEST = event_world(
-    11, 10, 80, (1.1, 1.13, 1.125, 1.12, 1.115, 1.11),
-    lambda business, level: Milestone(level, 4 if level % 250 == 0 else 1.5), step=50,
-    top_points=12000, click_boost=4, dark_energy_scale=SCARCE_INVESTORS,
+    11,
+    10,
+    80,
+    (1.1, 1.13, 1.125, 1.12, 1.115, 1.11),
+    lambda business, level: Milestone(level, 4 if level % 250 == 0 else 1.5),
+    step=50,
+    top_points=12000,
+    click_boost=4,
+    dark_energy_scale=SCARCE_INVESTORS,
     colors=colors("#ff7ad9", "#7dfae4", "#3b2a86", "#130b38", "#c23aa8", "#d3c2ff"),
 )
 
 # Crop rotation: each field feeds the one before it.
 YIELD_FARM = event_world(
-    12, 4, 150, (1.1, 1.135, 1.12, 1.13, 1.11, 1.12),
-    lambda business, level: Milestone(level, 3, target=(business - 1) % 6), step=100,
-    top_points=17000, click_boost=3, dark_energy_scale=SCARCE_INVESTORS,
+    12,
+    4,
+    150,
+    (1.1, 1.135, 1.12, 1.13, 1.11, 1.12),
+    lambda business, level: Milestone(level, 3, target=(business - 1) % 6),
+    step=100,
+    top_points=17000,
+    click_boost=3,
+    dark_energy_scale=SCARCE_INVESTORS,
     colors=colors("#b6ec5a", "#ffd45e", "#35552f", "#12220f", "#5f9a2a", "#d5e8b5"),
 )
 
 # Long odds: rare milestones, and all of them sevens.
 LUCKY_BLOCK = event_world(
-    13, 7, 100, (1.117, 1.137, 1.127, 1.117, 1.127, 1.107),
-    lambda business, level: Milestone(level, 7), step=175,
-    top_points=12000, click_boost=7, dark_energy_scale=SCARCE_INVESTORS,
+    13,
+    7,
+    100,
+    (1.117, 1.137, 1.127, 1.117, 1.127, 1.107),
+    lambda business, level: Milestone(level, 7),
+    step=175,
+    top_points=12000,
+    click_boost=7,
+    dark_energy_scale=SCARCE_INVESTORS,
     colors=colors("#ff7d84", "#ffd45e", "#66203f", "#260a1a", "#c92a4c", "#f2bccb"),
 )
 
 # Rising bids: each milestone is worth a little more than the last.
 MINT_GALLERY = event_world(
-    14, 8, 200, (1.105, 1.14, 1.13, 1.125, 1.12, 1.115),
-    lambda business, level: Milestone(level, 2 + level // 600), step=100,
-    top_points=17000, click_boost=3, dark_energy_scale=SCARCE_INVESTORS,
+    14,
+    8,
+    200,
+    (1.105, 1.14, 1.13, 1.125, 1.12, 1.115),
+    lambda business, level: Milestone(level, 2 + level // 600),
+    step=100,
+    top_points=17000,
+    click_boost=3,
+    dark_energy_scale=SCARCE_INVESTORS,
     colors=colors("#ffd98a", "#8fe8d0", "#3d4470", "#14172e", "#a87a2c", "#dcd6ee"),
 )
 
