@@ -3,6 +3,7 @@
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "foundation/localization/localization.h"
+#include "foundation/reactive/button_extensions.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
@@ -61,8 +62,11 @@ void after_offline_controller::update() const {
 }
 
 engine::task<bool> after_offline_controller::ask(bool show_immediately) {
-    // LATER(shop): the pass's bottom panel goes into "m_pass_offer" while
-    // logic::is_permanent_no_ads_pass_offer_visible; its unlock button calls close() and marks the pass as shown
+    m_pass_offer->update_visibility();
+    button_extensions::on_click(m_pass_offer->m_unlock_button, m_subscriptions, [this] {
+        logic::current().mark_permanent_no_ads_pass_as_shown();
+        close();
+    });
     update();
     if (show_immediately) {
         set_active(true);

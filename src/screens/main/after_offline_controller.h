@@ -2,6 +2,7 @@
 
 #include "foundation/ui/number_widgets.h"
 #include "foundation/ui/window_controller.h"
+#include "shop/window/permanent_no_ads_pass.h"
 
 namespace orvanta {
 
@@ -26,6 +27,8 @@ private:
     engine::label m_time_offline = bind("m_time_offline");
     engine::label m_earnings_amount = bind("m_earnings_amount");
     engine::ref<number_line_ui_controller> m_energy2 = attach<number_line_ui_controller>("m_energy2");
+    using pass_strip = permanent_no_ads_pass_popup_bottom_controller;
+    engine::ref<pass_strip> m_pass_offer = engine::spawn<pass_strip>(pass_strip::c_template, bind("m_pass_offer"));
 };
 
 } // namespace orvanta

@@ -12,6 +12,7 @@
 #include "screens/main/dark_energy_controller.h"
 #include "screens/main/managers_controller.h"
 #include "screens/main/upgrades_controller.h"
+#include "shop/window/boosters_controller.h"
 
 namespace orvanta {
 namespace {
@@ -38,7 +39,8 @@ engine::task<> accept_social_rewards(engine::ref<disasters_controller> screen) {
 void disasters_controller::set_up_bottom_bar() {
     m_main_windows = {
         // LATER(meta): achievements_controller on m_statistics_button
-        // LATER(shop): boosters_controller on m_boosts_button, shown at shop_section::top
+        {m_boosts_button, is_window_shown<boosters_controller>, show_window<boosters_controller, shop_section::top>,
+         hide_window<boosters_controller>},
         {m_upgrades_button, is_window_shown<upgrades_controller>, show_window<upgrades_controller>,
          hide_window<upgrades_controller>},
         {m_villains_button, is_window_shown<managers_controller>, show_window<managers_controller>,
@@ -109,9 +111,11 @@ void disasters_controller::on_sliding_window_self_closed() {
         button->select(false);
 }
 
-void disasters_controller::goto_shop_tab(shop_section /*section*/) {
-    // LATER(shop): close_others() unless the shop is shown; select m_boosts_button; start
-    // boosters_controller::show(section)
+void disasters_controller::goto_shop_tab(shop_section section) {
+    if (!is_window_shown<boosters_controller>())
+        close_others();
+    m_boosts_button->select(true);
+    engine::start(window<boosters_controller>()->show(section));
 }
 
 void disasters_controller::goto_adventures_tab(adventures_tab tab, std::function<void()> on_closed) {

@@ -6,6 +6,7 @@
 #include "economy/logic.h"
 #include "foundation/ui/controllers_holder.h"
 #include "shop/smart_offers/smart_offers_api.h"
+#include "shop/window/permanent_no_ads_pass.h"
 
 #include <limits>
 
@@ -148,7 +149,7 @@ engine::task<> disasters_controller::show_permanent_no_ads_pass_offer_popup_on_m
         !logic::current().can_permanent_no_ads_pass_be_shown())
         co_return;
     logic::current().mark_permanent_no_ads_pass_as_shown();
-    // LATER(shop): co_await window<permanent_no_ads_pass_controller>()->show_and_wait();
+    co_await window<permanent_no_ads_pass_controller>()->show_and_wait();
 }
 
 } // namespace orvanta

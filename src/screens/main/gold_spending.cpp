@@ -1,12 +1,14 @@
 #include "screens/main/gold_spending.h"
 
 #include "app/save/application.h"
+#include "foundation/ui/controllers_holder.h"
 #include "screens/main/disasters_controller.h"
+#include "shop/shop_controller.h"
 
 namespace orvanta {
 
 void open_gold_shop() {
-    // LATER(shop-window): engine::start(window<shop_controller>()->show());
+    engine::start(window<shop_controller>()->show());
 }
 
 bool has_gold_or_open_shop(std::int64_t price) {

@@ -6,6 +6,7 @@
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/text/number_text.h"
 #include "screens/main/disasters_controller.h"
+#include "screens/main/gold_spending.h"
 
 #include <cmath>
 #include <string>
@@ -67,7 +68,8 @@ void resource_indicator_controller::open_window() {
         screen->goto_adventures_tab(adventures_tab::tab_exchange);
     else if (m_type == type::megatoken)
         screen->goto_adventures_tab(adventures_tab::tab_megatoken);
-    // LATER(shop-window): for type::gold_popup_shop, start the window of the gold packs
+    else if (m_type == type::gold_popup_shop)
+        open_gold_shop();
 }
 
 big_number_ui_updater_controller::big_number_ui_updater_controller(type kind) : m_type(kind) {

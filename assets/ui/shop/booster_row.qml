@@ -1,0 +1,7 @@
+import QtQuick
+import Engine
+import Kit
+
+ShopRow {
+    StockButtons { width: parent.width }
+}

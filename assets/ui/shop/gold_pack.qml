@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import Engine
+import Kit
+
+Card {
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+    implicitHeight: 440
+    tint: "#4a2f8f"
+
+    Icon { objectName: "m_product_image"; anchors.horizontalCenter: parent.horizontalCenter; y: 24; size: 190 }
+    Paragraph {
+        objectName: "m_amount_text"
+        x: 14
+        y: 216
+        width: parent.width - 28
+        height: 86
+        size: 34
+        color: Theme.text
+        font.weight: Font.ExtraBold
+    }
+    Button { objectName: "m_buy_button"; x: 18; y: parent.height - height - 18; width: parent.width - 36; height: 116; tone: "gold" }
+    Row {
+        x: 12
+        y: -10
+
+        Badge { objectName: "m_popular_game_object"; visible: false; key: "SHOP_POPULAR" }
+        Badge { objectName: "m_best_value_game_object"; visible: false; key: "SHOP_BEST_VALUE" }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import Engine
+import Kit
+
+Panel {
+    titleKey: "BAR_SHOP"
+
+    Well {
+        objectName: "m_speed_up_boost_indicator"
+        x: parent.width - width - 130
+        y: -104
+        width: speedUps.width + 44
+        height: 76
+
+        PriceTag { id: speedUps; anchors.centerIn: parent; icon: "art/rewards/speed_up"; size: 42; color: Theme.text }
+    }
+    Tabs {
+        id: tabs
+
+        Tab { objectName: "m_boosters_tab_button"; key: "BOOSTERS" }
+        Tab { objectName: "m_golds_tab_button"; key: "MIND_CRYSTALS" }
+    }
+    ScrollView {
+        objectName: "m_scroll_rect"
+        anchors.fill: parent
+        anchors.topMargin: tabs.height + Theme.gap
+        endPadding: 48
+
+        Well {
+            objectName: "m_no_ads_hint"
+            width: parent.width
+            height: 110
+
+            Icon { x: 24; anchors.verticalCenter: parent.verticalCenter; size: 80; source: "art/rewards/ad_removal_pass" }
+            Paragraph {
+                x: 124
+                width: parent.width - 148
+                height: parent.height
+                centered: false
+                size: Theme.small
+                key: "SHOP_NO_ADS_HINT"
+            }
+        }
+    }
+    Item {
+        objectName: "m_free_gift_anchor"
+        x: -Theme.margin
+        y: parent.height - 190
+
+        Button {
+            objectName: "m_anchor_button"
+            visible: false
+            x: -width - 20
+            width: 400
+            icon: "art/shop/free_gift"
+            key: "FREE_GIFT"
+            textSize: Theme.body
+        }
+    }
+}

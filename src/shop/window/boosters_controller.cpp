@@ -1,0 +1,67 @@
+#include "shop/window/boosters_controller.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+/// A row counts as out of sight this much before it really is.
+constexpr float c_sight_bias = 10;
+
+} // namespace
+
+engine::task<> boosters_controller::show(list_section section) {
+    logic::current().m_changes_notifier.visited("boosters");
+    logic::current().m_changes_notifier.visited("shop");
+    fill();
+    co_await appear();
+    start(select_section(section));
+}
+
+void boosters_controller::on_hiding() {
+    m_buy_subscriptions.cancel();
+    m_free_gift_anchor->reset();
+}
+
+engine::task<> boosters_controller::select_section(list_section section) {
+    co_await engine::wait_seconds(0.1);
+    select_section_impl(section);
+}
+
+void boosters_controller::select_section_impl(list_section section) const {
+    if (section == list_section::list_golds)
+        m_scroll_to_selected->move_to(m_golds_rect);
+    else if (section != list_section::top)
+        m_scroll_to_selected->move_to(m_offers_rect ? m_offers_rect : m_time_warps_rect);
+}
+
+void boosters_controller::on_update() {
+    m_no_ads_hint.set_active(!logic::are_interstitial_ads_disabled());
+    m_speed_up_boost_indicator.set_text(std::to_string(application::world().num_speed_up_boosters));
+
+    const bool shows_gold = !std::ranges::all_of(m_gold_groups, [this](const engine::node& group) {
+        return m_scroll_to_selected->is_object_hidden(group, c_sight_bias);
+    });
+    m_boosters_tab_button->change_state(!shows_gold, false);
+    m_golds_tab_button->change_state(shows_gold, false);
+    if (config::current().anchor_ad_time_warp && m_free_gift_row)
+        update_free_gift_anchor_visibility_state();
+}
+
+void boosters_controller::update_free_gift_anchor_visibility_state() const {
+    const common_data& common = application::common();
+    const std::int64_t ready_time = logic::current().show_ad_time_warp_in_shop() ? common.ad_time_warp_reset_time
+                                                                                 : common.free_time_warp_ready_time;
+    const auto sight = m_scroll_to_selected->is_object_visible(m_free_gift_row->self(), c_sight_bias);
+    if (ready_time >= network_time::now_seconds() || !(sight.is_up_hidden || sight.is_down_hidden))
+        m_free_gift_anchor->hide();
+    else if (sight.is_down_hidden)
+        m_free_gift_anchor->show();
+}
+
+} // namespace orvanta

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/save/world_data.h"
+#include "foundation/ui/scrolling.h"
+#include "foundation/ui/tabs.h"
+#include "screens/main/sliding_window.h"
+#include "shop/shop_section.h"
+#include "shop/window/anchor_button_controller.h"
+#include "shop/window/free_warp_rows.h"
+#include "shop/window/shop_tiles.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+/// The shop: one list of offers, time warps, boosters, passes, the free gift and gold packs. The list is built anew at
+/// every opening, and whenever what may be sold changes.
+class boosters_controller : public sliding_window {
+public:
+    static constexpr auto c_template = "ui/shop/shop";
+    static constexpr auto c_shop_purchase_source = "Shop";
+    using list_section = shop_section;
+
+    /// Ends when the window has slid in.
+    engine::task<> show(list_section section);
+
+private:
+    struct time_warp {
+        int days;
+        int price;
+        stock_counter stock;
+    };
+    struct multiplier {
+        int value;
+        int price;
+        stock_counter stock;
+    };
+
+    // The window: boosters_controller.cpp
+
+    void on_update() override;
+    void on_hiding() override;
+    engine::task<> select_section(list_section section);
+    void select_section_impl(list_section section) const;
+    void update_free_gift_anchor_visibility_state() const;
+
+    // The list: boosters_controller_list.cpp
+
+    void fill();
+    void add_offers();
+    void add_timed_offers();
+    void add_permanent_no_ads_pass();
+    void add_smart_offer();
+    void add_time_warps();
+    void add_event_boosters();
+    void add_multipliers();
+    void add_claim_and_speed_ups();
+    void add_ad_watch_boost();
+    void add_free_gift();
+    void add_gold_packs();
+    template <class Row>
+    void add_pass(const char* title_key);
+    template <class Row, class... Args>
+    engine::ref<Row> add_row(const char* template_path = Row::c_template, Args&&... args);
+    /// Under the offers' header, which it makes if need be.
+    template <class Row>
+    engine::ref<Row> add_offer_row();
+    void remove_offer_row(const engine::node& row);
+    engine::node add_separator(const char* title_key);
+
+    // What the buttons do: boosters_controller_actions.cpp
+
+    engine::task<> on_buy_product(std::string product_id, bool refill, std::string purchase_source = {});
+    void on_buy_permanent_no_ads_pass();
+    engine::task<> show_permanent_no_ads_pass_popup_and_refresh();
+    engine::task<> on_buy_time_warp(time_warp warp);
+    engine::task<> on_use_time_warp(time_warp warp);
+    engine::task<> on_use_ad_time_warp(bool is_free);
+    engine::task<> on_use_free_gift_time_warp();
+    /// Says so when no manager is there to use one.
+    engine::task<bool> can_warp();
+    engine::task<> reward_with_time_warp(double energy);
+    engine::task<> on_buy_multiplier(multiplier item);
+    engine::task<> on_buy_speed_up_booster(bool is_deluxe, std::int64_t gold);
+    engine::task<> on_buy_ad_watch_boost(std::int64_t gold);
+    engine::task<> on_try_buying_event_booster(world_data::event_boost_t type, std::int64_t price);
+
+    /// The rows that cost real money; paused while a purchase runs.
+    subscriptions m_buy_subscriptions;
+
+    // What the last fill made.
+    std::vector<engine::node> m_items;
+    std::vector<engine::node> m_offer_rows;
+    std::vector<engine::node> m_gold_groups;
+    engine::node m_offers_rect;
+    engine::node m_time_warps_rect;
+    engine::node m_golds_rect;
+    engine::ref<free_time_warp_row> m_free_gift_row;
+
+    engine::scroll_view m_scroll_rect = bind("m_scroll_rect");
+    engine::ref<scroll_to_selected> m_scroll_to_selected = m_scroll_rect.add<scroll_to_selected>();
+    engine::ref<tab_button_controller> m_boosters_tab_button = attach<tab_button_controller>("m_boosters_tab_button");
+    engine::ref<tab_button_controller> m_golds_tab_button = attach<tab_button_controller>("m_golds_tab_button");
+    engine::ref<anchor_button_controller> m_free_gift_anchor = attach<anchor_button_controller>("m_free_gift_anchor");
+    engine::node m_no_ads_hint = bind("m_no_ads_hint");
+    engine::label m_speed_up_boost_indicator = bind("m_speed_up_boost_indicator");
+};
+
+} // namespace orvanta

@@ -1,0 +1,327 @@
+#include "shop/window/boosters_controller.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "economy/logic.h"
+#include "foundation/localization/localization.h"
+#include "foundation/util/debug.h"
+#include "screens/main/dark_energy_controller.h"
+#include "shop/offers/offer_terms.h"
+#include "shop/smart_offers/smart_offers_api.h"
+#include "shop/window/guarded_click.h"
+#include "shop/window/offer_rows.h"
+#include "shop/window/pass_rows.h"
+#include "shop/window/permanent_no_ads_pass.h"
+
+namespace orvanta {
+namespace {
+
+using localization::localize;
+
+std::function<std::string()> fixed(std::string text) {
+    return [text = std::move(text)] { return text; };
+}
+
+std::string describe_time_warp(int days) {
+    const std::string worth = time_warp_description(days);
+    return logic::current().is_any_business_has_manager_and_active()
+               ? worth
+               : worth + " " + localize("MAKE_SURE_HAVE_VILLAINS") + "!";
+}
+
+} // namespace
+
+template <class Row, class... Args>
+engine::ref<Row> boosters_controller::add_row(const char* template_path, Args&&... args) {
+    const auto row = engine::spawn<Row>(template_path, m_scroll_rect.content(), std::forward<Args>(args)...);
+    m_items.push_back(row->self());
+    return row;
+}
+
+template <class Row>
+engine::ref<Row> boosters_controller::add_offer_row() {
+    if (m_offer_rows.empty())
+        m_offers_rect = add_separator("OFFERS");
+    const auto row = add_row<Row>();
+    m_offer_rows.push_back(row->self());
+    return row;
+}
+
+template <class Row>
+void boosters_controller::add_pass(const char* title_key) {
+    add_separator(title_key);
+    add_row<Row>()->fill(m_buy_subscriptions, [this](const std::string& id) {
+        engine::start(on_buy_product(id, true, c_shop_purchase_source));
+    });
+}
+
+void boosters_controller::remove_offer_row(const engine::node& row) {
+    std::erase(m_offer_rows, row);
+    row.destroy();
+    if (m_offer_rows.empty())
+        std::exchange(m_offers_rect, {}).destroy();
+}
+
+engine::node boosters_controller::add_separator(const char* title_key) {
+    const engine::node header = m_items.emplace_back(engine::instantiate("ui/shop/separator", m_scroll_rect.content()));
+    engine::label(header).set_key(title_key);
+    return header;
+}
+
+void boosters_controller::fill() {
+    logic& rules = logic::current();
+    const config& settings = config::current();
+    restart_bindings();
+    m_buy_subscriptions.cancel();
+    if (rules.is_permanent_no_ads_pass_available())
+        rules.start_permanent_no_ads_pass_cycle_if_needed();
+
+    for (const engine::node& item : std::exchange(m_items, {}))
+        item.destroy();
+    m_offer_rows.clear();
+    m_gold_groups.clear();
+    m_offers_rect = {};
+    m_free_gift_row = nullptr;
+
+    for (const empty_stream* change : {&rules.m_on_ad_removal_pass_ended, &rules.m_on_vip_pass_ended,
+                                       &rules.m_on_permanent_no_ads_pass_offer_visibility_changed})
+        change->subscribe(m_subscriptions, [this] { fill(); });
+    smart_offers_api::instance().e_offer_activated.subscribe(m_subscriptions, [this] { fill(); });
+    smart_offers_api::instance().e_offer_removed.subscribe(m_subscriptions, [this] { fill(); });
+    for (const auto& [tab, section] : {std::pair(m_boosters_tab_button, list_section::list_time_warps),
+                                       std::pair(m_golds_tab_button, list_section::list_golds)})
+        on_click(tab->self(), [this, section] { select_section_impl(section); });
+    m_speed_up_boost_indicator.set_active(settings.show_speed_up_in_shop);
+
+    add_offers();
+    add_time_warps();
+    add_separator("BOOSTERS");
+    add_event_boosters();
+    add_multipliers();
+    add_claim_and_speed_ups();
+    add_ad_watch_boost();
+    if (is_ad_removal_pass_for_sale() || (settings.show_ad_removal_pass_in_shop && logic::is_ad_removal_pass_active()))
+        add_pass<ad_removal_pass_controller>("AD_REMOVAL_PASS_30D_TITLE");
+    add_free_gift();
+    add_gold_packs();
+    if (settings.show_vip_pass_in_shop)
+        add_pass<vip_pass_controller>("BECOME_VIP");
+    m_scroll_rect.set_scrolled(0);
+}
+
+void boosters_controller::add_offers() {
+    const bool in_event = application::common().is_game_event();
+    for (const shop_config::offer_pack_data& pack : logic::current().get_available_event_offers())
+        add_offer_row<event_offer_shop_item_controller>()->fill(
+            pack, m_buy_subscriptions, [this](const std::string& id) { engine::start(on_buy_product(id, true)); });
+    if (!in_event)
+        add_timed_offers();
+    if (logic::current().is_permanent_no_ads_pass_offer_visible())
+        add_permanent_no_ads_pass();
+    if (!in_event)
+        add_smart_offer();
+}
+
+void boosters_controller::add_timed_offers() {
+    const common_data& common = application::common();
+    const auto buy = [this](const std::string& id) { engine::start(on_buy_product(id, true)); };
+
+    const auto investors_offer = application::instance().current_investors_offer_name();
+    if (investors_offer && common.investors_offer_available == 1 && common.investors_offer_end_time >= 1) {
+        const auto row = add_offer_row<investors_offer_shop_item_controller>();
+        row->fill(*investors_offer, m_buy_subscriptions, buy, [this, node = row->self()] { remove_offer_row(node); });
+    }
+
+    const auto special_offer = application::instance().current_offer_name();
+    const bool was_made = common.offer_end_time > 0 || common.offer_end_time == c_offer_without_end;
+    if (special_offer && logic::current().is_legacy_special_offers_logic_active() && common.offer_available == 1 &&
+        was_made) {
+        const auto row = add_offer_row<special_offer_shop_item_controller>();
+        row->fill(*special_offer, m_buy_subscriptions, buy, [this, node = row->self()] {
+            // The lowest step of the ladder has nothing to give way to.
+            if (application::common().offer_version > config::current().min_progressive_offer_version)
+                remove_offer_row(node);
+        });
+    }
+}
+
+void boosters_controller::add_permanent_no_ads_pass() {
+    const auto row = add_offer_row<permanent_no_ads_pass_item>();
+    on_guarded_click(row->m_buy_button, m_subscriptions, [this] { on_buy_permanent_no_ads_pass(); });
+    on_guarded_click(row->m_more_button, m_subscriptions,
+                     [this] { engine::start(show_permanent_no_ads_pass_popup_and_refresh()); });
+}
+
+void boosters_controller::add_smart_offer() {
+    // LATER(config): the row of the active smart offer
+}
+
+void boosters_controller::add_time_warps() {
+    constexpr time_warp c_warps[] = {{1, 10, &common_data::time_warps_1d},
+                                     {7, 25, &common_data::time_warps_7d},
+                                     {14, 40, &common_data::time_warps_14d}};
+    m_time_warps_rect = add_separator("TIME_WARPS");
+    const auto group = add_row<new_shop_group>();
+    for (const time_warp warp : c_warps)
+        group->add_item(m_subscriptions,
+                        {
+                            .name = fmt::format("time_warp_{}", warp.days),
+                            .picture = time_warp_picture(warp.days),
+                            .title = time_warp_title(warp.days),
+                            .describe = [warp] { return describe_time_warp(warp.days); },
+                            .price = warp.price,
+                            .stock = warp.stock,
+                            .on_tap =
+                                [this, warp](bool from_stock) {
+                                    engine::start(from_stock ? on_use_time_warp(warp) : on_buy_time_warp(warp));
+                                },
+                        });
+}
+
+void boosters_controller::add_event_boosters() {
+    using boost = world_data::event_boost_t;
+    if (!application::common().is_game_event())
+        return;
+    const config& settings = config::current();
+    const auto add = [&](boost type, std::int64_t price) {
+        const bool golden = type == boost::golden_boost;
+        const std::string name = golden ? "event_boost_golden" : "event_boost_platinum";
+        add_row<booster_shop_item>(
+            booster_shop_item::c_row_template, m_subscriptions,
+            shop_good{
+                .name = name,
+                .picture = "art/rewards/" + name,
+                .title = localize(golden ? "EVENT_GOLDEN_BOOST_SHORT_NAME" : "EVENT_PLATINUM_BOOST_SHORT_NAME"),
+                .describe = fixed(
+                    localization::format("EVENT_BOOST_SHOP_DESC", golden ? settings.event_boost_gold_multiplier
+                                                                         : settings.event_boost_platinum_multiplier)),
+                .price = price,
+                .on_tap = [this, type, price](bool) { engine::start(on_try_buying_event_booster(type, price)); },
+            });
+    };
+    if (application::world().event_boost == boost::none) {
+        add(boost::golden_boost, settings.event_boost_gold_price);
+        add(boost::platinum_boost, settings.event_boost_platinum_price);
+    } else if (application::world().event_boost == boost::golden_boost) {
+        add(boost::platinum_boost, settings.event_boost_gold_to_platinum_price);
+    }
+}
+
+void boosters_controller::add_multipliers() {
+    constexpr multiplier c_multipliers[] = {
+        {3, 20, &common_data::permanent_multiplier_to_use_x3},
+        {12, 50, &common_data::permanent_multiplier_to_use_x12},
+        {27, 100, &common_data::permanent_multiplier_to_use_x27},
+    };
+    const auto group = add_row<new_shop_group>();
+    for (const multiplier item : c_multipliers)
+        group->add_item(m_subscriptions, {
+                                             .name = fmt::format("multiplier_{}", item.value),
+                                             .picture = fmt::format("art/rewards/multiplier_{}", item.value),
+                                             .title = multiplier_title(item.value),
+                                             .describe = fixed(localization::format("APPLIES_PERM_MULT_X", item.value)),
+                                             .price = item.price,
+                                             .stock = item.stock,
+                                             .on_tap = [this, item](bool) { engine::start(on_buy_multiplier(item)); },
+                                         });
+}
+
+void boosters_controller::add_claim_and_speed_ups() {
+    const config& settings = config::current();
+    if (!settings.show_claim_investors_in_shop && !settings.show_speed_up_in_shop)
+        return;
+    const auto group = add_row<new_shop_group>();
+    if (settings.show_claim_investors_in_shop)
+        group->add_item(
+            m_subscriptions,
+            {
+                .name = "investor_claim",
+                .picture = c_investor_claim_picture,
+                .title = localize("CLAIM_INVESTORS_SHOP_TITLE"),
+                .describe = fixed(localize("CLAIM_INVESTORS_SHOP_DESC")),
+                .price = settings.gold_to_keep_progress,
+                .stock = &common_data::available_free_investor_claims,
+                .on_tap =
+                    [](bool from_stock) { engine::start(window<dark_energy_controller>()->reset(true, from_stock)); },
+            });
+    if (!settings.show_speed_up_in_shop)
+        return;
+    group->add_item(
+        m_subscriptions,
+        {
+            .name = "speed_up",
+            .picture = "art/rewards/speed_up",
+            .title = localize("SPEED_UP_SHOP_TITLE"),
+            .describe = fixed(localization::format("SPEED_UP_SHOP_DESC", settings.speed_up_value)),
+            .price = settings.speed_up_price,
+            .stock = &common_data::num_speed_up_to_use,
+            .on_tap = [this](bool) { engine::start(on_buy_speed_up_booster(false, config::current().speed_up_price)); },
+        });
+    group->add_item(
+        m_subscriptions,
+        {
+            .name = "speed_up_deluxe",
+            .picture = "art/rewards/speed_up_deluxe",
+            .title = localize("SPEED_UP_DELUXE_SHOP_TITLE"),
+            .describe = fixed(localize("SPEED_UP_DELUXE_SHOP_DESC")),
+            .price = settings.speed_up_delux_price,
+            .on_tap =
+                [this](bool) { engine::start(on_buy_speed_up_booster(true, config::current().speed_up_delux_price)); },
+        });
+}
+
+void boosters_controller::add_ad_watch_boost() {
+    const config& settings = config::current();
+    if (!settings.show_ad_watch_boost_in_shop)
+        return;
+    add_row<booster_shop_item>(
+        booster_shop_item::c_row_template, m_subscriptions,
+        shop_good{
+            .name = "ad_watch_boost",
+            .picture = "art/rewards/ad_watch_boost",
+            .title = localize("AD_WATCH_BOOST_SHOP_TITLE"),
+            .describe = fixed(localization::format("AD_WATCH_BOOST_SHOP_DESC", settings.ad_watch_profit_boost_mult)),
+            .price = settings.ad_watch_profit_boost_price,
+            .on_tap =
+                [this](bool) { engine::start(on_buy_ad_watch_boost(config::current().ad_watch_profit_boost_price)); },
+        });
+}
+
+void boosters_controller::add_free_gift() {
+    const bool for_ads = logic::current().show_ad_time_warp_in_shop();
+    if (!for_ads && !logic::current().show_free_gift_time_warp_in_shop())
+        return;
+    add_separator("FREE_GIFT");
+    if (for_ads) {
+        m_free_gift_row = add_row<ad_time_warp_item>();
+        on_guarded_click(m_free_gift_row->m_buy_button, m_subscriptions,
+                         [this] { engine::start(on_use_ad_time_warp(false)); });
+        on_guarded_click(m_free_gift_row->m_use_button, m_subscriptions,
+                         [this] { engine::start(on_use_ad_time_warp(true)); });
+    } else {
+        m_free_gift_row = add_row<free_gift_time_warp_item>();
+        on_guarded_click(m_free_gift_row->m_buy_button, m_subscriptions,
+                         [this] { engine::start(on_use_free_gift_time_warp()); });
+    }
+    on_guarded_click(m_free_gift_anchor->m_anchor_button, m_subscriptions, [this, row = m_free_gift_row] {
+        m_scroll_to_selected->move_to(row->self(), [row] {
+            if (row)
+                row->play_shine_animation();
+        });
+    });
+}
+
+void boosters_controller::add_gold_packs() {
+    m_golds_rect = add_separator("MIND_CRYSTALS");
+    engine::ref<new_shop_group> group;
+    for (std::size_t index = 0; index < c_gold_packs.size(); ++index) {
+        if (index % 3 == 0) {
+            group = add_row<new_shop_group>();
+            m_gold_groups.push_back(group->self());
+        }
+        group->add_item(m_buy_subscriptions, c_gold_packs[index], true,
+                        [this](const std::string& id) { engine::start(on_buy_product(id, false)); });
+    }
+}
+
+} // namespace orvanta

@@ -1,0 +1,306 @@
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "screens/main/disasters_controller.h"
+#include "shop/shop_controller.h"
+#include "shop/window/boost_for_crystals.h"
+#include "shop/window/boosters_controller.h"
+#include "shop/window/pass_rows.h"
+#include "shop/window/permanent_no_ads_pass.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace orvanta;
+
+constexpr double c_day = 86400;
+constexpr auto c_pass_on_offer =
+    R"("no_ads_pass_perm": {"no_ads_pass_perm": {"active": true, "gold_bonus": 70, "pop_up_cd": 14400,
+    "array_of_stages": [{"iap_android": "com.pellwyn.orvanta.noadspass.dis0_new", "discount": -1, "lifetime": 60},
+                        {"iap_android": "com.pellwyn.orvanta.noadspass.dis20_new", "discount": 20, "lifetime": 86400}]}})";
+
+world_data& world() {
+    return application::world();
+}
+
+common_data& common() {
+    return application::common();
+}
+
+/// A player with one managed business and 1000 gold.
+class shopper : public support::played_game {
+public:
+    explicit shopper(const std::string& remote_values = {})
+        : played_game({.remote_config = R"({"show_offer_on_start": false)" +
+                                        (remote_values.empty() ? "" : "," + remote_values) + "}"},
+                      [] {
+                          logic& rules = logic::enter_world();
+                          support::skip_tutorials();
+                          world().money = rules.m_villains[0].price;
+                          rules.hire_villain(rules.m_villains[0]);
+                          common().gold = 1000;
+                      }) {
+        run(1);
+    }
+
+    void open_shop() {
+        tap("m_boosts_button");
+        run(0.5);
+    }
+
+    /// Scrolls the shop to the control first.
+    void pick(std::string_view path) {
+        const engine::scroll_view list = window<boosters_controller>()->self().child("m_scroll_rect");
+        list.reveal(list.child(path));
+        tap(path);
+    }
+
+    void pay() { tap("store_confirm"); }
+
+    void collect_rewards() {
+        do
+            tap("m_ok");
+        while (run(0.6), can_tap("m_ok"));
+    }
+
+    void kill_and_start() {
+        kill();
+        start();
+    }
+};
+
+double income_per_second() {
+    return world().businesses[0].production_in_sec;
+}
+
+TEST(shop_window, goods_are_saved_with_the_gold_that_paid_for_them) {
+    const struct {
+        const char* tile;
+        int price;
+        bool (*is_there)();
+    } goods[] = {
+        {"time_warp_7", 25, [] { return world().money >= 7 * c_day * income_per_second(); }},
+        {"multiplier_12", 50, [] { return world().permanent_multipliers == 12; }},
+        {"speed_up", 40, [] { return world().num_speed_up_boosters == 1; }},
+        {"speed_up_deluxe", 80, [] { return common().num_speed_up_to_use == 3 && world().num_speed_up_boosters == 0; }},
+        {"ad_watch_boost", 30, [] { return common().ad_watch_boost == 4; }},
+    };
+    for (const auto& good : goods) {
+        SCOPED_TRACE(good.tile);
+        shopper game;
+        EXPECT_FALSE(good.is_there());
+        game.open_shop();
+        game.pick(std::string(good.tile) + "/m_buy_button");
+        game.kill_and_start();
+        EXPECT_EQ(common().gold, 1000 - good.price);
+        EXPECT_TRUE(good.is_there());
+    }
+}
+
+TEST(shop_window, stored_goods_are_used_before_any_gold) {
+    shopper game;
+    common().time_warps_1d = common().permanent_multiplier_to_use_x3 = common().num_speed_up_to_use = 1;
+    game.open_shop();
+    EXPECT_FALSE(game.can_tap("time_warp_1/m_buy_button"));
+    game.pick("time_warp_1/m_free_button");
+    game.collect_rewards();
+    EXPECT_TRUE(game.can_tap("time_warp_1/m_buy_button"));
+    game.pick("multiplier_3/m_free_button");
+    game.collect_rewards();
+    game.pick("speed_up/m_free_button");
+
+    EXPECT_EQ(common().gold, 1000);
+    EXPECT_EQ(common().time_warps_1d + common().permanent_multiplier_to_use_x3 + common().num_speed_up_to_use, 0);
+    EXPECT_EQ(world().permanent_multipliers, 3);
+    EXPECT_EQ(world().num_speed_up_boosters, 1);
+}
+
+TEST(shop_window, a_warp_costs_nothing_while_no_manager_could_use_it) {
+    shopper game;
+    world().businesses[0].has_manager = false;
+    game.open_shop();
+    game.pick("time_warp_1/m_buy_button");
+    EXPECT_TRUE(game.shows("mind the shop"));
+    EXPECT_EQ(common().gold, 1000);
+}
+
+TEST(shop_window, nothing_is_given_when_the_player_declines_or_the_gold_has_gone) {
+    shopper game(R"("confirm_of_hard_expend": true)");
+    game.open_shop();
+    game.pick("multiplier_3/m_buy_button");
+    game.tap("m_no");
+    EXPECT_EQ(common().gold, 1000);
+
+    game.pick("multiplier_3/m_buy_button");
+    common().gold = 5;
+    game.tap("m_yes");
+    EXPECT_EQ(common().gold, 5);
+    EXPECT_EQ(world().permanent_multipliers, 0);
+}
+
+TEST(shop_window, too_little_gold_leads_to_the_gold_packs) {
+    shopper game;
+    common().gold = 0;
+    game.open_shop();
+    game.pick("time_warp_1/m_buy_button");
+    ASSERT_TRUE(is_window_shown<shop_controller>());
+    game.tap("m_layer_0/sack/m_buy_button");
+    game.pay();
+    game.collect_rewards();
+    EXPECT_EQ(common().gold, 115);
+    EXPECT_TRUE(game.can_tap("m_layer_0/bag/m_buy_button"));
+}
+
+TEST(shop_window, the_gold_counter_opens_the_shop_at_the_gold_packs) {
+    shopper game;
+    disasters_controller::instance()->goto_shop_tab(shop_section::list_golds);
+    game.run(1.5);
+    EXPECT_TRUE(game.can_tap("handful/m_buy_button"));
+    game.tap("m_boosters_tab_button");
+    game.run(1);
+    EXPECT_FALSE(game.can_tap("handful/m_buy_button"));
+}
+
+TEST(shop_window, ad_warps_run_out_and_come_back_a_day_after_the_first) {
+    shopper game(R"("ad_time_warp_max_count": 2)");
+    game.open_shop();
+    for (int warp = 1; warp <= 2; ++warp) {
+        game.pick("free_gift/m_buy_button");
+        game.tap("ad_done");
+        game.collect_rewards();
+        EXPECT_GE(world().money, warp * 1800 * income_per_second());
+    }
+    EXPECT_FALSE(game.can_tap("free_gift/m_buy_button"));
+    game.restart(c_day - 100);
+    EXPECT_FALSE(logic::current().is_ad_time_warp_available());
+    game.restart(100);
+    EXPECT_EQ(common().ad_time_warps_remaining, 2);
+}
+
+TEST(shop_window, an_ad_that_is_closed_early_uses_no_warp) {
+    shopper game;
+    game.open_shop();
+    game.pick("free_gift/m_buy_button");
+    game.tap("ad_close");
+    game.run(1);
+    EXPECT_EQ(common().ad_time_warps_remaining, config::current().ad_time_warp_max_count);
+    EXPECT_LT(world().money, 100 * income_per_second());
+}
+
+TEST(shop_window, a_timed_pass_shows_its_time_across_restarts_and_is_sold_again_afterwards) {
+    const struct {
+        const char* button;
+        bool (*is_active)();
+        const char* after_ten_days;
+    } passes[] = {{"subs/m_buy_button", logic::is_ad_removal_pass_active, "19d 23h"},
+                  {"subs_profit/m_buy_button", logic::is_vip_pass_active, "Days left: 20"}};
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.button);
+        shopper game;
+        world().businesses[0].has_manager = world().businesses[0].in_progress = false;
+        game.open_shop();
+        game.pick(pass.button);
+        game.pay();
+        game.collect_rewards();
+        EXPECT_FALSE(window<boosters_controller>()->self().child(pass.button).is_active());
+
+        game.restart(10 * c_day);
+        EXPECT_TRUE(pass.is_active());
+        application::instance().m_pending_rewards.clear();
+        game.finish(window<boosters_controller>()->show(shop_section::top));
+        const engine::node row = window<boosters_controller>()->self().child(pass.button).parent();
+        EXPECT_EQ(engine::label(row.child("m_remain_text")).text(), pass.after_ten_days);
+
+        game.restart(22 * c_day);
+        game.finish(window<boosters_controller>()->show(shop_section::top));
+        EXPECT_TRUE(window<boosters_controller>()->self().child(pass.button).is_active());
+    }
+}
+
+TEST(shop_window, the_permanent_pass_follows_its_stages_until_it_is_bought) {
+    shopper game(c_pass_on_offer);
+    game.run_until(is_window_shown<permanent_no_ads_pass_controller>);
+    game.run(0.5);
+    EXPECT_FALSE(game.shows("20% OFF"));
+    game.run(60);
+    EXPECT_TRUE(game.shows("20% OFF"));
+    EXPECT_TRUE(game.shows("23.99"));
+
+    game.tap("m_buy_button");
+    game.tap("store_cancel");
+    game.tap("m_close");
+    game.open_shop();
+    game.pick("no_ads_pass/m_buy_button");
+    game.pay();
+    game.collect_rewards();
+    EXPECT_TRUE(logic::is_permanent_no_ads_pass_active());
+    EXPECT_EQ(common().gold, 1070);
+    EXPECT_FALSE(window<boosters_controller>()->self().find("no_ads_pass"));
+    EXPECT_FALSE(window<boosters_controller>()->self().find("subs"));
+}
+
+TEST(shop_window, the_strip_under_the_time_away_leads_to_the_permanent_pass) {
+    shopper game(c_pass_on_offer);
+    game.tap("m_close");
+    game.restart(3600);
+    game.tap("m_unlock_button");
+    game.run(0.5);
+    EXPECT_EQ(world().pending_offline_money, 0);
+    EXPECT_TRUE(is_window_shown<permanent_no_ads_pass_controller>());
+}
+
+TEST(shop_window, an_offer_that_expires_takes_its_row_and_header_along) {
+    shopper game(R"("system_offers": {"system_offers": {"active": false, "lifetime_offers": 60, "offers_cd": 60}})");
+    common().offer_available = 0;
+    common().investors_offer_end_time = network_time::now_seconds() + 5;
+    game.open_shop();
+    EXPECT_TRUE(game.can_tap("investors_offer/m_buy_button"));
+    EXPECT_TRUE(game.shows("Offers"));
+    game.run(6);
+    EXPECT_FALSE(game.shows("Offers"));
+}
+
+TEST(shop_window, the_anchor_leads_to_the_gift_and_survives_a_request_while_it_leaves) {
+    shopper game(R"("anchor_ad_time_warp": true)");
+    game.open_shop();
+    game.tap("m_anchor_button");
+    game.run_until([&] { return game.can_tap("free_gift/m_buy_button"); });
+    game.run(1);
+    EXPECT_FALSE(game.can_tap("m_anchor_button"));
+
+    const engine::scroll_view list = window<boosters_controller>()->self().child("m_scroll_rect");
+    const float at_the_gift = list.scrolled();
+    for (const auto& [position, seconds] : {std::pair(0.f, 1.0), std::pair(at_the_gift, 0.1), std::pair(0.f, 1.5)}) {
+        list.set_scrolled(position);
+        game.run(seconds);
+    }
+    EXPECT_TRUE(game.can_tap("m_anchor_button"));
+}
+
+TEST(shop_window, a_boost_for_crystals_is_free_once_a_day) {
+    shopper game;
+    game.finish(window<speed_boost_for_crystals_controller>()->show());
+    game.tap("m_free_boost_button");
+    game.tap("m_background");
+    EXPECT_FALSE(game.can_tap("m_free_boost_button"));
+    const std::int64_t first_end = world().speed_multipliers_end_time;
+    game.tap("m_use_crystals_button");
+    EXPECT_EQ(common().gold, 998);
+    EXPECT_GT(world().speed_multipliers_end_time, first_end);
+}
+
+TEST(shop_window, the_ad_removal_button_sells_the_pass_from_any_window) {
+    shopper game;
+    using button = ad_removal_pass_button_controller;
+    engine::spawn<button>(button::c_template, popups2::instance()->layer_node(controllers_holder::layer::layer_0),
+                          "test");
+    game.tap("m_inner_holder/m_buy_button");
+    game.pay();
+    game.collect_rewards();
+    EXPECT_TRUE(game.shows("29d 23h"));
+}
+
+} // namespace
