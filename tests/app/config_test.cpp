@@ -1,9 +1,9 @@
 #include "app/config/feature_params.h"
 #include "app/context/context.h"
 #include "app/save/application.h"
+#include "app/time/network_time.h"
 #include "events/big/big_event_params.h"
 #include "events/big/big_events_api.h"
-#include "app/time/network_time.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -22,14 +22,16 @@ TEST(configuration, every_built_in_text_parses) {
 
     EXPECT_EQ(settings.slot_rewards_data().slot_event_reward_params.at(11).event_points, 2'000'000);
     EXPECT_EQ(settings.slot_combinations_payer_data().get_combination_by_id(15)->value, 40'000);
-    EXPECT_EQ(settings.dice_game_payer_data().dice_game_tile_data.at(1).second.probability, 1023) << "tile_2, not tile_10";
+    EXPECT_EQ(settings.dice_game_payer_data().dice_game_tile_data.at(1).second.probability, 1023)
+        << "tile_2, not tile_10";
     EXPECT_EQ(settings.dice_mini_slot_data().dice_mini_slot_params.value_reward_data.at(3).award_value, 500);
     EXPECT_EQ(settings.ads_investors_bonus_data().ads_investors_bonus_user_data.time_for_income, 300);
     EXPECT_FALSE(settings.free_reward_data().free_reward_user_data.active);
 }
 
 TEST(configuration, takes_good_remote_values_and_falls_back_on_bad_ones) {
-    support::saved_game game({.remote_config = R"({"quick_warps_hours": 5, "use_announcement_logic": false, "speed_up_price": 1,
+    support::saved_game game(
+        {.remote_config = R"({"quick_warps_hours": 5, "use_announcement_logic": false, "speed_up_price": 1,
         "ads_free_gift": "{\"ads_free_gift\": {\"life_time\": 9, \"manager\": null,}}", "ads_upgrade": "{", "disaster_boost": "[",
         "events_schedule": "oops", "no_ads_pass_perm": {"no_ads_pass_perm": {"active": true, "array_of_stages": []}}})"});
     const config& settings = config::current();
@@ -49,13 +51,17 @@ TEST(configuration, takes_good_remote_values_and_falls_back_on_bad_ones) {
 
 TEST(catalogue, seven_products_change_their_purpose_with_the_smart_offers) {
     for (const bool smart : {false, true}) {
-        const support::saved_game game({.remote_config = smart ? R"({"system_offers": {"system_offers": {"active": true, "lifetime_offers": 5}}})" : "{}"});
+        const support::saved_game game(
+            {.remote_config =
+                 smart ? R"({"system_offers": {"system_offers": {"active": true, "lifetime_offers": 5}}})" : "{}"});
         EXPECT_EQ(context::current().m_purchases.size(), 93u);
         application::common().offer_version = -1;
-        const purchase_item* offer = context::current().find_purchase(application::instance().current_offer_name().value());
+        const purchase_item* offer =
+            context::current().find_purchase(application::instance().current_offer_name().value());
         ASSERT_TRUE(offer);
         EXPECT_EQ(offer->m_price_value, 2.99f);
-        EXPECT_EQ(offer->m_product, smart ? purchase_item::product::smart_offer_standard : purchase_item::product::pack);
+        EXPECT_EQ(offer->m_product,
+                  smart ? purchase_item::product::smart_offer_standard : purchase_item::product::pack);
         EXPECT_EQ(offer->m_base_id, smart ? "" : "com.pellwyn.orvanta.pack1");
         EXPECT_EQ(offer->m_pack ? offer->m_pack->m_crystals : 0, smart ? 0 : 135);
     }
@@ -64,7 +70,8 @@ TEST(catalogue, seven_products_change_their_purpose_with_the_smart_offers) {
 TEST(big_event_records, a_mechanic_that_goes_live_late_waits_for_the_next_round) {
     using enum big_events_api::big_event_type;
     using enum big_events_api::big_event_mechanic;
-    support::saved_game game({.remote_config = R"({"dice_event_leaderboard_params": {"slot_event_leaderboard_params": {"active": true}}})"});
+    support::saved_game game(
+        {.remote_config = R"({"dice_event_leaderboard_params": {"slot_event_leaderboard_params": {"active": true}}})"});
     const std::int64_t now = network_time::now_seconds();
     big_events_api::instance().ensure_live_mechanics_recorded();
     slot_leaderboard_cycle_history history;

@@ -10,8 +10,10 @@
 namespace orvanta {
 namespace {
 
-void write_legacy(const support::test_game& game, const std::string& name, const std::string& root, const std::string& fields) {
-    game.folder.write(name, encryption_helper::encrypt("<?xml version=\"1.0\" encoding=\"utf-16\"?><" + root + ">" + fields + "</" + root + ">"));
+void write_legacy(const support::test_game& game, const std::string& name, const std::string& root,
+                  const std::string& fields) {
+    game.folder.write(name, encryption_helper::encrypt("<?xml version=\"1.0\" encoding=\"utf-16\"?><" + root + ">" +
+                                                       fields + "</" + root + ">"));
 }
 
 void load_documents() {
@@ -20,8 +22,9 @@ void load_documents() {
 
 TEST(saves, the_combined_file_of_the_oldest_version_is_converted_once) {
     support::bare_game game({.settings = R"({"device": {"language": "uk"}})"});
-    const std::string fields = "<language><data>german</data></language><world_index>1</world_index><gold>70</gold><money>1E+20</money>"
-                               "<upgrade_type>Max</upgrade_type><businesses><business_desc><level>9</level></business_desc></businesses>";
+    const std::string fields =
+        "<language><data>german</data></language><world_index>1</world_index><gold>70</gold><money>1E+20</money>"
+        "<upgrade_type>Max</upgrade_type><businesses><business_desc><level>9</level></business_desc></businesses>";
     write_legacy(game, "application_data.xml", "application_data", fields);
     load_documents();
     EXPECT_FALSE(game.folder.has("application_data.xml"));
@@ -104,7 +107,8 @@ TEST(saves, of_every_old_version_are_migrated_at_start_up) {
         bool payer;
         std::int64_t offer_before, offer_after;
     };
-    for (const row each : {row{1, true, 3, 5}, row{1, true, 7, 9}, row{1, false, 7, 1}, row{2, true, 3, 3}, row{3, true, 3, 3}}) {
+    for (const row each :
+         {row{1, true, 3, 5}, row{1, true, 7, 9}, row{1, false, 7, 1}, row{2, true, 3, 3}, row{3, true, 3, 3}}) {
         support::saved_game game;
         application::system().version.set(each.version);
         application::common().offer_version = each.offer_before;

@@ -66,7 +66,8 @@ TEST_F(flows, a_frame_runs_updates_then_flows_then_after_updates) {
     EXPECT_TRUE(item) << "it is freed only at the end of the frame";
     step();
     EXPECT_FALSE(item);
-    EXPECT_THAT(notes, ElementsAre("create", "enable", "at once", "start", "update", "flow", "after", "end of frame", "disable", "destroy"));
+    EXPECT_THAT(notes, ElementsAre("create", "enable", "at once", "start", "update", "flow", "after", "end of frame",
+                                   "disable", "destroy"));
 }
 
 TEST_F(flows, a_scene_can_be_destroyed_under_waiting_flows) {

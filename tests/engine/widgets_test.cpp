@@ -132,7 +132,8 @@ TEST_F(widgets, toggles_sliders_and_text_fields_answer_the_player) {
 }
 
 TEST_F(widgets, only_a_rich_label_reads_tags_and_only_ours) {
-    const std::string text = "<link=\"https://a.invalid/?b&c\"><u>terms of use</u></link> <color=#ff0000>red</color> <img src=x>";
+    const std::string text =
+        "<link=\"https://a.invalid/?b&c\"><u>terms of use</u></link> <color=#ff0000>red</color> <img src=x>";
     const engine::label plain = at("m_plain");
     const engine::label rich = at("m_rich");
     plain.set_text(text);
@@ -164,10 +165,10 @@ TEST_F(motion, a_sequence_plays_in_order_and_a_killed_tween_does_not_complete) {
     const engine::node item = at("m_mover");
     float x_at_call = -1;
     const tween sequence = tween::sequence(item)
-        .append(tween::move(item, {100, 0}, 0.5f))
-        .join(tween::fade(item, 0, 0.25f))
-        .append_call([&] { x_at_call = item.position().x; })
-        .append(tween::move(item, {0, 0}, 1).with_ease(engine::ease::linear));
+                               .append(tween::move(item, {100, 0}, 0.5f))
+                               .join(tween::fade(item, 0, 0.25f))
+                               .append_call([&] { x_at_call = item.position().x; })
+                               .append(tween::move(item, {0, 0}, 1).with_ease(engine::ease::linear));
     run(1);
     EXPECT_EQ(x_at_call, 100);
     EXPECT_EQ(item.opacity(), 0);

@@ -115,8 +115,11 @@ TEST_F(components, a_batch_holds_quads_of_one_texture) {
 TEST_F(components, commands_tick_side_by_side_and_end_with_their_card) {
     commands::command_processor processor;
     std::string heard;
-    processor.push_command(std::make_unique<commands::card_size_animation_command>(at("m_mover"), vec2{3, 3}, 1), [&] { heard += "start "; }, [&] { heard += "grown "; });
-    processor.push_command(std::make_unique<commands::card_flying_animation_command>(at("m_first"), vec2(), 9, 0), {}, [&] { heard += "gone "; });
+    processor.push_command(
+        std::make_unique<commands::card_size_animation_command>(at("m_mover"), vec2{3, 3}, 1),
+        [&] { heard += "start "; }, [&] { heard += "grown "; });
+    processor.push_command(std::make_unique<commands::card_flying_animation_command>(at("m_first"), vec2(), 9, 0), {},
+                           [&] { heard += "gone "; });
     at("m_first").destroy();
     step();
     for (int tick = 0; tick < 3; ++tick)

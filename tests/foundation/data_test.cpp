@@ -30,8 +30,11 @@ struct sample {
 };
 
 TEST(tables, split_at_every_kind_of_line_break_and_outside_quotes_only) {
-    const csv_table table = CSVReader::ReadText("x,y,z\r\na,\"b,c\",d,extra\n\r\n,skipped\r\"\"q\"\",say \"hi\" now,C:\\dir[newline]2\nshort\n");
-    EXPECT_EQ(table, (csv_table{{{"x", "a"}, {"y", "b,c"}, {"z", "d"}}, {{"x", "q"}, {"y", "say \"hi\" now"}, {"z", "C:dir\n2"}}, {{"x", "short"}}}));
+    const csv_table table = CSVReader::ReadText(
+        "x,y,z\r\na,\"b,c\",d,extra\n\r\n,skipped\r\"\"q\"\",say \"hi\" now,C:\\dir[newline]2\nshort\n");
+    EXPECT_EQ(table, (csv_table{{{"x", "a"}, {"y", "b,c"}, {"z", "d"}},
+                                {{"x", "q"}, {"y", "say \"hi\" now"}, {"z", "C:dir\n2"}},
+                                {{"x", "short"}}}));
     EXPECT_TRUE(CSVReader::ReadText("x,y").empty());
     EXPECT_TRUE(CSVReader::Read("no/such/table", true).empty());
 }
@@ -44,10 +47,12 @@ TEST(tables, bear_a_very_long_line) {
 TEST(cipher, agrees_with_the_openssl_command) {
     const support::temp_folder folder;
     const std::string text = "Énergie 電力 \U0001F680";
-    const std::string script = fmt::format(
-        "set -e; s=$(openssl kdf -keylen 48 -kdfopt digest:SHA1 -kdfopt pass:{} -kdfopt hexsalt:{} -kdfopt iter:1000 PBKDF2 | tr -d ':\\n');"
-        "iconv -f UTF-8 -t UTF-16LE {} | openssl enc -aes-256-cbc -K $(echo $s | cut -c1-64) -iv $(echo $s | cut -c65-96) -base64 -A >{}",
-        build_settings::c_cipher_password, build_settings::c_cipher_salt_hex, folder.write("plain", text), folder.file("out"));
+    const std::string script = fmt::format("set -e; s=$(openssl kdf -keylen 48 -kdfopt digest:SHA1 -kdfopt pass:{} "
+                                           "-kdfopt hexsalt:{} -kdfopt iter:1000 PBKDF2 | tr -d ':\\n');"
+                                           "iconv -f UTF-8 -t UTF-16LE {} | openssl enc -aes-256-cbc -K $(echo $s | "
+                                           "cut -c1-64) -iv $(echo $s | cut -c65-96) -base64 -A >{}",
+                                           build_settings::c_cipher_password, build_settings::c_cipher_salt_hex,
+                                           folder.write("plain", text), folder.file("out"));
     ASSERT_EQ(std::system(script.c_str()), 0);
     const std::string theirs(strings::trim(folder.read("out")));
     EXPECT_EQ(encryption_helper::encrypt(text), theirs);
@@ -60,7 +65,8 @@ TEST(cipher, repairs_blanks_and_refuses_rubbish) {
     ASSERT_NE(enciphered.find('+'), std::string::npos);
     EXPECT_EQ(encryption_helper::decrypt(strings::replace_all(enciphered, "+", " ")), text);
     EXPECT_EQ(encryption_helper::encrypt("").size(), 24u);
-    for (const std::string& bad : {std::string("not base64!"), std::string("===="), std::string(), enciphered.substr(0, 40)})
+    for (const std::string& bad :
+         {std::string("not base64!"), std::string("===="), std::string(), enciphered.substr(0, 40)})
         EXPECT_ANY_THROW(encryption_helper::decrypt(bad)) << bad;
 }
 
@@ -92,12 +98,14 @@ TEST(records, are_written_in_declared_order_and_come_back_exactly) {
     EXPECT_EQ(serializer::to_string_json(serializer::from_string_json<sample>(json)), json);
 
     const std::string xml = serializer::to_string(stored, true);
-    EXPECT_NE(xml.find("<state>wild</state><on><data>true</data></on><list><int>1</int></list>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<state>wild</state><on><data>true</data></on><list><int>1</int></list>"), std::string::npos)
+        << xml;
     EXPECT_EQ(serializer::to_string_json(serializer::from_string<sample>(xml)), json);
 }
 
 TEST(records, survive_numbers_that_are_not_finite) {
-    const auto back = serializer::from_string_json<sample>(serializer::to_string_json(sample{.amount = NAN, .price = -INFINITY}));
+    const auto back =
+        serializer::from_string_json<sample>(serializer::to_string_json(sample{.amount = NAN, .price = -INFINITY}));
     EXPECT_TRUE(std::isnan(back.amount));
     EXPECT_EQ(back.price, -INFINITY);
 }
@@ -106,7 +114,9 @@ TEST(records, forgive_extra_members_and_trailing_commas_but_not_misfits) {
     const auto read = serializer::from_string_json<sample>(R"({"extra": [1,], "note": "a,}\",]", })");
     EXPECT_EQ(read.note, "a,}\",]");
     EXPECT_EQ(read.list, (std::vector{7, 8}));
-    for (const std::string& bad : std::vector<std::string>{"", "null", "[]", "{", R"({"zebra": "x"})", R"({"zebra": 1.5})", R"({"list": [3000000000]})", R"({"on": true})", std::string(100'000, '[')})
+    for (const std::string& bad :
+         std::vector<std::string>{"", "null", "[]", "{", R"({"zebra": "x"})", R"({"zebra": 1.5})",
+                                  R"({"list": [3000000000]})", R"({"on": true})", std::string(100'000, '[')})
         EXPECT_THROW(serializer::from_string_json<sample>(bad), format_error) << bad.substr(0, 30);
 }
 

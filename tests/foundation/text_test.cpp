@@ -1,5 +1,5 @@
-#include "foundation/localization/localized_text_helper.h"
 #include "foundation/localization/localization.h"
+#include "foundation/localization/localized_text_helper.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/strings.h"
 #include "foundation/text/time_text.h"
@@ -17,16 +17,30 @@ struct texts : support::workbench {
 };
 
 TEST_F(texts, numbers_round_half_away_from_zero_and_get_their_names) {
-    const std::pair<double, const char*> cases[] = {
-        {0, "0"}, {0.004, "0"}, {0.005, "0.01"}, {0.5, "0.5"}, {1.005, "1.01"}, {12.345, "12.35"}, {999.999, "1,000"}, {1234.5, "1,235"},
-        {999999.6, "1,000,000"}, {1e6, "1 million"}, {1.2345678e7, "12.346 million"}, {1.2344951e6, "1.235 million"},
-        {9.999996e8, "1 billion"}, {2.5e10, "25 billion"}, {1e307, "10 uncentillion"}, {NAN, "10 uncentillion"}, {-INFINITY, "10 uncentillion"}};
+    const std::pair<double, const char*> cases[] = {{0, "0"},
+                                                    {0.004, "0"},
+                                                    {0.005, "0.01"},
+                                                    {0.5, "0.5"},
+                                                    {1.005, "1.01"},
+                                                    {12.345, "12.35"},
+                                                    {999.999, "1,000"},
+                                                    {1234.5, "1,235"},
+                                                    {999999.6, "1,000,000"},
+                                                    {1e6, "1 million"},
+                                                    {1.2345678e7, "12.346 million"},
+                                                    {1.2344951e6, "1.235 million"},
+                                                    {9.999996e8, "1 billion"},
+                                                    {2.5e10, "25 billion"},
+                                                    {1e307, "10 uncentillion"},
+                                                    {NAN, "10 uncentillion"},
+                                                    {-INFINITY, "10 uncentillion"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(get_number_and_name_as_string(value, true), text);
 
     EXPECT_EQ(get_formated_number(1.2305e6) + get_formated_power_of_10(1.2305e6), "1.231*106");
     EXPECT_EQ(get_formated_number(0.5) + get_formated_power_of_10(0.5), "0.5*100");
-    EXPECT_EQ(to_short_number(1050) + to_short_number(10'000) + to_short_number(999'999) + to_short_number(1'000'000), "1.1K10K1000K1M");
+    EXPECT_EQ(to_short_number(1050) + to_short_number(10'000) + to_short_number(999'999) + to_short_number(1'000'000),
+              "1.1K10K1000K1M");
     EXPECT_EQ(NumberExtensions::ToSpaceSeparatedString(-123'456), "-123 456");
     EXPECT_EQ(to_formated_money_text(1'234'567'890'123'456'789), "1,234,567,890,123,456,789");
 }

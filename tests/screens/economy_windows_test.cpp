@@ -43,11 +43,13 @@ std::int64_t seconds_until(std::int64_t time) {
 /// A player past the tutorials, on the built-in configuration unless a test says otherwise.
 class economy_windows : public testing::Test {
 protected:
-    explicit economy_windows(std::string remote_config = R"({"show_offer_on_start": false, "events_schedule": {"looped_events_schedule": []}})") : game({.remote_config = std::move(remote_config)}, [] {
-        // A new world starts the tutorial again.
-        logic::enter_world();
-        support::skip_tutorials();
-    }) {
+    explicit economy_windows(std::string remote_config =
+                                 R"({"show_offer_on_start": false, "events_schedule": {"looped_events_schedule": []}})")
+        : game({.remote_config = std::move(remote_config)}, [] {
+              // A new world starts the tutorial again.
+              logic::enter_world();
+              support::skip_tutorials();
+          }) {
         game.run(1);
     }
 
@@ -65,7 +67,6 @@ protected:
         game.driver().tap({270, 900});
         game.run(0.5);
     }
-
 
     support::played_game game;
 };
@@ -118,7 +119,8 @@ TEST_F(economy_windows, buying_in_bulk_passes_over_what_is_too_dear_and_never_as
     world().fast_upgrade = true;
 
     game.tap("m_upgrades_button");
-    tap_all({"m_energy_fast_activate/m_buy_button", "m_tab_button_dark_energy", "m_dark_energy_fast_activate/m_buy_button"});
+    tap_all({"m_energy_fast_activate/m_buy_button", "m_tab_button_dark_energy",
+             "m_dark_energy_fast_activate/m_buy_button"});
     EXPECT_EQ(world().activated_upgrades, (std::vector{2, 20}));
     EXPECT_EQ(world().money, 20);
     EXPECT_EQ(world().activated_investor_upgrades, std::vector{1});
@@ -154,7 +156,10 @@ TEST_F(economy_windows, reality_crystals_for_every_business_lead_to_three_super_
 }
 
 struct upgrade_for_an_ad : economy_windows {
-    upgrade_for_an_ad() : economy_windows(R"({"show_offer_on_start": false, "ads_upgrade": {"ads_upgrade": {"non_payer": {"active": true, "activation": 0, "daily_limit": 1, "session_limit": 1, "free": 0}}}})") {}
+    upgrade_for_an_ad()
+        : economy_windows(
+              R"({"show_offer_on_start": false, "ads_upgrade": {"ads_upgrade": {"non_payer": {"active": true, "activation": 0, "daily_limit": 1, "session_limit": 1, "free": 0}}}})") {
+    }
 };
 
 TEST_F(upgrade_for_an_ad, costs_no_energy_and_then_gold_once_the_ads_are_used_up) {
@@ -199,7 +204,8 @@ TEST_F(economy_windows, managers_for_investors_cost_no_energy) {
     const double price = rules().m_small_discount_villains[0].price + rules().m_fast_activate_villain->price;
     world().investors = price * 1000;
     const double money = world().money;
-    tap_all({"m_villains_button", "m_tab_button_dark_energy", "m_dark_energy_list/row_2/m_buy_button", "m_dark_energy_list/row_0/m_buy_button"});
+    tap_all({"m_villains_button", "m_tab_button_dark_energy", "m_dark_energy_list/row_2/m_buy_button",
+             "m_dark_energy_list/row_0/m_buy_button"});
     EXPECT_TRUE(world().fast_upgrade);
     EXPECT_TRUE(world().businesses[rules().m_small_discount_villains[0].disaster_id].has_small_cheaper_manager);
     EXPECT_DOUBLE_EQ(world().spent_investors, price);
@@ -252,15 +258,17 @@ TEST_P(claiming_investors, gives_and_takes_what_was_chosen) {
     EXPECT_EQ(world().businesses[1].level == 25, expected.keeps_businesses);
 }
 
-INSTANTIATE_TEST_SUITE_P(, claiming_investors,
-                         testing::Values(claim_case{"start_over", 0, false, {"m_use_button", "m_skip_button"}, 10, 25, false},
-                                         claim_case{"with_an_ad", 0, false, {"m_use_button", "m_watch_button", "ad_done"}, 13, 25, false},
-                                         claim_case{"ad_closed_early", 0, false, {"m_use_button", "m_watch_button", "ad_close"}, 10, 25, false},
-                                         claim_case{"with_a_pass", 0, true, {"m_use_button", "m_watch_button"}, 13, 25, false},
-                                         claim_case{"keep_for_gold", 0, false, {"m_use_crystals_button", "m_skip_button"}, 10, 5, true},
-                                         claim_case{"free_claim", 1, false, {"m_skip_button"}, 10, 25, true},
-                                         claim_case{"back_out_at_the_bonus", 0, false, {"m_use_crystals_button", "m_close"}, 0, 25, true}),
-                         [](const auto& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , claiming_investors,
+    testing::Values(claim_case{"start_over", 0, false, {"m_use_button", "m_skip_button"}, 10, 25, false},
+                    claim_case{"with_an_ad", 0, false, {"m_use_button", "m_watch_button", "ad_done"}, 13, 25, false},
+                    claim_case{
+                        "ad_closed_early", 0, false, {"m_use_button", "m_watch_button", "ad_close"}, 10, 25, false},
+                    claim_case{"with_a_pass", 0, true, {"m_use_button", "m_watch_button"}, 13, 25, false},
+                    claim_case{"keep_for_gold", 0, false, {"m_use_crystals_button", "m_skip_button"}, 10, 5, true},
+                    claim_case{"free_claim", 1, false, {"m_skip_button"}, 10, 25, true},
+                    claim_case{"back_out_at_the_bonus", 0, false, {"m_use_crystals_button", "m_close"}, 0, 25, true}),
+    [](const auto& row) { return row.param.name; });
 
 // The exchanges
 

@@ -25,7 +25,9 @@ protected:
         step();
     }
     static engine::node at(std::string_view path) { return engine::scenes::current_root().child(path); }
-    static engine::vec2 middle_of(const engine::node& item) { return item.bounds_in(engine::screen::canvas()).center() * 0.5f; }
+    static engine::vec2 middle_of(const engine::node& item) {
+        return item.bounds_in(engine::screen::canvas()).center() * 0.5f;
+    }
 
     static std::vector<engine::button> add_rows(int count) {
         std::vector<engine::button> rows;

@@ -30,12 +30,15 @@ void ads_upgrade_item_controller::update_ui_based_on_user_payer_status() {
     const ads_upgrade_user_data limits = config::current().get_ads_upgrade_user_data();
     const common_data& used = application::common();
     const bool has_pass = logic::has_no_ads_pass();
-    const bool uses_left = has_pass ? limits.is_free_limit_active() && used.used_ads_upgrade_count_free < limits.free_limit
-                                    : used.used_ads_upgrade_count_daily < limits.daily_limit && used.used_ads_upgrade_count_session < limits.session_limit;
+    const bool uses_left = has_pass
+                               ? limits.is_free_limit_active() && used.used_ads_upgrade_count_free < limits.free_limit
+                               : used.used_ads_upgrade_count_daily < limits.daily_limit &&
+                                     used.used_ads_upgrade_count_session < limits.session_limit;
 
     if (uses_left && rules.is_ads_upgrade_watch_state_available()) {
         const char* word = !has_pass ? "WATCH" : logic::is_ad_removal_pass_active() ? "FREE" : "CLAIM";
-        show_offer(has_pass ? availability_state::free : availability_state::watch, engine::to_upper(localization::localize(word)));
+        show_offer(has_pass ? availability_state::free : availability_state::watch,
+                   engine::to_upper(localization::localize(word)));
     } else if (int price = 0; rules.can_ads_upgrade_be_bought_for_hard_currency(price)) {
         m_upgrade_price_in_hard_currency = price;
         show_offer(availability_state::buy, std::to_string(price));

@@ -72,7 +72,8 @@ void world_boost_popup::show_state(const boost_state& boost, const std::string& 
     const char* word = has_pass ? "CONTINUE" : boost.is_running ? "WATCH_MORE" : "WATCH";
     engine::label(m_show_ad_button).set_key(word, engine::label::letter_case::upper);
     m_show_ad_button.set("forAd", !has_pass);
-    m_show_ad_button.set_interactable(has_pass || (boost.boosts_left != 0 && ads::instance().is_rewarded_ads_available()));
+    m_show_ad_button.set_interactable(has_pass ||
+                                      (boost.boosts_left != 0 && ads::instance().is_rewarded_ads_available()));
 
     m_desc.set_active(!(boost.is_running && logic::is_permanent_no_ads_pass_active()));
     m_desc.set_text(description);
@@ -87,7 +88,9 @@ void boost_controller::update() {
     const bool running = logic::current().get_effective_speed_multiplier() > 1;
     const std::int64_t hours = config::current().speed_boost_h;
     show_state({.is_running = running, .boosts_left = world.speed_multipliers_available},
-               running ? localization::format("SPEED_MESS_2", helpers::seconds_to_formated_time(seconds_until(world.speed_multipliers_end_time)), hours)
+               running ? localization::format(
+                             "SPEED_MESS_2",
+                             helpers::seconds_to_formated_time(seconds_until(world.speed_multipliers_end_time)), hours)
                        : localization::format("SPEED_MESS_1", "x2", hours));
 }
 
@@ -113,7 +116,10 @@ void profit_boost_controller::update() {
 
     m_headline.set_text(localization::format(running ? "PROFIT_MESS_1" : "PROFIT_MESS_0", factor));
     show_state({.is_running = running, .boosts_left = world.profit_multipliers_available},
-               running ? localization::format("PROFIT_MESS_3", helpers::seconds_to_formated_time(seconds_until(world.profit_multipliers_end_time)), settings.profit_boost_h)
+               running ? localization::format(
+                             "PROFIT_MESS_3",
+                             helpers::seconds_to_formated_time(seconds_until(world.profit_multipliers_end_time)),
+                             settings.profit_boost_h)
                        : localization::format("PROFIT_MESS_2", factor, settings.profit_boost_h));
     m_gold_offer.set_active(settings.purchase_of_booster_for_hard && !logic::has_no_ads_pass());
     engine::label(m_use_crystals_button).set_text(std::to_string(settings.crystals_price_for_profit_boost));
@@ -229,8 +235,10 @@ void disaster_boost_controller::on_update() {
     m_progress_current.set_value(share(left, business.boost_duration));
     m_timer.set_text(left < 0 ? "" : helpers::seconds_to_formated_time(left, 3));
     m_multiplier.set_text("x" + helpers::to_general_text(business.boost_multiplier));
-    m_desc.set_text(boosted ? fmt::format("Boost for {} is working!", name)
-                            : fmt::format("Watch ad to activate speed boost for disaster {} for <color=#00AAFF>{}</color>!", name, helpers::seconds_to_formated_time(business.boost_duration)));
+    m_desc.set_text(boosted
+                        ? fmt::format("Boost for {} is working!", name)
+                        : fmt::format("Watch ad to activate speed boost for disaster {} for <color=#00AAFF>{}</color>!",
+                                      name, helpers::seconds_to_formated_time(business.boost_duration)));
 }
 
 } // namespace orvanta

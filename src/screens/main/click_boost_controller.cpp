@@ -35,7 +35,9 @@ void click_boost_controller::on_start() {
     if (const std::string& picture = logic::current().m_click_boost_sprite; !picture.empty())
         m_click_boost_image.set_source(picture);
     on_click(m_start_button, start_boost);
-    on_click(m_hint_button, [] { engine::start(window<message_popup_controller>()->show("CLICK_BOOSTER_DESC", "CLICK_BOOSTER_NAME")); });
+    on_click(m_hint_button, [] {
+        engine::start(window<message_popup_controller>()->show("CLICK_BOOSTER_DESC", "CLICK_BOOSTER_NAME"));
+    });
     button_extensions::on_click(m_click_button, m_subscriptions, [this] { on_tap(); });
     update_ui();
 }
@@ -85,12 +87,15 @@ void click_boost_controller::on_focus_lost() {
     application& run = application::instance();
     if (!run.m_event_is_click_boost_started)
         return;
-    application::world().click_boost_availability_time = network_time::now_seconds() + logic::current().m_event_click_boost_cooldown_s;
+    application::world().click_boost_availability_time =
+        network_time::now_seconds() + logic::current().m_event_click_boost_cooldown_s;
     run.m_event_click_boost_timer = 0;
     run.m_event_is_click_boost_started = false;
     // The save on leaving may have been made already.
     run.save();
-    mmp::on_event_click_boost_cooldown(run.m_event_click_boost_activity_duration, run.m_event_click_boost_clicks_count_before_cooldown, logic::event_index_to_name(application::common().world_index));
+    mmp::on_event_click_boost_cooldown(run.m_event_click_boost_activity_duration,
+                                       run.m_event_click_boost_clicks_count_before_cooldown,
+                                       logic::event_index_to_name(application::common().world_index));
 }
 
 void click_boost_controller::update_ui() const {
@@ -99,13 +104,17 @@ void click_boost_controller::update_ui() const {
     const std::int64_t cooldown = application::world().click_boost_availability_time - network_time::now_seconds();
 
     self().set("running", started);
-    engine::label(m_start_button).set_text(localization::format("BOOST_X", "x" + helpers::to_general_text(logic::current().m_event_click_boost_multiplier)));
+    engine::label(m_start_button)
+        .set_text(localization::format(
+            "BOOST_X", "x" + helpers::to_general_text(logic::current().m_event_click_boost_multiplier)));
     m_start_button.set_interactable(!started && cooldown < 0);
     m_slider.set_value(started ? run.m_event_click_boost_timer / std::max(full_duration(), 1.f) : 0);
     if (started)
-        m_timer_text.set_text(std::to_string(static_cast<int>(run.m_event_click_boost_timer)) + localization::localize("SHORT_SECOND"));
+        m_timer_text.set_text(std::to_string(static_cast<int>(run.m_event_click_boost_timer)) +
+                              localization::localize("SHORT_SECOND"));
     else
-        m_timer_text.set_text(cooldown < 0 ? localization::localize("READY") : helpers::seconds_to_formated_time(cooldown));
+        m_timer_text.set_text(cooldown < 0 ? localization::localize("READY")
+                                           : helpers::seconds_to_formated_time(cooldown));
 }
 
 } // namespace orvanta

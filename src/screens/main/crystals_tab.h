@@ -63,7 +63,8 @@ private:
 
     engine::node m_megatoken_upgrades_holder = bind("m_megatoken_upgrades_holder");
     engine::node m_row_template = bind("m_reality_row_template");
-    engine::ref<power_crystals_upgrade_item_controller> m_cryptocoin_upgrades_holder = attach<power_crystals_upgrade_item_controller>("m_cryptocoin_upgrades_holder");
+    engine::ref<power_crystals_upgrade_item_controller> m_cryptocoin_upgrades_holder =
+        attach<power_crystals_upgrade_item_controller>("m_cryptocoin_upgrades_holder");
     engine::button m_resource_indicator_megatoken = bind("m_resource_indicator_megatoken");
     engine::button m_resource_indicator_cryptocoin = bind("m_resource_indicator_cryptocoin");
     std::vector<engine::ref<reality_crystals_upgrade_item_controller>> m_rows;

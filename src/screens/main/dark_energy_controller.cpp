@@ -93,14 +93,16 @@ engine::task<> dark_energy_controller::reset(bool force_keep_progress, bool free
     co_await logic::wait_internet();
 }
 
-engine::task<std::optional<bool>> dark_energy_controller::choose_whether_to_keep(double amount, bool force_keep_progress, bool free_claim) {
+engine::task<std::optional<bool>>
+dark_energy_controller::choose_whether_to_keep(double amount, bool force_keep_progress, bool free_claim) {
     const std::int64_t price = config::current().gold_to_keep_progress;
     if (force_keep_progress && !free_claim) {
         if (!co_await confirm_gold_purchase(price))
             co_return std::nullopt;
     }
     if (!can_reset()) {
-        engine::start(window<not_enough_controller>()->show_and_wait(not_enough_controller::enum_not_enough_element::investors));
+        engine::start(
+            window<not_enough_controller>()->show_and_wait(not_enough_controller::enum_not_enough_element::investors));
         co_return std::nullopt;
     }
     co_await logic::wait_internet();

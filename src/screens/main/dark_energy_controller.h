@@ -38,7 +38,8 @@ private:
 
     engine::node m_counter_root = bind("m_counter_root");
     engine::label m_counter_value = m_counter_root;
-    engine::ref<number_line_ui_controller> m_dark_energy_result2 = attach<number_line_ui_controller>("m_dark_energy_result2");
+    engine::ref<number_line_ui_controller> m_dark_energy_result2 =
+        attach<number_line_ui_controller>("m_dark_energy_result2");
     engine::ref<number_line_ui_controller> m_owned = attach<number_line_ui_controller>("m_owned");
     engine::node m_try_later = bind("m_try_later");
     engine::label m_percentage = bind("m_percentage");

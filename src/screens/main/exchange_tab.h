@@ -19,7 +19,8 @@ private:
     void update_energy_concentrator_ui() const;
     void create();
 
-    engine::ref<number_line_ui_controller> m_energy_required_for_power_crystals = attach<number_line_ui_controller>("m_price");
+    engine::ref<number_line_ui_controller> m_energy_required_for_power_crystals =
+        attach<number_line_ui_controller>("m_price");
     engine::label m_power_crystals_to_create = bind("m_power_crystals_to_create");
     engine::button m_increase_button = bind("m_increase_button");
     engine::button m_decrease_button = bind("m_decrease_button");

@@ -23,7 +23,8 @@ engine::task<> game_over_controller::show_and_wait() {
     // Buying in bulk can complete the world several times in one frame.
     if (is_shown())
         co_return;
-    m_crystal_reward.set_text(fmt::format("{} {}", logic::current().get_game_over_crystals(), localization::localize("MIND_CRYSTALS")));
+    m_crystal_reward.set_text(
+        fmt::format("{} {}", logic::current().get_game_over_crystals(), localization::localize("MIND_CRYSTALS")));
     co_await appear();
     on_click(m_reset_button, [this] {
         m_subscriptions.pause();

@@ -67,7 +67,8 @@ engine::button add_row(upgrade_list& list, const logic::villain& manager, const 
     const int business = std::max(manager.disaster_id, 0);
     const upgrade_offer offer{.icon = manager.icon,
                               .name = localization::localize(manager.localization_id),
-                              .description = localization::format(kind.description_key, upgrade_texts::business_name(business)),
+                              .description =
+                                  localization::format(kind.description_key, upgrade_texts::business_name(business)),
                               .price = manager.price,
                               .is_dark_energy = kind.is_dark_energy,
                               .disaster_index = business};

@@ -26,8 +26,10 @@ private:
 
     engine::ref<upgrade_list> m_energy_items = attach<upgrade_list>("m_energy_list");
     engine::ref<upgrade_list> m_dark_energy_items = attach<upgrade_list>("m_dark_energy_list");
-    engine::ref<tab_button_controller> m_tab_button_energy_villains = attach<tab_button_controller>("m_tab_button_energy", m_energy_items->self());
-    engine::ref<tab_button_controller> m_tab_button_dark_energy_villains = attach<tab_button_controller>("m_tab_button_dark_energy", m_dark_energy_items->self());
+    engine::ref<tab_button_controller> m_tab_button_energy_villains =
+        attach<tab_button_controller>("m_tab_button_energy", m_energy_items->self());
+    engine::ref<tab_button_controller> m_tab_button_dark_energy_villains =
+        attach<tab_button_controller>("m_tab_button_dark_energy", m_dark_energy_items->self());
 };
 
 } // namespace orvanta

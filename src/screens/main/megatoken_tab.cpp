@@ -29,7 +29,8 @@ engine::task<bool> pay_for(megatoken_tab::pack offer) {
         co_return true;
     }
     if (application::common().cryptocoins < offer.power_crystals) {
-        engine::start(window<not_enough_controller>()->show_and_wait(not_enough_controller::enum_not_enough_element::cryptocoin));
+        engine::start(
+            window<not_enough_controller>()->show_and_wait(not_enough_controller::enum_not_enough_element::cryptocoin));
         co_return false;
     }
     application::common().cryptocoins -= offer.power_crystals;

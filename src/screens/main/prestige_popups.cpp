@@ -9,7 +9,8 @@
 
 namespace orvanta {
 
-engine::task<using_time_stone_controller::result_type> using_time_stone_controller::show_and_wait(double dark_energy, std::int64_t gold_to_keep_progress) {
+engine::task<using_time_stone_controller::result_type>
+using_time_stone_controller::show_and_wait(double dark_energy, std::int64_t gold_to_keep_progress) {
     m_dark_energy_result2->set_big_number(dark_energy);
     m_crystals_to_use.set_text(std::to_string(gold_to_keep_progress));
     co_await appear();
@@ -19,9 +20,11 @@ engine::task<using_time_stone_controller::result_type> using_time_stone_controll
     co_return result;
 }
 
-engine::task<using_time_stone_controller::result_type> using_time_stone_controller::choose(std::int64_t gold_to_keep_progress) {
+engine::task<using_time_stone_controller::result_type>
+using_time_stone_controller::choose(std::int64_t gold_to_keep_progress) {
     for (;;) {
-        const engine::button chosen = co_await first_click(m_use_button, m_use_crystals_button, m_close_button, m_backdrop);
+        const engine::button chosen =
+            co_await first_click(m_use_button, m_use_crystals_button, m_close_button, m_backdrop);
         if (chosen != m_use_crystals_button)
             co_return chosen == m_use_button ? result_type::use : result_type::close;
         if (co_await confirm_gold_purchase(gold_to_keep_progress))
@@ -29,7 +32,8 @@ engine::task<using_time_stone_controller::result_type> using_time_stone_controll
     }
 }
 
-engine::task<watch_before_dark_energy_controller::enum_result_value> watch_before_dark_energy_controller::show_and_wait(double extra_dark_energy) {
+engine::task<watch_before_dark_energy_controller::enum_result_value>
+watch_before_dark_energy_controller::show_and_wait(double extra_dark_energy) {
     m_energy = extra_dark_energy;
     on_update();
     co_await appear();
@@ -53,7 +57,9 @@ void watch_before_dark_energy_controller::on_update() {
         keys = {"GET_MORE_INVESTORS_NO_ADS_PASS_X", "CLAIM"};
 
     const bool has_pass = logic::has_no_ads_pass();
-    m_message.set_text(localization::format(keys.message, helpers::get_number_and_name_as_string(m_energy, application::system().scientific_notation.data())));
+    m_message.set_text(localization::format(
+        keys.message,
+        helpers::get_number_and_name_as_string(m_energy, application::system().scientific_notation.data())));
     engine::label(m_watch_button).set_key(keys.button);
     m_watch_button.set("forAd", !has_pass);
     m_watch_button.set_interactable(has_pass || ads::instance().is_rewarded_ads_available());

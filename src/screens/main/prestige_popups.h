@@ -23,7 +23,8 @@ private:
     engine::button m_use_button = bind("m_use_button");
     engine::button m_use_crystals_button = bind("m_use_crystals_button");
     engine::label m_crystals_to_use = m_use_crystals_button;
-    engine::ref<number_line_ui_controller> m_dark_energy_result2 = attach<number_line_ui_controller>("m_dark_energy_result2");
+    engine::ref<number_line_ui_controller> m_dark_energy_result2 =
+        attach<number_line_ui_controller>("m_dark_energy_result2");
 };
 
 /// Watch an ad for more?

@@ -12,7 +12,8 @@ namespace {
 using kind = logic::upgrade_data::type_t;
 
 const std::vector<logic::upgrade_data>& table_of(upgrade_id upgrade) {
-    return upgrade.is_dark_energy ? logic::current().m_all_dark_energy_upgrades : logic::current().m_all_energy_upgrades;
+    return upgrade.is_dark_energy ? logic::current().m_all_dark_energy_upgrades
+                                  : logic::current().m_all_energy_upgrades;
 }
 
 bool is_for_one_business(const logic::upgrade_data& data) {
@@ -32,8 +33,10 @@ std::string key_of(upgrade_id upgrade, const std::string& series, std::ptrdiff_t
 std::string description_of(const logic::upgrade_data& data, bool is_dark_energy) {
     const std::string value = helpers::to_general_text(data.m_value);
     switch (data.m_type) {
-    case kind::multiplier_disaster: return localization::format("UPGRADES_BECOME_MORE_POWER", business_name(data.m_disaster), value);
-    case kind::multiplier_all: return localization::format(is_dark_energy ? "UPGRADES_MORE_POWER_ALL" : "UPGRADES_POWER_ALL", value);
+    case kind::multiplier_disaster:
+        return localization::format("UPGRADES_BECOME_MORE_POWER", business_name(data.m_disaster), value);
+    case kind::multiplier_all:
+        return localization::format(is_dark_energy ? "UPGRADES_MORE_POWER_ALL" : "UPGRADES_POWER_ALL", value);
     case kind::dark_energy: return localization::format("UPGRADES_DE_STRENGTH", value);
     case kind::level_up: return localization::format("UPGRADES_ADDING", value);
     }
@@ -51,7 +54,8 @@ std::string icon_of(const logic::upgrade_data& data) {
 std::string name_key(upgrade_id upgrade) {
     const auto& table = table_of(upgrade);
     const std::string series = series_of(table.at(upgrade.index));
-    const auto number = std::count_if(table.begin(), table.begin() + upgrade.index, [&](const auto& earlier) { return series_of(earlier) == series; });
+    const auto number = std::count_if(table.begin(), table.begin() + upgrade.index,
+                                      [&](const auto& earlier) { return series_of(earlier) == series; });
     const std::string key = key_of(upgrade, series, number);
     return localization::has_key(key) ? key : fallback_name_key(upgrade);
 }

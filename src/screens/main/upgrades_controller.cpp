@@ -39,7 +39,8 @@ void report_upgrade(const std::string& name_key) {
 
 bool buy(upgrade_id upgrade) {
     logic& rules = logic::current();
-    const bool bought = upgrade.is_dark_energy ? rules.buy_dark_energy_upgrade(upgrade.index) : rules.buy_energy_upgrade(upgrade.index);
+    const bool bought =
+        upgrade.is_dark_energy ? rules.buy_dark_energy_upgrade(upgrade.index) : rules.buy_energy_upgrade(upgrade.index);
     if (bought)
         report_upgrade(upgrade_texts::name_key(upgrade));
     return bought;
@@ -56,11 +57,12 @@ void grant_energy_upgrade(int index, const std::string& name_key) {
 
 engine::task<> ask_to_spend_dark_energy(double price, std::function<void()> act) {
     const int percent = static_cast<int>(price / application::world().investors * 100 + 1e-9);
-    co_await window<yes_no_dialog>()->show_and_wait(localization::format("UPGRADES_SPEND_WARN", fmt::format("{}%", percent)),
-                                                    [act](yes_no_dialog::result_type answer) {
-                                                        if (answer == yes_no_dialog::result_type::yes)
-                                                            act();
-                                                    });
+    co_await window<yes_no_dialog>()->show_and_wait(
+        localization::format("UPGRADES_SPEND_WARN", fmt::format("{}%", percent)),
+        [act](yes_no_dialog::result_type answer) {
+            if (answer == yes_no_dialog::result_type::yes)
+                act();
+        });
 }
 
 std::function<void()> with_upgrade_sound(std::function<void()> action) {
@@ -75,7 +77,8 @@ std::function<void()> with_upgrade_sound(std::function<void()> action) {
 engine::task<> upgrades_controller::show(bool preload_only, tab_name tab) {
     restart_bindings();
     fill_fast_activate_rows();
-    button_extensions::on_click(m_ads_upgrade_item->m_buy_button, m_subscriptions, with_upgrade_sound([this] { engine::start(take_ads_upgrade()); }));
+    button_extensions::on_click(m_ads_upgrade_item->m_buy_button, m_subscriptions,
+                                with_upgrade_sound([this] { engine::start(take_ads_upgrade()); }));
     m_crystals->build_crystals(m_subscriptions);
     bind_tabs();
     if (preload_only) {
@@ -135,7 +138,8 @@ void upgrades_controller::update() {
         rules.m_changes_notifier.visited(badge);
     if (m_energy_fast_activate->is_active()) {
         m_energy_fast_activate->m_buy_button.set_interactable(rules.get_num_energy_upgrades_available() > 0);
-        m_dark_energy_fast_activate->m_buy_button.set_interactable(rules.get_num_dark_energy_upgrades_available(dark_energy_spent_unasked()) > 0);
+        m_dark_energy_fast_activate->m_buy_button.set_interactable(
+            rules.get_num_dark_energy_upgrades_available(dark_energy_spent_unasked()) > 0);
     }
     update_ads_upgrade_item_based_on_ads_upgrade_availability();
 }
@@ -149,7 +153,8 @@ void upgrades_controller::build_energy_items() {
         const upgrade_id upgrade{.index = index};
         if (is_bought(upgrade) || table[index].m_type == logic::upgrade_data::type_t::level_up)
             continue;
-        m_energy_items->add(upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)), with_upgrade_sound([this, index] { buy_energy_upgrade(index); }));
+        m_energy_items->add(upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)),
+                            with_upgrade_sound([this, index] { buy_energy_upgrade(index); }));
         m_last_listed_energy_upgrade = index;
     }
     build_ads_upgrade_item();
@@ -161,7 +166,8 @@ void upgrades_controller::build_dark_energy_items() {
     for (int index = 0; index < count && m_dark_energy_items->size() < c_max_dark_energy_rows; ++index) {
         const upgrade_id upgrade{.is_dark_energy = true, .index = index};
         if (!is_bought(upgrade))
-            m_dark_energy_items->add(upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)), with_upgrade_sound([this, index] { buy_dark_energy_upgrade(index); }));
+            m_dark_energy_items->add(upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)),
+                                     with_upgrade_sound([this, index] { buy_dark_energy_upgrade(index); }));
     }
 }
 
@@ -177,7 +183,8 @@ void upgrades_controller::buy_dark_energy_upgrade(int index) {
     });
 }
 
-void upgrades_controller::call_or_ask_to_spend_dark_energy(double upgrade_price, bool can_buy_expensive_item, std::function<void()> act) {
+void upgrades_controller::call_or_ask_to_spend_dark_energy(double upgrade_price, bool can_buy_expensive_item,
+                                                           std::function<void()> act) {
     if (upgrade_price <= dark_energy_spent_unasked())
         act();
     else if (can_buy_expensive_item && upgrade_price <= application::world().investors)
@@ -199,8 +206,10 @@ void upgrades_controller::fill_fast_activate_rows() {
             row->m_name.set_key(manager->localization_id);
         }
     }
-    button_extensions::on_click(m_energy_fast_activate->m_buy_button, m_subscriptions, with_upgrade_sound([this] { fast_activate_energy(); }));
-    button_extensions::on_click(m_dark_energy_fast_activate->m_buy_button, m_subscriptions, with_upgrade_sound([this] { fast_activate_dark_energy(); }));
+    button_extensions::on_click(m_energy_fast_activate->m_buy_button, m_subscriptions,
+                                with_upgrade_sound([this] { fast_activate_energy(); }));
+    button_extensions::on_click(m_dark_energy_fast_activate->m_buy_button, m_subscriptions,
+                                with_upgrade_sound([this] { fast_activate_dark_energy(); }));
 }
 
 void upgrades_controller::fast_activate_energy() {
@@ -212,7 +221,8 @@ void upgrades_controller::fast_activate_energy() {
 void upgrades_controller::fast_activate_dark_energy() {
     const auto& table = logic::current().m_all_dark_energy_upgrades;
     for (int index = 0; index < std::ssize(table); ++index)
-        call_or_ask_to_spend_dark_energy(table[index].m_price, false, [index] { buy({.is_dark_energy = true, .index = index}); });
+        call_or_ask_to_spend_dark_energy(table[index].m_price, false,
+                                         [index] { buy({.is_dark_energy = true, .index = index}); });
     build_dark_energy_items();
 }
 
@@ -225,7 +235,8 @@ void upgrades_controller::build_ads_upgrade_item() {
         return;
     }
     const upgrade_id upgrade{.index = rules.m_cheapest_available_upgrade_index};
-    m_ads_upgrade_name_key = upgrade.index <= m_last_listed_energy_upgrade ? upgrade_texts::name_key(upgrade) : upgrade_texts::fallback_name_key(upgrade);
+    m_ads_upgrade_name_key = upgrade.index <= m_last_listed_energy_upgrade ? upgrade_texts::name_key(upgrade)
+                                                                           : upgrade_texts::fallback_name_key(upgrade);
     m_ads_upgrade_item->initialize(upgrade_texts::offer(upgrade, m_ads_upgrade_name_key));
 }
 
@@ -233,7 +244,8 @@ void upgrades_controller::update_ads_upgrade_item_based_on_ads_upgrade_availabil
     const logic& rules = logic::current();
     if (!rules.m_is_ads_upgrade_available)
         m_ads_upgrade_item->update_for_unavailable_state();
-    else if (m_ads_upgrade_item->state() == ads_upgrade_item_controller::availability_state::unavailable && rules.m_can_ads_upgrade_be_generated)
+    else if (m_ads_upgrade_item->state() == ads_upgrade_item_controller::availability_state::unavailable &&
+             rules.m_can_ads_upgrade_be_generated)
         build_ads_upgrade_item();
     else
         m_ads_upgrade_item->update_ui_based_on_user_payer_status();

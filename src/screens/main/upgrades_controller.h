@@ -26,7 +26,8 @@ public:
 
     /// Dark energy that is spent stops earning. So a price of more than a fiftieth of it needs the player's yes,
     /// and is passed over without `can_buy_expensive_item`.
-    static void call_or_ask_to_spend_dark_energy(double upgrade_price, bool can_buy_expensive_item, std::function<void()> act);
+    static void call_or_ask_to_spend_dark_energy(double upgrade_price, bool can_buy_expensive_item,
+                                                 std::function<void()> act);
 
 private:
     void on_update() override;
@@ -50,12 +51,18 @@ private:
     engine::ref<upgrade_list> m_energy_items = attach<upgrade_list>("m_energy_list");
     engine::ref<upgrade_list> m_dark_energy_items = attach<upgrade_list>("m_dark_energy_list");
     engine::ref<crystals_tab> m_crystals = attach<crystals_tab>("m_crystals_page");
-    engine::ref<ads_upgrade_item_controller> m_ads_upgrade_item = attach<ads_upgrade_item_controller>("m_ads_upgrade_item");
-    engine::ref<fast_activate_item_controller> m_energy_fast_activate = attach<fast_activate_item_controller>("m_energy_fast_activate");
-    engine::ref<fast_activate_item_controller> m_dark_energy_fast_activate = attach<fast_activate_item_controller>("m_dark_energy_fast_activate");
-    engine::ref<tab_button_controller> m_tab_button_energy = attach<tab_button_controller>("m_tab_button_energy", m_energy_items->self());
-    engine::ref<tab_button_controller> m_tab_button_dark_energy = attach<tab_button_controller>("m_tab_button_dark_energy", m_dark_energy_items->self());
-    engine::ref<tab_button_controller> m_tab_button_crystals = attach<tab_button_controller>("m_tab_button_crystals", m_crystals->self());
+    engine::ref<ads_upgrade_item_controller> m_ads_upgrade_item =
+        attach<ads_upgrade_item_controller>("m_ads_upgrade_item");
+    engine::ref<fast_activate_item_controller> m_energy_fast_activate =
+        attach<fast_activate_item_controller>("m_energy_fast_activate");
+    engine::ref<fast_activate_item_controller> m_dark_energy_fast_activate =
+        attach<fast_activate_item_controller>("m_dark_energy_fast_activate");
+    engine::ref<tab_button_controller> m_tab_button_energy =
+        attach<tab_button_controller>("m_tab_button_energy", m_energy_items->self());
+    engine::ref<tab_button_controller> m_tab_button_dark_energy =
+        attach<tab_button_controller>("m_tab_button_dark_energy", m_dark_energy_items->self());
+    engine::ref<tab_button_controller> m_tab_button_crystals =
+        attach<tab_button_controller>("m_tab_button_crystals", m_crystals->self());
 
     /// The last upgrade that has a row in the energy list.
     int m_last_listed_energy_upgrade = -1;

@@ -125,7 +125,8 @@ engine::task<> tutorial::teach_managers() {
                                     screen().m_villains_button->m_button);
     dim_screen(true);
     co_await engine::wait_seconds(c_window_opening_seconds);
-    co_await present({"buy_manager", "TUTORIAL_HIRE", right_top}, window<managers_controller>()->m_first_manager_button);
+    co_await present({"buy_manager", "TUTORIAL_HIRE", right_top},
+                     window<managers_controller>()->m_first_manager_button);
 }
 
 void tutorial::lock_screen(bool locked) {
