@@ -1,0 +1,98 @@
+#include "screens/meta/achievements_controller.h"
+
+#include "app/save/application.h"
+#include "economy/logic.h"
+#include "engine/clock.h"
+#include "foundation/text/number_text.h"
+#include "screens/meta/milestone_texts.h"
+#include "screens/meta/unlocks_list_controller.h"
+
+#include <utility>
+
+namespace orvanta {
+namespace {
+
+constexpr double c_least_shown_multiplier = 1.1;
+
+struct statistic {
+    const char* key;
+    const char* icon;
+    std::string (*value)(const world_data& world);
+};
+
+std::string big(double value) {
+    return helpers::get_number_and_name_as_string(value, application::system().scientific_notation.data());
+}
+
+constexpr statistic c_statistics[] = {
+    {"LIFETIME_EARNINGS", "art/rewards/energy_pile", [](const world_data& world) { return big(world.lifetime_money); }},
+    {"CASH_ON_HAND", "art/icons/energy", [](const world_data& world) { return big(world.money); }},
+    {"SESSION_EARNINGS", "art/icons/profit", [](const world_data& world) { return big(world.session_money); }},
+    {"TOTAL_RESETS", "art/icons/prestige", [](const world_data& world) { return std::to_string(world.num_investor_claims); }},
+    {"LIFETIME_INVESTORS_EARNED", "art/icons/investors", [](const world_data& world) { return big(world.investors + world.spent_investors); }},
+    {"LIFETIME_INVESTORS_SPENT", "art/icons/upgrades", [](const world_data& world) { return big(world.spent_investors); }},
+    {"TOTAL_UNLOCKS", "art/icons/trophy", [](const world_data&) { return big(logic::current().get_total_unlocks_reached_in_current_world()); }},
+};
+
+} // namespace
+
+void unlocks_tab::fill() {
+    m_subscriptions.cancel();
+    for (const engine::node& item : std::exchange(m_items, {}))
+        item.destroy();
+
+    const logic& rules = logic::current();
+    for (int index = 0; index < std::ssize(rules.m_disasters); ++index) {
+        const logic::level_t& next = rules.get_next_level(index, application::world().businesses.at(index).level);
+        add_item(index, next.m_affected_disaster_index, next.m_level, milestone_texts::multiplier(next.m_multiplier));
+    }
+    constexpr int c_group = unlocks_list_controller::c_group_milestones;
+    const logic::all_levels_reward* next = rules.get_group_milestone();
+    const bool multiplies = next && next->m_multiplier >= c_least_shown_multiplier;
+    add_item(c_group, c_group, next ? next->m_level : 0, multiplies ? milestone_texts::multiplier(next->m_multiplier) : "");
+    engine::scroll_view(self()).set_scrolled(0);
+}
+
+void unlocks_tab::add_item(int index, int affected_index, int level, const std::string& multiplier) {
+    const engine::node item = m_items.emplace_back(m_item_template.clone());
+    item.set_name(index < 0 ? "milestones_all" : "milestones_" + std::to_string(index));
+    item.set("shade", index);
+    item.set("icon", milestone_texts::business_icon(index));
+    engine::label(item.child("m_level")).set_text(level == 0 ? "" : std::to_string(level));
+    engine::label(item.child("m_name")).set_text(milestone_texts::business_name(affected_index));
+    engine::label(item.child("m_multiplier")).set_text(multiplier);
+    on_click(item, [index] { engine::start(window<unlocks_list_controller>()->show_and_wait(index)); });
+}
+
+statistics_tab::statistics_tab() {
+    for (const statistic& each : c_statistics) {
+        const engine::node row = bind("m_statistics_item_template").clone();
+        row.set_name(each.key);
+        row.set("icon", each.icon);
+        engine::label(row.child("m_title")).set_key(each.key);
+        m_values.emplace_back(row.child("m_text"));
+    }
+}
+
+void statistics_tab::on_update() {
+    m_timer += engine::clock::delta();
+    if (m_timer > c_refresh_seconds)
+        update();
+}
+
+void statistics_tab::update() {
+    m_timer = 0;
+    for (std::size_t row = 0; row < m_values.size(); ++row)
+        m_values[row].set_text(c_statistics[row].value(application::world()));
+}
+
+engine::task<> achievements_controller::show() {
+    restart_bindings();
+    m_milestones->fill();
+    m_tab_button_levels->subscribe(m_subscriptions);
+    m_tab_button_statistics->subscribe(m_subscriptions);
+    m_tab_button_levels->select();
+    co_await appear();
+}
+
+} // namespace orvanta

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/ui/tabs.h"
+#include "screens/main/sliding_window.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+/// The next milestone of each business and of the group. A cell opens the list of all of them.
+class unlocks_tab : public base_controller {
+public:
+    void fill();
+
+private:
+    void add_item(int index, int affected_index, int level, const std::string& multiplier);
+
+    engine::node m_item_template = bind("m_item_template");
+    std::vector<engine::node> m_items;
+};
+
+/// The figures of the current world, which follow the economy while they are shown.
+class statistics_tab : public engine::component {
+public:
+    statistics_tab();
+
+private:
+    static constexpr float c_refresh_seconds = 0.1f;
+
+    void on_enable() override { update(); }
+    void on_update() override;
+    void update();
+
+    std::vector<engine::label> m_values;
+    float m_timer = 0;
+};
+
+/// The window of milestones and statistics.
+class achievements_controller : public sliding_window {
+public:
+    static constexpr auto c_template = "ui/meta/achievements";
+
+    /// Ends when the window has slid in.
+    engine::task<> show();
+
+private:
+    engine::ref<unlocks_tab> m_milestones = attach<unlocks_tab>("m_milestones");
+    engine::ref<statistics_tab> m_statistics = attach<statistics_tab>("m_statistics");
+    engine::ref<tab_button_controller> m_tab_button_levels = attach<tab_button_controller>("m_tab_button_levels", m_milestones->self());
+    engine::ref<tab_button_controller> m_tab_button_statistics = attach<tab_button_controller>("m_tab_button_statistics", m_statistics->self());
+};
+
+} // namespace orvanta

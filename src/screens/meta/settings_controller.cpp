@@ -1,0 +1,97 @@
+#include "screens/meta/settings_controller.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "economy/logic.h"
+#include "foundation/reactive/button_extensions.h"
+#include "foundation/ui/controllers_holder.h"
+#include "online/cross_promo.h"
+#include "online/user_id.h"
+#include "platform/device.h"
+#include "screens/main/game_over_controller.h"
+#include "services/ads/ads.h"
+#include "services/notifications.h"
+
+#include <utility>
+
+namespace orvanta {
+
+engine::task<> settings_controller::show_and_wait() {
+    const auto turn = co_await take_turn();
+    system_data& system = application::system();
+    bind_switch("m_sounds", system.sounds);
+    bind_switch("m_music", system.music);
+    bind_switch("m_notifications", system.notifications);
+    bind_switch("m_scientific_notation", system.scientific_notation);
+    system.notifications.subscribe(m_subscriptions, [](bool) { notifications::instance().on_enabled_or_disabled(); });
+    on_click(bind("m_notifications"), [] { notifications::instance().clear(); });
+    bind_links();
+
+    bind_way_out("m_game_over_reset_button", application::world().is_game_over,
+                 [] { game_over_controller::ask_and_reset_game(); });
+    bind_way_out("m_dev_reset_button", config::current().developer_build_show_reset,
+                 [] { logic::current().on_reset_on_stuck(); });
+    bind_way_out("m_earn_button",
+                 cross_promo::is_vorrinth_cross_promo_available() || cross_promo::are_okx_tasks_available(), [] {
+                     // LATER(friends): open the promotion, as the side button does
+                 });
+
+    co_await appear();
+    co_await wait_for_close(m_close_button, m_backdrop);
+    co_await disappear();
+    co_await ads::instance().watch_interstitial_if_needed_and_wait("close-window");
+}
+
+void settings_controller::bind_switch(std::string_view name, toggle_variable& value) {
+    const engine::toggle face = bind(name);
+    value.subscribe(m_subscriptions, [face](bool on) { face.set_on(on); });
+    on_click(face, [&value] {
+        value.toggle();
+        application::system().save();
+    });
+}
+
+void settings_controller::bind_links() {
+    on_click(bind("m_rate"), [] { platform::device::open_link(application::get_store_write_review_url()); });
+    on_click(bind("m_support"), [] { platform::device::open_link(application::get_mailus_url()); });
+    on_click(bind("m_language_button"), [] { engine::start(window<language_controller>()->show_and_wait()); });
+
+    m_copied.set_active(false);
+    m_user_id.set_text(user_id::instance().m_value);
+    bind("m_id_row").set_active(user_id::instance().is_ready());
+    on_click(bind("m_copy_id_button"), [this] {
+        platform::device::copy_to_clipboard(user_id::instance().m_value);
+        m_copied.set_active(true);
+    });
+}
+
+void settings_controller::bind_way_out(std::string_view name, bool offered, std::function<void()> action) {
+    bind(name).set_active(offered);
+    on_click(bind(name), [this, action = std::move(action)] {
+        m_subscriptions.pause();
+        close();
+        action();
+    });
+}
+
+engine::task<> language_controller::show_and_wait() {
+    const auto turn = co_await take_turn();
+    for (const engine::node& item : std::exchange(m_items, {}))
+        item.destroy();
+    for (const auto& [language, name] : application::instance().s_preloaded_language_names) {
+        const engine::node item = m_items.emplace_back(m_language_button_template.clone());
+        item.set_name(localization::name_of(language));
+        item.set("current", language == application::system().language.data());
+        engine::label(item).set_text(name);
+        button_extensions::on_click(item, m_subscriptions, [this, chosen = language] {
+            application::system().language.set(chosen);
+            application::system().save();
+            close();
+        });
+    }
+    co_await appear();
+    co_await wait_for_close(m_close_button, m_backdrop);
+    co_await disappear();
+}
+
+} // namespace orvanta

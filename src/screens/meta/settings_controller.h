@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/reactive/variable.h"
+#include "foundation/ui/window_controller.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+/// The player's switches, the language, the ways to reach us and the player's id.
+class settings_controller : public window_controller {
+public:
+    static constexpr auto c_template = "ui/meta/settings";
+
+    /// Ends after the popup has closed and an interstitial has had its chance.
+    engine::task<> show_and_wait();
+
+private:
+    void bind_switch(std::string_view name, toggle_variable& value);
+    void bind_links();
+    /// Such a button is there only while `offered`, and closes the popup.
+    void bind_way_out(std::string_view name, bool offered, std::function<void()> action);
+
+    engine::button m_close_button = bind("m_close");
+    engine::label m_user_id = bind("m_user_id");
+    engine::node m_copied = bind("m_copied");
+};
+
+/// Lists the languages, each in its own words.
+class language_controller : public window_controller {
+public:
+    static constexpr auto c_template = "ui/meta/language";
+
+    engine::task<> show_and_wait();
+
+private:
+    engine::button m_close_button = bind("m_close");
+    engine::node m_language_button_template = bind("m_language_button_template");
+    std::vector<engine::node> m_items;
+};
+
+} // namespace orvanta
