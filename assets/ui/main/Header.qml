@@ -25,8 +25,8 @@ Item {
         height: 140
         scale: pressed ? 0.94 : 1
 
-        Picture { objectName: "m_avatar"; anchors.fill: parent; anchors.margins: 4; source: "art/avatars/a_default" }
-        Rectangle { anchors.fill: parent; radius: width / 2; color: "transparent"; border.width: 6; border.color: Theme.text }
+        IconTile { objectName: "m_avatar"; size: parent.width; shade: 1; border.width: 5; border.color: Theme.text }
+        Badge { objectName: "m_new_notification"; visible: false; x: parent.width - 34; y: -12 }
     }
     Icon { x: 192; y: 48; size: 96; source: Theme.coin }
     Column {

@@ -17,7 +17,7 @@ Popup {
                 property bool current: false
 
                 width: 392
-                tone: current ? "green" : "blue"
+                tone: current ? "violet" : "blue"
                 icon: current ? "art/icons/check" : ""
                 iconSize: 52
             }

@@ -73,6 +73,7 @@ void disasters_controller::update_ui() {
     m_free_time_warp_lable_notification.set_active(shop_has_free_warp && !m_boosts_button->is_selected());
 
     m_indicators_holder.set_active(!application::common().tutorial);
+    m_profile_button.set_interactable(!application::common().tutorial);
     side_buttons_manager::instance()->set_visibility(!application::common().tutorial);
 
     constexpr std::array c_mode_names = {"X1", "X10", "X100", "NEXT", "MAX"};

@@ -12,6 +12,9 @@
 #include "screens/main/dark_energy_controller.h"
 #include "screens/main/managers_controller.h"
 #include "screens/main/upgrades_controller.h"
+#include "screens/meta/achievements_controller.h"
+#include "screens/meta/player_profile_controller.h"
+#include "screens/meta/settings_controller.h"
 #include "shop/window/boosters_controller.h"
 
 namespace orvanta {
@@ -38,7 +41,8 @@ engine::task<> accept_social_rewards(engine::ref<disasters_controller> screen) {
 
 void disasters_controller::set_up_bottom_bar() {
     m_main_windows = {
-        // LATER(meta): achievements_controller on m_statistics_button
+        {m_statistics_button, is_window_shown<achievements_controller>, show_window<achievements_controller>,
+         hide_window<achievements_controller>},
         {m_boosts_button, is_window_shown<boosters_controller>, show_window<boosters_controller, shop_section::top>,
          hide_window<boosters_controller>},
         {m_upgrades_button, is_window_shown<upgrades_controller>, show_window<upgrades_controller>,
@@ -49,7 +53,7 @@ void disasters_controller::set_up_bottom_bar() {
          show_window<adventures_controller, adventures_tab::tab_planets>, hide_window<adventures_controller>},
         {m_time_travel_button, is_window_shown<dark_energy_controller>, show_window<dark_energy_controller>,
          hide_window<dark_energy_controller>},
-        // LATER(meta): friends_controller on m_friends_button; crosspromos_controller with no button and no `show`
+        // LATER(friends): friends_controller on m_friends_button; crosspromos_controller with no button and no `show`
     };
 
     m_bottom_buttons = {m_statistics_button, m_boosts_button,  m_upgrades_button,   m_villains_button,
@@ -85,8 +89,8 @@ void disasters_controller::bind_buttons() {
         mode& current = application::world().upgrade_type;
         current = static_cast<mode>((static_cast<int>(current) + 1) % static_cast<int>(mode::count));
     });
-    // LATER(meta): m_profile_button (no click sound; its picture is "m_avatar") shows player_profile_controller once
-    // tutorial_step > 5 LATER(meta): on_click(m_menu_button, ...) starts settings_controller::show_and_wait
+    on_click(m_menu_button, [] { engine::start(window<settings_controller>()->show_and_wait()); });
+    button_extensions::on_click(m_profile_button, m_subscriptions, show_window<player_profile_controller>);
 }
 
 void disasters_controller::on_bottom_button(const main_window& target) {
@@ -145,7 +149,7 @@ engine::task<> disasters_controller::show_social_rewards([[maybe_unused]] std::i
                                                : world == 1 ? income_w_1
                                                : world == 2 ? income_w_2
                                                             : 0;
-    // LATER(meta): co_await window<social_reward_receive_controller>()->show_and_wait(gold, soft_bonus);
+    // LATER(friends): co_await window<social_reward_receive_controller>()->show_and_wait(gold, soft_bonus);
     co_return;
 }
 

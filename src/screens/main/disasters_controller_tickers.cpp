@@ -59,7 +59,7 @@ engine::task<> disasters_controller::remind_of_free_reward() {
         static_cast<float>(config::current().remaind_free_reward_sec))
         co_return;
     co_await main_screen_only();
-    // LATER(meta): co_await window<free_gift_controller>()->show_and_wait();
+    // LATER(friends): co_await window<free_gift_controller>()->show_and_wait();
     application::common().free_reward_remainder_timer = 0;
 }
 

@@ -28,10 +28,14 @@ constexpr statistic c_statistics[] = {
     {"LIFETIME_EARNINGS", "art/rewards/energy_pile", [](const world_data& world) { return big(world.lifetime_money); }},
     {"CASH_ON_HAND", "art/icons/energy", [](const world_data& world) { return big(world.money); }},
     {"SESSION_EARNINGS", "art/icons/profit", [](const world_data& world) { return big(world.session_money); }},
-    {"TOTAL_RESETS", "art/icons/prestige", [](const world_data& world) { return std::to_string(world.num_investor_claims); }},
-    {"LIFETIME_INVESTORS_EARNED", "art/icons/investors", [](const world_data& world) { return big(world.investors + world.spent_investors); }},
-    {"LIFETIME_INVESTORS_SPENT", "art/icons/upgrades", [](const world_data& world) { return big(world.spent_investors); }},
-    {"TOTAL_UNLOCKS", "art/icons/trophy", [](const world_data&) { return big(logic::current().get_total_unlocks_reached_in_current_world()); }},
+    {"TOTAL_RESETS", "art/icons/prestige",
+     [](const world_data& world) { return std::to_string(world.num_investor_claims); }},
+    {"LIFETIME_INVESTORS_EARNED", "art/icons/investors",
+     [](const world_data& world) { return big(world.investors + world.spent_investors); }},
+    {"LIFETIME_INVESTORS_SPENT", "art/icons/upgrades",
+     [](const world_data& world) { return big(world.spent_investors); }},
+    {"TOTAL_UNLOCKS", "art/icons/trophy",
+     [](const world_data&) { return big(logic::current().get_total_unlocks_reached_in_current_world()); }},
 };
 
 } // namespace
@@ -49,7 +53,8 @@ void unlocks_tab::fill() {
     constexpr int c_group = unlocks_list_controller::c_group_milestones;
     const logic::all_levels_reward* next = rules.get_group_milestone();
     const bool multiplies = next && next->m_multiplier >= c_least_shown_multiplier;
-    add_item(c_group, c_group, next ? next->m_level : 0, multiplies ? milestone_texts::multiplier(next->m_multiplier) : "");
+    add_item(c_group, c_group, next ? next->m_level : 0,
+             multiplies ? milestone_texts::multiplier(next->m_multiplier) : "");
     engine::scroll_view(self()).set_scrolled(0);
 }
 

@@ -47,8 +47,10 @@ public:
 private:
     engine::ref<unlocks_tab> m_milestones = attach<unlocks_tab>("m_milestones");
     engine::ref<statistics_tab> m_statistics = attach<statistics_tab>("m_statistics");
-    engine::ref<tab_button_controller> m_tab_button_levels = attach<tab_button_controller>("m_tab_button_levels", m_milestones->self());
-    engine::ref<tab_button_controller> m_tab_button_statistics = attach<tab_button_controller>("m_tab_button_statistics", m_statistics->self());
+    engine::ref<tab_button_controller> m_tab_button_levels =
+        attach<tab_button_controller>("m_tab_button_levels", m_milestones->self());
+    engine::ref<tab_button_controller> m_tab_button_statistics =
+        attach<tab_button_controller>("m_tab_button_statistics", m_statistics->self());
 };
 
 } // namespace orvanta

@@ -51,7 +51,8 @@ std::string get_current_group_milestone_description(const logic::all_levels_rewa
     const bool multiplies = milestone.m_multiplier > c_least_described_multiplier;
     std::string text = goal(milestone.m_level, logic::all_levels_reward::c_every_business);
     if (multiplies)
-        text = goal_and_effect(text, milestone.m_multiplier_type, milestone.m_affected_disaster, milestone.m_multiplier);
+        text =
+            goal_and_effect(text, milestone.m_multiplier_type, milestone.m_affected_disaster, milestone.m_multiplier);
     if (!are_crystals_pending(milestone))
         return multiplies ? text : "";
 

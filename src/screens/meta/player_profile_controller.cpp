@@ -24,9 +24,9 @@ social_service& social() {
 }
 
 engine::tween fade_out(const engine::node& panel) {
-    return engine::tween::sequence(panel)
-        .append(engine::tween::fade(panel, 0, c_fade_seconds))
-        .append_call([panel] { panel.set_active(false); });
+    return engine::tween::sequence(panel).append(engine::tween::fade(panel, 0, c_fade_seconds)).append_call([panel] {
+        panel.set_active(false);
+    });
 }
 
 engine::tween show_for_a_while(const engine::node& panel, float seconds) {

@@ -1,0 +1,192 @@
+#include "app/save/application.h"
+#include "economy/logic.h"
+#include "engine/scenes.h"
+#include "foundation/ui/controllers_holder.h"
+#include "online/social_service.h"
+#include "platform/device.h"
+#include "screens/main/dark_energy_controller.h"
+#include "screens/meta/menu_controller.h"
+#include "screens/meta/milestone_texts.h"
+#include "screens/meta/settings_controller.h"
+#include "screens/meta/spare_popups.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+namespace orvanta {
+namespace {
+
+void prepare_player() {
+    logic::enter_world();
+    support::skip_tutorials();
+    application::common().offer_available = 0;
+}
+
+engine::node on_screen(std::string_view path) {
+    return engine::scenes::current_root().child(path);
+}
+
+std::string text_of(std::string_view path) {
+    return engine::label(on_screen(path)).text();
+}
+
+TEST(settings_window, switches_and_the_language_survive_a_kill) {
+    support::played_game game({}, prepare_player);
+    game.tap("m_menu_button");
+    EXPECT_FALSE(game.can_tap("m_game_over_reset_button") || game.can_tap("m_dev_reset_button"));
+    for (const char* name : {"m_sounds", "m_music", "m_music", "m_notifications", "m_scientific_notation"})
+        game.tap(name);
+    game.tap("m_copy_id_button");
+    EXPECT_EQ(platform::device::clipboard_text(), social_service::instance().user_id());
+    EXPECT_TRUE(game.shows("ID copied"));
+
+    game.tap("m_language_button");
+    game.tap("english");
+    game.tap("m_language_button");
+    game.tap("japanese");
+    EXPECT_TRUE(is_window_shown<settings_controller>());
+    EXPECT_EQ(text_of("m_language_button"), "日本語");
+
+    game.kill();
+    game.start();
+    const system_data& system = application::system();
+    EXPECT_EQ(system.language.data(), localization::language_name::japanese);
+    EXPECT_TRUE(!system.sounds.data() && system.music.data() && !system.notifications.data());
+    game.tap("m_menu_button");
+    EXPECT_FALSE(engine::toggle(on_screen("m_sounds")).is_on());
+    EXPECT_TRUE(engine::toggle(on_screen("m_scientific_notation")).is_on());
+}
+
+TEST(settings_window, offers_to_start_a_finished_world_over) {
+    support::played_game game({}, prepare_player);
+    application::world().is_game_over = true;
+    game.tap("m_menu_button");
+    game.tap("m_game_over_reset_button");
+    game.tap("m_yes");
+    game.run(3);
+    EXPECT_FALSE(is_window_shown<settings_controller>());
+    EXPECT_EQ(application::world().num_game_overs, 1);
+}
+
+TEST(achievements, show_the_next_milestones_and_list_them_all) {
+    support::played_game game({}, prepare_player);
+    logic& rules = logic::current();
+    const auto milestones = rules.m_levels[0];
+    rules.upgrade_num(0, milestones[1].m_level - 1, true);
+    const auto level = [&](int index) { return std::to_string(milestones[index].m_level); };
+
+    game.tap("m_statistics_button");
+    EXPECT_EQ(text_of("milestones_0/m_level"), level(2));
+    game.tap("milestones_0");
+    EXPECT_TRUE(on_screen("level_" + level(1)).get_bool("reached"));
+    EXPECT_TRUE(on_screen("level_" + level(2)).get_bool("selected"));
+    EXPECT_TRUE(game.shows("Level " + level(2) + " Old Laptop"));
+    game.tap("level_" + level(0));
+    EXPECT_FALSE(on_screen("level_" + level(2)).get_bool("selected"));
+    EXPECT_TRUE(game.shows("Level " + level(0) + " Old Laptop"));
+    game.tap("m_close");
+
+    game.tap("milestones_all");
+    EXPECT_TRUE(game.shows(std::to_string(rules.m_all_levels_reward[0].m_level) + " All"));
+    game.tap("m_close");
+
+    game.tap("m_tab_button_statistics");
+    application::world().investors = 1500;
+    application::world().spent_investors = 500;
+    application::world().num_investor_claims = 1234;
+    game.run(0.2);
+    EXPECT_EQ(text_of("LIFETIME_INVESTORS_EARNED/m_text"), "2,000");
+    EXPECT_EQ(text_of("TOTAL_RESETS/m_text"), "1234");
+    EXPECT_EQ(text_of("TOTAL_UNLOCKS/m_text"), "2");
+}
+
+TEST(achievements, a_group_milestone_names_only_the_crystals_that_are_still_to_come) {
+    support::saved_game game;
+    logic::enter_world();
+    application::world().max_reward_level_reached = 100;
+    const std::pair<logic::all_levels_reward, const char*> cases[] = {
+        {{.m_multiplier = 3, .m_mind_crystals = 10, .m_level = 300},
+         "Level 300 All businesses. Profit: All businesses x3, 10 Mind Crystals"},
+        {{.m_mind_crystals = 2, .m_power_crystals = 5, .m_level = 150},
+         "150 All businesses - 5 Power Crystals, 2 Mind Crystals"},
+        {{logic::multiplier_type::speed, 1.05, 9, 9, 100, 1}, "Level 100 All businesses. Speed: Graphics Rig x1.05"},
+        {{.m_mind_crystals = 2, .m_level = 50}, ""},
+    };
+    for (const auto& [milestone, description] : cases)
+        EXPECT_EQ(milestone_texts::get_current_group_milestone_description(milestone), description);
+}
+
+TEST(profile, a_nick_is_kept_when_it_fits_also_without_enter) {
+    support::played_game game({}, prepare_player);
+    const auto type_nick = [&](const std::string& keys) {
+        game.tap("m_edit_name_button");
+        game.driver().type(std::string(30, '\b') + keys);
+        game.run(0.5);
+    };
+    game.tap("m_profile_button");
+    type_nick("Ann\n");
+    EXPECT_TRUE(game.shows("Name saved"));
+    type_nick("Al\n");
+    EXPECT_TRUE(game.shows("not accepted"));
+    EXPECT_EQ(engine::text_input(on_screen("m_name_input")).text(), "Ann");
+    game.run(3);
+    EXPECT_FALSE(game.shows("not accepted"));
+
+    type_nick("<b>Bea</b>");
+    game.tap("m_close");
+    EXPECT_EQ(social_service::instance().user_nick(), "<b>Bea</b>");
+}
+
+TEST(profile, a_hired_manager_can_be_worn_and_a_locked_face_says_how_to_get_it) {
+    support::played_game game({}, prepare_player);
+    const auto has_dot = [] { return on_screen("m_profile_button/m_new_notification").is_active(); };
+    social_service& social = social_service::instance();
+    EXPECT_FALSE(has_dot());
+    for (const char* manager : {"VN_0", "VN_3"})
+        social.notify_manager_bought(0, manager);
+    EXPECT_TRUE(has_dot());
+
+    game.tap("m_profile_button");
+    EXPECT_FALSE(has_dot());
+    game.tap("a_polly_gon");
+    EXPECT_TRUE(game.shows("Hire Polly Gon"));
+    EXPECT_FALSE(game.can_tap("m_save_button"));
+    game.tap("a_cousin_kev");
+    EXPECT_FALSE(game.shows("Hire Polly Gon"));
+    game.tap("m_close");
+    EXPECT_EQ(social.current_avatar_id(), "a_default");
+    EXPECT_FALSE(social.is_avatar_new("a_sunny_watts"));
+
+    game.tap("m_profile_button");
+    game.tap("a_cousin_kev");
+    game.tap("m_save_button");
+    EXPECT_FALSE(game.can_tap("a_cousin_kev"));
+    game.restart();
+    EXPECT_EQ(engine::image(on_screen("m_profile_button/m_avatar")).source(), "worlds/0/art/manager_VN_0");
+}
+
+TEST(spare_popups, open_and_close_by_taps) {
+    support::played_game game({}, prepare_player);
+    const auto expect_end_on = [&](auto showing, const char* button) {
+        const engine::flow flow = engine::start(std::move(showing));
+        game.tap(button);
+        EXPECT_FALSE(flow.is_running() || background_controller::is_any_active()) << button;
+    };
+    expect_end_on(window<new_version_available_controller>()->show_and_wait(), "m_update_button");
+    expect_end_on(window<update_app>()->show(), "m_update_button");
+    expect_end_on(window<connection_lost_2>()->show(), "m_retry");
+    expect_end_on(window<event_finished_controller_REMOVE>()->show_and_wait("Over"), "m_ok");
+    expect_end_on(window<world_ready_to_unlock_message_controller>()->show_and_wait(2), "m_show_button");
+    expect_end_on(window<user_name>()->show_and_wait("Ann"), "m_ok");
+
+    const auto widget = engine::spawn<group_milestone>(group_milestone::c_template, on_screen("m_layer_0"));
+    widget->fill();
+    EXPECT_TRUE(game.shows("0/" + std::to_string(logic::current().m_all_levels_reward.size())));
+
+    game.finish(window<menu_controller>()->show());
+    game.tap("m_time_button");
+    EXPECT_TRUE(is_window_shown<dark_energy_controller>());
+}
+
+} // namespace
+} // namespace orvanta
