@@ -6,6 +6,7 @@
 #include "foundation/localization/localization.h"
 #include "foundation/text/time_text.h"
 #include "screens/main/disasters_controller.h"
+#include "shop/smart_offers/smart_offers_api.h"
 
 #include <algorithm>
 #include <string>
@@ -42,9 +43,7 @@ void side_button_controller::on_update() {
     case type::deal: return show_time_until(common.offer_end_time);
     case type::investors_deal: return show_time_until(common.investors_offer_end_time);
     case type::free_gift: return show_time_until(std::max(common.free_gift_end_time_s, network_time::now_seconds()));
-    case type::smart_offer:
-        // LATER(shop-rules): the active smart offer's caption, icon and time
-        return;
+    case type::smart_offer: return show_smart_offer();
     case type::reward:
         if (rules.has_generated_free_reward() && !show_fleeting_reward(common.free_reward_end_time_s))
             rules.decline_free_reward_usage();
@@ -70,6 +69,15 @@ void side_button_controller::on_disable() {
 void side_button_controller::show_time_until(std::int64_t end_time) const {
     const std::int64_t now = network_time::now_seconds();
     m_active_timer.set_text(end_time < now ? "" : helpers::seconds_to_formated_time(end_time - now));
+}
+
+void side_button_controller::show_smart_offer() const {
+    const auto& offers = smart_offers_api::instance().data_provider();
+    if (!offers.active_offer_state())
+        return;
+    m_active_lable.set_text(localization::localize(offers.get_active_offer_button_localization_id()));
+    m_active_image.set_source(offers.get_active_offer_button_icon());
+    show_time_until(offers.get_active_offer_expiration_time());
 }
 
 void side_button_controller::show_boost(double multiplier, std::int64_t end_time, const char* lasting_key) const {

@@ -53,6 +53,7 @@ private:
     void on_disable() override;
 
     void show_boost(double multiplier, std::int64_t end_time, const char* lasting_key) const;
+    void show_smart_offer() const;
     void show_next_idle_business() const;
     /// Returns whether any of its time is left.
     bool show_fleeting_reward(std::int64_t end_time);

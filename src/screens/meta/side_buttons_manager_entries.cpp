@@ -8,6 +8,7 @@
 #include "online/cross_promo.h"
 #include "screens/main/boost_popups.h"
 #include "screens/main/disasters_controller.h"
+#include "shop/smart_offers/smart_offers_api.h"
 
 #include <limits>
 #include <utility>
@@ -60,8 +61,9 @@ bool has_deal() {
 }
 
 bool has_smart_offer() {
-    // LATER(shop-rules): smart offers run, no event world, and the active one is_unexpired
-    return false;
+    const smart_offers_api& offers = smart_offers_api::instance();
+    return offers.is_offer_available() && !common().is_game_event() &&
+           is_unexpired(offers.data_provider().get_active_offer_expiration_time());
 }
 
 bool has_cross_promo() {
