@@ -110,9 +110,6 @@ TEST_F(avatar_unlocks, are_each_unlocked_once_by_a_manager_or_world_of_their_own
 TEST_F(avatar_unlocks, name_managers_and_pictures_that_exist) {
     launch("ada");
     for (const auto& avatar : social().avatar_models().avatars) {
-        // LATER(event-worlds): check the event worlds' avatars too, once their pictures and tables exist
-        if (avatar.world_required >= application::events_start_index)
-            continue;
         EXPECT_TRUE(engine::resources::exists(avatar.icon)) << avatar.icon;
         if (avatar.unlock_mode != data::avatar_unlock::buy_manager)
             continue;

@@ -20,7 +20,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* c_smart_offers = R"({"system_offers": {"system_offers": {"active": true, "lifetime_offers": 100, "offers_cd": 50}}})";
+constexpr const char* c_smart_offers =
+    R"({"system_offers": {"system_offers": {"active": true, "lifetime_offers": 100, "offers_cd": 50}}})";
+constexpr const char* c_deliveries_key = "stand_in_store_deliveries";
 constexpr const char* c_pass = "noadspass.dis20_new";
 
 common_data& common() {
@@ -31,7 +33,9 @@ common_data& common() {
 using holdings = std::map<std::string, double>;
 
 holdings current_holdings() {
-    const auto days_until = [](std::int64_t end) { return std::ceil(std::max<double>(end - network_time::now_seconds(), 0) / helpers::c_day); };
+    const auto days_until = [](std::int64_t end) {
+        return std::ceil(std::max<double>(end - network_time::now_seconds(), 0) / helpers::c_day);
+    };
     const world_data& world = application::world();
     holdings all = {
         {"gold", common().gold},
@@ -110,13 +114,16 @@ TEST(bought_products, come_exactly_once_whenever_the_game_is_killed) {
 TEST(bought_products, are_not_granted_again_when_the_confirmation_was_lost) {
     test_store game;
     const std::int64_t gold = common().gold;
-    engine::start(purchasing::buy_product(store_id("handful")));
-    game.run_until([&] { return common().gold > gold; });
-    game.kill();
-
+    game.kill_while_buying("handful");
     game.start();
-    ASSERT_NE(platform::preferences().get_string("stand_in_store_deliveries"), "[]");
+    const std::string held = platform::preferences().get_string(c_deliveries_key);
     game.open();
+    ASSERT_EQ(game.unconfirmed(), 0u);
+
+    platform::preferences().set_string(c_deliveries_key, held);
+    game.run(0.1);
+    game.kill_and_reopen();
+    ASSERT_THAT(held, testing::HasSubstr("handful"));
     EXPECT_EQ(common().gold, gold + 55);
     EXPECT_EQ(game.unconfirmed(), 0u);
 }
@@ -147,7 +154,8 @@ TEST(bought_products, keep_the_bonus_of_an_interrupted_pass_and_give_none_for_a_
     // A window that asks at the earliest moment.
     subscriptions window;
     purchaser::instance().set_purchasing(true);
-    purchaser::instance().call_when_initialized(window, [] { purchaser::instance().sync_non_consumable_entitlements_from_receipts(); });
+    purchaser::instance().call_when_initialized(
+        window, [] { purchaser::instance().sync_non_consumable_entitlements_from_receipts(); });
     game.run(1);
     purchaser::instance().set_purchasing(false);
     game.run(1);
@@ -161,8 +169,10 @@ TEST(bought_products, keep_the_bonus_of_an_interrupted_pass_and_give_none_for_a_
 }
 
 TEST(a_purchase, that_fails_gives_nothing_and_frees_the_screen) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"fail": true})", "handful"}, {R"({"fail_purchases": true})", "handful"}, {R"({"cancel": true})", "handful"}, {"{}", "no_such_pack"}};
+    const std::pair<const char*, const char*> cases[] = {{R"({"fail": true})", "handful"},
+                                                         {R"({"fail_purchases": true})", "handful"},
+                                                         {R"({"cancel": true})", "handful"},
+                                                         {"{}", "no_such_pack"}};
     for (const auto& [store_settings, name] : cases) {
         SCOPED_TRACE(store_settings);
         test_store game("{}", store_settings);
@@ -206,17 +216,33 @@ TEST(a_purchase, killed_before_its_grant_is_shown_at_the_next_start) {
     EXPECT_EQ(common().gold, gold + 115);
 }
 
+TEST(a_smart_offer, shows_on_the_side_of_the_main_screen_while_it_runs) {
+    support::played_game game({.remote_config = c_smart_offers}, [] {
+        logic::enter_world();
+        support::skip_tutorials();
+        common().is_early_offer_unlocked = true;
+    });
+    game.run(3);
+    if (game.can_tap("m_close"))
+        game.tap("m_close");
+    game.run_until([&] { return game.can_tap("m_smart_offer"); });
+    game.run(100);
+    EXPECT_FALSE(game.can_tap("m_smart_offer"));
+}
+
 TEST(event_packs, sell_each_event_product_with_the_boost_and_pictures_that_they_show) {
     test_store game;
     using boost = shop_config::business_boost_desc::type_t;
     std::vector<int> kinds;
-    for (const auto& pack : serializer::from_string_json<shop_config>(engine::resources::text("worlds/shop_config").value()).offers) {
+    for (const auto& pack :
+         serializer::from_string_json<shop_config>(engine::resources::text("worlds/shop_config").value()).offers) {
         SCOPED_TRACE(pack.id);
         kinds.push_back(static_cast<int>(pack.product_id));
         EXPECT_EQ(std::ranges::count(context::current().m_purchases, pack.product_id, &purchase_item::m_product), 1);
         if (pack.boost.type != boost::permanent_multiplier)
-            EXPECT_EQ(pack.boost.multiplier, pack.boost.type == boost::golden_boost ? config::current().event_boost_gold_multiplier
-                                                                                    : config::current().event_boost_platinum_multiplier);
+            EXPECT_EQ(pack.boost.multiplier, pack.boost.type == boost::golden_boost
+                                                 ? config::current().event_boost_gold_multiplier
+                                                 : config::current().event_boost_platinum_multiplier);
         for (const std::string& icon : {pack.boost.icon, pack.time_warp.icon, pack.investor_claims_icon})
             EXPECT_TRUE(engine::resources::exists(icon)) << icon;
         for (const int world : {10, 11, 12, 13, 14, 100})
@@ -229,12 +255,14 @@ TEST(event_packs, sell_each_event_product_with_the_boost_and_pictures_that_they_
 TEST(cloud_records, hold_purchases_users_and_their_count) {
     test_store game(R"({"add_purchase_to_db": true})");
     game.buy("handful");
-    const auto purchases = nlohmann::json::parse(game.finish(platform::cloud_database::instance().read({"purchases"})).json.value());
+    const auto purchases =
+        nlohmann::json::parse(game.finish(platform::cloud_database::instance().read({"purchases"})).json.value());
     EXPECT_EQ(purchases.front().front()["product"]["m_id"], store_id("handful"));
 
     const cloud_database_user user("ada");
     EXPECT_TRUE(game.finish(user.write_timestamp_async()));
-    EXPECT_LT(std::chrono::abs(game.finish(user.read_timestamp_async()) - engine::clock::utc_now()), std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::abs(game.finish(user.read_timestamp_async()) - engine::clock::utc_now()),
+              std::chrono::seconds(2));
     EXPECT_TRUE(game.finish(user.exists()));
     game.finish(user.remove_account());
     EXPECT_FALSE(game.finish(user.exists()));
