@@ -19,6 +19,7 @@ namespace {
 void prepare_owner() {
     logic& rules = logic::enter_world();
     support::skip_tutorials();
+    application::common().last_perm_no_ads_pass_shown_time_s = network_time::now_seconds();
     application::world().money = 1e6;
     rules.activate(1);
     rules.activate(2);
@@ -153,7 +154,6 @@ TEST(feature_popups, the_request_for_a_review_comes_back_only_to_those_who_close
         support::played_game game({}, [] {
             prepare_owner();
             application::common().sessions_count = 24;
-            application::common().offer_available = 0;
         });
         game.run_until(is_window_shown<rate_app_controller>);
         game.tap(rates ? "m_rate_button" : "m_close");

@@ -1,4 +1,5 @@
 #include "app/save/application.h"
+#include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "engine/scenes.h"
 #include "foundation/ui/controllers_holder.h"
@@ -19,7 +20,7 @@ namespace {
 void prepare_player() {
     logic::enter_world();
     support::skip_tutorials();
-    application::common().offer_available = 0;
+    application::common().last_perm_no_ads_pass_shown_time_s = network_time::now_seconds();
 }
 
 engine::node on_screen(std::string_view path) {
