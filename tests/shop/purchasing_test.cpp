@@ -4,6 +4,7 @@
 
 #include "foundation/data/serializer.h"
 #include "foundation/ui/base_controller.h"
+#include "foundation/ui/controllers_holder.h"
 #include "platform/preferences.h"
 #include "shop/cloud_database_user.h"
 #include "shop/test_store.h"
@@ -166,6 +167,43 @@ TEST(bought_products, keep_the_bonus_of_an_interrupted_pass_and_give_none_for_a_
     game.kill_and_reopen();
     EXPECT_TRUE(logic::is_permanent_no_ads_pass_active());
     EXPECT_EQ(common().gold, gold);
+}
+
+TEST(bought_passes, run_their_timers_across_restarts) {
+    test_store game;
+    const auto come_back_after = [&](double days) {
+        game.run(0.1);
+        game.kill_and_reopen(days * helpers::c_day);
+        logic::current().core_tick();
+    };
+    game.buy("subs");
+    game.buy("subs_profit");
+    const std::int64_t gold = common().gold;
+
+    come_back_after(1.5);
+    come_back_after(0);
+    EXPECT_EQ(common().gold, gold + 10);
+    EXPECT_TRUE(logic::has_no_ads_pass());
+
+    come_back_after(29);
+    EXPECT_FALSE(logic::has_no_ads_pass());
+    EXPECT_TRUE(logic::is_vip_pass_active());
+
+    game.buy(c_pass);
+    come_back_after(1);
+    EXPECT_FALSE(logic::is_vip_pass_active());
+    EXPECT_TRUE(logic::has_no_ads_pass());
+}
+
+TEST(a_purchase, is_blocked_until_the_store_has_answered) {
+    test_store game("{}", R"({"delay": 5})");
+    const auto cover =
+        engine::spawn<purchase_availability>(purchase_availability::c_template, popups2::instance()->self());
+    game.run(1);
+    EXPECT_TRUE(cover->self().child("m_blocker_image").is_active());
+    EXPECT_FALSE(game.buy("handful"));
+    game.run(5);
+    EXPECT_FALSE(cover->self().child("m_blocker_image").is_active());
 }
 
 TEST(a_purchase, that_fails_gives_nothing_and_frees_the_screen) {
