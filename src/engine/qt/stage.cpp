@@ -15,6 +15,11 @@
 #include <algorithm>
 #include <deque>
 
+// Fontconfig holds its data by offsets, which LeakSanitizer cannot follow and so takes for leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 namespace engine::detail {
 namespace {
 
