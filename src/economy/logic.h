@@ -10,6 +10,8 @@
 #include "engine/lifetime.h"
 #include "engine/task.h"
 #include "events/big/big_events_api.h"
+#include "events/core/event_goal_system.h"
+#include "events/core/leader_board_proxi.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/reactive/subscriptions.h"
 #include "shop/shop_config.h"
@@ -425,7 +427,8 @@ public:
     double m_event_click_boost_multiplier = 1;
     std::int64_t m_event_click_boost_cooldown_s = 0;
     std::int64_t m_event_click_boost_duration_s = 0;
-    // LATER(events): m_event_goal_system and m_leader_board_proxi belong here
+    event_goal_system m_event_goal_system;
+    leader_board_proxi m_leader_board_proxi;
 
 private:
     /// The boosts under which production is worked out.

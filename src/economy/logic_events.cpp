@@ -3,6 +3,7 @@
 #include "economy/shorthands.h"
 #include "economy/table.h"
 #include "engine/resources.h"
+#include "events/core/event_claims.h"
 #include "foundation/data/serializer.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/random_choice.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace shorthands;
 
 constexpr int c_leaderboard_size = 50;
+constexpr std::size_t c_goals_at_once = 4;
 constexpr int c_points_for_entering = 60;
 
 /// In the order of `event_goal_reward::type`.
@@ -146,7 +148,9 @@ void logic::initalize_event_goal_system() {
         seconds = helpers::to_long(running->end_time) - helpers::to_long(running->start_time);
     const std::int64_t hours = seconds / helpers::c_hour;
     debug::log("hours in event before:{}", hours);
-    // LATER(events): m_event_goal_system.Init, then m_leader_board_proxi.init(points of the last goal reward, hours)
+    m_event_goal_system.Init();
+    const int most_points = m_event_goal_rewards.empty() ? 0 : m_event_goal_rewards.back().m_point_to_unlock;
+    m_leader_board_proxi.init(static_cast<float>(most_points), static_cast<double>(hours));
 }
 
 void logic::first_time_initialize_goals_and_rewards() {
@@ -190,7 +194,8 @@ void logic::refresh_event_goals() {
 }
 
 void logic::top_up_event_goals() {
-    // LATER(events): for each place up to 4 goals, add m_event_goal_system.get_new_goal unless it gives none
+    while (world().event_goals.size() < c_goals_at_once)
+        world().event_goals.push_back(m_event_goal_system.get_new_goal());
 }
 
 event_goal logic::generate_event_enter_event_goal() {
@@ -208,7 +213,8 @@ void logic::update_event_leaderboard_rank_SLOW() {
     common_data::event_progress* progress = progress_in(common().world_index);
     if (!common().is_game_event() || !progress)
         return;
-    // LATER(events): latest_rank and fake_end_event_rank from m_leader_board_proxi's current and final player rank
+    progress->latest_rank = m_leader_board_proxi.current_player_rank();
+    progress->fake_end_event_rank = m_leader_board_proxi.final_player_rank();
     if (const int forced = application::system().cheats.forced_event_rank; forced > 0) {
         progress->latest_rank = forced;
         progress->fake_end_event_rank = forced;
@@ -219,10 +225,7 @@ void logic::on_event_points_chanched() {
     common_data::event_progress* progress = progress_in(common().world_index);
     if (!progress)
         return;
-    const auto unlocked = std::ranges::count_if(world().event_goal_rewards, [](const event_goal_reward& reward) {
-        return reward.m_point_to_unlock <= world().event_points;
-    });
-    progress->max_rewards = std::max(progress->max_rewards, static_cast<int>(unlocked));
+    progress->max_rewards = std::max(progress->max_rewards, event_claims::unlocked_rewards_count());
     progress->laters_points = world().event_points;
     update_event_leaderboard_rank_SLOW();
     common().save();

@@ -1,26 +1,93 @@
 #include "events/core/event_goal.h"
 
 #include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
+#include "foundation/text/strings.h"
+#include "foundation/util/math.h"
 
 namespace orvanta {
 
-bool event_goal::is_finished() const {
+using localization::localize;
+
+std::string event_goal::name_of(type kind) {
+    const std::vector<std::string> names = strings::split(names_of(kind), ",");
+    const auto index = static_cast<std::size_t>(kind);
+    return index < names.size() ? std::string(strings::trim(names[index])) : std::to_string(index);
+}
+
+double event_goal::current_value() const {
     const world_data& world = application::world();
     switch (m_type) {
-    case type::enter_event: return true;
-    case type::money_in_business: return world.money >= m_target_value;
+    case type::money_in_business: return world.money;
     case type::reach_level_in_business:
-        return m_business_index >= 0 && m_business_index < std::ssize(world.businesses) &&
-               world.businesses[m_business_index].level >= m_target_value;
-    case type::money_spend: return m_money_spend >= m_target_value;
-    case type::money_upgrades_have: return static_cast<double>(world.activated_upgrades.size()) >= m_target_value;
-    case type::investors_have: return world.investors >= m_target_value;
-    case type::watch_ad: return is_watched_ads > 0;
-    case type::claim_money: return m_money_earn >= m_target_value;
-    case type::investors_earn: return m_investors_earn >= m_target_value;
-    default: return false;
+        return m_business_index >= 0 && m_business_index < std::ssize(world.businesses)
+                   ? world.businesses[m_business_index].level
+                   : 0;
+    case type::money_spend: return m_money_spend;
+    case type::money_upgrades_have: return static_cast<double>(world.activated_upgrades.size());
+    case type::investors_have: return world.investors;
+    case type::watch_ad: return is_watched_ads;
+    case type::claim_money: return m_money_earn;
+    case type::investors_earn: return m_investors_earn;
+    default: return 0;
     }
+}
+
+bool event_goal::is_measured() const {
+    return m_type > type::enter_event && m_type < type::count && m_type != type::business_earn;
+}
+
+bool event_goal::is_finished() const {
+    if (m_type == type::watch_ad)
+        return is_watched_ads > 0;
+    return m_type == type::enter_event || (is_measured() && current_value() >= m_target_value);
+}
+
+float event_goal::get_progress_value() const {
+    if (!is_measured())
+        return is_finished() ? 1 : 0;
+    return m_target_value <= m_init_value
+               ? 1
+               : static_cast<float>(math::linstep(m_init_value, m_target_value, current_value()));
+}
+
+std::string event_goal::get_progress_string() const {
+    const auto both = [this](auto to_text) { return to_text(current_value()) + "/" + to_text(m_target_value); };
+    switch (m_type) {
+    case type::enter_event: return "1/1";
+    case type::watch_ad: return std::to_string(is_watched_ads) + "/1";
+    case type::reach_level_in_business:
+    case type::money_upgrades_have: return both(helpers::to_general_text);
+    default:
+        return is_measured() ? both([](double value) { return helpers::get_number_and_name_as_string(value); }) : "";
+    }
+}
+
+std::string event_goal::get_desc() const {
+    switch (m_type) {
+    case type::enter_event: return localize("ENTER_EVENT");
+    case type::money_in_business: return localize("ACCUMULATE_CURRENCIES");
+    case type::reach_level_in_business: {
+        const auto& businesses = logic::current().m_disasters;
+        const bool is_known = m_business_index >= 0 && m_business_index < std::ssize(businesses);
+        return localize("OWN") + " " +
+               (is_known ? logic::current().localize(businesses[m_business_index].localization_id) : "");
+    }
+    case type::money_spend: return localize("SPEND_MONEY_IN_EVENT");
+    case type::money_upgrades_have: return localize("MONEY_UPGRADE_HAVE_IN_EVENT");
+    case type::investors_have: return localize("INVESTORS_HAVE_IN_EVENT");
+    case type::watch_ad: return localize("WATCH_ADD_IN_EVENT");
+    case type::claim_money: return localize("MONEY_CLAIM");
+    case type::investors_earn: return localize("CLAIM_INVESTORS");
+    default: return name_of(m_type);
+    }
+}
+
+std::int64_t event_goal::special_time_left() const {
+    return m_end_time - network_time::now_seconds();
 }
 
 void event_goal::on_money(double spent) {
@@ -33,6 +100,22 @@ void event_goal::on_money_earn(double earned) {
 
 void event_goal::on_investors_earn(double earned) {
     m_investors_earn = helpers::clamped(m_investors_earn + earned);
+}
+
+std::string event_goal_reward::get_localized_name() const {
+    switch (m_type) {
+    case type::cryptocoin: return localize("POWER_CRYSTALS");
+    case type::megatoken: return localize("REALITY_CRYSTALS");
+    case type::timewarp_express: return localize("TIME_WARP_EXPRESS");
+    case type::gold: return localize("MIND_CRYSTALS");
+    case type::timewarp_1d: return localization::format("X_DAYS_TIME_WARP_SINGULAR", 1);
+    case type::timewarp_7d: return localization::format("X_DAYS_TIME_WARP_PLURAL", 7);
+    case type::timewarp_14d: return localization::format("X_DAYS_TIME_WARP_PLURAL", 14);
+    case type::multiplier_x3: return "x3 " + localize("MULTIPLIER");
+    case type::multiplier_x12: return "x12 " + localize("MULTIPLIER");
+    case type::multiplier_x27: return "x27 " + localize("MULTIPLIER");
+    default: return {};
+    }
 }
 
 } // namespace orvanta

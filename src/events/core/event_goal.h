@@ -3,6 +3,7 @@
 #include "foundation/data/record.h"
 
 #include <cstdint>
+#include <string>
 
 namespace orvanta {
 
@@ -43,7 +44,21 @@ struct event_goal {
     double m_money_earn = 0;
     int is_watched_ads = 0;
 
+    /// As the tables write it.
+    static std::string name_of(type kind);
+
+    /// What is held against the target: an amount in the current world, or one of the counters.
+    double current_value() const;
+    bool is_measured() const;
     bool is_finished() const;
+    std::int64_t special_time_left() const;
+    bool is_special_expired() const { return m_is_special && special_time_left() <= 0; }
+    bool can_be_claimed() const { return is_finished() && !is_special_expired(); }
+
+    /// From 0 to 1.
+    float get_progress_value() const;
+    std::string get_progress_string() const;
+    std::string get_desc() const;
 
     // The economy tells every goal of everything, whatever its kind.
     void on_money(double spent);
@@ -78,6 +93,8 @@ struct event_goal_reward {
     int m_amount = 1;
     int m_point_to_unlock = 50;
     bool m_claimed = false;
+
+    std::string get_localized_name() const;
 
     RECORD_FIELDS(event_goal_reward, m_type, m_amount, m_point_to_unlock, m_claimed)
 };
