@@ -106,14 +106,10 @@ bool can_refresh_goals() {
     return std::ranges::none_of(application::world().event_goals, &event_goal::is_finished);
 }
 
-bool refresh_goals() {
-    const std::int64_t price = config::current().gold_to_refresh_goals;
-    if (!can_refresh_goals() || !application::common().spend_gold(price))
-        return false;
-    mmp::on_hard_event("spent", "event", "reset goals", "reset goals", price);
+void refresh_goals() {
+    mmp::on_hard_event("spent", "event", "reset goals", "reset goals", config::current().gold_to_refresh_goals);
     logic::current().refresh_event_goals();
     application::instance().save();
-    return true;
 }
 
 bool can_claim_reward(int index) {

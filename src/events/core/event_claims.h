@@ -15,8 +15,8 @@ bool remove_expired_goal(int index);
 
 /// Not while a finished goal would be lost.
 bool can_refresh_goals();
-/// Replaces all goals, for gold.
-bool refresh_goals();
+/// Replaces all goals, once the price has been paid.
+void refresh_goals();
 
 bool can_claim_reward(int index);
 /// Grants the reward and returns it as the reward popup shows it.
