@@ -15,6 +15,7 @@
 #include "services/ads/ads.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
+#include "shop/offers/warps_controller.h"
 
 #include <algorithm>
 
@@ -76,7 +77,7 @@ void disasters_controller::run_all_next() {
 
 engine::task<> disasters_controller::on_quick_time_warp_button() {
     if (application::common().quick_warps_available <= 0) {
-        // LATER(offers): start(window<warps_controller>()->show_and_wait());
+        start(window<warps_controller>()->show_and_wait());
         co_return;
     }
     logic& rules = logic::current();

@@ -7,8 +7,9 @@
 #include "foundation/ui/controllers_holder.h"
 #include "shop/smart_offers/smart_offers_api.h"
 #include "shop/window/permanent_no_ads_pass.h"
-
-#include <limits>
+#include "shop/offers/special_offer_controller.h"
+#include "shop/offers/investors_power_pack_offer_controller.h"
+#include "shop/smart_offers/smart_offers_windows.h"
 
 namespace orvanta {
 namespace {
@@ -40,10 +41,9 @@ bool is_investors_offer_running() {
 }
 
 bool is_special_offer_running() {
-    constexpr std::int64_t c_no_end = std::numeric_limits<std::int64_t>::min();
     const common_data& common = application::common();
     return logic::current().is_legacy_special_offers_logic_active() && common.offer_available > 0 &&
-           (common.offer_end_time >= network_time::now_seconds() || common.offer_end_time == c_no_end);
+           (common.offer_end_time >= network_time::now_seconds() || common.offer_end_time == c_offer_without_end);
 }
 
 /// Empty when none runs.
@@ -55,13 +55,15 @@ std::string running_smart_offer_id() {
 } // namespace
 
 engine::task<> disasters_controller::show_current_special_offer() {
-    // LATER(offers): progressive_special_offer_controller with config adaptive_offers, else special_offer_controller
-    co_return;
+    if (config::current().adaptive_offers)
+        co_await window<progressive_special_offer_controller>()->show_and_wait();
+    else
+        co_await window<special_offer_controller>()->show_and_wait();
 }
 
 engine::task<> disasters_controller::show_current_investors_offer() {
-    // LATER(offers): investors_power_pack_offer_controller, when config investor_packs is on
-    co_return;
+    if (config::current().investor_packs)
+        co_await window<investors_power_pack_offer_controller>()->show_and_wait();
 }
 
 void disasters_controller::listen_to_smart_offers() {
@@ -86,8 +88,7 @@ engine::task<> disasters_controller::show_smart_offer_when_main_screen_only(std:
 }
 
 engine::task<> disasters_controller::show_active_smart_offer_and_wait() {
-    // LATER(offers): the standard, one-plus-one or triple window, by the type of the active offer
-    co_return;
+    co_await smart_offers::show_active_offer_and_wait();
 }
 
 engine::task<> disasters_controller::show_active_smart_offer_on_startup_and_wait() {

@@ -7,6 +7,7 @@
 #include "foundation/ui/reward_receive_controller.h"
 #include "screens/main/after_offline_controller.h"
 #include "services/measurement/mmp.h"
+#include "shop/offers/event_offer_controller.h"
 
 namespace orvanta {
 namespace {
@@ -92,7 +93,7 @@ engine::task<> disasters_controller::tick_event_offer_activities() {
         co_await player_is_free();
         application::world().is_enter_offer_shown = true;
         application::instance().save();
-        // LATER(offers): co_await window<event_offer_controller>()->show_and_wait(offer->product_id);
+        co_await window<event_offer_controller>()->show_and_wait(offer->product_id);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "screens/main/boost_popups.h"
 #include "screens/main/disasters_controller.h"
 #include "shop/smart_offers/smart_offers_api.h"
+#include "shop/offers/event_offer_controller.h"
 
 #include <limits>
 #include <utility>
@@ -119,7 +120,7 @@ engine::task<> open_event_offer() {
     const auto offer = logic::current().get_top_available_event_offer();
     if (!offer || !application::world().event_is_offer_unlocked)
         co_return;
-    // LATER(offers): co_await window<event_offer_controller>()->show_and_wait(offer->product_id);
+    co_await window<event_offer_controller>()->show_and_wait(offer->product_id);
 }
 
 engine::task<> open_cross_promo() {

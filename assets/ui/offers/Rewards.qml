@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+
+// Takes reward rows.
+Column {
+    objectName: "m_rewards"
+    width: parent.width
+    spacing: 14
+}

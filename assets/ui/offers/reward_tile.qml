@@ -1,0 +1,12 @@
+import QtQuick
+import Kit
+
+// A reward with its amount below it. Its parent says how wide it is.
+Column {
+    width: parent ? parent.tileWidth : 0
+    spacing: 10
+
+    RewardIcon { anchors.horizontalCenter: parent.horizontalCenter; size: Math.min(130, parent.width - 18) }
+    Struck { objectName: "m_former_title"; width: parent.width; centered: true }
+    Paragraph { objectName: "m_title"; width: parent.width; size: 28; font.weight: Font.ExtraBold; color: Theme.text }
+}

@@ -1,0 +1,67 @@
+#include "shop/offers/first_time_buyer_special_offer_controller.h"
+
+#include "app/context/context.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "foundation/util/debug.h"
+#include "shop/offers/offer_terms.h"
+
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+using effect = smart_offers_reward_vfx_type;
+
+constexpr std::int64_t c_long_ago_seconds = 10'000'000;
+
+std::vector<offer_reward> rewards_of(const pack_goods& goods) {
+    const std::string days = fmt::format("{}-Day{}", goods.days, goods.days > 1 ? "s" : "");
+    const char* warning = logic::current().is_any_business_has_manager_and_active() ? "" : " Make sure you have Villains!";
+    return {{.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
+            {.effect = effect::multiplier,
+             .icon = c_multiplier_picture,
+             .title = fmt::format("x{} Multiplier", goods.multiplier),
+             .multiplier = fmt::format("x{}", goods.multiplier),
+             .description = fmt::format("Applies a permanent {} Energy Multiplier in this universe.", goods.multiplier)},
+            {.effect = effect::time_warp,
+             .icon = time_warp_picture(goods.days),
+             .title = days + " Time Warp",
+             .multiplier = fmt::format("{}d", goods.days),
+             .description = fmt::format("Get {} worth of energy instantly!{}", days, warning)}};
+}
+
+} // namespace
+
+engine::task<> first_time_buyer_special_offer_controller::show_and_wait() {
+    if (is_shown())
+        co_return;
+    const purchase_item* product = context::current().find_purchase(c_product_id);
+    if (!product || !product->m_pack) {
+        debug::warning("The catalogue has no pack {}", c_product_id);
+        co_return;
+    }
+    m_subscriptions.cancel();
+    m_rewards->show_rows(rewards_of(pack_goods::of(*product)));
+    m_discount_percentage.set_text("50%");
+    m_first_time_image.set_active(application::common().purchases.empty());
+    sell(m_buy_button, product->m_id);
+    co_await stay_open();
+}
+
+void first_time_buyer_special_offer_controller::on_purchase_ended(bool bought) {
+    if (bought) {
+        application::common().first_time_offer_end_time = network_time::now_seconds() - c_long_ago_seconds;
+        application::common().save();
+    }
+    close();
+}
+
+void first_time_buyer_special_offer_controller::on_update() {
+    const std::int64_t now = network_time::now_seconds();
+    const std::int64_t left = std::max(application::common().first_time_offer_end_time, now) - now;
+    m_time_remain.set_text("Time remaining: " + helpers::seconds_to_formated_time(left));
+}
+
+} // namespace orvanta
