@@ -7,7 +7,10 @@
 #include "foundation/util/debug.h"
 #include "screens/main/dark_energy_controller.h"
 #include "shop/offers/offer_terms.h"
+#include "shop/smart_offers/smart_offer_rewards.h"
 #include "shop/smart_offers/smart_offers_api.h"
+#include "shop/smart_offers/smart_offers_items.h"
+#include "shop/smart_offers/smart_offers_windows.h"
 #include "shop/window/guarded_click.h"
 #include "shop/window/offer_rows.h"
 #include "shop/window/pass_rows.h"
@@ -153,7 +156,17 @@ void boosters_controller::add_permanent_no_ads_pass() {
 }
 
 void boosters_controller::add_smart_offer() {
-    // LATER(config): the row of the active smart offer
+    using namespace smart_offers;
+    const smart_offer_model* offer = active_offer_with(1, "Active offer model is not valid");
+    if (!offer)
+        return;
+    const auto open_window = [] { engine::start(show_active_offer_and_wait()); };
+    if (offer->type == smart_offer_type::standard)
+        on_guarded_click(add_offer_row<smart_offers_standard_item>()->m_buy_button, m_subscriptions, [this, offer] { engine::start(on_buy_product(offer->products[0].product_id, true)); });
+    else if (offer->type == smart_offer_type::one_plus_one)
+        on_guarded_click(add_offer_row<smart_offers_one_plus_one_item>()->m_get_button, m_subscriptions, open_window);
+    else if (offer->type == smart_offer_type::tripple)
+        on_guarded_click(add_offer_row<smart_offers_tripple_item>()->m_get_button, m_subscriptions, open_window);
 }
 
 void boosters_controller::add_time_warps() {
