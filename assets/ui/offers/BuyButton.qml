@@ -16,7 +16,7 @@ Button {
         width: parent.width - 36
         spacing: -4
 
-        Struck { objectName: "m_former_price"; width: parent.width; centered: true; color: button.ink }
+        Struck { objectName: "m_former_price"; width: parent.width; centered: true; size: Theme.body; color: button.ink }
         Figure { objectName: "m_price"; width: parent.width; centered: true; size: button.priceSize; color: button.ink }
     }
 }

@@ -15,7 +15,7 @@ Label {
         x: former.centered ? (former.width - width) / 2 : -8
         anchors.verticalCenter: parent.verticalCenter
         width: former.contentWidth + 16
-        height: 4
+        height: 3
         radius: 2
         color: Theme.tones.red.top
     }

@@ -8,5 +8,5 @@ Column {
 
     RewardIcon { anchors.horizontalCenter: parent.horizontalCenter; size: Math.min(130, parent.width - 18) }
     Struck { objectName: "m_former_title"; width: parent.width; centered: true }
-    Paragraph { objectName: "m_title"; width: parent.width; size: 28; font.weight: Font.ExtraBold; color: Theme.text }
+    Paragraph { objectName: "m_title"; x: 10; width: parent.width - 20; size: 28; font.weight: Font.ExtraBold; color: Theme.text }
 }
