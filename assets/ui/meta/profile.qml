@@ -79,18 +79,7 @@ Panel {
 
             Paragraph { x: 24; y: 14; width: parent.width - 48; height: parent.height - 28; color: Theme.text }
         }
-        Card {
-            property bool good: true
-
-            objectName: "m_notice"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 860
-            height: 130
-            tint: good ? Theme.tones.green.lip : Theme.tones.red.lip
-            border.color: good ? Theme.green : Theme.red
-
-            Paragraph { x: 24; y: 10; width: parent.width - 48; height: parent.height - 20; color: Theme.text }
-        }
+        Notice { objectName: "m_notice" }
     }
     Button { id: save; objectName: "m_save_button"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - height; width: 560; key: "PROFILE_SAVE" }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/save/common_data.h"
+#include "app/save/server_user_data.h"
 #include "app/save/system_data.h"
 #include "app/save/world_data.h"
 #include "engine/geometry.h"
@@ -32,11 +33,6 @@ public:
         std::int64_t multiplier = 0;
         std::string message;
     };
-    struct server_documents {
-        system_data system;
-        common_data common;
-        world_data world;
-    };
 
     static application& instance();
     static system_data& system() { return instance().m_system; }
@@ -55,7 +51,7 @@ public:
     engine::task<> leave_finished_event();
     void delete_all_events_saves();
     void debug_erase(int world_index);
-    void request_use_exist_server_data(server_documents server_data) {
+    void request_use_exist_server_data(server_user_data server_data) {
         m_requested_exist_server_data = std::move(server_data);
     }
     bool is_ask_exists_server_or_local_requested() const { return m_requested_exist_server_data.has_value(); }
@@ -94,7 +90,7 @@ public:
     bool m_prev_corrupted_world = false;
     const bool m_is_developer = false;
     engine::rect m_screen_safe_area;
-    std::optional<server_documents> m_requested_exist_server_data;
+    std::optional<server_user_data> m_requested_exist_server_data;
 
     // Kept here for the event screens.
     bool m_top_event_banner_closed = false;

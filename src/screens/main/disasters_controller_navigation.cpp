@@ -8,6 +8,8 @@
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
 #include "online/social_service.h"
+#include "online/windows/friends_controller.h"
+#include "online/windows/promotion_windows.h"
 #include "screens/main/adventures_controller.h"
 #include "screens/main/dark_energy_controller.h"
 #include "screens/main/managers_controller.h"
@@ -53,7 +55,9 @@ void disasters_controller::set_up_bottom_bar() {
          show_window<adventures_controller, adventures_tab::tab_planets>, hide_window<adventures_controller>},
         {m_time_travel_button, is_window_shown<dark_energy_controller>, show_window<dark_energy_controller>,
          hide_window<dark_energy_controller>},
-        // LATER(friends): friends_controller on m_friends_button; crosspromos_controller with no button and no `show`
+        {m_friends_button, is_window_shown<friends_controller>, show_window<friends_controller>,
+         hide_window<friends_controller>},
+        {{}, is_window_shown<crosspromos_controller>, {}, hide_window<crosspromos_controller>},
     };
 
     m_bottom_buttons = {m_statistics_button, m_boosts_button,  m_upgrades_button,   m_villains_button,
@@ -142,15 +146,11 @@ void disasters_controller::try_to_accept_pending_social_rewards() {
         engine::start(accept_social_rewards(this));
 }
 
-engine::task<> disasters_controller::show_social_rewards([[maybe_unused]] std::int64_t gold, double income_w_0,
-                                                         double income_w_1, double income_w_2) {
+engine::task<> disasters_controller::show_social_rewards(std::int64_t gold, double income_w_0, double income_w_1,
+                                                         double income_w_2) {
     const int world = application::common().world_index;
-    [[maybe_unused]] const double soft_bonus = world == 0   ? income_w_0
-                                               : world == 1 ? income_w_1
-                                               : world == 2 ? income_w_2
-                                                            : 0;
-    // LATER(friends): co_await window<social_reward_receive_controller>()->show_and_wait(gold, soft_bonus);
-    co_return;
+    const double soft_bonus = world == 0 ? income_w_0 : world == 1 ? income_w_1 : world == 2 ? income_w_2 : 0;
+    co_await window<social_reward_receive_controller>()->show_and_wait(gold, soft_bonus);
 }
 
 } // namespace orvanta

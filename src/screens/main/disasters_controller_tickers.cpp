@@ -6,6 +6,7 @@
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/reward_receive_controller.h"
 #include "screens/main/after_offline_controller.h"
+#include "services/free_rewards/free_reward_popups.h"
 #include "services/measurement/mmp.h"
 #include "shop/offers/event_offer_controller.h"
 
@@ -60,7 +61,7 @@ engine::task<> disasters_controller::remind_of_free_reward() {
         static_cast<float>(config::current().remaind_free_reward_sec))
         co_return;
     co_await main_screen_only();
-    // LATER(friends): co_await window<free_gift_controller>()->show_and_wait();
+    co_await window<free_gift_controller>()->show_and_wait();
     application::common().free_reward_remainder_timer = 0;
 }
 

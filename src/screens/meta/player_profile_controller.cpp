@@ -2,6 +2,7 @@
 
 #include "economy/avatars_model.h"
 #include "foundation/reactive/button_extensions.h"
+#include "foundation/ui/notices.h"
 #include "online/social_service.h"
 #include "platform/device.h"
 #include "screens/main/disasters_controller.h"
@@ -13,29 +14,11 @@
 namespace orvanta {
 namespace {
 
-constexpr float c_appear_seconds = 0.1f;
-constexpr float c_fade_seconds = 0.5f;
-constexpr float c_notice_stay_seconds = 2;
 constexpr float c_hint_stay_seconds = 4;
 constexpr float c_scroll_that_hides_hint = 0.125f;
 
 social_service& social() {
     return social_service::instance();
-}
-
-engine::tween fade_out(const engine::node& panel) {
-    return engine::tween::sequence(panel).append(engine::tween::fade(panel, 0, c_fade_seconds)).append_call([panel] {
-        panel.set_active(false);
-    });
-}
-
-engine::tween show_for_a_while(const engine::node& panel, float seconds) {
-    panel.set_opacity(0);
-    panel.set_active(true);
-    return engine::tween::sequence(panel)
-        .append(engine::tween::fade(panel, 1, c_appear_seconds))
-        .append_pause(seconds)
-        .append(fade_out(panel));
 }
 
 } // namespace
@@ -59,7 +42,7 @@ engine::task<> player_profile_controller::show() {
     });
     on_click(bind("m_copy_id_button"), [this] {
         platform::device::copy_to_clipboard(social().user_id());
-        show_notice("PROFILE_ID_COPIED");
+        notices::tell(m_notice, "PROFILE_ID_COPIED");
     });
 
     m_name_input.set_text(social().user_nick());
@@ -82,8 +65,7 @@ void player_profile_controller::on_update() {
     if (m_start_hint_pos < 0 || std::abs(m_scroll_rect.progress() - m_start_hint_pos) <= c_scroll_that_hides_hint)
         return;
     m_start_hint_pos = -1;
-    m_hint_fade.kill();
-    m_hint_fade = fade_out(m_hint_root);
+    notices::fade_out(m_hint_root);
 }
 
 void player_profile_controller::on_nick_entered() {
@@ -97,12 +79,11 @@ engine::task<> player_profile_controller::change_nick(std::string nick) {
     const bool taken = co_await social().update_user_nick(std::move(nick));
     if (!taken)
         m_name_input.set_text(social().user_nick());
-    show_notice(taken ? "PROFILE_NAME_CHANGED" : "PROFILE_WRONG_NAME", taken);
+    notices::tell(m_notice, taken ? "PROFILE_NAME_CHANGED" : "PROFILE_WRONG_NAME", taken);
 }
 
 void player_profile_controller::on_avatar_click(const avatar_button& tapped) {
     m_name_input.set_focused(false);
-    m_hint_fade.kill();
     if (tapped.is_locked())
         return show_unlock_avatar_hint(tapped);
 
@@ -119,7 +100,7 @@ void player_profile_controller::save_avatar() {
     m_name_input.set_focused(false);
     social().set_current_avatar_id(m_selected_avatar_id);
     update_avatars_state();
-    show_notice("PROFILE_AVATAR_CHANGED");
+    notices::tell(m_notice, "PROFILE_AVATAR_CHANGED");
 }
 
 void player_profile_controller::update_avatars_state() {
@@ -132,7 +113,7 @@ void player_profile_controller::update_avatars_state() {
 
 void player_profile_controller::show_unlock_avatar_hint(const avatar_button& locked) {
     engine::label(m_hint_root).set_key(locked.hint_key());
-    m_hint_fade = show_for_a_while(m_hint_root, c_hint_stay_seconds);
+    notices::show_for(m_hint_root, c_hint_stay_seconds);
     m_start_hint_pos = m_scroll_rect.progress();
 
     const engine::node holder = m_hint_root.parent();
@@ -141,13 +122,6 @@ void player_profile_controller::show_unlock_avatar_hint(const avatar_button& loc
     const engine::vec2 centre = locked.self().bounds_in(holder).center();
     m_hint_root.set_position({std::clamp(centre.x - size.x / 2, 0.0f, std::max(room.x, 0.0f)),
                               std::clamp(centre.y + size.y / 3, 0.0f, std::max(room.y, 0.0f))});
-}
-
-void player_profile_controller::show_notice(std::string_view key, bool is_good_news) {
-    engine::label(m_notice).set_key(key);
-    m_notice.set("good", is_good_news);
-    m_notice_fade.kill();
-    m_notice_fade = show_for_a_while(m_notice, c_notice_stay_seconds);
 }
 
 } // namespace orvanta

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/tween.h"
 #include "foundation/ui/window_controller.h"
 #include "screens/meta/avatar_widgets.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace orvanta {
@@ -32,9 +30,6 @@ private:
     void update_avatars_state();
     void show_unlock_avatar_hint(const avatar_button& locked);
 
-    /// Replaces the notice that is showing.
-    void show_notice(std::string_view key, bool is_good_news = true);
-
     engine::button m_save_button = bind("m_save_button");
     engine::text_input m_name_input = bind("m_name_input");
     engine::label m_player_id = bind("m_player_id");
@@ -47,8 +42,6 @@ private:
     std::string m_selected_avatar_id;
     /// Enter and the loss of the keyboard each end one and the same edit.
     bool m_is_nick_answered = false;
-    engine::tween m_notice_fade;
-    engine::tween m_hint_fade;
     /// How far the grid was scrolled when the hint came; negative once the hint no longer minds.
     float m_start_hint_pos = -1;
 };

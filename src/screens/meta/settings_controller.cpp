@@ -7,6 +7,7 @@
 #include "foundation/ui/controllers_holder.h"
 #include "online/cross_promo.h"
 #include "online/user_id.h"
+#include "online/windows/promotion_actions.h"
 #include "platform/device.h"
 #include "screens/main/game_over_controller.h"
 #include "services/ads/ads.h"
@@ -32,9 +33,8 @@ engine::task<> settings_controller::show_and_wait() {
     bind_way_out("m_dev_reset_button", config::current().developer_build_show_reset,
                  [] { logic::current().on_reset_on_stuck(); });
     bind_way_out("m_earn_button",
-                 cross_promo::is_vorrinth_cross_promo_available() || cross_promo::are_okx_tasks_available(), [] {
-                     // LATER(friends): open the promotion, as the side button does
-                 });
+                 cross_promo::is_vorrinth_cross_promo_available() || cross_promo::are_okx_tasks_available(),
+                 [] { engine::start(promotion_actions::open()); });
 
     co_await appear();
     co_await wait_for_close(m_close_button, m_backdrop);

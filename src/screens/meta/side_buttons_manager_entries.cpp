@@ -6,8 +6,10 @@
 #include "economy/logic.h"
 #include "foundation/ui/controllers_holder.h"
 #include "online/cross_promo.h"
+#include "online/windows/promotion_actions.h"
 #include "screens/main/boost_popups.h"
 #include "screens/main/disasters_controller.h"
+#include "services/free_rewards/free_reward_popups.h"
 #include "shop/smart_offers/smart_offers_api.h"
 #include "shop/offers/event_offer_controller.h"
 
@@ -98,22 +100,19 @@ engine::task<> open_profit_boost() {
 }
 
 engine::task<> open_free_gift() {
-    // LATER(friends): co_await window<free_gift_controller>()->show_and_wait();
-    co_return;
+    return window<free_gift_controller>()->show_and_wait();
 }
 
 engine::task<> open_free_reward() {
     ++application::common().free_reward_opened_count;
     application::common().free_reward_end_time_s = 0;
-    // LATER(friends): co_await window<free_reward_controller>()->show_and_wait();
-    co_return;
+    return window<free_reward_controller>()->show_and_wait();
 }
 
 engine::task<> open_investors_bonus() {
     ++application::common().ads_investors_bonus_opened_count;
     application::common().ads_investors_bonus_end_time_s = 0;
-    // LATER(friends): co_await window<ads_investors_bonus_controller>()->show_and_wait();
-    co_return;
+    return window<ads_investors_bonus_controller>()->show_and_wait();
 }
 
 engine::task<> open_event_offer() {
@@ -125,8 +124,7 @@ engine::task<> open_event_offer() {
 
 engine::task<> open_cross_promo() {
     cross_promo::reset_new_status();
-    // LATER(friends): crosspromos_controller if are_okx_tasks_available, else cross_promo_controller if it is available
-    co_return;
+    return promotion_actions::open();
 }
 
 } // namespace

@@ -44,6 +44,18 @@ PICTURES = {
         sparkle(20, 32, 5),
         sparkle(98, 108, 4.5),
     ],
+    "sister_game": [
+        rect(8, 8, 112, 112, 26, "plum", 3),
+        glow(64, 56, 48, "#ff9ccb", 0.7),
+        circle(98, 30, 9, "cream", 0),
+        both_sides(rect(24, 66, 22, 42, 2, "steel"), path("M20 68L35 42L50 68Z", "red")),
+        rect(48, 50, 32, 58, 2, "silver"),
+        path("M43 52L64 16L85 52Z", "red"),
+        path("M56 108V92A8 8 0 0 1 72 92V108Z", "night"),
+        rect(60, 60, 8, 13, 4, "gold", 2),
+        shine("M53 46L61 32", 3),
+        sparkle(26, 26, 6),
+    ],
     "guide": [
         place(
             58,
