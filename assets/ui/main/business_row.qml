@@ -161,6 +161,7 @@ Item {
 
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    scale: Math.min(1, (parent.width - 8) / width)
                     spacing: 8
 
                     Heading { size: 28; color: upgrade.ink; key: "BUY"; upperCase: true }
