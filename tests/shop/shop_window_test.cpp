@@ -4,6 +4,7 @@
 #include "economy/logic.h"
 #include "screens/main/disasters_controller.h"
 #include "shop/shop_controller.h"
+#include "shop/smart_offers/smart_offers_api.h"
 #include "shop/window/boost_for_crystals.h"
 #include "shop/window/boosters_controller.h"
 #include "shop/window/pass_rows.h"
@@ -64,6 +65,17 @@ public:
         do
             tap("m_ok");
         while (run(0.6), can_tap("m_ok"));
+    }
+
+    /// Moves the player into the first event, past its welcome.
+    void join_event() {
+        common().tutorial_basic_event_start_time = network_time::now_seconds();
+        common().world_index = common().enter_event_index_shown = application::tutorial_basic_event_index;
+        world() = {};
+        logic::enter_world();
+        world().event_is_first_open = false;
+        world().event_is_offer_unlocked = world().is_enter_offer_shown = true;
+        restart();
     }
 
     void kill_and_start() {
@@ -253,13 +265,57 @@ TEST(shop_window, the_strip_under_the_time_away_leads_to_the_permanent_pass) {
 }
 
 TEST(shop_window, an_offer_that_expires_takes_its_row_and_header_along) {
-    shopper game(R"("system_offers": {"system_offers": {"active": false, "lifetime_offers": 60, "offers_cd": 60}})");
+    shopper game;
     common().offer_available = 0;
     common().investors_offer_end_time = network_time::now_seconds() + 5;
     game.open_shop();
     EXPECT_TRUE(game.can_tap("investors_offer/m_buy_button"));
     EXPECT_TRUE(game.shows("Offers"));
     game.run(6);
+    EXPECT_FALSE(game.shows("Offers"));
+}
+
+TEST(shop_window, an_event_boost_is_saved_at_once_and_gives_way_to_its_upgrade) {
+    shopper game;
+    game.join_event();
+    game.open_shop();
+    game.pick("event_boost_golden/m_buy_button");
+    game.kill_and_start();
+    EXPECT_EQ(world().event_boost, world_data::event_boost_t::golden_boost);
+
+    game.open_shop();
+    game.pick("event_boost_platinum/m_buy_button");
+    game.collect_rewards();
+    EXPECT_EQ(common().gold, 1000 - 45 - 110);
+    EXPECT_FALSE(window<boosters_controller>()->self().find("event_boost_platinum"));
+}
+
+TEST(shop_window, an_event_pack_leaves_the_list_when_it_is_bought) {
+    shopper game;
+    game.join_event();
+    const std::string pack = logic::current().get_top_available_event_offer().value().id;
+    game.open_shop();
+    game.pick(pack + "/m_buy_button");
+    game.pay();
+    game.collect_rewards();
+    EXPECT_NE(world().event_boost, world_data::event_boost_t::none);
+    EXPECT_FALSE(window<boosters_controller>()->self().find(pack));
+}
+
+TEST(shop_window, a_smart_offer_is_sold_from_its_row) {
+    shopper game(R"("system_offers": {"system_offers": {"active": true, "lifetime_offers": 1000, "offers_cd": 500}})");
+    world().money = 1e30;
+    game.open_shop();
+    logic::current().activate(4);
+    for (int level = 1; level < 3; ++level)
+        logic::current().upgrade(4);
+    game.run_until([] { return smart_offers_api::instance().is_offer_available(); });
+    game.run(0.5);
+    ASSERT_EQ(smart_offers_api::instance().active_smart_offer_type(), smart_offers::smart_offer_type::standard);
+    game.tap("m_scroll_rect/m_buy_button");
+    game.pay();
+    game.collect_rewards();
+    EXPECT_EQ(common().purchases.size(), 1u);
     EXPECT_FALSE(game.shows("Offers"));
 }
 

@@ -45,8 +45,9 @@ TouchArea {
         }
         Label {
             id: caption
+            x: 4
             y: 126
-            width: parent.width
+            width: parent.width - 8
             height: 44
             centered: true
             size: 28 + 4 * button.raised

@@ -16,7 +16,7 @@ Card {
         y: 216
         width: parent.width - 28
         height: 86
-        size: 34
+        size: Theme.small
         color: Theme.text
         font.weight: Font.ExtraBold
     }
