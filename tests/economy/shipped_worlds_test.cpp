@@ -3,6 +3,7 @@
 #include "economy/logic.h"
 #include "foundation/localization/localization.h"
 #include "support/test_game.h"
+#include "balance/player.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ protected:
     support::bare_game game;
 };
 
-logic& enter(int world_index) {
-    application::instance().initialize_save_data();
-    application::common().world_index = world_index;
-    application::common().save();
-    application::instance().initialize_save_data();
-    return logic::enter_world();
-}
-
 template <class Milestones>
 bool ascend(const Milestones& milestones) {
     return std::ranges::adjacent_find(milestones, std::greater_equal(), &Milestones::value_type::m_level) ==
@@ -38,7 +31,7 @@ bool ascend(const Milestones& milestones) {
 }
 
 TEST_P(main_world, has_sound_businesses_and_milestones) {
-    const logic& economy = enter(GetParam());
+    const logic& economy = balance::enter_afresh(GetParam());
     ASSERT_EQ(economy.m_disasters.size(), 10u);
     ASSERT_TRUE(ascend(economy.m_all_levels_reward));
     EXPECT_EQ(economy.m_all_levels_reward.back().m_level, GetParam() == 0 ? 5000 : 3000);
@@ -62,7 +55,7 @@ TEST_P(main_world, has_sound_businesses_and_milestones) {
 }
 
 TEST_P(main_world, has_named_upgrades_and_managers) {
-    const logic& economy = enter(GetParam());
+    const logic& economy = balance::enter_afresh(GetParam());
     for (const auto& [prefix, upgrades] :
          {std::pair("UE_", economy.m_all_energy_upgrades), std::pair("UDE_", economy.m_all_dark_energy_upgrades)}) {
         // The window shows only the first few that are not bought.
@@ -107,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(shipped, main_world, testing::Values(0, 1, 2));
 
 TEST(first_world, fits_the_tutorials) {
     const support::bare_game game;
-    const logic& economy = enter(0);
+    const logic& economy = balance::enter_afresh(0);
     EXPECT_EQ(economy.m_disasters[1].cost, 60);
     const logic::disaster& first = economy.m_disasters[0];
     const double run = first.productivity * first.duration;

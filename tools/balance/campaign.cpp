@@ -1,8 +1,6 @@
 #include "balance/campaign.h"
 
-#include "app/config/config.h"
 #include "app/save/application.h"
-#include "app/time/network_time.h"
 #include "balance/player.h"
 
 #include <algorithm>
@@ -13,25 +11,9 @@ namespace {
 /// Seconds between two looks through the windows: a newcomer is eager, and has little to look through.
 constexpr double c_eager_round = 2;
 constexpr double c_round = 10;
-/// A prestige has to raise the income this much, and leave this many seconds of the visit for building up again.
-constexpr double c_worthwhile_prestige = 2;
-constexpr double c_time_to_rebuild = 180;
 
 world_data& world() {
     return application::world();
-}
-
-void start_in(int world_index) {
-    application& app = application::instance();
-    app.initialize_save_data();
-    application::common().world_index = world_index;
-    application::common().save();
-    app.initialize_save_data();
-    config::current().use_mmp = false;
-
-    network_time& clock = network_time::instance();
-    clock.tick_delta_time2(std::chrono::duration<double>(engine::clock::utc_now() - clock.get_time()).count());
-    application::common().first_open_time = network_time::now_seconds();
 }
 
 class campaign {
@@ -57,7 +39,7 @@ private:
             visit_worlds_window();
             m_player.shop(left <= round ? absence : 0);
             take_notes();
-            if (left >= c_time_to_rebuild && !m_diary.game_over && m_player.prestige_factor() >= c_worthwhile_prestige)
+            if (!m_diary.game_over && m_player.wants_prestige(left))
                 prestige();
         }
     }
@@ -121,8 +103,7 @@ private:
 } // namespace
 
 diary play_main_world(int world_index, const habit& plays) {
-    start_in(world_index);
-    return campaign(logic::enter_world(), plays).play();
+    return campaign(enter_afresh(world_index), plays).play();
 }
 
 } // namespace orvanta::balance

@@ -2,6 +2,7 @@
 
 #include "app/save/application.h"
 #include "app/time/network_time.h"
+#include "app/config/config.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,12 +14,29 @@ namespace {
 constexpr double c_frame = 0.2;
 /// What costs no more than this share of the purse is bought without thinking.
 constexpr double c_trifle = 0.02;
+constexpr double c_time_to_rebuild = 180;
 
 world_data& world() {
     return application::world();
 }
 
 } // namespace
+
+logic& enter_afresh(int world_index) {
+    config::current().use_mmp = false;
+    application& app = application::instance();
+    if (network_time& clock = network_time::instance(); !clock.is_set()) {
+        clock.tick_delta_time2(std::chrono::duration<double>(engine::clock::utc_now() - clock.get_time()).count());
+        std::map<std::string, std::string> defaults;
+        config::current().add_defaults(defaults);
+        app.initialize_save_data();
+        application::common().first_open_time = network_time::now_seconds();
+    }
+    application::common().world_index = world_index;
+    application::common().save();
+    app.initialize_save_data();
+    return logic::enter_world();
+}
 
 void player::pass(double seconds) {
     m_seconds += seconds;
@@ -49,9 +67,15 @@ void player::stay_away(double seconds) {
     world().pending_offline_duration = 0;
 }
 
-double player::prestige_factor() const {
+bool player::wants_prestige(double seconds_left) const {
     const double each = m_economy.get_dark_energy_percentage_profit();
-    return 1 + m_economy.get_dark_energy() * each / (1 + world().investors * each);
+    return seconds_left >= c_time_to_rebuild && m_economy.get_dark_energy() * each >= 1 + world().investors * each;
+}
+
+void player::try_to_reach(int index, int level) {
+    const int missing = level - world().businesses[index].level;
+    if (missing <= levels_for(index, world().money))
+        buy_levels(index, missing);
 }
 
 double player::income_of(int index) const {

@@ -7,10 +7,13 @@
 
 namespace orvanta::balance {
 
+/// Enters a world that has no save yet, with no scene and no attribution. The first call also sets the game clock.
+logic& enter_afresh(int world_index);
+
 /// A sensible player at the real economy, with the waiting skipped. They save up for the cheapest thing that is new,
 /// and meanwhile buy only the levels that pay for themselves before then.
 ///
-/// This class knows how to play a world. When to come, when to prestige and what to note is up to the caller.
+/// This class knows how to play a world. When to come and what to note is up to the caller.
 class player {
 public:
     explicit player(logic& economy) : m_economy(economy) {}
@@ -22,8 +25,13 @@ public:
     /// Closes the game and comes back, to be paid as the game pays the time away.
     void stay_away(double seconds);
 
-    /// By what factor a prestige now would raise the income.
-    double prestige_factor() const;
+    /// Buys the missing levels if they can be paid now.
+    void try_to_reach(int index, int level);
+
+    /// When it would double the income, and enough of the visit is left for building up again.
+    bool wants_prestige(double seconds_left) const;
+    /// Energy a second.
+    double income() const;
     /// Since they began.
     double seconds() const { return m_seconds; }
 
@@ -35,7 +43,6 @@ private:
 
     void pass(double seconds);
     double income_of(int index) const;
-    double income() const;
     std::optional<goal> cheapest_goal();
     void spend_dark_energy();
     void buy_trifles();
