@@ -1,4 +1,4 @@
-"""The rivals on the leaderboards of the core events."""
+"""The rivals on the leaderboards of the events."""
 
 import json
 
@@ -42,10 +42,11 @@ def profile(name, weight, keys, score, timeout):
 
 
 def write(worlds, assets):
+    events = [f"event_{world.index}" for world in worlds] + ["slot_event_leaderboard", "dice_event_leaderboard"]
     profiles = ",\n".join("    " + json.dumps(profile(*row)) for row in PROFILES)
     templates = ",\n".join(
-        f'  {{"m_event_id": "event_{world.index}", "m_global_score_factor": 1, "m_actor_templates": [\n{profiles}\n  ]}}'
-        for world in worlds
+        f'  {{"m_event_id": "{event}", "m_global_score_factor": 1, "m_actor_templates": [\n{profiles}\n  ]}}'
+        for event in events
     )
     (assets / "data" / "leaderboards_models_registry.json").write_text(
         f'{{"m_leaderboard_templates": [\n{templates}\n]}}\n'
