@@ -150,10 +150,10 @@ TEST(profile, a_hired_manager_can_be_worn_and_a_locked_face_says_how_to_get_it) 
     game.tap("m_profile_button");
     EXPECT_FALSE(has_dot());
     game.tap("a_polly_gon");
-    EXPECT_TRUE(game.shows("Hire Polly Gon"));
+    EXPECT_TRUE(game.shows("Hire this manager"));
     EXPECT_FALSE(game.can_tap("m_save_button"));
     game.tap("a_cousin_kev");
-    EXPECT_FALSE(game.shows("Hire Polly Gon"));
+    EXPECT_FALSE(game.shows("Hire this manager"));
     game.tap("m_close");
     EXPECT_EQ(social.current_avatar_id(), "a_default");
     EXPECT_FALSE(social.is_avatar_new("a_sunny_watts"));
