@@ -119,7 +119,7 @@ void disaster_item_controller::update_cycle() const {
                                                       math::saturating_cast<std::int64_t>(business.timer)));
     m_production_long2->set_big_number(
         helpers::clamped(business.production_in_sec * (per_second ? 1 : business.duration)),
-        per_second ? " / sec" : "");
+        per_second ? " " + localization::localize("PER_SECOND") : "");
 }
 
 void disaster_item_controller::update_level() const {
