@@ -28,14 +28,14 @@ Item {
             y: Theme.headerHeight + Theme.gap
             width: businesses.width
         }
-        Item {
+        Column {
             id: eventStrip
             objectName: "m_event_strip"
             visible: scene.eventWorld
             x: scene.sideWidth
             y: Theme.headerHeight + Theme.gap
             width: businesses.width
-            height: childrenRect.height
+            spacing: 12
         }
         ScrollView {
             id: businesses

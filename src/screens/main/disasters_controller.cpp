@@ -6,6 +6,7 @@
 #include "economy/logic.h"
 #include "engine/per_run.h"
 #include "engine/scenes.h"
+#include "events/core/event_widgets.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/sound/sounder2.h"
@@ -83,8 +84,10 @@ void disasters_controller::update_ui() {
 }
 
 void disasters_controller::set_up_event_banners() {
-    if (!config::current().use_game_events || application::common().is_game_event())
+    if (!config::current().use_game_events)
         return;
+    if (application::common().is_game_event())
+        return event_strip::populate(bind("m_event_strip"));
     on_current_event_set.subscribe(m_subscriptions, [this](int world_index) {
         const bool running = world_index != application::invalid_world_index;
         if (running) {

@@ -5,11 +5,13 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "events/big/big_events_api.h"
+#include "events/core/event_popups.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
 #include "foundation/ui/reward_receive_controller.h"
 #include "foundation/util/debug.h"
 #include "screens/main/event_settlement.h"
+#include "screens/meta/tutorial/tutorial.h"
 
 #include <utility>
 
@@ -42,7 +44,7 @@ engine::task<> disasters_controller::pay_pending_event_reward() {
     if (!reward)
         co_return;
     application::instance().delete_all_events_saves();
-    // LATER(events): co_await window<event_finished_controller>()->show_and_wait(reward->cup_tier, world_index);
+    co_await window<event_finished_controller>()->show_and_wait(reward->cup_tier, world_index);
     co_await window<reward_receive_controller>()->show_and_wait(reward->to_collection(), false);
 }
 
@@ -60,9 +62,8 @@ engine::task<> disasters_controller::finish_event_world() {
         const common_data::event_progress progress = *found;
         if (is_window_shown<message_popup_controller>())
             co_await window<message_popup_controller>()->hide();
-        // LATER(events): co_await
-        // window<event_finished_controller>()->show_and_wait(logic::get_tier_by_rank(progress.latest_rank),
-        // progress.world_index);
+        co_await window<event_finished_controller>()->show_and_wait(logic::get_tier_by_rank(progress.latest_rank),
+                                                                    progress.world_index);
         if (const auto reward = event_settlement::pay_rank_reward(progress)) {
             // The world stays, marked as paid, until the player has left it: quitting on the popup must not pay again.
             application::world().event_final_rewarded = true;
@@ -81,7 +82,7 @@ engine::task<> disasters_controller::try_show_event_welcome() {
     co_await main_screen_only();
     application::world().event_is_first_open = false;
     application::instance().save();
-    // LATER(events): co_await window<event_welcome_controller>()->show_and_wait();
+    co_await window<event_welcome_controller>()->show_and_wait();
 }
 
 engine::task<> disasters_controller::try_show_core_event_enter_window() {
@@ -100,7 +101,7 @@ engine::task<> disasters_controller::try_show_core_event_enter_window() {
         co_return;
     co_await main_screen_only();
     mark_announced(current->world_index);
-    // LATER(events): co_await window<enter_event_controller>()->show_and_wait();
+    co_await window<enter_event_controller>()->show_and_wait();
     big_events_api::instance().notify_current_event_world_id(current->world_index);
 }
 
@@ -115,7 +116,13 @@ void disasters_controller::tick_tutorial_event() {
         common.tutorial_basic_event_start_time = network_time::now_seconds();
         common.save();
     }
-    if (common.event_tutorial && logic::is_tutorial_event_skipped()) {
+    // A lesson whose moment has passed is dropped, or it would hold back for ever all that waits for the tutorials.
+    if (common.investors_tutorial && !common.tutorial && common.num_investor_claims > 0) {
+        common.investors_tutorial = false;
+        common.tutorial_step = tutorial::investors_done;
+        common.save();
+    }
+    if (common.event_tutorial && logic::is_basic_tutorial_event_finished()) {
         common.event_tutorial = false;
         common.save();
     }

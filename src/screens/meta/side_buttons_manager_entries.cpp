@@ -4,6 +4,8 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "events/core/event_controller.h"
+#include "events/core/event_popups.h"
 #include "foundation/ui/controllers_holder.h"
 #include "online/cross_promo.h"
 #include "online/windows/promotion_actions.h"
@@ -82,13 +84,11 @@ bool has_cross_promo() {
 // What it opens
 
 engine::task<> open_goals() {
-    // LATER(events): co_await window<event_controller>()->show(tab_goals);
-    co_return;
+    return window<event_controller>()->show(event_controller::tab_name::tab_goals);
 }
 
 engine::task<> open_leaderboard() {
-    // LATER(events): co_await window<event_controller>()->show(tab_leaderboard);
-    co_return;
+    return window<event_controller>()->show(event_controller::tab_name::tab_leaderboard);
 }
 
 engine::task<> open_speed_boost() {
@@ -195,7 +195,7 @@ engine::task<> side_buttons_manager::open_core_event() {
     if (!update_core_event())
         co_return;
     if (!m_is_core_event_running) {
-        // LATER(events): co_await window<enter_event_controller>()->show_and_wait();
+        co_await window<enter_event_controller>()->show_and_wait();
         co_return;
     }
     application::instance().m_event_last_placement_open = "hud";

@@ -2,6 +2,8 @@
 
 #include "app/config/config.h"
 #include "app/save/application.h"
+#include "events/core/event_claims.h"
+#include "events/core/event_controller.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/dark_energy_controller.h"
 #include "screens/main/disasters_controller.h"
@@ -14,6 +16,7 @@ using enum hand::cursor_direction;
 
 constexpr float c_fresh_launch_seconds = 60;
 constexpr double c_settling_seconds = 2;
+constexpr double c_between_claims_seconds = 0.1;
 
 } // namespace
 
@@ -67,10 +70,15 @@ engine::task<> tutorial::teach_event() {
     dim_screen(true);
     co_await engine::wait_seconds(c_window_opening_seconds);
     co_await m_message->show_and_wait("TUTORIAL_GOALS");
-    // LATER(events): if the goals tab has m_ftue_claim_first_goal_button, co_await present({"claim_first_goal",
-    // "TUTORIAL_CLAIM_GOAL", right_top}, it) and wait 0.1 s LATER(events): unless event_goal_rewards[0] is claimed,
-    // select reward 0 and co_await present({"claim_first_reward", "TUTORIAL_CLAIM_REWARD", right_top},
-    // m_selected_reward_button)
+    const auto tab = window<event_controller>()->m_goals_tab;
+    if (tab->m_ftue_claim_first_goal_button) {
+        co_await present({"claim_first_goal", "TUTORIAL_CLAIM_GOAL", right_top}, tab->m_ftue_claim_first_goal_button);
+        co_await engine::wait_seconds(c_between_claims_seconds);
+    }
+    if (event_claims::can_claim_reward(0)) {
+        tab->m_selected_reward_index = 0;
+        co_await present({"claim_first_reward", "TUTORIAL_CLAIM_REWARD", right_bottom}, tab->m_selected_reward_button);
+    }
     dim_screen(false);
     application::common().event_tutorial = false;
     save_step(event_done);

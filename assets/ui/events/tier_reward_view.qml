@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+
+Popup {
+    titleKey: "EVENT_TAB_PRIZES"
+    closable: true
+
+    TierRewards {}
+}

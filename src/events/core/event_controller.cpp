@@ -1,0 +1,46 @@
+#include "events/core/event_controller.h"
+
+#include "economy/logic.h"
+#include "screens/main/disasters_controller.h"
+
+#include <utility>
+
+namespace orvanta {
+
+engine::task<> event_controller::show(tab_name tab, std::function<void()> on_closed) {
+    m_on_closed = std::move(on_closed);
+    bind_buttons();
+    m_goals_tab->fill([this] { fill_standings(); });
+    fill_standings();
+    select_tab(tab);
+    co_await appear();
+}
+
+engine::task<> event_controller::hide() {
+    const auto on_closed = std::exchange(m_on_closed, {});
+    co_await disappear();
+    if (on_closed)
+        on_closed();
+}
+
+void event_controller::bind_buttons() {
+    const auto leave = [this] { engine::start(hide()); };
+    m_subscriptions.cancel();
+    on_click(m_close_button, leave);
+    disasters_controller::instance()->on_bottom_button_pressed.subscribe(m_subscriptions, leave);
+    for (const auto& button : m_tab_buttons) {
+        const char* title = button == m_tab_buttons.front() ? "GOALS_AND_REWARDS" : "LEADERBOARD";
+        button->subscribe(m_subscriptions, [this, title](bool selected) {
+            if (selected)
+                m_title.set_key(title);
+        });
+    }
+}
+
+void event_controller::fill_standings() const {
+    logic::current().update_event_leaderboard_rank_SLOW();
+    m_leaderboard_tab->fill();
+    m_tier_awards_tab->fill();
+}
+
+} // namespace orvanta

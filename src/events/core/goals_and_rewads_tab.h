@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/ui/base_controller.h"
+
+#include <functional>
+#include <vector>
+
+namespace orvanta {
+
+/// The four goals, and under them the track of twelve rewards with the selected one in detail.
+class goals_and_rewads_tab : public base_controller {
+public:
+    static constexpr int c_rewards_on_track = 12;
+
+    void fill(std::function<void()> on_goal_claimed);
+
+    // What the tutorial points at. The first is empty unless the goal of entering waits in the tutorial event.
+    engine::button m_ftue_claim_first_goal_button;
+    engine::button m_selected_reward_button = bind("m_selected_reward_button");
+    int m_selected_reward_index = 0;
+
+private:
+    void on_create() override;
+    void on_update() override;
+
+    void fill_goals();
+    void fill_track();
+    void show_selected_reward() const;
+    void claim_selected_reward() const;
+    engine::task<> offer_refresh();
+
+    std::function<void()> m_on_goal_claimed;
+    std::vector<engine::node> m_goal_rows;
+    std::vector<engine::node> m_track_items;
+
+    engine::label m_total_points = bind("m_total_points");
+    engine::node m_goal_template = bind("m_goal_template");
+    engine::node m_reward_template = bind("m_reward_template");
+    engine::node m_selected_reward = bind("m_selected_reward");
+    engine::label m_selected_reward_name = m_selected_reward.child("m_name");
+    engine::label m_selected_reward_points = m_selected_reward.child("m_points");
+};
+
+} // namespace orvanta

@@ -1,0 +1,45 @@
+#include "events/core/leaderboard_tab.h"
+
+#include "app/save/application.h"
+#include "economy/logic.h"
+#include "events/core/event_pictures.h"
+#include "events/core/event_popups.h"
+#include "foundation/ui/controllers_holder.h"
+
+namespace orvanta {
+namespace {
+
+constexpr double c_settling_seconds = 0.1;
+
+} // namespace
+
+void leaderboard_tab::fill() {
+    const auto standings = logic::current().m_leader_board_proxi.get_rows();
+    for (; m_rows.size() > standings.size(); m_rows.pop_back())
+        m_rows.back().destroy();
+    while (m_rows.size() < standings.size())
+        m_rows.push_back(m_row_template.clone(m_list.content()));
+
+    for (const auto& standing : standings) {
+        const engine::node& row = m_rows[standing.rank - 1];
+        row.set("rank", standing.rank);
+        row.set("cup", event_pictures::cup(logic::get_tier_by_rank(standing.rank)));
+        row.set("name", leader_board_proxi::name_of(standing));
+        row.set("points", standing.score);
+        row.set("mine", standing.is_player());
+        if (standing.is_player())
+            m_player_row = row;
+    }
+    m_list.set_scrolled(0);
+}
+
+engine::task<> leaderboard_tab::greet_and_find_player() {
+    // By then the window has put itself on top, and the rows have their places.
+    co_await engine::wait_seconds(c_settling_seconds);
+    if (m_player_row)
+        m_list.reveal(m_player_row);
+    if (application::world().event_points == 0)
+        engine::start(window<leaderboard_welcome_controller>()->show_and_wait());
+}
+
+} // namespace orvanta
