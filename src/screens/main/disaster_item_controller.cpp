@@ -5,6 +5,7 @@
 #include "economy/logic.h"
 #include "engine/animator.h"
 #include "engine/clock.h"
+#include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 #include "foundation/util/math.h"
