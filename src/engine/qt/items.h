@@ -121,6 +121,10 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    QImage bake(QSize pixels, int blur_radius) const;
+    /// Null when the frame has no time left to make it.
+    QImage image_for(const QString& key, QSize pixels, int blur_radius);
+
     QString m_source;
     QColor m_tint = Qt::white;
     bool m_greyscale = false;

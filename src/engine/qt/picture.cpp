@@ -20,7 +20,17 @@ constexpr qsizetype c_cache_bytes = 16 << 20;
 struct picture_cache {
     QCache<QString, QImage> rasters{c_cache_bytes};
     QHash<QString, QSizeF> native_sizes;
+    QString parsed_file;
+    QSvgRenderer parsed;
 };
+
+/// A new picture is asked for its size and then drawn, and this parses it once for both.
+QSvgRenderer& parsed_svg(const QString& file) {
+    picture_cache& cache = per_run<picture_cache>();
+    if (std::exchange(cache.parsed_file, file) != file)
+        cache.parsed.load(file);
+    return cache.parsed;
+}
 
 QString file_of(const QString& source) {
     return to_qt(resources::find(source.toStdString()).value_or(""));
@@ -51,7 +61,7 @@ QImage raster(const QString& source, QSize pixels, QRectF area) {
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (const QString file = file_of(source); file.endsWith(".svg"))
-        QSvgRenderer(file).render(&painter, area);
+        parsed_svg(file).render(&painter, area);
     else
         painter.drawImage(area, QImage(file));
     return image;
@@ -77,7 +87,7 @@ QSizeF native_size_of(const QString& source) {
     const QString file = file_of(source);
     if (file.isEmpty())
         return {};
-    return sizes[source] = file.endsWith(".svg") ? QSvgRenderer(file).viewBoxF().size() : QSizeF(QImage(file).size());
+    return sizes[source] = file.endsWith(".svg") ? parsed_svg(file).viewBoxF().size() : QSizeF(QImage(file).size());
 }
 
 picture::picture(QQuickItem* parent) : QQuickItem(parent) {
@@ -96,11 +106,41 @@ void picture::geometryChange(const QRectF& now, const QRectF& before) {
         update();
 }
 
+QImage picture::bake(QSize pixels, int blur_radius) const {
+    constexpr Qt::AspectRatioMode c_scaling[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
+                                                 Qt::IgnoreAspectRatio};
+    QRectF area({}, native_size_of(m_source).scaled(pixels, c_scaling[m_mode]));
+    area.moveCenter(QRectF({}, pixels).center());
+    QImage image = raster(m_source, pixels, area);
+    recolor(image, m_tint, m_greyscale);
+    return opaque_if_possible(blurred(image, blur_radius));
+}
+
+QImage picture::image_for(const QString& key, QSize pixels, int blur_radius) {
+    auto& rasters = per_run<picture_cache>().rasters;
+    if (const QImage* known = rasters[key])
+        return *known;
+    stage& stage = stage::current();
+    // A window full of new pictures would stall its first frame; the rest come while it is still opening.
+    if (stage.raster_time_left <= std::chrono::nanoseconds::zero()) {
+        stage.queue_input([self = QPointer(this)] {
+            if (self)
+                self->update();
+        });
+        return {};
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const QImage image = bake(pixels, blur_radius);
+    rasters.insert(key, new QImage(image), image.sizeInBytes());
+    stage.raster_time_left -= std::chrono::steady_clock::now() - start;
+    return image;
+}
+
 QSGNode* picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const qreal scale = stage::current().pixel_scale();
     const QSize pixels = (size() * scale).toSize();
     const qreal fill = std::clamp(m_fill, 0.0, 1.0);
-    if (pixels.isEmpty() || fill == 0 || native_size_of(m_source).isEmpty()) {
+    if (pixels.isEmpty() || fill == 0 || !resources::exists(m_source.toStdString())) {
         delete old;
         return nullptr;
     }
@@ -111,18 +151,9 @@ QSGNode* picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                         m_source;
     auto* drawn = static_cast<QSGImageNode*>(old);
     if (!drawn || key != m_drawn_key) {
-        auto& rasters = per_run<picture_cache>().rasters;
-        QImage image = rasters.contains(key) ? *rasters[key] : QImage();
-        if (image.isNull()) {
-            constexpr Qt::AspectRatioMode c_scaling[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
-                                                         Qt::IgnoreAspectRatio};
-            QRectF area({}, native_size_of(m_source).scaled(pixels, c_scaling[m_mode]));
-            area.moveCenter(QRectF({}, pixels).center());
-            image = raster(m_source, pixels, area);
-            recolor(image, m_tint, m_greyscale);
-            image = opaque_if_possible(blurred(image, radius));
-            rasters.insert(key, new QImage(image), image.sizeInBytes());
-        }
+        const QImage image = image_for(key, pixels, radius);
+        if (image.isNull())
+            return old;
         delete drawn;
         drawn = window()->createImageNode();
         drawn->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));

@@ -170,9 +170,7 @@ void minimise() {
 }
 
 bool save_picture(const std::string& file) {
-    // A lifted control is drawn from what the frame before has rendered.
-    stage::current().window().grabWindow();
-    return stage::current().window().grabWindow().save(detail::to_qt(file), "PNG");
+    return stage::current().grab().save(detail::to_qt(file), "PNG");
 }
 
 } // namespace engine::robot

@@ -98,6 +98,7 @@ void detail::finish_scene_load() {
     free_doomed_nodes();
     scenes.current_root = instantiate(next.template_path, scenes.scene_layer);
     log::guarded("the creation of a scene", [&] { next.populate(scenes.current_root); });
+    stage::current().draw_next_in_full();
     *finished = {.progress = 1, .is_done = true};
 }
 

@@ -28,6 +28,9 @@ constexpr qreal c_design_height = 1920;
 // A window wider than 4:3 gets bars at its sides.
 constexpr qreal c_widest_canvas = 1440;
 
+constexpr std::chrono::nanoseconds c_raster_time = std::chrono::milliseconds(4);
+constexpr std::chrono::nanoseconds c_no_hurry = std::chrono::hours(1);
+
 stage* s_current = nullptr;
 
 void register_items() {
@@ -144,6 +147,10 @@ void stage::fit_canvas() {
     m_canvas->setSize({width, window.height() / scale});
     m_canvas->setX(std::round((window.width() - width * scale) / 2));
     m_canvas->setClip(m_canvas->x() > 0);
+    redraw_pictures();
+}
+
+void stage::redraw_pictures() {
     visit_items(m_canvas, [](QQuickItem* item) {
         if (qobject_cast<picture*>(item))
             item->update();
@@ -164,9 +171,18 @@ void stage::draw_if_changed() {
     if (!std::exchange(m_changed, false) && !QQuickWindowPrivate::get(m_window.get())->updateRequestPending)
         return;
     m_drawing = true;
+    raster_time_left = std::exchange(m_in_full, false) ? c_no_hurry : c_raster_time;
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(m_window.get(), &request);
     m_drawing = false;
+}
+
+QImage stage::grab() {
+    raster_time_left = c_no_hurry;
+    redraw_pictures();
+    // A lifted control is drawn from what the frame before has rendered.
+    m_window->grabWindow();
+    return m_window->grabWindow();
 }
 
 QQmlComponent* stage::load_template(std::string_view path, QQmlComponent::CompilationMode mode) {

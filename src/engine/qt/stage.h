@@ -40,6 +40,10 @@ public:
     qreal pixel_scale() const;
     void polish();
     void draw_if_changed();
+    /// Draws everything, however long that takes.
+    QImage grab();
+    /// Lets the next drawing take its time, where a stall shows less than pictures coming in late.
+    void draw_next_in_full() { m_in_full = true; }
 
     // Templates
     QQmlComponent* load_template(std::string_view path, QQmlComponent::CompilationMode mode);
@@ -54,6 +58,8 @@ public:
 
     QVariantMap values;
     QMarginsF safe_insets;
+    /// What the drawing under way may still spend on new pictures.
+    std::chrono::nanoseconds raster_time_left = std::chrono::hours(1);
     std::function<std::string(std::string_view)> translate;
 
 Q_SIGNALS:
@@ -67,6 +73,7 @@ private:
     class animation_clock;
 
     void fit_canvas();
+    void redraw_pictures();
     void observe(const QPointerEvent& event);
 
     std::unique_ptr<animation_clock> m_animation_clock;
@@ -79,6 +86,7 @@ private:
     std::vector<input::touch> m_frame_touches;
     bool m_changed = true;
     bool m_drawing = false;
+    bool m_in_full = true;
 };
 
 /// Visits `root` and everything below it, parents first. Returning false skips an item's children.
