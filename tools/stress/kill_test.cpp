@@ -1,0 +1,285 @@
+// Kills a playing game with SIGKILL, again and again, and looks at what each next start finds.
+//
+// The victim is this program once more. Before every commit it writes what the player owns into a ledger, and after it
+// the payments that the store holds. What was saved must be something that the ledger lists for the last two seconds.
+
+#include "app/save/application.h"
+#include "app/startup/launch.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "foundation/text/strings.h"
+#include "platform/preferences.h"
+#include "platform/services/store_service.h"
+#include "platform/session.h"
+#include "stress/random_player.h"
+#include "stress/scenario.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace orvanta;
+using namespace stress;
+
+constexpr double c_seconds_at_risk = 2;
+constexpr std::int64_t c_kills_per_save = 4;
+
+/// All that only the player's actions and rewards change, without blanks.
+struct holdings {
+    static holdings now() {
+        const common_data& c = application::common();
+        const world_data& w = application::world();
+        std::string businesses;
+        for (const auto& each : w.businesses)
+            businesses += fmt::format("{}:{:d}{:d}{:d}:{},", each.level, each.has_manager, each.has_cheaper_manager,
+                                      each.has_small_cheaper_manager, each.megatoken_upgrades_count);
+        const std::int64_t stocks[] = {c.quick_warps_available,
+                                       c.free_ad_warps_available,
+                                       c.time_warps_1d,
+                                       c.time_warps_7d,
+                                       c.time_warps_14d,
+                                       c.permanent_multiplier_to_use_x3,
+                                       c.permanent_multiplier_to_use_x12,
+                                       c.permanent_multiplier_to_use_x27,
+                                       c.num_speed_up_to_use,
+                                       c.available_free_investor_claims,
+                                       c.ad_watch_boost};
+        return {fmt::format("gold={},crystals={},{},stocks={},purchases={},passes={},{},{:d},worlds={}", c.gold,
+                            c.cryptocoins, c.megatokens, fmt::join(stocks, ","), c.purchases.size(),
+                            c.ad_removal_pass_end_time, c.vip_pass_end_time, c.is_perm_no_ads_pass_purchased,
+                            c.unlocked_worlds.size()),
+                fmt::format("world={},{}upgrades={},{},{},investors={},boosters={},{},{},points={}", c.world_index,
+                            businesses, w.activated_upgrades.size(), w.activated_investor_upgrades.size(),
+                            w.cryptocoin_upgrades, w.investors, w.permanent_multipliers, w.num_speed_up_boosters,
+                            static_cast<int>(w.event_boost), w.event_points)};
+    }
+
+    std::string account;
+    std::string world;
+};
+
+std::int64_t date_in_seconds() {
+    return std::chrono::ceil<std::chrono::seconds>(engine::clock::utc_now()).time_since_epoch().count();
+}
+
+[[noreturn]] void play_until_killed(scenario chosen, std::int64_t player_seed) {
+    playtest::driver game(chosen.engine_options);
+    std::ofstream ledger(chosen.game_options.data_dir + ".ledger");
+    engine::on_commit().add([&] {
+        if (!application::instance().m_logic)
+            return;
+        const holdings held = holdings::now();
+        ledger << fmt::format("holds {} {} {} {}", engine::clock::time(), date_in_seconds(), held.account, held.world)
+               << std::endl;
+    });
+    launch(chosen.game_options);
+    engine::on_commit().add([&] {
+        for (const auto& delivery : platform::store_service::instance().unconfirmed_deliveries())
+            ledger << "paid " << delivery.transaction_id << std::endl;
+    });
+    random_player player(player_seed);
+    for (;;)
+        player.act(game);
+}
+
+/// One save, from kill to kill.
+class trial {
+public:
+    trial(std::int64_t seed, const std::string& folder) : m_seed(seed), m_scenario(seed, folder), m_dice(seed) {
+        m_scenario.prepare();
+        settle();
+    }
+
+    void kill_and_check(std::int64_t round) {
+        run_victim(round);
+        const std::vector<holdings> recent = read_ledger();
+        const holdings saved = load();
+        for (const auto part : {&holdings::account, &holdings::world})
+            if (std::ranges::find(recent, saved.*part, part) == recent.end())
+                throw finding(fmt::format("saved {} but the player had {}", saved.*part, recent.back().*part));
+
+        const bool something_was_due = settle();
+        if (!something_was_due && m_settled.account != saved.account)
+            throw finding(fmt::format("the start turned {} into {}", saved.account, m_settled.account));
+        if (const std::string first = m_settled.account; settle(), m_settled.account != first)
+            throw finding(fmt::format("a second start turned {} into {}", first, m_settled.account));
+    }
+
+    std::string describe() const { return m_scenario.describe(); }
+    std::size_t payments() const { return m_payments.size(); }
+    int interrupted_payments = 0;
+
+private:
+    std::string ledger_file() const { return m_scenario.game_options.data_dir + ".ledger"; }
+
+    /// The moment is a random length of the ledger, so that a slow build plays as long as a quick one. Some kills
+    /// come while the game starts, and some as soon as the store has taken a payment.
+    void run_victim(std::int64_t round) {
+        const std::int64_t date =
+            std::chrono::ceil<std::chrono::seconds>(m_scenario.engine_options.date).time_since_epoch().count();
+        std::vector<std::string> words = {"kill_test",
+                                          "--victim",
+                                          std::to_string(round + 1),
+                                          "--seed",
+                                          std::to_string(m_seed),
+                                          "--date",
+                                          std::to_string(date),
+                                          "--data-dir",
+                                          m_scenario.game_options.data_dir};
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        std::ofstream(ledger_file()).close();
+        pid_t victim = 0;
+        if (posix_spawn(&victim, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0)
+            throw finding("cannot start the game");
+
+        const bool while_starting = m_dice.one_in(8);
+        const bool at_a_payment = m_dice.one_in(2);
+        std::ifstream ledger(ledger_file());
+        std::string line;
+        for (double frames = while_starting ? 0 : m_dice.between(1, 3000); frames > 0;) {
+            if (std::getline(ledger, line)) {
+                frames =
+                    at_a_payment && line.starts_with("paid") && !m_payments.contains(line.substr(5)) ? 0 : frames - 1;
+                continue;
+            }
+            if (waitpid(victim, nullptr, WNOHANG) != 0)
+                throw finding("the game ended by itself");
+            ledger.clear();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(m_dice.between(0, while_starting ? 0.3 : 0.002)));
+        kill(victim, SIGKILL);
+        waitpid(victim, nullptr, 0);
+    }
+
+    /// What the player held in the last seconds, oldest first.
+    std::vector<holdings> read_ledger() {
+        std::vector<std::pair<double, holdings>> all = {{0, m_settled}};
+        std::ifstream ledger(ledger_file());
+        // A line without its end was cut off by the kill.
+        for (std::string line; std::getline(ledger, line) && !ledger.eof();) {
+            const auto words = strings::split(line, " ");
+            if (words[0] == "paid") {
+                m_payments.insert(words[1]);
+                continue;
+            }
+            all.push_back({std::stod(words[1]), {words[3], words[4]}});
+            m_scenario.engine_options.date = helpers::to_datetime(std::stoll(words[2]) + 1);
+        }
+        std::vector<holdings> recent;
+        for (std::size_t index = 0; index < all.size(); ++index)
+            if (index + 1 == all.size() || all[index + 1].first >= all.back().first - c_seconds_at_risk)
+                recent.push_back(all[index].second);
+        return recent;
+    }
+
+    holdings load() const {
+        playtest::driver game(m_scenario.engine_options);
+        platform::open_session(m_scenario.game_options);
+        application::instance().initialize_save_data();
+        const std::string world_key = fmt::format("world_data_json_{}", application::common().world_index);
+        for (const std::string& key : {std::string("system_data_json"), std::string("common_data_json"), world_key})
+            if (platform::preferences().has_key(key + "_unreadable"))
+                throw finding(key + " was unreadable");
+        return holdings::now();
+    }
+
+    /// Starts the game and lets it be for a while. Returns whether it owed the player something.
+    bool settle() {
+        playtest::game_driver game(m_scenario.game_options, m_scenario.engine_options);
+        const auto held_by_store = [] { return platform::store_service::instance().unconfirmed_deliveries(); };
+        std::set<std::string> interrupted;
+        bool is_due = false;
+        for (int frames = 0; !is_world_ready(); ++frames, game.step()) {
+            if (frames == 5000)
+                throw finding("the game does not start");
+            for (const auto& delivery : held_by_store())
+                interrupted.insert(delivery.transaction_id);
+            const common_data& common = application::common();
+            is_due |= common.vip_pass_end_time != 0 ||
+                      common.pending_event_world_index_to_reward != application::invalid_world_index;
+        }
+        game.run(2);
+        require_no_faults();
+
+        // An event pack waits with the store until the player is in an event again.
+        m_payments.insert(interrupted.begin(), interrupted.end());
+        const std::size_t waiting = held_by_store().size();
+        interrupted_payments += static_cast<int>(interrupted.size() - waiting);
+        if (application::common().purchases.size() + waiting != m_payments.size())
+            throw finding(fmt::format("{} payments, but {} purchases granted and {} waiting", m_payments.size(),
+                                      application::common().purchases.size(), waiting));
+        m_settled = holdings::now();
+        m_scenario.engine_options.date = engine::clock::utc_now();
+        return is_due || !interrupted.empty() || application::world().event_final_rewarded;
+    }
+
+    std::int64_t m_seed;
+    scenario m_scenario;
+    random_player m_dice;
+    holdings m_settled;
+    /// Every transaction that the store has ever had on record.
+    std::set<std::string> m_payments;
+};
+
+int run_trials(std::int64_t seed, std::int64_t kills) {
+    const std::string work = make_work_folder();
+    fmt::print("logs, saves and ledgers are in {} until all has passed\n", work);
+    std::size_t payments = 0;
+    int interrupted = 0, findings = 0;
+    for (std::int64_t done = 0; done < kills; ++seed) {
+        const std::string folder = fmt::format("{}/{}", work, seed);
+        log_to(folder + ".log");
+        trial save(seed, folder);
+        try {
+            for (std::int64_t round = 0; round < c_kills_per_save && done < kills; ++round) {
+                ++done;
+                save.kill_and_check(seed * c_kills_per_save + round);
+            }
+        } catch (const finding& found) {
+            fmt::print("{}: FOUND {}\n", save.describe(), found.what());
+            std::fflush(stdout);
+            ++findings;
+        }
+        payments += save.payments();
+        interrupted += save.interrupted_payments;
+    }
+    log_to({});
+    fmt::print("{} kills, {} payments of which {} were interrupted, {} findings\n", kills, payments, interrupted,
+               findings);
+    if (findings == 0)
+        std::filesystem::remove_all(work);
+    return findings == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::int64_t seed = 1, kills = 500, victim = 0, date = 0;
+    const std::vector<platform::option> options = {
+        number_option("--seed", "of the first save; the next saves count on from it", seed),
+        number_option("--kills", "how many", kills),
+        number_option("--victim", "for the test's own use: play with this seed until killed", victim),
+        number_option("--date", "for the test's own use: where the victim's clock starts", date),
+    };
+    return platform::run_program(argc, argv, options, [&](const platform::options& given) {
+        if (victim == 0)
+            return run_trials(seed, kills);
+        scenario chosen(seed, given.data_dir);
+        chosen.engine_options.date = helpers::to_datetime(date);
+        play_until_killed(chosen, victim);
+    });
+}

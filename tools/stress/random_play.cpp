@@ -1,0 +1,79 @@
+// Lets the random player loose on one game after another. A finding names its seed, which plays the same way again.
+
+#include "engine/robot.h"
+#include "foundation/util/debug.h"
+#include "stress/random_player.h"
+#include "stress/scenario.h"
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+using namespace stress;
+using playtest::game_driver;
+
+constexpr int c_actions_between_checks = 50;
+
+void play(scenario& chosen, random_player& player, std::int64_t actions) {
+    chosen.prepare();
+    std::optional<game_driver> game(std::in_place, chosen.game_options, chosen.engine_options);
+    try {
+        for (std::int64_t action = 1; action <= actions; ++action) {
+            if (player.one_in(150)) {
+                orvanta::debug::log("player: quits and comes back");
+                chosen.engine_options.date =
+                    engine::clock::utc_now() + std::chrono::seconds(static_cast<int>(player.time_away()));
+                game.reset();
+                game.emplace(chosen.game_options, chosen.engine_options);
+            }
+            player.act(*game);
+            if (action % c_actions_between_checks == 0 || action == actions)
+                player.return_to_main_screen(*game);
+        }
+    } catch (const finding&) {
+        engine::robot::save_picture(chosen.game_options.data_dir + ".png");
+        throw;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::int64_t first_seed = 0, games = 12, actions = 1000;
+    const std::vector<platform::option> options = {
+        number_option("--seed", "of the first game; the next games count on from it", first_seed),
+        number_option("--games", "how many to play", games),
+        number_option("--actions", "in each game", actions),
+    };
+    return platform::run_program(argc, argv, options, [&](const platform::options&) {
+        const std::string work = make_work_folder();
+        std::set<std::string> kinds_tapped;
+        int findings = 0;
+        fmt::print("logs, saves and pictures are in {} until all has passed\n", work);
+        for (std::int64_t seed = first_seed; seed < first_seed + games; ++seed) {
+            const std::string folder = fmt::format("{}/{}", work, seed);
+            scenario chosen(seed, folder);
+            random_player player(seed);
+            log_to(folder + ".log");
+            fmt::print("{}: ", chosen.describe());
+            std::fflush(stdout);
+            try {
+                play(chosen, player, actions);
+                fmt::print("ok\n");
+            } catch (const finding& found) {
+                fmt::print("FOUND {}\n", found.what());
+                ++findings;
+            }
+            for (const auto& [kind, count] : player.taps())
+                if (count > 0)
+                    kinds_tapped.insert(kind);
+        }
+        log_to({});
+        fmt::print("{} games of {} actions, {} kinds of control tapped, {} findings\n", games, actions,
+                   kinds_tapped.size(), findings);
+        if (findings == 0)
+            std::filesystem::remove_all(work);
+        return findings == 0 ? 0 : 1;
+    });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "playtest/game_driver.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace stress {
+
+/// Something that the game got wrong.
+struct finding : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A player's save and the features that are switched on for them. Any twelve seeds in a row give every pairing of a
+/// new, mid-game, late-game or event save with the built-in, the shipped or the fullest configuration.
+class scenario {
+public:
+    scenario(std::int64_t seed, std::string folder);
+
+    /// Writes the save and the configuration into the folder, which it empties first.
+    void prepare();
+    std::string describe() const;
+
+    /// How to start the game on it. Carry the date over from one start to the next.
+    platform::options game_options;
+    engine::runtime_options engine_options;
+
+private:
+    std::int64_t m_seed;
+};
+
+/// A folder of this process's own, under the temporary one.
+std::string make_work_folder();
+/// Sends the game's log to a file, so that only the verdict is on the terminal. Sanitizer reports go there as well.
+/// No name sends it back to the terminal.
+void log_to(const std::string& file);
+platform::option number_option(std::string name, std::string help, std::int64_t& value);
+
+/// Throws the faults since the last call.
+void require_no_faults();
+bool is_world_ready();
+
+} // namespace stress
