@@ -70,7 +70,6 @@ Item {
             width: 200
             height: 120
             textSize: Theme.body
-            key: "CLAIM"
 
             Badge { visible: claim.interactable; x: parent.width - 34; y: -16 }
         }

@@ -126,7 +126,6 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 270
             textSize: Theme.body
-            key: selected.claimed ? "CLAIMED" : "CLAIM"
 
             Badge { visible: selected.ready; x: parent.width - 34; y: -16 }
         }

@@ -73,8 +73,7 @@ std::string event_goal::get_desc() const {
     case type::reach_level_in_business: {
         const auto& businesses = logic::current().m_disasters;
         const bool is_known = m_business_index >= 0 && m_business_index < std::ssize(businesses);
-        return localize("OWN") + " " +
-               (is_known ? logic::current().localize(businesses[m_business_index].localization_id) : "");
+        return localize("OWN") + " " + (is_known ? localize(businesses[m_business_index].localization_id) : "");
     }
     case type::money_spend: return localize("SPEND_MONEY_IN_EVENT");
     case type::money_upgrades_have: return localize("MONEY_UPGRADE_HAVE_IN_EVENT");

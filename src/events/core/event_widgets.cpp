@@ -7,6 +7,8 @@
 #include "foundation/localization/localization.h"
 #include "screens/main/click_boost_controller.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/widgets.h"
 #include "screens/meta/value_widgets.h"
 
+#include <utility>
 #include <vector>
 
 /// Small displays of the core event, which keep themselves up to date.

@@ -18,6 +18,7 @@ constexpr float c_slide_widths = 1.2f;
 } // namespace
 
 goal_item_controller::goal_item_controller(int index, std::function<void()> on_claimed) : m_index(index) {
+    engine::label(m_claim_button).set_key("CLAIM", engine::label::letter_case::upper);
     on_click(m_claim_button, [this, on_claimed = std::move(on_claimed)] {
         if (m_pause_update_until_showing_new_goal || !event_claims::claim_goal(m_index))
             return;

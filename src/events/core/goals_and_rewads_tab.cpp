@@ -110,6 +110,8 @@ void goals_and_rewads_tab::show_selected_reward() const {
     show_reward(m_selected_reward, m_selected_reward_index);
     m_selected_reward_name.set_text(reward.get_localized_name());
     m_selected_reward_points.set_text(fmt::format("{}/{}", std::min(needed, world.event_points), needed));
+    m_selected_reward_button_text.set_text(
+        engine::to_upper(localization::localize(reward.m_claimed ? "CLAIMED" : "CLAIM")));
     m_selected_reward_button.set_interactable(event_claims::can_claim_reward(m_selected_reward_index));
 }
 

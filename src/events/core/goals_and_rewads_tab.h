@@ -38,6 +38,7 @@ private:
     engine::node m_reward_template = bind("m_reward_template");
     engine::node m_selected_reward = bind("m_selected_reward");
     engine::label m_selected_reward_name = m_selected_reward.child("m_name");
+    engine::label m_selected_reward_button_text = m_selected_reward_button;
     engine::label m_selected_reward_points = m_selected_reward.child("m_points");
 };
 

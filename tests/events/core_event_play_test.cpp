@@ -1,0 +1,243 @@
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "events/core/event_controller.h"
+#include "foundation/ui/controllers_holder.h"
+#include "screens/main/disasters_controller.h"
+#include "screens/main/event_settlement.h"
+#include "screens/meta/tutorial/tutorial.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace orvanta {
+namespace {
+
+constexpr int c_tutorial_event = application::tutorial_basic_event_index;
+
+world_data& world() {
+    return application::world();
+}
+
+common_data& common() {
+    return application::common();
+}
+
+/// A player whose tutorial event has just begun.
+class playing_an_event : public testing::Test {
+protected:
+    void arrive_in(int world_index) {
+        game.run_until([&] {
+            const auto screen = disasters_controller::instance();
+            return common().world_index == world_index && screen && screen->m_game_initialized &&
+                   !application::instance().m_is_world_scene_loading;
+        });
+    }
+
+    void join(int world_index) {
+        game.tap("m_go_button");
+        arrive_in(world_index);
+        game.tap("m_ok");
+    }
+
+    void join_and_claim_the_first_goal(int world_index) {
+        join(world_index);
+        game.tap("m_goals");
+        game.tap("goal_0/m_claim_button");
+        ASSERT_EQ(world().event_points, 60);
+        game.tap("m_close");
+    }
+
+    /// Taps on through every popup that wants an answer. Returns how often the end of an event was announced.
+    int settle() {
+        int announced = 0;
+        for (int quiet = 0; quiet < 6; ++quiet) {
+            game.run(0.5);
+            for (const std::string_view name : {"m_continue_button", "m_claim_rewards_button", "m_ok"}) {
+                if (!game.can_tap(name))
+                    continue;
+                announced += name == "m_claim_rewards_button";
+                game.tap(name);
+                quiet = 0;
+            }
+        }
+        return announced;
+    }
+
+    static std::int64_t seconds_until(engine::date_time time) {
+        return helpers::to_long(time) - network_time::now_seconds();
+    }
+
+    support::played_game game{{.remote_config = R"({"show_offer_on_start": false})"}, [] {
+                                  support::skip_tutorials();
+                                  common().show_rate_app = false;
+                                  common().tutorial_basic_event_start_time = network_time::now_seconds() - 1;
+                              }};
+};
+
+TEST_F(playing_an_event, the_tutorial_leads_to_the_first_goal_and_the_first_reward) {
+    common().event_tutorial = true;
+    join(c_tutorial_event);
+    const auto follow = [&](std::string lesson, std::string_view control) {
+        game.run_until([&] { return common().tutorial_name == lesson; });
+        game.tap(control);
+    };
+    follow("open_goals", "m_goals");
+    game.run_until([&] { return game.shows("Goals earn points"); });
+    game.driver().tap({270, 480});
+    follow("claim_first_goal", "goal_0/m_claim_button");
+    follow("claim_first_reward", "m_selected_reward_button");
+    game.tap("m_ok");
+    game.tap("m_close");
+
+    game.restart();
+    EXPECT_TRUE(world().event_goal_rewards[0].m_claimed);
+    EXPECT_FALSE(common().event_tutorial);
+    EXPECT_EQ(common().tutorial_step, tutorial::event_done);
+}
+
+TEST_F(playing_an_event, tutorials_whose_moment_has_passed_are_dropped) {
+    join(c_tutorial_event);
+    common().investors_tutorial = common().event_tutorial = true;
+    common().tutorial_step = tutorial::main_stages_done;
+    game.run(2);
+    EXPECT_TRUE(common().investors_tutorial);
+    common().num_investor_claims = 1;
+    game.run(2);
+    EXPECT_FALSE(common().investors_tutorial);
+    EXPECT_EQ(common().tutorial_step, tutorial::investors_done);
+    EXPECT_TRUE(common().event_tutorial);
+
+    game.restart(49 * helpers::c_hour);
+    settle();
+    game.tap("m_close");
+    game.run(2);
+    EXPECT_FALSE(common().event_tutorial);
+}
+
+TEST_F(playing_an_event, claimed_goals_climb_the_board) {
+    join(c_tutorial_event);
+    game.restart(6 * helpers::c_hour);
+    settle();
+    game.tap("m_leaderboard");
+    game.tap("m_go_to_goals_button");
+    const auto rank = [] { return event_settlement::find_progress(c_tutorial_event)->latest_rank; };
+    EXPECT_EQ(rank(), 50);
+
+    world().event_goals[1] = {.m_type = event_goal::type::money_in_business, .m_reward_points = 50'000};
+    game.tap("goal_0/m_claim_button");
+    game.tap("goal_1/m_claim_button");
+    game.tap("reward_11");
+    game.tap("m_selected_reward_button");
+    game.tap("m_ok");
+    EXPECT_TRUE(world().event_goal_rewards[11].m_claimed);
+    EXPECT_EQ(rank(), 1);
+
+    game.tap("m_leaderboard_button");
+    game.run(1);
+    EXPECT_FALSE(game.can_tap("m_go_to_goals_button"));
+    EXPECT_TRUE(game.shows("You"));
+    game.tap("m_rewards_button");
+    game.tap("tier_2/m_show_rewards_button");
+    EXPECT_TRUE(game.shows("Tier 2 Trophy"));
+}
+
+TEST_F(playing_an_event, new_goals_cost_gold_and_never_a_finished_goal) {
+    join(c_tutorial_event);
+    common().gold = 25;
+    config::current().confirm_of_hard_expend = false;
+    game.tap("m_goals");
+    game.tap("m_refresh_goals_button");
+    EXPECT_TRUE(game.shows("finished goals first"));
+    game.tap("m_ok");
+    game.tap("goal_0/m_claim_button");
+
+    world().event_goals[3].m_reward_points = 1;
+    game.tap("m_refresh_goals_button");
+    game.tap("m_use_crystals_button");
+    game.kill();
+    game.start();
+    EXPECT_EQ(common().gold, 5);
+    ASSERT_EQ(world().event_goals.size(), 4u);
+    EXPECT_NE(world().event_goals[3].m_reward_points, 1);
+}
+
+TEST_F(playing_an_event, all_five_scheduled_events_come_round) {
+    game.restart(49 * helpers::c_hour);
+    std::set<int> played;
+    for (int turn = 0; turn < 8 && played.size() < 5; ++turn) {
+        const engine::date_time now = network_time::instance().get_time();
+        const auto next = logic::get_future_event(now, logic::current().build_events_schedule_around_date(now));
+        game.restart(seconds_until(next.value().start_time) + 60);
+        EXPECT_EQ(settle(), turn == 0 ? 0 : 1);
+        join_and_claim_the_first_goal(next->world_index);
+        EXPECT_EQ(logic::current().m_leader_board_proxi.get_rows().size(), 50u);
+        played.insert(next->world_index);
+    }
+    EXPECT_EQ(played, (std::set{10, 11, 12, 13, 14}));
+}
+
+enum class ending {
+    in_its_world,
+    in_a_main_world,
+    while_closed,
+    closed_in_a_main_world,
+    killed_before_claim,
+    killed_after_claim
+};
+
+class end_of_an_event : public playing_an_event, public testing::WithParamInterface<ending> {};
+
+TEST_P(end_of_an_event, pays_the_tier_exactly_once) {
+    using enum ending;
+    join(c_tutorial_event);
+    world().event_goals[0].m_reward_points = 1'000'000;
+    game.tap("m_goals");
+    game.tap("goal_0/m_claim_button");
+    const auto& tables = config::current().events_rewards.events;
+    const event_rank_reward prize =
+        std::ranges::find(tables, "exchange basic", &config::events_rank_rewards_config::event_data::event_name)
+            ->rewards[0];
+    ASSERT_GT(prize.cryptocoins, 0);
+    const std::int64_t before = common().cryptocoins;
+    const std::int64_t left = seconds_until(logic::current().get_current_event().value().end_time);
+
+    if (GetParam() == in_a_main_world || GetParam() == closed_in_a_main_world) {
+        engine::start(application::instance().change_world(0, true));
+        arrive_in(0);
+    }
+    if (GetParam() == while_closed || GetParam() == closed_in_a_main_world) {
+        game.restart(left + 60);
+    } else {
+        game.away(left - 20);
+        EXPECT_EQ(settle(), 0);
+        game.run(20);
+    }
+    if (GetParam() == killed_before_claim || GetParam() == killed_after_claim) {
+        if (GetParam() == killed_after_claim)
+            game.tap("m_claim_rewards_button");
+        game.run(1);
+        game.kill();
+        game.start();
+    }
+    EXPECT_EQ(settle(), GetParam() == killed_after_claim ? 0 : 1);
+    EXPECT_EQ(common().cryptocoins, before + prize.cryptocoins);
+    EXPECT_EQ(common().world_index, 0);
+    EXPECT_FALSE(world_data::is_world_exists(c_tutorial_event));
+
+    game.restart();
+    EXPECT_EQ(settle(), 0);
+    EXPECT_EQ(common().cryptocoins, before + prize.cryptocoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(wherever_the_player_is, end_of_an_event,
+                         testing::Values(ending::in_its_world, ending::in_a_main_world, ending::while_closed,
+                                         ending::closed_in_a_main_world, ending::killed_before_claim,
+                                         ending::killed_after_claim));
+
+} // namespace
+} // namespace orvanta
