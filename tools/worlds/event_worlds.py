@@ -2,7 +2,7 @@
 
 import dataclasses
 
-from design import ALL, Business, Milestone, World, curve
+from design import ALL, Business, Milestone, World, curve, round_price
 from main_worlds import HOUR, MINUTE, colors, levels_up_to, opening
 
 # The game gives a third of the usual investors in these worlds.
@@ -65,7 +65,7 @@ def event_tables(top_points, click_boost):
 
 def event_world(index, first_cost, cost_step, coefficients, later_milestone, step, top_points, click_boost, **rest):
     """`later_milestone(business, level)` gives the world its rhythm, every `step` levels after the opening."""
-    costs = [first_cost * 10] + [first_cost * 10 * cost_step**rank for rank in range(1, 5)]
+    costs = [round_price(first_cost * 10 * cost_step**rank) for rank in range(5)]
     businesses = [Business(first_cost, coefficients[0], 1, manager_price=first_cost * 15, productivity=first_cost / 5)]
     for cost, coefficient, duration in zip(costs, coefficients[1:], (2, 5, 10, 20, 45)):
         businesses.append(Business(cost, coefficient, duration, manager_price=cost * 5))
@@ -128,7 +128,7 @@ YIELD_FARM = event_world(
     (1.1, 1.135, 1.12, 1.13, 1.11, 1.12),
     lambda business, level: Milestone(level, 3, target=(business - 1) % 6),
     step=100,
-    top_points=17000,
+    top_points=15000,
     click_boost=3,
     dark_energy_scale=SCARCE_INVESTORS,
     colors=colors("#b6ec5a", "#ffd45e", "#35552f", "#12220f", "#5f9a2a", "#d5e8b5"),
@@ -156,7 +156,7 @@ MINT_GALLERY = event_world(
     (1.105, 1.14, 1.13, 1.125, 1.12, 1.115),
     lambda business, level: Milestone(level, 2 + level // 600),
     step=100,
-    top_points=17000,
+    top_points=15000,
     click_boost=3,
     dark_energy_scale=SCARCE_INVESTORS,
     colors=colors("#ffd98a", "#8fe8d0", "#3d4470", "#14172e", "#a87a2c", "#dcd6ee"),
