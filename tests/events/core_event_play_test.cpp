@@ -6,6 +6,7 @@
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/main/event_settlement.h"
+#include "screens/meta/side_buttons_manager.h"
 #include "screens/meta/tutorial/tutorial.h"
 #include "support/test_game.h"
 
@@ -144,6 +145,20 @@ TEST_F(playing_an_event, claimed_goals_climb_the_board) {
     game.tap("m_rewards_button");
     game.tap("tier_2/m_show_rewards_button");
     EXPECT_TRUE(game.shows("Tier 2 Trophy"));
+}
+
+TEST_F(playing_an_event, the_goals_button_is_marked_while_something_can_be_claimed) {
+    join(c_tutorial_event);
+    const engine::node mark = side_buttons_manager::instance()->m_goals->m_notification;
+    game.run(2);
+    EXPECT_TRUE(mark.is_active_in_scene());
+    game.tap("m_goals");
+    game.tap("goal_0/m_claim_button");
+    game.tap("m_selected_reward_button");
+    game.tap("m_ok");
+    game.tap("m_close");
+    game.run(2);
+    EXPECT_FALSE(mark.is_active_in_scene());
 }
 
 TEST_F(playing_an_event, new_goals_cost_gold_and_never_a_finished_goal) {

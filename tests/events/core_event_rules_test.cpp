@@ -34,6 +34,7 @@ protected:
         common().tutorial_basic_event_start_time = network_time::now_seconds() - helpers::c_hour;
         common().world_index = application::tutorial_basic_event_index;
         world() = {};
+        application::system().initialize();
         logic::enter_world();
     }
 

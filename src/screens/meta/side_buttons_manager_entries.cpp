@@ -3,6 +3,7 @@
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
+#include "economy/changes_notifier_helper.h"
 #include "economy/logic.h"
 #include "events/core/event_controller.h"
 #include "events/core/event_popups.h"
@@ -12,8 +13,8 @@
 #include "screens/main/boost_popups.h"
 #include "screens/main/disasters_controller.h"
 #include "services/free_rewards/free_reward_popups.h"
-#include "shop/smart_offers/smart_offers_api.h"
 #include "shop/offers/event_offer_controller.h"
+#include "shop/smart_offers/smart_offers_api.h"
 
 #include <limits>
 #include <utility>
@@ -134,6 +135,7 @@ void side_buttons_manager::add_event_buttons() {
         add("m_event", kind::event_, [this] { return update_core_event(); }, [this] { return open_core_event(); });
     add("m_leaderboard", kind::leaderboard, has_event_tabs, open_leaderboard);
     m_goals = add("m_goals", kind::goals, has_event_tabs, open_goals);
+    m_goals->self().add<changes_notifier_helper>(m_goals->m_notification, "event_goal_and_rewards");
 }
 
 void side_buttons_manager::add_reward_buttons() {
