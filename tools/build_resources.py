@@ -3,7 +3,7 @@
 
 - localization/*.csv, one file for each feature, become the one table localization/data.csv.
 - NAME.cipher.EXT is enciphered into NAME.txt.
-- The heavy face of Inter gets a copy whose digits all have the same width.
+- The fonts are trimmed copies of the installed Inter; in one of them all digits have the same width.
 - Everything else is copied, and the tests' own templates go to tests/.
 """
 
@@ -18,6 +18,11 @@ import sys
 from pathlib import Path
 
 LANGUAGES = ["english", "russian", "french", "german", "spanish_latin_dialect", "portuguese", "korean", "japanese"]
+FONTS = [
+    ("text.otf", "OrvantaText", "Semi Bold"),
+    ("heading.otf", "OrvantaText", "Extra Bold"),
+    ("numbers.otf", "OrvantaFigures", "Extra Bold"),
+]
 
 
 def merged_texts(files):
@@ -44,12 +49,8 @@ def enciphered(file, password, salt):
     return base64.b64encode(subprocess.run(command, input=plain, stdout=subprocess.PIPE, check=True).stdout)
 
 
-def write_figures_font(target):
-    """Qt 6.4 cannot switch on a font's tabular figures, so this copy maps the digits to them."""
-    from fontTools.ttLib import TTFont
-
-    source = subprocess.check_output(["fc-match", "-f", "%{file}", "Inter:style=Extra Bold"], text=True)
-    font = TTFont(source)
+def use_tabular_digits(font):
+    """Qt 6.4 cannot switch on a font's tabular figures, so the digits are mapped to them."""
     features = font["GSUB"].table
     tabular = {}
     for record in features.FeatureList.FeatureRecord:
@@ -61,9 +62,24 @@ def write_figures_font(target):
         for digit in map(ord, "0123456789"):
             if digit in table.cmap:
                 table.cmap[digit] = tabular.get(table.cmap[digit], table.cmap[digit])
+
+
+def write_font(target, family, style):
+    """Of Inter's many features only kerning is kept: the others slow down every label that is laid out."""
+    from fontTools import subset
+    from fontTools.ttLib import TTFont
+
+    font = TTFont(subprocess.check_output(["fc-match", "-f", "%{file}", f"Inter:style={style}"], text=True))
+    if family == "OrvantaFigures":
+        use_tabular_digits(font)
+    trimmer = subset.Subsetter(subset.Options(layout_features=["kern"], name_IDs=["*"], notdef_outline=True))
+    trimmer.populate(unicodes=[*range(0x20, 0x250), *range(0x400, 0x500), *range(0x2000, 0x2300)])
+    trimmer.subset(font)
     for name in font["name"].names:
-        if name.nameID in (1, 4, 6, 16):
-            name.string = "OrvantaFigures"
+        if name.nameID in (1, 16):
+            name.string = family
+        elif name.nameID in (4, 6):
+            name.string = family + "-" + style.replace(" ", "")
     target.parent.mkdir(parents=True, exist_ok=True)
     font.save(target)
 
@@ -86,10 +102,12 @@ def main():
     texts = sorted((args.assets / "localization").glob("*.csv"))
     table = args.resources / "localization" / "data.csv"
     write_if_changed(table, merged_texts(texts))
-    font = args.resources / "fonts" / "figures.otf"
-    if not font.exists():
-        write_figures_font(font)
-    built = {table, font}
+    built = {table}
+    for name, family, style in FONTS:
+        font = args.resources / "fonts" / name
+        if not font.exists():
+            write_font(font, family, style)
+        built.add(font)
 
     sources = {source: source.relative_to(args.assets) for source in args.assets.rglob("*")}
     sources |= {source: "tests" / source.relative_to(args.test_assets) for source in args.test_assets.rglob("*")}

@@ -34,7 +34,7 @@ QtObject {
         ["#6cc4ff", "#2f7cf6"], ["#62f0dc", "#1aa9b4"], ["#c49bff", "#7f48f0"], ["#ff9ccb", "#ec4a94"], ["#ffd98a", "#f5923a"]
     ]
 
-    readonly property string family: "Inter"
+    readonly property string family: "OrvantaText"
     readonly property string figures: "OrvantaFigures"
     readonly property int tiny: 26
     readonly property int small: 30

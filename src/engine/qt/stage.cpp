@@ -42,6 +42,15 @@ void register_items() {
     qmlRegisterType<picture>("Engine", 6, 4, "Picture");
 }
 
+void register_fonts() {
+    for (const std::string& font : resources::list("fonts/", ".otf")) {
+        const int id = QFontDatabase::addApplicationFont(to_qt(*resources::find(font)));
+        // Left to itself, the system may draw Japanese with the Chinese forms of its characters.
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+            QFont::insertSubstitution(family, "Noto Sans CJK JP");
+    }
+}
+
 /// Qt allows one application object for each process, so it outlives the runs.
 void start_qt(bool stepped) {
     if (QCoreApplication::instance())
@@ -58,7 +67,7 @@ void start_qt(bool stepped) {
     static char* s_argv[] = {s_name, nullptr};
     new QGuiApplication(s_argc, s_argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QFontDatabase::addApplicationFont(to_qt(resources::find("fonts/figures").value_or("")));
+    register_fonts();
     register_items();
 }
 

@@ -30,8 +30,9 @@ text_item::text_item(QQuickItem* parent) : QQuickText(parent) {
 }
 
 void text_item::componentComplete() {
-    QQuickText::componentComplete();
+    // In this order the text is laid out once.
     translate();
+    QQuickText::componentComplete();
 }
 
 void text_item::set_upper_case(bool upper) {
