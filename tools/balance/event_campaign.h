@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "balance/campaign.h"
 
 namespace orvanta::balance {
