@@ -157,12 +157,15 @@ void boosters_controller::add_permanent_no_ads_pass() {
 
 void boosters_controller::add_smart_offer() {
     using namespace smart_offers;
+    if (!smart_offers_api::instance().is_offer_available())
+        return;
     const smart_offer_model* offer = active_offer_with(1, "Active offer model is not valid");
     if (!offer)
         return;
     const auto open_window = [] { engine::start(show_active_offer_and_wait()); };
     if (offer->type == smart_offer_type::standard)
-        on_guarded_click(add_offer_row<smart_offers_standard_item>()->m_buy_button, m_subscriptions, [this, offer] { engine::start(on_buy_product(offer->products[0].product_id, true)); });
+        on_guarded_click(add_offer_row<smart_offers_standard_item>()->m_buy_button, m_subscriptions,
+                         [this, offer] { engine::start(on_buy_product(offer->products[0].product_id, true)); });
     else if (offer->type == smart_offer_type::one_plus_one)
         on_guarded_click(add_offer_row<smart_offers_one_plus_one_item>()->m_get_button, m_subscriptions, open_window);
     else if (offer->type == smart_offer_type::tripple)

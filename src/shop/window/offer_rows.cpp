@@ -69,7 +69,7 @@ void event_offer_shop_item_controller::fill(const shop_config::offer_pack_data& 
           .title = pack.time_warp.title.get_localized_text(),
           .count = fmt::format("x{}", pack.time_warp.amount)},
          {.picture = pack.investor_claims_icon,
-          .title = localize("CLAIM_INVESTORS"),
+          .title = localize("CLAIM_INVESTORS_SHOP_TITLE"),
           .count = fmt::format("x{}", pack.num_investor_claims)}});
     self().set_name(pack.id);
     engine::image(bind("m_back_image"))
@@ -88,7 +88,7 @@ void investors_offer_shop_item_controller::fill(const std::string& product_id, s
                                                 .title = time_warp_title(warps.days),
                                                 .count = std::to_string(warps.count)},
                                                {.picture = c_investor_claim_picture,
-                                                .title = localize("CLAIM_INVESTORS"),
+                                                .title = localize("CLAIM_INVESTORS_SHOP_TITLE"),
                                                 .count = std::to_string(product->m_pack->m_investors_claim)}});
     self().set_name("investors_offer");
     sell(product_id, set, std::move(on_buy));
