@@ -3,7 +3,7 @@ import Kit
 
 Rectangle {
     z: 1
-    width: parent.width
+    width: parent ? parent.width : 0
     height: warning.height + 32
     color: Theme.tones.red.lip
 

@@ -14,7 +14,8 @@ namespace {
 
 /// A player whose saves are failing must know before they close the game.
 void warn_while_saving_fails() {
-    engine::on_commit().add([banner = engine::node()]() mutable {
+    engine::on_commit().add([shared = std::make_shared<engine::node>()] {
+        engine::node& banner = *shared;
         const bool failing = !platform::preferences().write_error().empty();
         if (failing && !banner)
             banner = engine::instantiate("ui/startup/save_warning", engine::scenes::lasting_root());
