@@ -45,6 +45,9 @@ public:
     static constexpr const char* c_upgrades_energy_changes_notifier_name = "upgrades_energy";
     /// A managed business with a shorter cycle earns continuously.
     static constexpr double c_small_duration = 0.45;
+    static constexpr int c_main_world_count = 3;
+    /// The end time of a special offer that waits until it is bought.
+    static constexpr std::int64_t c_offer_without_end = std::numeric_limits<std::int64_t>::min();
     static constexpr double c_speed_boost = 2;
 
     /// What outlives a change of world, but not the run.
@@ -149,6 +152,7 @@ public:
     int get_num_energy_upgrades_available() const;
     int get_num_dark_energy_upgrades_available(double less_then_price = std::numeric_limits<double>::infinity()) const;
     bool has_upgrades_available(bool show_dark_energy_as_well) const;
+    static bool is_upgrade_bought(bool is_dark_energy, int upgrade_id);
     /// Pays for an upgrade that the caller has added to `activated_upgrades`.
     void on_money_upgrade_bought(const upgrade_data& upgrade);
 
@@ -158,6 +162,8 @@ public:
     double get_next_power_crystals_upgrade_multiplier(bool use_decimal) const;
     bool is_all_disasters_used_reality_crystal() const;
     bool is_all_disasters_fully_upgraded_with_crystals() const;
+    /// In power crystals; nothing once all three are bought.
+    std::optional<std::int64_t> get_next_super_upgrade_price() const;
 
     // Buying: logic_buying.cpp
 
@@ -311,6 +317,8 @@ public:
 
     void on_purchase(const purchase_item& purchased_item, bool is_restored);
     bool is_legacy_special_offers_logic_active() const;
+    bool is_special_offer_running() const;
+    bool is_investors_offer_running() const;
     void initalize_special_offerst_start_state();
 
     bool show_ad_time_warp_in_shop() const;
@@ -360,6 +368,8 @@ public:
     static bool is_basic_tutorial_event_finished();
     /// Reads world 0 from the store.
     static bool is_tutorial_event_unlocked_SLOW_IMPL();
+    /// Null for an event that the player has never entered.
+    static common_data::event_progress* find_event_progress(int world_index);
     static bool has_event_progress(int world_index);
     static bool is_tutorial_event_ever_entered();
     static bool is_tutorial_event_skipped();

@@ -35,10 +35,8 @@ int dark_energy_managers(const logic& economy) {
 /// Grows with the crystals at hand, so that every new crystal that could be used brings the badge back.
 int crystal_upgrades(const logic& economy) {
     if (economy.is_all_disasters_used_reality_crystal()) {
-        const std::int64_t prices[] = {settings().crystal_upgrade_1_price, settings().crystal_upgrade_2_price,
-                                       settings().crystal_upgrade_3_price};
-        const std::int64_t step = world().cryptocoin_upgrades;
-        const bool affordable = step >= 0 && step < std::ssize(prices) && common().cryptocoins >= prices[step];
+        const auto price = economy.get_next_super_upgrade_price();
+        const bool affordable = price && common().cryptocoins >= *price;
         return affordable ? math::saturating_cast<int>(static_cast<double>(common().cryptocoins)) : 0;
     }
     if (common().megatokens < settings().crystal_upgrade_0_price)

@@ -59,10 +59,6 @@ void grant_milestone_crystals(const reward_collection& crystals) {
     economy_screen::show_rewards(crystals, true);
 }
 
-bool contains(const std::vector<int>& ids, int id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
-
 /// A boost that still runs keeps its remaining time.
 void extend_boost(std::int64_t& end_time, std::int64_t seconds) {
     end_time = std::max(end_time, now()) + seconds;
@@ -230,9 +226,14 @@ void logic::spend_dark_energy(double price) {
     m_need_save = true;
 }
 
+bool logic::is_upgrade_bought(bool is_dark_energy, int upgrade_id) {
+    const auto& bought = is_dark_energy ? world().activated_investor_upgrades : world().activated_upgrades;
+    return std::ranges::find(bought, upgrade_id) != bought.end();
+}
+
 bool logic::buy_energy_upgrade(int upgrade_id) {
     const upgrade_data& upgrade = m_all_energy_upgrades.at(upgrade_id);
-    if (upgrade.m_price > world().money || contains(world().activated_upgrades, upgrade_id))
+    if (upgrade.m_price > world().money || is_upgrade_bought(false, upgrade_id))
         return false;
     world().activated_upgrades.push_back(upgrade_id);
     on_money_upgrade_bought(upgrade);
@@ -242,7 +243,7 @@ bool logic::buy_energy_upgrade(int upgrade_id) {
 
 bool logic::buy_dark_energy_upgrade(int upgrade_id) {
     const upgrade_data& upgrade = m_all_dark_energy_upgrades.at(upgrade_id);
-    if (upgrade.m_price > world().investors || contains(world().activated_investor_upgrades, upgrade_id))
+    if (upgrade.m_price > world().investors || is_upgrade_bought(true, upgrade_id))
         return false;
     world().activated_investor_upgrades.push_back(upgrade_id);
     spend_dark_energy(upgrade.m_price);

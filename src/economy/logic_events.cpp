@@ -36,12 +36,6 @@ event_goal_reward read_goal_reward(const csv_row& row) {
     return reward;
 }
 
-common_data::event_progress* progress_in(int world_index) {
-    auto& progresses = common().events_progresses;
-    const auto found = std::ranges::find(progresses, world_index, &common_data::event_progress::world_index);
-    return found == progresses.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 // Tutorials
@@ -71,8 +65,14 @@ bool logic::is_tutorial_event_unlocked_SLOW_IMPL() {
     return first_world.businesses.size() > 9 && first_world.businesses[9].level > 4;
 }
 
+common_data::event_progress* logic::find_event_progress(int world_index) {
+    auto& progresses = common().events_progresses;
+    const auto found = std::ranges::find(progresses, world_index, &common_data::event_progress::world_index);
+    return found == progresses.end() ? nullptr : &*found;
+}
+
 bool logic::has_event_progress(int world_index) {
-    return progress_in(world_index) != nullptr;
+    return find_event_progress(world_index) != nullptr;
 }
 
 bool logic::is_tutorial_event_ever_entered() {
@@ -210,7 +210,7 @@ int logic::get_current_event_day() const {
 }
 
 void logic::update_event_leaderboard_rank_SLOW() {
-    common_data::event_progress* progress = progress_in(common().world_index);
+    common_data::event_progress* progress = find_event_progress(common().world_index);
     if (!common().is_game_event() || !progress)
         return;
     progress->latest_rank = m_leader_board_proxi.current_player_rank();
@@ -222,7 +222,7 @@ void logic::update_event_leaderboard_rank_SLOW() {
 }
 
 void logic::on_event_points_chanched() {
-    common_data::event_progress* progress = progress_in(common().world_index);
+    common_data::event_progress* progress = find_event_progress(common().world_index);
     if (!progress)
         return;
     progress->max_rewards = std::max(progress->max_rewards, event_claims::unlocked_rewards_count());

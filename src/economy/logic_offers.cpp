@@ -12,9 +12,6 @@ using namespace shorthands;
 using product = purchase_item::product;
 using event_boost = world_data::event_boost_t;
 
-/// An end time that means that no further special offer will be made.
-constexpr std::int64_t c_stop_mark = std::numeric_limits<std::int64_t>::min();
-
 /// An event offer is not sold to a player whose boost it would not improve, or would not build on.
 constexpr std::pair<event_boost, product> c_withheld_event_offers[] = {
     {event_boost::none, product::event_offer_multiplier_x12},
@@ -63,7 +60,7 @@ bool is_progressive_offer_due() {
         return false;
 
     const bool was_bought = player.offer_available < 1;
-    if (!was_bought && player.offer_end_time == c_stop_mark)
+    if (!was_bought && player.offer_end_time == logic::c_offer_without_end)
         return false;
     const std::int64_t pause = settings().offer_pause_in_sec;
     const bool rests_after_purchase = settings().special_offers_pause_after_purchase && player.offer_version >= 2 &&
@@ -105,7 +102,7 @@ void tick_progressive_offer() {
         may_offer_again = --player.offer_version == lowest;
     } else {
         player.offer_version = lowest;
-        player.offer_end_time = c_stop_mark;
+        player.offer_end_time = logic::c_offer_without_end;
     }
 }
 
@@ -117,6 +114,15 @@ void logic::on_purchase(const purchase_item& purchased_item, bool is_restored) {
 
 bool logic::is_legacy_special_offers_logic_active() const {
     return !smart_offers_api::is_feature_enabled();
+}
+
+bool logic::is_special_offer_running() const {
+    return is_legacy_special_offers_logic_active() && common().offer_available > 0 &&
+           (common().offer_end_time >= now() || common().offer_end_time == c_offer_without_end);
+}
+
+bool logic::is_investors_offer_running() const {
+    return common().investors_offer_available > 0 && common().investors_offer_end_time >= now();
 }
 
 void logic::tick_special_offer() {

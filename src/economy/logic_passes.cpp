@@ -14,8 +14,6 @@ namespace {
 
 using namespace shorthands;
 
-constexpr int c_main_world_count = 3;
-
 const auto& offer() {
     return settings().permanent_no_ads_pass_data().no_ads_pass_perm_data;
 }

@@ -5,7 +5,6 @@
 #include "events/core/event_controller.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/disasters_controller.h"
-#include "screens/main/event_settlement.h"
 #include "screens/meta/side_buttons_manager.h"
 #include "screens/meta/tutorial/tutorial.h"
 #include "support/test_game.h"
@@ -120,13 +119,35 @@ TEST_F(playing_an_event, tutorials_whose_moment_has_passed_are_dropped) {
     EXPECT_FALSE(common().event_tutorial);
 }
 
+TEST_F(playing_an_event, a_pack_bought_meanwhile_is_not_offered_again) {
+    join(c_tutorial_event);
+    game.tap("m_goals");
+    world().event_is_offer_unlocked = true;
+    game.run(1);
+    world().event_boost = world_data::event_boost_t::platinum_boost;
+    game.tap("m_close");
+    game.run_until([&] { return game.shows("Event Offer"); });
+    EXPECT_FALSE(game.shows("Platinum Boost"));
+}
+
+TEST_F(playing_an_event, an_event_that_ended_behind_a_window_is_not_announced) {
+    game.tap("m_close");
+    game.tap("m_upgrades_button");
+    common().enter_event_index_shown = application::invalid_world_index;
+    game.run(1);
+    network_time::instance().tick_delta_time2(config::current().tutorial_basic_event_duration_s + 1);
+    game.tap("m_close");
+    game.run(1);
+    EXPECT_NE(common().enter_event_index_shown, c_tutorial_event);
+}
+
 TEST_F(playing_an_event, claimed_goals_climb_the_board) {
     join(c_tutorial_event);
     game.restart(6 * helpers::c_hour);
     settle();
     game.tap("m_leaderboard");
     game.tap("m_go_to_goals_button");
-    const auto rank = [] { return event_settlement::find_progress(c_tutorial_event)->latest_rank; };
+    const auto rank = [] { return logic::find_event_progress(c_tutorial_event)->latest_rank; };
     EXPECT_EQ(rank(), 50);
 
     world().event_goals[1] = {.m_type = event_goal::type::money_in_business, .m_reward_points = 50'000};

@@ -97,7 +97,7 @@ TEST(special_offer_window, shows_each_step_of_the_ladder_in_its_own_way) {
 TEST(special_offer_window, stays_open_after_a_cancelled_purchase_and_ends_with_a_paid_one) {
     test_store game("{}", "{}");
     put_on_sale(-1);
-    player().offer_end_time = c_offer_without_end;
+    player().offer_end_time = logic::c_offer_without_end;
     const std::int64_t gold = player().gold;
     const engine::flow showing = open(game, window<progressive_special_offer_controller>()->show_and_wait());
     EXPECT_FALSE(game.shows("Time left"));

@@ -7,7 +7,6 @@
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/util/debug.h"
-#include "screens/main/event_settlement.h"
 
 namespace orvanta {
 namespace {
@@ -43,7 +42,7 @@ void tier_awards_tab::on_create() {
 }
 
 void tier_awards_tab::fill() {
-    const auto* progress = event_settlement::find_progress(application::common().world_index);
+    const auto* progress = logic::find_event_progress(application::common().world_index);
     if (!progress)
         debug::error("no progress in event world {}", application::common().world_index);
     const int player_tier = progress ? logic::get_tier_by_rank(progress->latest_rank) : 0;

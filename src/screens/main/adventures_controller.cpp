@@ -3,8 +3,6 @@
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "economy/logic.h"
-#include "screens/main/disasters_controller.h"
-#include "services/ads/ads.h"
 
 namespace orvanta {
 
@@ -38,9 +36,7 @@ void adventures_controller::select_tab(tab_name tab) const {
 }
 
 engine::task<> adventures_controller::hide(std::function<void()> on_closed) {
-    disasters_controller::instance()->on_sliding_window_self_closed();
-    co_await disappear();
-    co_await ads::instance().watch_interstitial_if_needed_and_wait("close-window");
+    co_await sliding_window::hide();
     if (on_closed)
         on_closed();
 }

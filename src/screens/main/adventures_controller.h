@@ -1,8 +1,7 @@
 #pragma once
 
-#include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/tabs.h"
-#include "foundation/ui/window_controller.h"
+#include "screens/main/sliding_window.h"
 #include "screens/main/adventures_tab.h"
 #include "screens/main/exchange_tab.h"
 #include "screens/main/megatoken_tab.h"
@@ -13,13 +12,10 @@
 namespace orvanta {
 
 /// The worlds window: the other worlds, the two crystal exchanges and the calendar of events.
-class adventures_controller : public window_controller {
+class adventures_controller : public sliding_window {
 public:
     static constexpr auto c_template = "ui/main/worlds";
-    static constexpr auto c_layer = controllers_holder::layer::panels;
     using tab_name = adventures_tab;
-
-    adventures_controller() : window_controller(window_slide_animators) {}
 
     /// Ends when the window has slid in. `on_closed` runs after its own close button has closed it.
     engine::task<> show(tab_name tab, std::function<void()> on_closed = {});
@@ -29,7 +25,6 @@ public:
 private:
     using tab_button = engine::ref<tab_button_controller>;
 
-    engine::button m_close_button = bind("m_close");
     engine::ref<planets_tab> m_planets_tab = attach<planets_tab>("m_planets_tab");
     engine::ref<exchange_tab> m_exchange_tab =
         engine::spawn<exchange_tab>(exchange_tab::c_template, bind("m_exchange_tab"));

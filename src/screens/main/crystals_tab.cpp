@@ -23,17 +23,6 @@ using lacking = not_enough_controller::enum_not_enough_element;
 
 constexpr int c_shown_reality_multiplier = 7;
 
-/// Nothing once all three are bought.
-std::optional<std::int64_t> next_super_upgrade_price() {
-    const config& settings = config::current();
-    switch (application::world().cryptocoin_upgrades) {
-    case 0: return settings.crystal_upgrade_1_price;
-    case 1: return settings.crystal_upgrade_2_price;
-    case 2: return settings.crystal_upgrade_3_price;
-    default: return std::nullopt;
-    }
-}
-
 void show_business(const engine::image& tile, int index) {
     tile.set_source(logic::current().m_disasters.at(index).icon);
     tile.set("shade", index);
@@ -92,7 +81,7 @@ void power_crystals_upgrade_item_controller::on_start() {
 
 void power_crystals_upgrade_item_controller::update() const {
     const logic& rules = logic::current();
-    const auto price = next_super_upgrade_price();
+    const auto price = logic::current().get_next_super_upgrade_price();
     const auto step = [](const char* key, double multiplier) {
         return localization::localize(key) + " x" + helpers::to_general_text(multiplier);
     };
@@ -107,7 +96,7 @@ void power_crystals_upgrade_item_controller::update() const {
 }
 
 void power_crystals_upgrade_item_controller::buy() {
-    const auto price = next_super_upgrade_price();
+    const auto price = logic::current().get_next_super_upgrade_price();
     if (!price)
         return;
     if (application::common().cryptocoins < *price) {

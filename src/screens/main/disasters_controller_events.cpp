@@ -36,7 +36,7 @@ engine::task<> disasters_controller::pay_pending_event_reward() {
         std::exchange(application::common().pending_event_world_index_to_reward, application::invalid_world_index);
     debug::log("tick_activities on load, pending_event_world_index_to_reward:{}", world_index);
     std::optional<event_rank_reward> reward;
-    if (auto* progress = event_settlement::find_progress(world_index)) {
+    if (auto* progress = logic::find_event_progress(world_index)) {
         progress->latest_rank = progress->fake_end_event_rank;
         reward = event_settlement::pay_rank_reward(*progress);
     }
@@ -57,7 +57,7 @@ void disasters_controller::notice_end_of_event() {
 
 engine::task<> disasters_controller::finish_event_world() {
     debug::log("tick_activities, in event");
-    const auto* found = event_settlement::find_progress(application::common().world_index);
+    const auto* found = logic::find_event_progress(application::common().world_index);
     if (found && !application::world().event_final_rewarded) {
         const common_data::event_progress progress = *found;
         if (is_window_shown<message_popup_controller>())
@@ -100,6 +100,9 @@ engine::task<> disasters_controller::try_show_core_event_enter_window() {
     if (!current || current->world_index == application::common().enter_event_index_shown)
         co_return;
     co_await main_screen_only();
+    // The event may have ended while the player was busy.
+    if (const auto still = logic::current().get_current_event(); !still || still->world_index != current->world_index)
+        co_return;
     mark_announced(current->world_index);
     co_await window<enter_event_controller>()->show_and_wait();
     big_events_api::instance().notify_current_event_world_id(current->world_index);

@@ -35,17 +35,6 @@ bool are_startup_offers_due() {
            settings.show_offer_on_start;
 }
 
-bool is_investors_offer_running() {
-    const common_data& common = application::common();
-    return common.investors_offer_available > 0 && common.investors_offer_end_time >= network_time::now_seconds();
-}
-
-bool is_special_offer_running() {
-    const common_data& common = application::common();
-    return logic::current().is_legacy_special_offers_logic_active() && common.offer_available > 0 &&
-           (common.offer_end_time >= network_time::now_seconds() || common.offer_end_time == c_offer_without_end);
-}
-
 /// Empty when none runs.
 std::string running_smart_offer_id() {
     const auto& running = smart_offers_api::instance().data_provider().active_offer_state();
@@ -102,7 +91,7 @@ engine::task<> disasters_controller::show_active_smart_offer_on_startup_and_wait
 engine::task<> disasters_controller::try_show_startup_offers() {
     if (!are_startup_offers_due())
         co_return;
-    if (is_special_offer_running() && !is_investors_offer_running()) {
+    if (logic::current().is_special_offer_running() && !logic::current().is_investors_offer_running()) {
         co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
         co_await player_is_free();
         co_await show_current_special_offer();
@@ -111,7 +100,7 @@ engine::task<> disasters_controller::try_show_startup_offers() {
         co_await player_is_free();
         co_await show_active_smart_offer_on_startup_and_wait();
     }
-    if (is_investors_offer_running()) {
+    if (logic::current().is_investors_offer_running()) {
         co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
         co_await player_is_free();
         co_await show_current_investors_offer();

@@ -88,10 +88,11 @@ engine::task<> disasters_controller::tick_event_offer_activities() {
         co_return;
     while (!application::world().is_enter_offer_shown) {
         co_await engine::wait_seconds(c_tick_seconds);
+        if (!is_main_screen_only() || is_tutorial_step_active())
+            continue;
         const auto offer = logic::current().get_top_available_event_offer();
         if (!offer)
             continue;
-        co_await player_is_free();
         application::world().is_enter_offer_shown = true;
         application::instance().save();
         co_await window<event_offer_controller>()->show_and_wait(offer->product_id);

@@ -87,12 +87,6 @@ void settle_from_outside(int world_index) {
     application::instance().delete_all_events_saves();
 }
 
-common_data::event_progress* find_progress(int world_index) {
-    auto& progresses = application::common().events_progresses;
-    const auto found = std::ranges::find(progresses, world_index, &common_data::event_progress::world_index);
-    return found == progresses.end() ? nullptr : &*found;
-}
-
 std::optional<event_rank_reward> pay_rank_reward(const common_data::event_progress& progress) {
     const std::string name = logic::event_index_to_name(progress.world_index);
     const auto& tables = config::current().events_rewards.events;

@@ -14,8 +14,6 @@ void settle_at_start();
 /// The same for one event that has just ended while the player is in a main world.
 void settle_from_outside(int world_index);
 
-/// Null for an event that the player has never entered.
-common_data::event_progress* find_progress(int world_index);
 /// Credits and reports the reward of the latest rank, and does not save. Nothing when that rank wins nothing.
 std::optional<event_rank_reward> pay_rank_reward(const common_data::event_progress& progress);
 

@@ -28,9 +28,7 @@ double dark_energy_spent_unasked() {
 }
 
 bool is_bought(upgrade_id upgrade) {
-    const world_data& world = application::world();
-    const auto& bought = upgrade.is_dark_energy ? world.activated_investor_upgrades : world.activated_upgrades;
-    return std::ranges::find(bought, upgrade.index) != bought.end();
+    return logic::is_upgrade_bought(upgrade.is_dark_energy, upgrade.index);
 }
 
 void report_upgrade(const std::string& name_key) {

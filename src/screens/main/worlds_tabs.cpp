@@ -11,13 +11,11 @@
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
 #include "screens/main/disasters_controller.h"
-#include "screens/main/event_settlement.h"
 #include "services/ads/ads.h"
 
 namespace orvanta {
 namespace {
 
-constexpr int c_main_world_count = 3;
 constexpr int c_world_for_energy = 1;
 constexpr int c_rewards_per_event = 12;
 
@@ -89,7 +87,7 @@ events_item_controller::events_item_controller(const scheduled_event& event, eve
     engine::label(bind("m_event_type_title")).set_key(title_key);
     engine::label(bind("m_desc")).set_key(title_key + "_DESC");
 
-    const auto* progress = event_settlement::find_progress(world_index);
+    const auto* progress = logic::find_event_progress(world_index);
     engine::label(bind("m_rewards_text"))
         .set_text(fmt::format("{}/{}", progress ? progress->max_rewards : 0, c_rewards_per_event));
     engine::label(bind("m_rank_text")).set_text(progress ? std::to_string(progress->latest_rank) : "");
@@ -128,7 +126,7 @@ engine::node worlds_list::add_row() {
 
 void planets_tab::fill(subscriptions& set) {
     clear();
-    for (int index = 0; index < c_main_world_count; ++index)
+    for (int index = 0; index < logic::c_main_world_count; ++index)
         if (index != application::common().world_index)
             add_row().add<worlds_item_controller>(index, set);
 }

@@ -16,13 +16,10 @@
 #include "shop/offers/event_offer_controller.h"
 #include "shop/smart_offers/smart_offers_api.h"
 
-#include <limits>
 #include <utility>
 
 namespace orvanta {
 namespace {
-
-constexpr std::int64_t c_no_end = std::numeric_limits<std::int64_t>::min();
 
 const common_data& common() {
     return application::common();
@@ -53,23 +50,17 @@ bool has_free_gift() {
 }
 
 bool has_investors_deal() {
-    return !common().is_game_event() && common().investors_offer_available >= 1 &&
-           common().investors_offer_end_time >= network_time::now_seconds();
-}
-
-bool is_unexpired(std::int64_t end_time) {
-    return end_time == c_no_end || end_time >= network_time::now_seconds();
+    return !common().is_game_event() && logic::current().is_investors_offer_running();
 }
 
 bool has_deal() {
-    return logic::current().is_legacy_special_offers_logic_active() && !has_investors_deal() &&
-           !common().is_game_event() && common().offer_available >= 1 && is_unexpired(common().offer_end_time);
+    return !common().is_game_event() && !has_investors_deal() && logic::current().is_special_offer_running();
 }
 
 bool has_smart_offer() {
     const smart_offers_api& offers = smart_offers_api::instance();
     return offers.is_offer_available() && !common().is_game_event() &&
-           is_unexpired(offers.data_provider().get_active_offer_expiration_time());
+           offers.data_provider().get_active_offer_expiration_time() >= network_time::now_seconds();
 }
 
 bool has_cross_promo() {

@@ -118,7 +118,7 @@ void note_offer_bought(const purchase_item& product) {
     if (app.current_offer_name() == product.m_id) {
         player.max_offer_version_bought = std::max(player.max_offer_version_bought, player.offer_version);
         --player.offer_available;
-        if (player.offer_end_time == c_offer_without_end)
+        if (player.offer_end_time == logic::c_offer_without_end)
             player.offer_end_time = network_time::now_seconds();
     } else if (app.current_investors_offer_name() == product.m_id) {
         player.max_investors_offer_version_bought =

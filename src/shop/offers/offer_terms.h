@@ -3,15 +3,11 @@
 #include "app/context/purchase_item.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
 /// What the windows and the shop rows of the timed offers say about a product.
 namespace orvanta {
-
-/// The end time of a special offer that waits until it is bought.
-inline constexpr std::int64_t c_offer_without_end = std::numeric_limits<std::int64_t>::min();
 
 struct pack_goods {
     std::int64_t gold = 0;

@@ -98,7 +98,7 @@ void progressive_special_offer_controller::fill(const special_offer_terms& offer
 }
 
 std::string progressive_special_offer_controller::time_text(std::int64_t end_time) const {
-    return end_time == c_offer_without_end ? "" : time_remaining_text(end_time, "");
+    return end_time == logic::c_offer_without_end ? "" : time_remaining_text(end_time, "");
 }
 
 } // namespace orvanta

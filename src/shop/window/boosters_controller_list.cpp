@@ -136,7 +136,7 @@ void boosters_controller::add_timed_offers() {
     }
 
     const auto special_offer = application::instance().current_offer_name();
-    const bool was_made = common.offer_end_time > 0 || common.offer_end_time == c_offer_without_end;
+    const bool was_made = common.offer_end_time > 0 || common.offer_end_time == logic::c_offer_without_end;
     if (special_offer && logic::current().is_legacy_special_offers_logic_active() && common.offer_available == 1 &&
         was_made) {
         const auto row = add_offer_row<special_offer_shop_item_controller>();

@@ -1,5 +1,6 @@
 #include "shop/window/offer_rows.h"
 
+#include "economy/logic.h"
 #include "app/context/context.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
@@ -40,12 +41,12 @@ void offer_shop_item::count_down_to(std::function<std::int64_t()> end_time, std:
 }
 
 void offer_shop_item::on_update() {
-    const std::int64_t end = m_end_time ? m_end_time() : c_offer_without_end;
+    const std::int64_t end = m_end_time ? m_end_time() : logic::c_offer_without_end;
     const std::int64_t now = network_time::now_seconds();
     m_time_remain.set_active(now < end);
     if (now < end)
         m_time_remain.set_text(helpers::seconds_to_formated_time(end - now));
-    else if (end != c_offer_without_end)
+    else if (end != logic::c_offer_without_end)
         m_on_expired();
 }
 
