@@ -157,11 +157,6 @@ disaster_color_preset logic::load_color_preset(int world_index) {
     return disaster_color_preset::load(data_helper::world_path(world_index, "color_preset"));
 }
 
-std::string logic::localize(std::string_view key) const {
-    const auto found = m_world_localized_data.find(key);
-    return found == m_world_localized_data.end() ? "" : found->second;
-}
-
 void logic::write_number_names_to_file() {
     debug::log("{}", platform::device::data_folder());
     std::ofstream file(platform::device::data_folder() + "/number_names.txt");

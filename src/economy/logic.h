@@ -18,7 +18,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,7 +76,6 @@ public:
 
     static disaster_color_preset load_color_preset(int world_index);
     double get_biggest_number() const { return m_biggest_number; }
-    std::string localize(std::string_view key) const;
     /// For translators: writes the localized names of all big numbers into the data folder.
     static void write_number_names_to_file();
 
@@ -489,7 +487,6 @@ private:
     void tick_special_offer();
     engine::task<> resume_after_time_sync();
 
-    std::map<std::string, std::string, std::less<>> m_world_localized_data;
     std::vector<event_schedule_data> m_looped_events_schedule;
     subscriptions m_session_subscriptions;
     bool m_was_permanent_no_ads_pass_offer_visible = false;
