@@ -156,7 +156,8 @@ bool logic::is_all_disasters_used_reality_crystal() const {
 }
 
 std::optional<std::int64_t> logic::get_next_super_upgrade_price() const {
-    const std::int64_t prices[] = {settings().crystal_upgrade_1_price, settings().crystal_upgrade_2_price, settings().crystal_upgrade_3_price};
+    const std::int64_t prices[] = {settings().crystal_upgrade_1_price, settings().crystal_upgrade_2_price,
+                                   settings().crystal_upgrade_3_price};
     const std::int64_t step = world().cryptocoin_upgrades;
     return step >= 0 && step < c_super_upgrade_count ? std::optional(prices[step]) : std::nullopt;
 }

@@ -1,9 +1,9 @@
 #include "app/save/application.h"
 #include "balance/campaign.h"
+#include "balance/player.h"
 #include "economy/logic.h"
 #include "foundation/localization/localization.h"
 #include "support/test_game.h"
-#include "balance/player.h"
 
 #include <gtest/gtest.h>
 

@@ -48,7 +48,8 @@ std::multiset<std::string> matches(const std::string& text, const std::regex& pa
 std::set<std::string> keys_in(const key_source& source) {
     const std::regex pattern(source.pattern);
     std::set<std::string> keys;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(PROJECT_FOLDER) / source.folder)) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(PROJECT_FOLDER) / source.folder)) {
         if (!std::set<std::string>{".h", ".cpp", ".qml", ".json"}.contains(entry.path().extension()))
             continue;
         std::ifstream file(entry.path());
@@ -62,7 +63,9 @@ std::set<std::string> keys_in(const key_source& source) {
 class translations : public testing::Test {
 protected:
     static csv_table shared_texts() { return CSVReader::Read(localization::data_path(), false); }
-    static csv_table world_texts(int world) { return CSVReader::Read(data_helper::world_path(world, "localization"), false); }
+    static csv_table world_texts(int world) {
+        return CSVReader::Read(data_helper::world_path(world, "localization"), false);
+    }
 
     static csv_table all_texts() {
         csv_table rows = shared_texts();
@@ -101,9 +104,11 @@ TEST_F(translations, name_every_business_and_manager_of_every_world) {
         const world_tables tables = data_helper::load_world_tables(world, world < application::events_start_index);
         for (const auto& business : tables.m_disasters)
             EXPECT_TRUE(known.contains(business.localization_id)) << business.localization_id << " of world " << world;
-        for (const auto& managers : {tables.m_villains, tables.m_mega_discount_villains, tables.m_small_discount_villains})
+        for (const auto& managers :
+             {tables.m_villains, tables.m_mega_discount_villains, tables.m_small_discount_villains})
             for (const auto& manager : managers)
-                EXPECT_TRUE(known.contains(manager.localization_id)) << manager.localization_id << " of world " << world;
+                EXPECT_TRUE(known.contains(manager.localization_id))
+                    << manager.localization_id << " of world " << world;
     }
 }
 
@@ -121,7 +126,8 @@ TEST_F(translations, keep_the_placeholders_and_tags_of_the_english) {
     for (csv_row& row : all_texts())
         for (const std::string& language : m_languages)
             if (!row[language].empty())
-                EXPECT_EQ(matches(row[language], mark), matches(row["english"], mark)) << row["id"] << " in " << language;
+                EXPECT_EQ(matches(row[language], mark), matches(row["english"], mark))
+                    << row["id"] << " in " << language;
 }
 
 } // namespace

@@ -37,7 +37,8 @@ protected:
         offers().initialize_state_on_session_start();
     }
 
-    test_store m_game{R"({"system_offers": {"system_offers": {"active": true, "lifetime_offers": 1000, "offers_cd": 500}}})"};
+    test_store m_game{
+        R"({"system_offers": {"system_offers": {"active": true, "lifetime_offers": 1000, "offers_cd": 500}}})"};
 };
 
 TEST_F(smart_offer_chain, begins_with_the_third_level_of_the_fifth_business) {
@@ -109,7 +110,9 @@ TEST_F(smart_offer_chain, gives_the_free_pack_once_and_only_after_the_paid_one) 
 TEST_F(smart_offer_chain, goes_on_when_its_next_offer_has_left_the_model) {
     m_game.kill();
     m_game.start();
-    platform::preferences().set_string("smart_offers_save_data", R"({"is_initialized": true, "current_pool": 4, "runtime_state": 5, "next_offer_id": "gone"})");
+    platform::preferences().set_string(
+        "smart_offers_save_data",
+        R"({"is_initialized": true, "current_pool": 4, "runtime_state": 5, "next_offer_id": "gone"})");
     next_session();
     EXPECT_EQ(running(), "tycoon");
 }
@@ -119,7 +122,8 @@ TEST_F(smart_offer_chain, has_no_dangling_id_and_sells_every_smart_product) {
     std::set<std::string> reachable;
     std::multiset<std::string> sold;
     const auto check = [&](const smart_offer_transition& next) {
-        EXPECT_TRUE(data().get_offer_model(next.offer_id) && data().get_pool_offer_link(next.pool, next.offer_id)) << next.offer_id;
+        EXPECT_TRUE(data().get_offer_model(next.offer_id) && data().get_pool_offer_link(next.pool, next.offer_id))
+            << next.offer_id;
         reachable.insert(next.offer_id);
     };
 
@@ -138,7 +142,8 @@ TEST_F(smart_offer_chain, has_no_dangling_id_and_sells_every_smart_product) {
             for (const auto& [product_id, next] : link.next_on_purchase) {
                 const purchase_item* item = context::current().find_purchase(product_id);
                 ASSERT_TRUE(item && offer->find_product(product_id)) << product_id;
-                EXPECT_EQ(static_cast<int>(item->m_product), static_cast<int>(purchase_item::product::smart_offer_standard) + type - 1);
+                EXPECT_EQ(static_cast<int>(item->m_product),
+                          static_cast<int>(purchase_item::product::smart_offer_standard) + type - 1);
                 check(next);
                 sold.insert(product_id);
             }
@@ -153,11 +158,13 @@ TEST_F(smart_offer_chain, has_no_dangling_id_and_sells_every_smart_product) {
             for (const smart_offer_reward_entry& reward : pack.reward.entries) {
                 EXPECT_TRUE(engine::resources::exists(data().get_reward_icon(reward.type, reward.value))) << offer.id;
                 // A standard offer has no fitting text for it.
-                EXPECT_FALSE(offer.type == smart_offer_type::standard && reward.type == smart_offer_reward_type::speed_up);
+                EXPECT_FALSE(offer.type == smart_offer_type::standard &&
+                             reward.type == smart_offer_reward_type::speed_up);
             }
         }
     }
-    EXPECT_THAT(model.offer_button_icons, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Truly(engine::resources::exists))));
+    EXPECT_THAT(model.offer_button_icons,
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::Truly(engine::resources::exists))));
 }
 
 } // namespace

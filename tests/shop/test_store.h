@@ -24,7 +24,8 @@ inline std::string store_id(const std::string& name) {
 class test_store : public support::saved_game {
 public:
     explicit test_store(std::string remote_config = "{}", const std::string& store_settings = R"({"ask": false})")
-        : saved_game({.settings = R"({"stand_ins": {"store": )" + store_settings + "}}", .remote_config = std::move(remote_config)}) {
+        : saved_game({.settings = R"({"stand_ins": {"store": )" + store_settings + "}}",
+                      .remote_config = std::move(remote_config)}) {
         open();
     }
 

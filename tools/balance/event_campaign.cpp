@@ -61,7 +61,8 @@ public:
         m_result.lifetime_energy = world().lifetime_money;
         for (std::size_t place = 0; place < m_made_at.size(); ++place) {
             const event_goal& goal = world().event_goals[place];
-            m_result.stuck_goals += m_made_at[place] < length / 2 && !goal.m_is_special && goal.m_type != kind::watch_ad;
+            m_result.stuck_goals +=
+                m_made_at[place] < length / 2 && !goal.m_is_special && goal.m_type != kind::watch_ad;
         }
         return m_result;
     }
@@ -116,7 +117,8 @@ private:
 } // namespace
 
 event_habit event_habit::casual() {
-    return {.first_visit = 15 * c_minute, .visit = 5 * c_minute, .gaps = {4 * c_hour, 10 * c_hour, 5 * c_hour, 5 * c_hour}};
+    return {
+        .first_visit = 15 * c_minute, .visit = 5 * c_minute, .gaps = {4 * c_hour, 10 * c_hour, 5 * c_hour, 5 * c_hour}};
 }
 
 event_habit event_habit::keen() {

@@ -1,10 +1,10 @@
 #include "balance/campaign.h"
+#include "balance/event_campaign.h"
 #include "balance/plot.h"
 #include "engine/lifetime.h"
 #include "engine/runtime.h"
 #include "foundation/text/strings.h"
 #include "platform/session.h"
-#include "balance/event_campaign.h"
 
 #include <fmt/core.h>
 
@@ -18,7 +18,8 @@ namespace orvanta::balance {
 namespace {
 
 constexpr const char* c_world_names[] = {"Neon City", "Liquid Depths", "Moonshot"};
-constexpr std::pair<int, const char*> c_events[] = {{100, "Tutorial"}, {10, "Bull Run"}, {11, "Pixel Quest"}, {12, "Yield Farm"}, {13, "Lucky Block"}, {14, "Mint Gallery"}};
+constexpr std::pair<int, const char*> c_events[] = {{100, "Tutorial"},  {10, "Bull Run"},    {11, "Pixel Quest"},
+                                                    {12, "Yield Farm"}, {13, "Lucky Block"}, {14, "Mint Gallery"}};
 
 std::string duration_text(std::optional<double> seconds) {
     if (!seconds)
@@ -128,7 +129,8 @@ int run(int argc, char** argv) {
         std::vector<diary> diaries;
         bool all_finished = true;
         for (const int index : worlds) {
-            const diary& played = diaries.emplace_back(in_fresh_run(chosen, 1, [&] { return play_main_world(index, plays); }));
+            const diary& played =
+                diaries.emplace_back(in_fresh_run(chosen, 1, [&] { return play_main_world(index, plays); }));
             all_finished = all_finished && played.game_over;
             if (lists_visits)
                 print_visits(played);

@@ -1,8 +1,8 @@
 #include "balance/player.h"
 
+#include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
-#include "app/config/config.h"
 
 #include <algorithm>
 #include <cmath>

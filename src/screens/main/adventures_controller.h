@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/ui/tabs.h"
-#include "screens/main/sliding_window.h"
 #include "screens/main/adventures_tab.h"
 #include "screens/main/exchange_tab.h"
 #include "screens/main/megatoken_tab.h"
+#include "screens/main/sliding_window.h"
 #include "screens/main/worlds_tabs.h"
 
 #include <functional>

@@ -5,11 +5,11 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "foundation/ui/controllers_holder.h"
-#include "shop/smart_offers/smart_offers_api.h"
-#include "shop/window/permanent_no_ads_pass.h"
-#include "shop/offers/special_offer_controller.h"
 #include "shop/offers/investors_power_pack_offer_controller.h"
+#include "shop/offers/special_offer_controller.h"
+#include "shop/smart_offers/smart_offers_api.h"
 #include "shop/smart_offers/smart_offers_windows.h"
+#include "shop/window/permanent_no_ads_pass.h"
 
 namespace orvanta {
 namespace {

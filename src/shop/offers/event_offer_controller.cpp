@@ -19,7 +19,8 @@ offer_reward boost_of(const shop_config::offer_pack_data& pack) {
     const bool is_permanent = pack.boost.type == shop_config::business_boost_desc::type_t::permanent_multiplier;
     return {.effect = effect::multiplier,
             .icon = pack.boost.icon,
-            .title = is_permanent ? localization::localize("MULTIPLIER") + " " + multiplier : pack.boost.title.get_localized_text(),
+            .title = is_permanent ? localization::localize("MULTIPLIER") + " " + multiplier
+                                  : pack.boost.title.get_localized_text(),
             .former_title = pack.product_id == purchase_item::product::event_offer_x7_to_x28 ? "x7" : "",
             .multiplier = multiplier};
 }
@@ -53,7 +54,8 @@ engine::task<> event_offer_controller::show_and_wait(purchase_item::product offe
         co_return;
 
     m_subscriptions.cancel();
-    m_title_banner.set_source(data_helper::world_picture(static_cast<int>(application::common().world_index), pack->banner_in_popup_sprite_name));
+    m_title_banner.set_source(data_helper::world_picture(static_cast<int>(application::common().world_index),
+                                                         pack->banner_in_popup_sprite_name));
     m_rewards->show_rows(rewards_of(*pack));
     sell(m_buy_button, product->m_id);
     co_await stay_open();

@@ -18,18 +18,20 @@ constexpr std::int64_t c_long_ago_seconds = 10'000'000;
 
 std::vector<offer_reward> rewards_of(const pack_goods& goods) {
     const std::string days = fmt::format("{}-Day{}", goods.days, goods.days > 1 ? "s" : "");
-    const char* warning = logic::current().is_any_business_has_manager_and_active() ? "" : " Make sure you have Villains!";
-    return {{.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
-            {.effect = effect::multiplier,
-             .icon = c_multiplier_picture,
-             .title = fmt::format("x{} Multiplier", goods.multiplier),
-             .multiplier = fmt::format("x{}", goods.multiplier),
-             .description = fmt::format("Applies a permanent {} Energy Multiplier in this universe.", goods.multiplier)},
-            {.effect = effect::time_warp,
-             .icon = time_warp_picture(goods.days),
-             .title = days + " Time Warp",
-             .multiplier = fmt::format("{}d", goods.days),
-             .description = fmt::format("Get {} worth of energy instantly!{}", days, warning)}};
+    const char* warning =
+        logic::current().is_any_business_has_manager_and_active() ? "" : " Make sure you have Villains!";
+    return {
+        {.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
+        {.effect = effect::multiplier,
+         .icon = c_multiplier_picture,
+         .title = fmt::format("x{} Multiplier", goods.multiplier),
+         .multiplier = fmt::format("x{}", goods.multiplier),
+         .description = fmt::format("Applies a permanent {} Energy Multiplier in this universe.", goods.multiplier)},
+        {.effect = effect::time_warp,
+         .icon = time_warp_picture(goods.days),
+         .title = days + " Time Warp",
+         .multiplier = fmt::format("{}d", goods.days),
+         .description = fmt::format("Get {} worth of energy instantly!{}", days, warning)}};
 }
 
 } // namespace

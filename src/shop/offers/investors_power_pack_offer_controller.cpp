@@ -11,14 +11,15 @@ namespace {
 
 std::vector<offer_reward> rewards_of(const purchase_item::pack& pack) {
     const warp_bundle warps = split_warp_days(pack.m_time_warp);
-    return {{.effect = smart_offers_reward_vfx_type::time_warp,
-             .icon = time_warp_picture(warps.days),
-             .title = time_warp_title(warps.days) + (warps.count > 1 ? fmt::format(" x {}", warps.count) : ""),
-             .description = time_warp_description(warps.days)},
-            {.effect = smart_offers_reward_vfx_type::investor_claims,
-             .icon = c_investor_claim_picture,
-             .title = fmt::format("{} x {}", localization::localize("CLAIM_INVESTORS_SHOP_TITLE"), pack.m_investors_claim),
-             .description = localization::localize("INVESTORS_PACK_CLAIMS_DESC")}};
+    return {
+        {.effect = smart_offers_reward_vfx_type::time_warp,
+         .icon = time_warp_picture(warps.days),
+         .title = time_warp_title(warps.days) + (warps.count > 1 ? fmt::format(" x {}", warps.count) : ""),
+         .description = time_warp_description(warps.days)},
+        {.effect = smart_offers_reward_vfx_type::investor_claims,
+         .icon = c_investor_claim_picture,
+         .title = fmt::format("{} x {}", localization::localize("CLAIM_INVESTORS_SHOP_TITLE"), pack.m_investors_claim),
+         .description = localization::localize("INVESTORS_PACK_CLAIMS_DESC")}};
 }
 
 } // namespace
@@ -26,7 +27,8 @@ std::vector<offer_reward> rewards_of(const purchase_item::pack& pack) {
 engine::task<> investors_power_pack_offer_controller::show_and_wait() {
     if (is_shown())
         co_return;
-    const purchase_item* product = context::current().find_purchase(application::instance().current_investors_offer_name().value_or(""));
+    const purchase_item* product =
+        context::current().find_purchase(application::instance().current_investors_offer_name().value_or(""));
     if (!product || !product->m_pack)
         co_return;
     {

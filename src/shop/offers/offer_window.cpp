@@ -1,11 +1,11 @@
 #include "shop/offers/offer_window.h"
 
+#include "app/context/context.h"
 #include "engine/tween.h"
 #include "foundation/util/debug.h"
 #include "services/ads/ads.h"
-#include "shop/purchasing.h"
 #include "shop/price_label.h"
-#include "app/context/context.h"
+#include "shop/purchasing.h"
 
 namespace orvanta {
 namespace {

@@ -17,7 +17,8 @@ void grant_pack(const config& settings) {
     analytics::log_event("quick_warps_bought");
     application::common().quick_warps_available += settings.quick_warps_pack_count;
     application::common().save();
-    mmp::on_boosters_event("get", "hud", "warp", "express time warp", "express time warp", settings.quick_warps_pack_count);
+    mmp::on_boosters_event("get", "hud", "warp", "express time warp", "express time warp",
+                           settings.quick_warps_pack_count);
     mmp::on_hard_event("spent", "hud", "warp", "express time warp", settings.quick_warps_price);
 }
 
@@ -27,13 +28,15 @@ engine::task<> warps_controller::show_and_wait() {
     if (is_shown())
         co_return;
     const config& settings = config::current();
-    m_message.set_text(localization::format("TIME_WARP_EXPRESS_DESC", settings.quick_warps_pack_count, settings.quick_warps_hours));
+    m_message.set_text(
+        localization::format("TIME_WARP_EXPRESS_DESC", settings.quick_warps_pack_count, settings.quick_warps_hours));
     m_price.set_text(std::to_string(settings.quick_warps_price));
     co_await appear();
     const bool bought = co_await sell_pack();
     co_await disappear();
     if (bought)
-        co_await window<reward_receive_controller>()->show_and_wait({.quick_time_warps = static_cast<int>(settings.quick_warps_pack_count)});
+        co_await window<reward_receive_controller>()->show_and_wait(
+            {.quick_time_warps = static_cast<int>(settings.quick_warps_pack_count)});
     co_await ads::instance().watch_interstitial_if_needed_and_wait("close-popup");
 }
 

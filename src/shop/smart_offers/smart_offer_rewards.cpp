@@ -54,7 +54,8 @@ std::string description_of(const entry& reward) {
     if (const int days = get_time_warp_days(reward.type))
         return time_warp_description(days);
     const std::string key = get_reward_description_localization_id(reward.type);
-    return key.empty() ? "" : localization::format(key, get_reward_magnitude(reward), config::current().quick_warps_hours);
+    return key.empty() ? ""
+                       : localization::format(key, get_reward_magnitude(reward), config::current().quick_warps_hours);
 }
 
 /// `amount` is the whole factor of a multiplier, and the count of anything else.
@@ -67,11 +68,13 @@ offer_reward tile_of(reward_type type, std::int64_t icon_amount, std::int64_t am
 }
 
 offer_reward tile_of(const entry& reward) {
-    return tile_of(reward.type, reward.value, is_multiplier_reward(reward.type) ? get_reward_magnitude(reward) : reward.value);
+    return tile_of(reward.type, reward.value,
+                   is_multiplier_reward(reward.type) ? get_reward_magnitude(reward) : reward.value);
 }
 
 const smart_offer_model* comparable(const smart_offer_model& offer, const smart_offer_model* other) {
-    const bool fits = offer.show_previous_offer_comparison && other && other->type == offer.type && !other->products.empty();
+    const bool fits =
+        offer.show_previous_offer_comparison && other && other->type == offer.type && !other->products.empty();
     return fits ? other : nullptr;
 }
 
@@ -90,12 +93,13 @@ std::vector<offer_reward> compared_rewards(const smart_offer_model& offer, bool 
     std::vector<offer_reward> rewards;
     for (const entry& reward : offer.products.front().reward.entries) {
         const entry* outdone = find_outdone_reward(reward, earlier);
-        rewards.push_back({.effect = effect_of(reward.type),
-                           .icon = data().get_reward_icon(reward.type, reward.value),
-                           .title = title_of(reward),
-                           .former_title = outdone ? title_of(*outdone) : "",
-                           .multiplier = is_multiplier_reward(reward.type) ? times(get_multiplier_value(reward.type)) : "",
-                           .description = with_descriptions ? description_of(reward) : ""});
+        rewards.push_back(
+            {.effect = effect_of(reward.type),
+             .icon = data().get_reward_icon(reward.type, reward.value),
+             .title = title_of(reward),
+             .former_title = outdone ? title_of(*outdone) : "",
+             .multiplier = is_multiplier_reward(reward.type) ? times(get_multiplier_value(reward.type)) : "",
+             .description = with_descriptions ? description_of(reward) : ""});
     }
     if (rewards.empty())
         debug::error("Active offer model has no reward entries");
@@ -115,7 +119,8 @@ std::vector<offer_reward> named_rewards(const smart_offer_product& product) {
     std::vector<offer_reward> rewards;
     for (const entry& reward : product.reward.entries) {
         offer_reward& tile = rewards.emplace_back(tile_of(reward));
-        tile.title = is_multiplier_reward(reward.type) ? tile.multiplier + " " + name_of_reward(reward.type) : counted_name(reward);
+        tile.title = is_multiplier_reward(reward.type) ? tile.multiplier + " " + name_of_reward(reward.type)
+                                                       : counted_name(reward);
     }
     if (rewards.empty())
         debug::error("Rewards for offer {} are not valid", product.product_id);

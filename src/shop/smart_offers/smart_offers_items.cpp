@@ -9,8 +9,9 @@
 namespace orvanta::smart_offers {
 
 void count_down_to_expiration(countdown_timer_view& countdown) {
-    countdown.initialize([end = smart_offers_api::instance().data_provider().get_active_offer_expiration_time()] { return end; },
-                         countdown_timer_view::format_type::dhms);
+    countdown.initialize(
+        [end = smart_offers_api::instance().data_provider().get_active_offer_expiration_time()] { return end; },
+        countdown_timer_view::format_type::dhms);
 }
 
 void smart_offers_standard_item::on_enable() {

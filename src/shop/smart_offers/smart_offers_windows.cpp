@@ -38,10 +38,8 @@ engine::task<> show_active_offer_and_wait() {
         co_return co_await window<smart_offers_standard_offer_controller>()->show_and_wait();
     case smart_offer_type::one_plus_one:
         co_return co_await window<smart_offers_one_plus_one_offer_controller>()->show_and_wait();
-    case smart_offer_type::tripple:
-        co_return co_await window<smart_offers_tripple_offer_controller>()->show_and_wait();
-    case smart_offer_type::none:
-        break;
+    case smart_offer_type::tripple: co_return co_await window<smart_offers_tripple_offer_controller>()->show_and_wait();
+    case smart_offer_type::none: break;
     }
 }
 
@@ -131,11 +129,13 @@ void smart_offers_tripple_offer_controller::update_views(const smart_offer_model
     m_former_price.set("crossed", shows_sum);
     m_former_price.set_text("");
     purchaser::instance().call_when_initialized(m_subscriptions, [this, &offer, shows_sum] {
-        m_former_price.set_text(shows_sum ? summed_price_of(offer) : engine::to_upper(localization::localize("SMART_OFFERS_TRIPPLE_BUY_ALL")));
+        m_former_price.set_text(shows_sum ? summed_price_of(offer)
+                                          : engine::to_upper(localization::localize("SMART_OFFERS_TRIPPLE_BUY_ALL")));
     });
 
     m_discount.set_active(offer.discount > 0);
-    m_discount.set_text(fmt::format("{}% {}", offer.discount, engine::to_upper(localization::localize("NO_ADS_PASS_DISCOUNT_OFF"))));
+    m_discount.set_text(
+        fmt::format("{}% {}", offer.discount, engine::to_upper(localization::localize("NO_ADS_PASS_DISCOUNT_OFF"))));
     count_down_to_expiration(*m_countdown);
 }
 

@@ -80,7 +80,9 @@ private:
     const smart_offer_model* offer_to_show() const override;
     void update_views(const smart_offer_model& offer) override;
 
-    std::array<engine::ref<tripple_offer_pack_item>, 3> m_packs = {attach<tripple_offer_pack_item>("m_basic_pack"), attach<tripple_offer_pack_item>("m_standard_pack"), attach<tripple_offer_pack_item>("m_premium_pack")};
+    std::array<engine::ref<tripple_offer_pack_item>, 3> m_packs = {attach<tripple_offer_pack_item>("m_basic_pack"),
+                                                                   attach<tripple_offer_pack_item>("m_standard_pack"),
+                                                                   attach<tripple_offer_pack_item>("m_premium_pack")};
     engine::button m_buy_all_button = bind("m_bundle/m_buy_button");
     engine::label m_former_price = bind("m_bundle/m_former_price");
     engine::label m_discount = bind("m_discount");

@@ -1,9 +1,9 @@
 #include "shop/window/offer_rows.h"
 
-#include "economy/logic.h"
 #include "app/context/context.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
+#include "economy/logic.h"
 #include "economy/world_tables.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/time_text.h"
