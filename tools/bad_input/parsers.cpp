@@ -1,0 +1,202 @@
+#include "bad_input/parsers.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/time/server_time_service.h"
+#include "economy/world_tables.h"
+#include "foundation/data/encryption_helper.h"
+#include "foundation/data/serializer.h"
+#include "online/friends_state.h"
+
+#include <algorithm>
+#include <map>
+
+namespace bad_input {
+
+const char* const c_friends_answer =
+    R"({"status":"success","data":{"has_rewards":true,"gold":5,"income_w_0":1.5,"income_w_1":2.5,"income_w_2":3.5,)"
+    R"("rewards_token":"t","friends_count":1,"friends_of_friends_count":2,"total_gold_earned":5,)"
+    R"("total_income_earned":7.5,"total_income_earned_w_0":1.5,"total_income_earned_w_1":2.5,)"
+    R"("total_income_earned_w_2":3.5,"completed_tasks":{"task_0":1},"friends":[{"user_id":"bob","avatar_id":"a_default",)"
+    R"("nick_name":"Bob","gold_earned_to_player":5,"income_earned_to_player":7.5,"completed_tasks":["task_0"]}]}})";
+
+namespace {
+
+using namespace orvanta;
+
+template <class Expected, class Action>
+void expecting(Action action) {
+    try {
+        action();
+    } catch (const Expected&) {
+    }
+}
+
+world_data example_world() {
+    world_data world{.businesses = {{.level = 3}}, .activated_upgrades = {1, 2}, .money = 1e200};
+    world.event_goals.resize(1);
+    world.event_goal_rewards.resize(1);
+    world.event_leaderboard_state.emplace().m_actor_states.resize(1);
+    return world;
+}
+
+common_data example_common() {
+    common_data common{.purchases = {4.99f}};
+    common.events_progresses.resize(1);
+    return common;
+}
+
+// Save documents
+
+/// Whatever has been read must be readable again once it has been saved.
+template <class Document>
+void read_and_save(const data_tree& tree) {
+    std::optional<Document> document;
+    expecting<format_error>([&] { document = record_mapping::read_new<Document>(tree); });
+    if (document)
+        serializer::from_string_json<Document>(serializer::to_string_json(*document, true));
+}
+
+template <data_tree (*Parse)(std::string_view)>
+void read_documents(std::string_view bytes) {
+    std::optional<data_tree> tree;
+    expecting<format_error>([&] { tree = Parse(bytes); });
+    if (!tree)
+        return;
+    read_and_save<system_data>(*tree);
+    read_and_save<common_data>(*tree);
+    read_and_save<world_data>(*tree);
+}
+
+std::vector<std::string> json_examples() {
+    return {serializer::to_string_json(system_data{}, true), serializer::to_string_json(example_common(), true),
+            serializer::to_string_json(example_world(), true)};
+}
+
+std::vector<std::string> xml_examples() {
+    return {serializer::to_string_xml(system_data{}, true), serializer::to_string_xml(example_common(), true),
+            serializer::to_string_xml(example_world(), true)};
+}
+
+void read_packed(std::string_view bytes) {
+    expecting<std::exception>([&] { encryption_helper::decrypt(bytes); });
+    expecting<std::exception>([&] { helpers::string_compression::decompress(bytes); });
+}
+
+std::vector<std::string> packed_examples() {
+    const std::string text = "<a>Ünï 猫 \U0001F680 and more and more and more</a>";
+    return {encryption_helper::encrypt(text), helpers::string_compression::compress(text)};
+}
+
+// Tables. The first line of an input names the one table of a small world that the rest replaces.
+
+using table_texts = std::map<std::string, std::string>;
+
+table_texts& tables_in_use() {
+    static table_texts s_tables;
+    return s_tables;
+}
+
+std::optional<std::string> first_rows(const std::string& path, bool decipher) {
+    auto text = data_helper::read_resource(path, decipher);
+    // Some tables refer to every business, so that one stays whole.
+    if (std::size_t end = 0; text && path.find("disasters") == std::string::npos) {
+        for (int row = 0; row < 4 && end != std::string::npos; ++row)
+            end = text->find('\n', end + 1);
+        text = text->substr(0, end);
+    }
+    if (text)
+        tables_in_use()[path] = *text;
+    return text;
+}
+
+const table_texts& small_world() {
+    static const table_texts s_world = (data_helper::load_world_tables(0, true, first_rows), tables_in_use());
+    return s_world;
+}
+
+void read_table(std::string_view bytes) {
+    const std::size_t line_end = std::min(bytes.find('\n'), bytes.size());
+    tables_in_use() = small_world();
+    tables_in_use()[std::string(bytes.substr(0, line_end))] = bytes.substr(std::min(line_end + 1, bytes.size()));
+    expecting<table_error>([] {
+        data_helper::load_world_tables(0, true, [](const std::string& path, bool) {
+            const auto found = tables_in_use().find(path);
+            return found == tables_in_use().end() ? std::nullopt : std::optional(found->second);
+        });
+    });
+}
+
+std::vector<std::string> table_examples() {
+    std::vector<std::string> examples;
+    for (const auto& [path, text] : small_world())
+        examples.push_back(path + '\n' + text);
+    return examples;
+}
+
+// Remote settings. The first byte of an input chooses the setting.
+
+struct json_setting {
+    std::string config::* text;
+    void (*parse)(const config&);
+};
+
+constexpr json_setting c_json_settings[] = {
+#define REMOTE(...)
+#define REMOTE_AS(...)
+#define BUILT_IN(...)
+#define JSON(record, property, field, key, file) {&config::field, [](const config& settings) { settings.property(); }},
+#include "app/config/settings_table.inc"
+};
+
+const config& built_in_config() {
+    static const config s_config;
+    return s_config;
+}
+
+void read_setting(std::string_view bytes) {
+    if (bytes.empty())
+        return;
+    const json_setting& setting = c_json_settings[static_cast<unsigned char>(bytes[0]) % std::size(c_json_settings)];
+    config settings = built_in_config();
+    settings.*setting.text = bytes.substr(1);
+    setting.parse(settings);
+}
+
+std::vector<std::string> setting_examples() {
+    std::vector<std::string> examples;
+    for (const json_setting& setting : c_json_settings)
+        examples.push_back(static_cast<char>(examples.size()) + data_tree::from_json(built_in_config().*setting.text).to_json(true));
+    return examples;
+}
+
+// Answers of web servers
+
+void read_answer(std::string_view bytes) {
+    const std::string text(bytes);
+    friends_state::parse(text);
+    expecting<std::exception>([&] { http_server_time_service::parse_timestamp(text); });
+    const std::size_t line_end = std::min(text.find('\n'), text.size());
+    expecting<std::exception>([&] { http_date_server_time_service::parse_time(text.substr(0, line_end), text.substr(line_end), ""); });
+}
+
+std::vector<std::string> answer_examples() {
+    return {c_friends_answer, R"({"timestamp":1704110400000})", "Mon, 01 Jan 2024 12:00:00 GMT\n30"};
+}
+
+constexpr parser c_parsers[] = {
+    {"json", read_documents<data_tree::from_json>, json_examples},
+    {"xml", read_documents<data_tree::from_xml>, xml_examples},
+    {"packed", read_packed, packed_examples},
+    {"table", read_table, table_examples},
+    {"setting", read_setting, setting_examples},
+    {"answer", read_answer, answer_examples},
+};
+
+} // namespace
+
+std::span<const parser> parsers() {
+    return c_parsers;
+}
+
+} // namespace bad_input

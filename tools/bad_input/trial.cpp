@@ -1,0 +1,311 @@
+#include "bad_input/trial.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/save/stored_record.h"
+#include "app/time/network_time.h"
+#include "bad_input/damage.h"
+#include "bad_input/parsers.h"
+#include "economy/logic.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "foundation/data/encryption_helper.h"
+#include "foundation/text/strings.h"
+#include "online/social_service.h"
+#include "platform/session.h"
+#include "playtest/game_driver.h"
+#include "screens/main/disasters_controller.h"
+#include "shop/smart_offers/smart_offers_data_provider.h"
+#include "web_service/server.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace bad_input {
+namespace {
+
+using namespace orvanta;
+using platform::preferences;
+
+constexpr int c_taps = 24;
+constexpr double c_seconds_to_start = 30;
+constexpr double c_year = 365.0 * helpers::c_day;
+constexpr double c_clock_jumps[] = {-60, -helpers::c_day, -c_year, -54 * c_year, -200 * c_year, 40 * helpers::c_day, c_year, 80 * c_year, 7970 * c_year};
+constexpr std::size_t c_values_to_spoil[] = {1, 4, 12, 30};
+
+constexpr std::pair<const char*, const char*> c_good_answers[] = {
+    {"lookup", R"({"status":"success","data":{"country_code":"DE"}})"},
+    {"status", R"({"status":"success","data":{"need_reward":"yes"}})"},
+    {"okx-status", R"({"status":"success","data":{"claimed_tasks":[0],"country":"DE","depAmt":150.5,"volMonth":0.5}})"},
+    {"rewards/accept", R"({"status":"success"})"},
+};
+
+/// Every business runs, and has a manager and an upgrade.
+void build_up_world() {
+    logic& rules = logic::enter_world();
+    world_data& world = application::world();
+    world.money = world.total_money = world.lifetime_money = 1e24;
+    world.investors = 500;
+    world.activated_upgrades = world.activated_investor_upgrades = {0, 1};
+    for (world_data::business_desc& business : world.businesses) {
+        business.level = business.max_level_reached = 30;
+        business.active = true;
+        business.has_manager = business.index % 3 != 0;
+    }
+    rules.update_production_and_cost();
+    application::instance().save();
+}
+
+class trial {
+public:
+    trial(std::uint64_t seed, const std::string& folder) : m_damage(seed), m_folder(folder) { m_engine.seed = seed; }
+
+    void prepare(std::size_t kind) {
+        constexpr void (trial::*c_kinds[])() = {
+            &trial::spoil_stored_values, &trial::spoil_stored_values, &trial::spoil_stored_values, &trial::spoil_stored_bytes,
+            &trial::spoil_legacy_file,   &trial::spoil_remote_values, &trial::spoil_answers,       &trial::spoil_clock,
+        };
+        playtest::driver workshop(m_engine);
+        platform::open_session({.data_dir = m_folder});
+        make_good_save(workshop);
+        (this->*c_kinds[kind % std::size(c_kinds)])();
+        preferences().commit();
+    }
+
+    std::vector<std::string> play() {
+        std::ofstream(m_folder + "/settings.json") << m_settings;
+        std::ofstream(m_folder + "/remote.json") << m_remote.to_json(true);
+        if (play_session(c_taps))
+            play_session(0);
+        return m_problems;
+    }
+
+    const std::string& story() const { return m_damage.story(); }
+
+private:
+    void make_good_save(playtest::driver& workshop) {
+        application::instance().initialize_save_data();
+        config::current().add_defaults(m_remote_defaults);
+        for (engine::start(network_time::instance().sync_time()); !network_time::instance().is_set();)
+            workshop.step();
+        build_up_world();
+
+        const std::int64_t now = network_time::now_seconds();
+        common_data& common = application::common();
+        common.tutorial = common.investors_tutorial = common.event_tutorial = common.social_tutorial = false;
+        common.tutorial_name.clear();
+        common.tutorial_step = 7;
+        common.sessions_count = 9;
+        common.gold = common.cryptocoins = common.megatokens = 500;
+        common.quick_warps_available = common.time_warps_1d = 2;
+        common.unlocked_worlds = {0, 1};
+        common.first_open_time = now - helpers::c_day;
+        common.tutorial_basic_event_start_time = now - helpers::c_hour;
+        m_keys = {"system_data_json", "common_data_json", "common_data_json", "world_data_json_0", "world_data_json_0"};
+
+        if (const int other = m_damage.pick(std::array{0, 1, application::tutorial_basic_event_index, application::tutorial_basic_event_index})) {
+            common.world_index = other;
+            application::world() = {};
+            build_up_world();
+            m_keys.insert(m_keys.end(), 3, fmt::format("world_data_json_{}", other));
+            if (m_damage.below(3) == 0) {
+                common.world_index = 0;
+                application::world() = world_data::load(0);
+            }
+        }
+        application::instance().save();
+        m_damage.note(fmt::format("in world {}", common.world_index));
+
+        m_remote = data_tree::from_json(engine::resources::text("data/remote_config").value());
+        set_remote("social_enable", "true");
+        social_service::instance().set_can_have_children(true);
+        stored_record::save("friends_state_cash", friends_state::parse(c_friends_answer).value());
+        m_keys.push_back("friends_state_cash");
+        if (m_damage.below(2) == 0)
+            add_smart_offer(now);
+    }
+
+    void add_smart_offer(std::int64_t now) {
+        using namespace smart_offers;
+        set_remote("system_offers", R"({"system_offers": {"active": true, "lifetime_offers": 3600, "offers_cd": 60}})");
+        const smart_offers_state state{.is_initialized = true,
+                                       .next_offer_id = "trader",
+                                       .runtime_state = smart_offers_runtime_state::active,
+                                       .active_offer_state = {{"pair_2", smart_offer_type::one_plus_one, now, now + 3600, "paid"}},
+                                       .previous_offer_id = "starter"};
+        stored_record::save("smart_offers_save_data", state);
+        m_keys.push_back("smart_offers_save_data");
+    }
+
+    void set_remote(const std::string& key, const std::string& text) {
+        std::erase_if(m_remote.children, [&](const data_tree& each) { return each.name == key; });
+        m_remote.children.push_back({.type = data_tree::kind::text, .name = key, .text = text});
+    }
+
+    std::string with_spoilt_values(const std::string& json, std::size_t count) {
+        data_tree tree = data_tree::from_json(json);
+        m_damage.spoil_values(tree, count);
+        return tree.to_json(true);
+    }
+
+    void spoil_stored_values() {
+        const std::string key = m_damage.pick(m_keys);
+        m_damage.note(key);
+        preferences().set_string(key, with_spoilt_values(preferences().get_string(key), m_damage.pick(c_values_to_spoil)));
+    }
+
+    void spoil_stored_bytes() {
+        const std::string key = m_damage.pick(m_keys);
+        m_damage.note(key);
+        const std::string text = m_damage.spoil_bytes(preferences().get_string(key));
+        preferences().set_string(key, text);
+        try {
+            data_tree::from_json(text);
+        } catch (const format_error&) {
+            // Only these two are sure to be read.
+            if (!text.empty() && (key == "common_data_json" || key == "system_data_json"))
+                m_check_kept = [=] { return preferences().get_string(key + "_unreadable") == text; };
+        }
+    }
+
+    void spoil_legacy_file() {
+        const bool is_common = m_damage.below(2) == 0;
+        const int world = application::common().world_index;
+        const std::string file = is_common ? common_data::path(false) : world_data::path(world, false);
+        data_tree tree = is_common ? record_mapping::write(application::common(), "common_data")
+                                   : record_mapping::write(application::world(), "world_data");
+        preferences().delete_key(is_common ? "common_data_json" : fmt::format("world_data_json_{}", world));
+        m_damage.note(std::filesystem::path(file).filename());
+
+        const std::size_t layer = m_damage.below(3);
+        if (layer == 0)
+            m_damage.spoil_values(tree, m_damage.pick(c_values_to_spoil));
+        const std::string xml = layer == 1 ? m_damage.spoil_bytes(tree.to_xml(true)) : tree.to_xml(true);
+        const std::string enciphered = encryption_helper::encrypt(xml);
+        std::ofstream(file, std::ios::binary) << (layer == 2 ? m_damage.spoil_bytes(enciphered) : enciphered);
+        // An event's files go when the event is over.
+        if (is_common || !application::common().is_game_event())
+            m_check_kept = [file] { return std::filesystem::exists(file); };
+    }
+
+    void spoil_remote_values() {
+        for (const data_tree& shipped : m_remote.children)
+            m_remote_defaults[shipped.name] = shipped.type == data_tree::kind::text ? shipped.text : shipped.to_json(true);
+        for (std::size_t count = 3 * m_damage.pick(c_values_to_spoil); count > 0; --count) {
+            const auto [key, text] = m_damage.pick(m_remote_defaults);
+            m_damage.note(key);
+            const bool is_json = text.starts_with('{') || text == "true" || text == "false" || strings::to_integer(text);
+            if (!is_json || m_damage.below(6) == 0)
+                set_remote(key, m_damage.spoil_bytes(text));
+            else if (text.starts_with('{'))
+                set_remote(key, with_spoilt_values(text, 2));
+            else
+                set_remote(key, data_tree::from_json(with_spoilt_values('[' + text + ']', 1)).children.at(0).to_json(true));
+        }
+    }
+
+    void spoil_answers() {
+        m_service.emplace(web_service::options{});
+        const auto spoil = [this](const char* endpoint, const char* answer) {
+            m_damage.note(endpoint);
+            m_service->force_answer(endpoint, m_damage.pick(std::array{200, 200, 200, 204, 302, 404, 500}),
+                                    m_damage.below(3) == 0 ? m_damage.spoil_bytes(answer) : with_spoilt_values(answer, 1 + m_damage.below(4)));
+        };
+        spoil("friends/state", c_friends_answer);
+        for (const auto& [endpoint, answer] : c_good_answers)
+            spoil(endpoint, answer);
+        preferences().set_int("cross_promo_collected_okx", 5);
+
+        const std::int64_t server_time = network_time::now_seconds() + static_cast<std::int64_t>(m_damage.pick(c_clock_jumps));
+        m_service->set_time(server_time);
+        m_damage.note(fmt::format("server time {}", server_time));
+        m_settings = fmt::format(R"({{"web_api": {{"address": "{0}"}}, "time": {{"address": "{0}/"}}}})", m_service->address());
+    }
+
+    void spoil_clock() {
+        const double jump = m_damage.pick(c_clock_jumps);
+        const bool while_closed = m_damage.below(2) == 0;
+        m_damage.note(fmt::format("the clock moves by {} s while {}", jump, while_closed ? "closed" : "away"));
+        if (while_closed)
+            m_engine.date += std::chrono::seconds(static_cast<std::int64_t>(jump));
+        else
+            m_seconds_away = jump;
+    }
+
+    /// Returns whether the game started. A second session is on the true date again.
+    bool play_session(int taps) {
+        const platform::options options{m_folder, m_folder + "/settings.json", m_folder + "/remote.json"};
+        playtest::game_driver game(options, std::exchange(m_engine, {.date = engine::runtime_options().date + std::chrono::hours(1), .seed = m_engine.seed}));
+        const bool started = wait_for_main_screen(game);
+        if (!started)
+            m_problems.push_back("the main screen does not come");
+        if (m_check_kept && !std::exchange(m_check_kept, {})())
+            m_problems.push_back("the damaged save was not kept");
+
+        game.run(1);
+        for (int tap = 0; started && tap < taps; ++tap) {
+            if (tap == taps / 2)
+                game.away(m_seconds_away);
+            if (const auto controls = engine::robot::controls(); !controls.empty())
+                game.tap(m_damage.pick(controls).point);
+            game.run(0.35);
+        }
+        check_balances();
+        for (const std::string& fault : engine::log::take_faults())
+            if (std::ranges::count(m_problems, fault) == 0)
+                m_problems.push_back(fault);
+        return started;
+    }
+
+    static bool wait_for_main_screen(playtest::driver& game) {
+        while (engine::clock::real_time() < c_seconds_to_start) {
+            game.step();
+            if (const auto screen = disasters_controller::instance(); screen && screen->m_game_initialized)
+                return true;
+            // A remote value can bring up the terms.
+            if (const auto controls = engine::clock::frame() % 120 == 0 ? engine::robot::controls() : std::vector<engine::robot::control>(); !controls.empty())
+                game.tap(controls.back().point);
+        }
+        return false;
+    }
+
+    void check_balances() {
+        const common_data& common = application::common();
+        const world_data& world = application::world();
+        const std::pair<const char*, double> balances[] = {{"energy", world.money}, {"investors", world.investors}, {"gold", common.gold},
+                                                           {"power crystals", common.cryptocoins}, {"reality crystals", common.megatokens}};
+        for (const auto& [name, amount] : balances)
+            if (!std::isfinite(amount) || amount < 0)
+                m_problems.push_back(fmt::format("the balance of {} is {}", name, amount));
+    }
+
+    damage m_damage;
+    std::string m_folder;
+    engine::runtime_options m_engine;
+    /// The stored texts, the bigger ones more than once.
+    std::vector<std::string> m_keys;
+    std::string m_settings = "{}";
+    data_tree m_remote;
+    std::map<std::string, std::string> m_remote_defaults;
+    std::optional<web_service::server> m_service;
+    double m_seconds_away = 3 * helpers::c_hour;
+    std::function<bool()> m_check_kept;
+    std::vector<std::string> m_problems;
+};
+
+} // namespace
+
+std::vector<std::string> run_trial(std::uint64_t seed, const std::string& folder, const std::function<void(const std::string&)>& tell) {
+    trial game(seed, folder);
+    game.prepare(seed);
+    tell(game.story());
+    return game.play();
+}
+
+} // namespace bad_input
