@@ -26,6 +26,42 @@ int last_active_business() {
     return last;
 }
 
+world_data::business_desc new_business(int index, const world_tables::disaster& row) {
+    const bool is_first = index == 0;
+    return {.level = is_first ? 1 : 0,
+            .index = index,
+            .initial_cost = row.cost,
+            .coefficient = row.coefficient,
+            .duration = row.duration,
+            .active = is_first};
+}
+
+/// The rules take it for granted that a saved world has the businesses of its tables.
+void fit_world_to(const std::vector<world_tables::disaster>& table) {
+    auto& businesses = world().businesses;
+    if (businesses.size() != table.size())
+        debug::error("world {} has {} businesses in place of {}", common().world_index, businesses.size(),
+                     table.size());
+    while (businesses.size() < table.size())
+        businesses.push_back(new_business(static_cast<int>(businesses.size()), table[businesses.size()]));
+    businesses.resize(table.size());
+
+    for (int index = 0; index < std::ssize(table); ++index) {
+        world_data::business_desc& business = businesses[index];
+        business.index = index;
+        // Older versions kept no prices in the document.
+        if (business.coefficient <= 1 || business.initial_cost <= 0) {
+            business.initial_cost = table[index].cost;
+            business.coefficient = table[index].coefficient;
+            business.max_level_reached = business.level;
+        }
+        if (business.duration <= 0)
+            business.duration = table[index].duration;
+    }
+    for (event_goal& goal : world().event_goals)
+        goal.m_business_index = std::clamp(goal.m_business_index, 0, static_cast<int>(table.size()) - 1);
+}
+
 std::optional<double> saved_lifetime_money(int world_index) {
     if (!world_data::is_world_exists(world_index))
         return std::nullopt;
@@ -64,6 +100,7 @@ logic& logic::enter_world() {
         debug::log("NEW GAME!");
         economy.new_game();
     } else {
+        fit_world_to(economy.m_disasters);
         economy.initalize_event_goal_system();
         economy.initalize_special_offerst_start_state();
         mmp::on_enter_session_in_world(common().world_index);
@@ -118,15 +155,8 @@ void logic::report_world_opened() const {
 
 void logic::new_game() {
     world() = world_data{};
-    for (int index = 0; index < std::ssize(m_disasters); ++index) {
-        auto& business = world().businesses.emplace_back();
-        business.index = index;
-        business.active = index == 0;
-        business.level = business.active ? 1 : 0;
-        business.initial_cost = m_disasters[index].cost;
-        business.coefficient = m_disasters[index].coefficient;
-        business.duration = m_disasters[index].duration;
-    }
+    for (int index = 0; index < std::ssize(m_disasters); ++index)
+        world().businesses.push_back(new_business(index, m_disasters[index]));
 
     if (common().is_game_event()) {
         if (const auto running = get_current_event()) {

@@ -36,7 +36,9 @@ using platform::preferences;
 constexpr int c_taps = 24;
 constexpr double c_seconds_to_start = 30;
 constexpr double c_year = 365.0 * helpers::c_day;
-constexpr double c_clock_jumps[] = {-60, -helpers::c_day, -c_year, -54 * c_year, -200 * c_year, 40 * helpers::c_day, c_year, 80 * c_year, 7970 * c_year};
+constexpr double c_clock_jumps[] = {-60,          -helpers::c_day, -c_year,
+                                    -54 * c_year, -200 * c_year,   40 * helpers::c_day,
+                                    c_year,       80 * c_year,     7970 * c_year};
 constexpr std::size_t c_values_to_spoil[] = {1, 4, 12, 30};
 
 constexpr std::pair<const char*, const char*> c_good_answers[] = {
@@ -67,9 +69,10 @@ public:
     trial(std::uint64_t seed, const std::string& folder) : m_damage(seed), m_folder(folder) { m_engine.seed = seed; }
 
     void prepare(std::size_t kind) {
-        constexpr void (trial::*c_kinds[])() = {
-            &trial::spoil_stored_values, &trial::spoil_stored_values, &trial::spoil_stored_values, &trial::spoil_stored_bytes,
-            &trial::spoil_legacy_file,   &trial::spoil_remote_values, &trial::spoil_answers,       &trial::spoil_clock,
+        constexpr void (trial::* c_kinds[])() = {
+            &trial::spoil_stored_values, &trial::spoil_stored_values, &trial::spoil_stored_values,
+            &trial::spoil_stored_bytes,  &trial::spoil_legacy_file,   &trial::spoil_remote_values,
+            &trial::spoil_answers,       &trial::spoil_clock,
         };
         playtest::driver workshop(m_engine);
         platform::open_session({.data_dir = m_folder});
@@ -109,7 +112,8 @@ private:
         common.tutorial_basic_event_start_time = now - helpers::c_hour;
         m_keys = {"system_data_json", "common_data_json", "common_data_json", "world_data_json_0", "world_data_json_0"};
 
-        if (const int other = m_damage.pick(std::array{0, 1, application::tutorial_basic_event_index, application::tutorial_basic_event_index})) {
+        if (const int other = m_damage.pick(
+                std::array{0, 1, application::tutorial_basic_event_index, application::tutorial_basic_event_index})) {
             common.world_index = other;
             application::world() = {};
             build_up_world();
@@ -134,11 +138,12 @@ private:
     void add_smart_offer(std::int64_t now) {
         using namespace smart_offers;
         set_remote("system_offers", R"({"system_offers": {"active": true, "lifetime_offers": 3600, "offers_cd": 60}})");
-        const smart_offers_state state{.is_initialized = true,
-                                       .next_offer_id = "trader",
-                                       .runtime_state = smart_offers_runtime_state::active,
-                                       .active_offer_state = {{"pair_2", smart_offer_type::one_plus_one, now, now + 3600, "paid"}},
-                                       .previous_offer_id = "starter"};
+        const smart_offers_state state{
+            .is_initialized = true,
+            .next_offer_id = "trader",
+            .runtime_state = smart_offers_runtime_state::active,
+            .active_offer_state = {{"pair_2", smart_offer_type::one_plus_one, now, now + 3600, "paid"}},
+            .previous_offer_id = "starter"};
         stored_record::save("smart_offers_save_data", state);
         m_keys.push_back("smart_offers_save_data");
     }
@@ -157,7 +162,8 @@ private:
     void spoil_stored_values() {
         const std::string key = m_damage.pick(m_keys);
         m_damage.note(key);
-        preferences().set_string(key, with_spoilt_values(preferences().get_string(key), m_damage.pick(c_values_to_spoil)));
+        preferences().set_string(key,
+                                 with_spoilt_values(preferences().get_string(key), m_damage.pick(c_values_to_spoil)));
     }
 
     void spoil_stored_bytes() {
@@ -186,7 +192,9 @@ private:
         const std::size_t layer = m_damage.below(3);
         if (layer == 0)
             m_damage.spoil_values(tree, m_damage.pick(c_values_to_spoil));
-        const std::string xml = layer == 1 ? m_damage.spoil_bytes(tree.to_xml(true)) : tree.to_xml(true);
+        std::string xml = layer == 1 ? m_damage.spoil_bytes(tree.to_xml(true)) : tree.to_xml(true);
+        // The cipher takes only whole characters.
+        std::ranges::replace_if(xml, [](unsigned char byte) { return byte >= 0x80; }, '?');
         const std::string enciphered = encryption_helper::encrypt(xml);
         std::ofstream(file, std::ios::binary) << (layer == 2 ? m_damage.spoil_bytes(enciphered) : enciphered);
         // An event's files go when the event is over.
@@ -196,17 +204,20 @@ private:
 
     void spoil_remote_values() {
         for (const data_tree& shipped : m_remote.children)
-            m_remote_defaults[shipped.name] = shipped.type == data_tree::kind::text ? shipped.text : shipped.to_json(true);
+            m_remote_defaults[shipped.name] =
+                shipped.type == data_tree::kind::text ? shipped.text : shipped.to_json(true);
         for (std::size_t count = 3 * m_damage.pick(c_values_to_spoil); count > 0; --count) {
             const auto [key, text] = m_damage.pick(m_remote_defaults);
             m_damage.note(key);
-            const bool is_json = text.starts_with('{') || text == "true" || text == "false" || strings::to_integer(text);
+            const bool is_json =
+                text.starts_with('{') || text == "true" || text == "false" || strings::to_integer(text);
             if (!is_json || m_damage.below(6) == 0)
                 set_remote(key, m_damage.spoil_bytes(text));
             else if (text.starts_with('{'))
                 set_remote(key, with_spoilt_values(text, 2));
             else
-                set_remote(key, data_tree::from_json(with_spoilt_values('[' + text + ']', 1)).children.at(0).to_json(true));
+                set_remote(key,
+                           data_tree::from_json(with_spoilt_values('[' + text + ']', 1)).children.at(0).to_json(true));
         }
     }
 
@@ -215,17 +226,20 @@ private:
         const auto spoil = [this](const char* endpoint, const char* answer) {
             m_damage.note(endpoint);
             m_service->force_answer(endpoint, m_damage.pick(std::array{200, 200, 200, 204, 302, 404, 500}),
-                                    m_damage.below(3) == 0 ? m_damage.spoil_bytes(answer) : with_spoilt_values(answer, 1 + m_damage.below(4)));
+                                    m_damage.below(3) == 0 ? m_damage.spoil_bytes(answer)
+                                                           : with_spoilt_values(answer, 1 + m_damage.below(4)));
         };
         spoil("friends/state", c_friends_answer);
         for (const auto& [endpoint, answer] : c_good_answers)
             spoil(endpoint, answer);
         preferences().set_int("cross_promo_collected_okx", 5);
 
-        const std::int64_t server_time = network_time::now_seconds() + static_cast<std::int64_t>(m_damage.pick(c_clock_jumps));
+        const std::int64_t server_time =
+            network_time::now_seconds() + static_cast<std::int64_t>(m_damage.pick(c_clock_jumps));
         m_service->set_time(server_time);
         m_damage.note(fmt::format("server time {}", server_time));
-        m_settings = fmt::format(R"({{"web_api": {{"address": "{0}"}}, "time": {{"address": "{0}/"}}}})", m_service->address());
+        m_settings =
+            fmt::format(R"({{"web_api": {{"address": "{0}"}}, "time": {{"address": "{0}/"}}}})", m_service->address());
     }
 
     void spoil_clock() {
@@ -241,7 +255,9 @@ private:
     /// Returns whether the game started. A second session is on the true date again.
     bool play_session(int taps) {
         const platform::options options{m_folder, m_folder + "/settings.json", m_folder + "/remote.json"};
-        playtest::game_driver game(options, std::exchange(m_engine, {.date = engine::runtime_options().date + std::chrono::hours(1), .seed = m_engine.seed}));
+        playtest::game_driver game(
+            options, std::exchange(m_engine, {.date = engine::runtime_options().date + std::chrono::hours(1),
+                                              .seed = m_engine.seed}));
         const bool started = wait_for_main_screen(game);
         if (!started)
             m_problems.push_back("the main screen does not come");
@@ -269,7 +285,9 @@ private:
             if (const auto screen = disasters_controller::instance(); screen && screen->m_game_initialized)
                 return true;
             // A remote value can bring up the terms.
-            if (const auto controls = engine::clock::frame() % 120 == 0 ? engine::robot::controls() : std::vector<engine::robot::control>(); !controls.empty())
+            if (const auto controls = engine::clock::frame() % 120 == 0 ? engine::robot::controls()
+                                                                        : std::vector<engine::robot::control>();
+                !controls.empty())
                 game.tap(controls.back().point);
         }
         return false;
@@ -278,8 +296,11 @@ private:
     void check_balances() {
         const common_data& common = application::common();
         const world_data& world = application::world();
-        const std::pair<const char*, double> balances[] = {{"energy", world.money}, {"investors", world.investors}, {"gold", common.gold},
-                                                           {"power crystals", common.cryptocoins}, {"reality crystals", common.megatokens}};
+        const std::pair<const char*, double> balances[] = {{"energy", world.money},
+                                                           {"investors", world.investors},
+                                                           {"gold", common.gold},
+                                                           {"power crystals", common.cryptocoins},
+                                                           {"reality crystals", common.megatokens}};
         for (const auto& [name, amount] : balances)
             if (!std::isfinite(amount) || amount < 0)
                 m_problems.push_back(fmt::format("the balance of {} is {}", name, amount));
@@ -301,7 +322,8 @@ private:
 
 } // namespace
 
-std::vector<std::string> run_trial(std::uint64_t seed, const std::string& folder, const std::function<void(const std::string&)>& tell) {
+std::vector<std::string> run_trial(std::uint64_t seed, const std::string& folder,
+                                   const std::function<void(const std::string&)>& tell) {
     trial game(seed, folder);
     game.prepare(seed);
     tell(game.story());

@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "events/big/big_event_params.h"
 #include "foundation/data/serializer.h"
+#include "foundation/data/value_range.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
 
@@ -23,7 +24,11 @@ void read_remote(bool& field, const char* key) {
     field = remote_config::get_bool_value(key);
 }
 void read_remote(std::int64_t& field, const char* key) {
-    field = remote_config::get_long_value(key);
+    std::int64_t value = remote_config::get_long_value(key);
+    if (value_range::limit_all(value, value_range::c_small_limit))
+        debug::error("the remote value of {} is out of range; its default is used", key);
+    else
+        field = value;
 }
 void read_remote(std::string& field, const char* key) {
     field = remote_config::get_string_value(key);
@@ -47,7 +52,9 @@ std::optional<Record> try_parse(const std::string& text) {
         tree.drop_null_members();
         if constexpr (std::same_as<Record, okx_tasks_data>)
             respell_task_sets(tree);
-        const auto record = record_mapping::read_new<Record>(tree);
+        auto record = record_mapping::read_new<Record>(tree);
+        if (value_range::limit_all(record, value_range::c_small_limit))
+            throw format_error("a number is out of range");
         if constexpr (requires { record.is_valid(); })
             if (!record.is_valid())
                 return std::nullopt;

@@ -1,4 +1,5 @@
 #include "app/save/application.h"
+#include "app/save/repair.h"
 #include "app/save/stored_record.h"
 #include "app/time/network_time.h"
 #include "events/big/big_events_api.h"
@@ -46,6 +47,19 @@ std::optional<Document> read_legacy(const std::string& path) {
     }
 }
 
+/// A stored text that needed repair is kept under a side key, as it was.
+template <class Document>
+Document repaired(Document document, const std::string& key) {
+    if (!repair(document))
+        return document;
+    debug::error("{} held impossible values and has been repaired", key);
+    if (stored_record::exists(key)) {
+        platform::preferences().set_string(key + "_before_repair", platform::preferences().get_string(key));
+        stored_record::save(key, document);
+    }
+    return document;
+}
+
 /// Where a document may be found, and the flags that tell how hard it was.
 struct document_sources {
     const char* name;
@@ -68,12 +82,12 @@ std::variant<Document, load_failure> load_document(const document_sources& from)
     if (!is_stored && !std::filesystem::exists(from.legacy_file, ignored))
         return load_failure{};
     if (auto document = is_stored ? stored_record::load<Document>(from.key) : read_legacy<Document>(from.legacy_file))
-        return std::move(*document);
+        return repaired(std::move(*document), from.key);
 
     debug::error("{}_corrupted0", from.name);
     from.tried_backup = true;
     if (auto document = read_legacy<Document>(from.legacy_backup))
-        return std::move(*document);
+        return repaired(std::move(*document), from.key);
     debug::error("{}_corrupted1", from.name);
     from.corrupted = true;
     return load_failure{.had_a_save = true};
@@ -83,7 +97,7 @@ std::variant<Document, load_failure> load_document(const document_sources& from)
 
 system_data system_data::load() {
     if (auto stored = stored_record::load<system_data>(c_system_key))
-        return std::move(*stored);
+        return repaired(std::move(*stored), c_system_key);
     system_data fresh;
     for (const auto& [code, language] : c_device_languages)
         if (code == platform::device::language())

@@ -2,6 +2,7 @@
 
 #include "events/leaderboard/leaderboard_models.h"
 #include "foundation/data/serializer.h"
+#include "foundation/data/value_range.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/math.h"
 
@@ -10,6 +11,15 @@
 #include <utility>
 
 namespace tavrun::leaderboard {
+namespace {
+
+/// A saved rival can have any traits.
+int score_sum(int score, int gained) {
+    constexpr std::int64_t c_limit = orvanta::value_range::c_small_limit;
+    return static_cast<int>(std::clamp(std::int64_t{score} + gained, -c_limit, c_limit));
+}
+
+} // namespace
 
 void leaderboard::place_player(std::span<const leaderboard_actor_state> rivals, int player_score) {
     const auto first_beaten = [&](int leaderboard_actor_state::* score) {
@@ -76,7 +86,7 @@ void leaderboard_generator::prepare_actors() {
     for (leaderboard_actor_state& actor : m_state.m_actor_states) {
         actor.m_final_score = actor.m_current_score;
         if (const auto* profile = profile_of(actor))
-            actor.m_final_score += score_until(actor, *profile, end_time());
+            actor.m_final_score = score_sum(actor.m_current_score, score_until(actor, *profile, end_time()));
         else
             ++orphans;
     }
@@ -112,8 +122,8 @@ void leaderboard_generator::process(int player_score, double now) {
         const int step = score_until(actor, *profile, now);
         if (step < profile->m_minimum_score_step)
             continue;
-        actor.m_final_score = actor.m_current_score + score_until(actor, *profile, end_time());
-        actor.m_current_score += step;
+        actor.m_final_score = score_sum(actor.m_current_score, score_until(actor, *profile, end_time()));
+        actor.m_current_score = score_sum(actor.m_current_score, step);
         actor.m_last_processing_time = now;
     }
     m_state.m_last_update_time = now;

@@ -45,20 +45,11 @@ void report_damaged_documents() {
             analytics::log_event(name);
 }
 
-/// Older versions counted "no multiplier" as 1, and kept no prices in the document.
+/// Older versions counted "no multiplier" as 1.
 void repair_old_world() {
     world_data& world = application::world();
     if (world.permanent_multipliers == 1)
         world.permanent_multipliers = 0;
-    const auto& table = logic::current().m_disasters;
-    for (std::size_t index = 0; index < table.size(); ++index) {
-        world_data::business_desc& business = world.businesses.at(index);
-        if (business.coefficient > 0)
-            continue;
-        business.initial_cost = table[index].cost;
-        business.coefficient = table[index].coefficient;
-        business.max_level_reached = business.level;
-    }
 }
 
 void greet_player() {

@@ -2,6 +2,7 @@
 
 #include "app/save/application.h"
 #include "app/save/stored_record.h"
+#include "foundation/data/value_range.h"
 #include "foundation/util/debug.h"
 
 #include <algorithm>
@@ -23,7 +24,10 @@ const Row* find_first(const std::vector<Row>& rows, Key Row::* key, const Key& w
 
 smart_offers_data_provider::smart_offers_data_provider(smart_offers_model model)
     : m_model(std::move(model)),
-      m_state(stored_record::load<smart_offers_state>(c_save_key).value_or(smart_offers_state{})) {}
+      m_state(stored_record::load<smart_offers_state>(c_save_key).value_or(smart_offers_state{})) {
+    if (value_range::limit_all(m_state, value_range::c_large_limit))
+        debug::error("{} held impossible values and has been repaired", c_save_key);
+}
 
 void smart_offers_data_provider::save_state() const {
     stored_record::save(c_save_key, m_state);
