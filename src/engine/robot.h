@@ -22,6 +22,10 @@ struct control {
 std::vector<control> controls();
 /// The texts that are on the screen, also those that a popup dims.
 std::vector<std::string> texts();
+/// Those among them that do not fit: elided, larger than their label, or over the window's edge.
+std::vector<std::string> cut_texts();
+/// The paths of the templates that have an instance on the screen.
+std::vector<std::string> templates();
 
 void press(vec2 point);
 void move(vec2 point);

@@ -41,4 +41,7 @@ public:
     ~game_driver() { runtime().set_focus(false); }
 };
 
+/// --size, for the tools that play without a window.
+platform::option size_option(engine::runtime_options& chosen);
+
 } // namespace playtest

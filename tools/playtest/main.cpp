@@ -129,17 +129,7 @@ std::vector<platform::option> own_options(engine::runtime_options& chosen) {
          }},
         {"--seed", "N", "of the random source",
          [&](const std::string& value) { return (chosen.seed = strings::to_integer(value)).has_value(); }},
-        {"--size", "WxH", "of the window, as 540x960",
-         [&](const std::string& value) {
-             const auto side = [](const std::string& text) {
-                 return static_cast<int>(std::clamp<std::int64_t>(strings::to_integer(text).value_or(0), 0, 8193));
-             };
-             const auto sides = strings::split(value, "x");
-             chosen.width = side(sides.front());
-             chosen.height = side(sides.back());
-             return sides.size() == 2 && std::min(chosen.width, chosen.height) > 0 &&
-                    std::max(chosen.width, chosen.height) <= 8192;
-         }},
+        playtest::size_option(chosen),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "engine/robot.h"
 
 #include "engine/qt/items.h"
+#include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
 
 #include <QPointingDevice>
@@ -75,6 +76,19 @@ std::vector<std::string> texts_below(QQuickItem* root) {
     return found;
 }
 
+bool is_cut(const detail::text_item& label) {
+    // A line's box is somewhat higher than its letters.
+    const qreal spare_height = label.font().pixelSize() / 2.0;
+    if (label.truncated() || label.contentWidth() > label.width() + 2 ||
+        label.contentHeight() > label.height() + spare_height)
+        return true;
+    for (const QQuickItem* above = label.parentItem(); above; above = above->parentItem())
+        if (above->property("sideways").toBool())
+            return false;
+    const QRectF letters = label.mapRectToScene(label.boundingRect());
+    return letters.left() < -1 || letters.right() > window()->width() + 1;
+}
+
 bool is_control(QQuickItem* item) {
     if (const auto* area = qobject_cast<touch_area*>(item))
         return area->interactable && (!area->blocker || area->on_click.size() + area->on_pointer.size() > 0);
@@ -127,6 +141,30 @@ std::vector<control> controls() {
 std::vector<std::string> texts() {
     stage::current().polish();
     return texts_below(stage::current().canvas());
+}
+
+std::vector<std::string> cut_texts() {
+    stage::current().polish();
+    std::vector<std::string> found;
+    detail::visit_items(stage::current().canvas(), [&](QQuickItem* item) {
+        const auto* label = qobject_cast<detail::text_item*>(item);
+        if (label && is_shown(*item) && !label->readable_text().trimmed().isEmpty() && is_cut(*label))
+            found.push_back(label->readable_text().toStdString());
+        return is_shown(*item);
+    });
+    return found;
+}
+
+std::vector<std::string> templates() {
+    std::vector<std::string> found;
+    detail::visit_items(stage::current().canvas(), [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return false;
+        if (const std::string& path = detail::node_access::state(detail::node_of(item))->template_path; !path.empty())
+            found.push_back(path);
+        return true;
+    });
+    return found;
 }
 
 void press(vec2 point) {

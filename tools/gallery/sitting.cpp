@@ -1,0 +1,193 @@
+#include "gallery/gallery.h"
+
+#include "app/save/application.h"
+#include "app/startup/launch.h"
+#include "app/startup/loading_screen.h"
+#include "app/startup/startup_screen.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/scenes.h"
+#include "online/social_service.h"
+#include "screens/main/disasters_controller.h"
+#include "screens/meta/tutorial/tutorial.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace gallery {
+namespace {
+
+using namespace orvanta;
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr double c_patience_seconds = 60;
+
+std::string write_merged(const std::string& file, json base, std::string_view changes) {
+    base.merge_patch(json::parse(changes));
+    std::ofstream(file) << base;
+    return file;
+}
+
+/// Seven businesses, most of them managed, and energy for a little more.
+void build_up_world() {
+    logic& rules = logic::current();
+    const int owned = std::min(7, static_cast<int>(rules.m_disasters.size()) - 1);
+    for (int index = 0; index < owned; ++index) {
+        application::world().money = rules.get_biggest_number();
+        rules.activate(index);
+        rules.upgrade_num(index, 16 * (owned - index) + index, true);
+        if (index + 2 < owned)
+            rules.hire_villain(rules.m_villains.at(index));
+    }
+    world_data& world = application::world();
+    world.money = rules.get_price_of_upgrade(owned - 2, 1) * 4.2716;
+    world.session_money = world.total_money = world.lifetime_money = world.money * 7351;
+}
+
+} // namespace
+
+sitting::sitting(setup chosen) : m_setup(std::move(chosen)), m_folder(fs::temp_directory_path() / "orvanta_gallery_XXXXXX") {
+    if (!mkdtemp(m_folder.data()))
+        throw platform::start_failure("cannot make a temporary folder");
+    make_player();
+    quit();
+    m_saved_at = m_setup.engine.date;
+    fs::rename(m_folder + "/run", m_folder + "/player");
+}
+
+sitting::~sitting() {
+    m_driver.reset();
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+}
+
+void sitting::make_player() {
+    forget_player();
+    tutorial::instance()->stop();
+    common_data& common = application::common();
+    common.investors_tutorial = common.event_tutorial = common.social_tutorial = false;
+    common.tutorial_step = tutorial::event_done;
+    common.tutorial_basic_event_start_time = network_time::now_seconds() - 30 * helpers::c_day;
+    common.unlocked_worlds = {0, 1};
+    build_up_world();
+    common.gold = 1250;
+    common.cryptocoins = 184;
+    common.megatokens = 12;
+    common.quick_warps_available = 3;
+    common.time_warps_1d = 2;
+    application::world().investors = 2340;
+    application::world().num_investor_claims = common.num_investor_claims = 2;
+    for (const char* manager : {"VN_0", "VN_1", "VN_3"})
+        social_service::instance().notify_manager_bought(0, manager);
+
+    // Every sitting then takes place during a core event.
+    const engine::date_time now = network_time::instance().get_time();
+    if (const auto next = logic::get_future_event(now, logic::current().build_events_schedule_around_date(now)))
+        away(std::chrono::duration<double>(next->start_time - now).count() + 5 * helpers::c_hour);
+    relaunch();
+}
+
+void sitting::forget_player() {
+    quit();
+    fs::remove_all(m_folder + "/run");
+    relaunch();
+    application::system().language.set(m_setup.language);
+    application::system().save();
+}
+
+void sitting::quit() {
+    if (!m_driver)
+        return;
+    m_driver->runtime().set_focus(false);
+    m_setup.engine.date = engine::clock::utc_now();
+    m_driver.reset();
+}
+
+void sitting::reset() {
+    quit();
+    fs::remove_all(m_folder + "/run");
+    fs::copy(m_folder + "/player", m_folder + "/run");
+    m_setup.engine.date = m_saved_at;
+    relaunch();
+}
+
+void sitting::launch(std::string_view remote_values, std::string_view settings, bool offline) {
+    quit();
+    m_driver.emplace(m_setup.engine);
+    const json shipped = json::parse(engine::resources::text("data/remote_config").value());
+    orvanta::launch({.data_dir = m_folder + "/run",
+                     .settings_file = write_merged(m_folder + "/settings.json", json::object(), settings),
+                     .remote_config_file = write_merged(m_folder + "/remote.json", shipped, remote_values),
+                     .offline = offline});
+    m_driver->step();
+}
+
+void sitting::relaunch(std::string_view remote_values, std::string_view settings) {
+    launch(remote_values, settings);
+    run_until([] { return !startup_screen::instance(); });
+    close_popups();
+}
+
+void sitting::enter_world(int world_index) {
+    open(application::instance().change_world(world_index, true), 0.1);
+    run_until([] { return disasters_controller::instance() && !loading_screen::instance(); });
+    close_popups();
+    build_up_world();
+    run(6);
+    close_popups();
+}
+
+void sitting::close_popups() {
+    run_until([this] {
+        run(0.7);
+        for (const char* way_out : {"m_close", "m_continue_button", "m_ok", "m_background"}) {
+            if (const auto control = playtest::driver::find(way_out)) {
+                m_driver->tap(control->point);
+                return false;
+            }
+        }
+        return disasters_controller::instance()->is_main_screen_only();
+    });
+}
+
+void sitting::run_until(const std::function<bool()>& condition) {
+    for (const double end = engine::clock::real_time() + c_patience_seconds; !condition(); m_driver->step()) {
+        if (engine::clock::real_time() < end)
+            continue;
+        std::string complaint = "waited in vain among:";
+        for (const auto& control : engine::robot::controls())
+            complaint += " " + control.name;
+        throw std::runtime_error(complaint);
+    }
+}
+
+void sitting::tap(std::string_view path) {
+    run_until([&] { return playtest::driver::find(path).has_value(); });
+    run(0.3);
+    m_driver->tap(playtest::driver::find(path).value().point);
+    run(1);
+}
+
+void sitting::scroll(std::string_view path, float progress) {
+    engine::scroll_view(engine::scenes::current_root().child(path)).set_progress(progress);
+    run(0.5);
+}
+
+std::vector<std::string> present(sitting& game, const exhibit& shown) {
+    engine::log::guarded(shown.name, [&] {
+        game.reset();
+        shown.arrange(game);
+    });
+    std::vector<std::string> flaws = engine::log::take_faults();
+    for (const std::string& text : engine::robot::cut_texts())
+        flaws.push_back("does not fit: " + text);
+    return flaws;
+}
+
+} // namespace gallery
