@@ -145,7 +145,7 @@ void sitting::enter_world(int world_index) {
 
 void sitting::close_popups() {
     run_until([this] {
-        run(0.7);
+        run(1.5);
         for (const char* way_out : {"m_close", "m_continue_button", "m_ok", "m_background"}) {
             if (const auto control = playtest::driver::find(way_out)) {
                 m_driver->tap(control->point);
