@@ -24,7 +24,7 @@ public:
 private:
     void on_update() override {
         const std::string price = price_of(m_product_id);
-        engine::label(self()).set_text(price);
+        engine::label(self()).set_text(price.empty() ? "…" : price);
         set_enabled(price.empty());
     }
 

@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 
+#include "app/context/context.h"
 #include "app/save/application.h"
 #include "app/startup/loading_screen.h"
 #include "app/time/network_time.h"
@@ -153,10 +154,13 @@ step worlds_at(adventures_tab tab) {
 }
 
 std::vector<exhibit> start_up() {
+    const step ask_for_consent = [](sitting& game) { game.launch("{}", R"({"stand_ins": {"consent": {"required": true}}})"); game.run(1); };
     return {
-        {"boot", [](sitting& game) { game.launch("{}", "{}"); }},
+        {"boot", [](sitting& game) { game.launch("{}", R"({"stand_ins": {"online_services": {"delay": 60}}})"); game.run(1); }},
         {"boot_offline", [](sitting& game) { game.launch("{}", "{}", true); game.run(1); }},
-        {"terms", [](sitting& game) { game.launch("{}", R"({"stand_ins": {"consent": {"required": true}}})"); game.run(1); }},
+        {"terms", ask_for_consent},
+        {"consent_stand_in", ask_for_consent + tap("m_accept")},
+        {"save_warning", [](sitting& game) { engine::instantiate("ui/startup/save_warning", engine::scenes::lasting_root()); game.run(1); }},
         {"loading", [](sitting& game) {
              game.open(application::instance().change_world(1, true), 0);
              game.run_until([] { return engine::scenes::current_name() == "loading"; });
@@ -253,20 +257,24 @@ std::vector<exhibit> meta_screens() {
 }
 
 std::vector<exhibit> shop() {
+    const step store_down = [](sitting& game) { game.relaunch("{}", R"({"stand_ins": {"store": {"delay": 9999}}})"); };
+    // The catalogue does not hold it at present.
+    const step list_first_purchase = [](sitting&) { context::current().find_purchase("com.pellwyn.orvanta.pack1")->m_id = first_time_buyer_special_offer_controller::c_product_id; };
     std::vector<exhibit> all{
         {"shop", offers_on_sale(2) + shop_at(shop_section::top)},
-        {"shop_passes", shop_at(shop_section::top) + scroll("m_panels/m_scroll_rect", 0.2f)},
-        {"shop_warps", shop_at(shop_section::list_time_warps)},
-        {"shop_multipliers", shop_at(shop_section::list_multipliers)},
+        {"shop_warps", shop_at(shop_section::top) + scroll("m_panels/m_scroll_rect", 0.27f)},
+        {"shop_boosters", shop_at(shop_section::top) + scroll("m_panels/m_scroll_rect", 0.58f)},
+        {"shop_passes", shop_at(shop_section::top) + scroll("m_panels/m_scroll_rect", 1)},
         {"shop_gold", shop_at(shop_section::list_golds)},
         {"gold_packs", show_and_wait<shop_controller>()},
-        {"store_down", step([](sitting& game) { game.relaunch("{}", R"({"stand_ins": {"store": {"delay": 9999}}})"); }) + show_and_wait<shop_controller>()},
+        {"store_down", store_down + show_and_wait<shop_controller>()},
+        {"store_down_cover", store_down + spawn<purchase_availability>([](purchase_availability&) {})},
         {"store_stand_in", [](sitting& game) { game.open(purchasing::buy_product("com.pellwyn.orvanta.pile")); }},
         {"no_ads_pass", show_and_wait<permanent_no_ads_pass_controller>()},
         {"offer_special", offers_on_sale(1) + show_and_wait<special_offer_controller>()},
         {"offer_progressive", offers_on_sale(-1) + show_and_wait<progressive_special_offer_controller>()},
         {"offer_investors", offers_on_sale(1) + show_and_wait<investors_power_pack_offer_controller>()},
-        {"offer_first_purchase", offers_on_sale(1) + show_and_wait<first_time_buyer_special_offer_controller>()},
+        {"offer_first_purchase", offers_on_sale(1) + list_first_purchase + show_and_wait<first_time_buyer_special_offer_controller>()},
         {"offer_warps", show_and_wait<warps_controller>()},
     };
     for (const auto& [name, type] : {std::pair{"standard", smart_offer_type::standard}, {"one_plus_one", smart_offer_type::one_plus_one}, {"triple", smart_offer_type::tripple}}) {
@@ -285,7 +293,7 @@ std::vector<exhibit> core_events() {
         {"event_goals", in_event() + show<event_controller>(tab::tab_goals)},
         {"event_new_goals", in_event() + show_and_wait<refresh_goals_controller>([] {})},
         {"event_leaderboard_welcome", in_event() + show_and_wait<leaderboard_welcome_controller>()},
-        {"event_leaderboard", in_event() + show<event_controller>(tab::tab_leaderboard)},
+        {"event_leaderboard", in_event() + tap("m_goals") + tap("m_claim_button") + show<event_controller>(tab::tab_leaderboard)},
         {"event_tiers", in_event() + show<event_controller>(tab::tab_rewards)},
         {"event_tier", in_event() + show_and_wait<tier_reward_view_controller>(1, 11)},
         {"event_shop", in_event() + shop_at(shop_section::top)},

@@ -10,6 +10,8 @@ TouchArea {
     property alias key: caption.key
     property alias text: caption.text
     property alias textSize: caption.size
+    // Captions are in capitals, unless they are names.
+    property bool capitals: true
     property alias icon: icon.source
     property alias iconSize: icon.size
     property alias radius: gloss.radius
@@ -48,6 +50,7 @@ TouchArea {
                 wrapMode: Text.WordWrap
                 fontSizeMode: Text.Fit
                 maximumLineCount: 2
+                font.capitalization: button.capitals ? Font.AllUppercase : Font.MixedCase
                 color: button.ink
 
                 TextMetrics { id: ruler; font: caption.font; text: caption.text }

@@ -15,6 +15,7 @@ TouchArea {
     property bool fleeting: false
     // The count goes into a badge, and the caption stays.
     property bool counted: false
+    property bool twoLines: false
     readonly property color rim: lit ? Theme.green : accent
 
     width: 150
@@ -30,7 +31,7 @@ TouchArea {
         Card {
             id: disc
             anchors.horizontalCenter: parent.horizontalCenter
-            y: button.pressed ? 14 : 10
+            y: (button.twoLines ? -8 : 10) + (button.pressed ? 4 : 0)
             width: 120
             height: 120
             radius: 60
@@ -60,9 +61,10 @@ TouchArea {
         Well {
             visible: caption.text !== "" || timer.text !== ""
             x: 5
-            y: 114
+            y: 158 - height
             width: parent.width - 10
-            height: 44
+            height: button.twoLines ? 62 : 44
+            radius: 22
             border.width: 2
             border.color: button.rim
 
@@ -76,6 +78,9 @@ TouchArea {
                 centered: true
                 size: Theme.tiny
                 minimumPixelSize: 18
+                wrapMode: button.twoLines ? Text.Wrap : Text.NoWrap
+                fontSizeMode: Text.Fit
+                lineHeight: button.twoLines ? 0.85 : 1
             }
         }
         Rectangle {

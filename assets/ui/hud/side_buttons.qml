@@ -60,5 +60,5 @@ Item {
             SideButton { objectName: "m_cross_promo"; icon: "art/icons/sparkle"; key: "SIDE_PROMO"; accent: Theme.violet }
         }
     }
-    SideButton { id: runAll; objectName: "m_run_all"; y: parent.height - height; accent: Theme.gold; counted: true }
+    SideButton { id: runAll; objectName: "m_run_all"; y: parent.height - height; accent: Theme.gold; counted: true; twoLines: true }
 }

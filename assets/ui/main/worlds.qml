@@ -70,6 +70,7 @@ Panel {
                         Heading { id: kind; objectName: "m_event_type_title"; anchors.centerIn: parent; size: Theme.small }
                     }
                     Row {
+                        y: -18
                         spacing: 40
 
                         PriceTag { objectName: "m_rewards_text"; icon: "art/icons/gift"; size: 40; color: Theme.text }
@@ -79,8 +80,8 @@ Panel {
                             PriceTag { objectName: "m_rank_text"; icon: "art/icons/leaderboard"; size: 40; color: Theme.text }
                         }
                     }
-                    Figure { objectName: "m_time_text"; y: 50; width: parent.width; size: Theme.small; color: Theme.gold }
-                    Button { objectName: "m_open_button"; y: 94; width: parent.width; height: Theme.touch; key: "WORLD_ENTER" }
+                    Figure { objectName: "m_time_text"; y: 38; width: parent.width; size: Theme.small; color: Theme.gold }
+                    Button { objectName: "m_open_button"; y: 98; width: parent.width; height: Theme.touch; key: "WORLD_ENTER" }
                 }
             }
         }

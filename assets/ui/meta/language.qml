@@ -17,6 +17,7 @@ Popup {
                 property bool current: false
 
                 width: 392
+                capitals: false
                 tone: current ? "violet" : "blue"
                 icon: current ? "art/icons/check" : ""
                 iconSize: 52

@@ -23,7 +23,7 @@ Popup {
             SwitchRow { name: "m_scientific_notation"; icon: "art/icons/numbers"; key: "SETTINGS_SCIENTIFIC" }
         }
     }
-    Button { objectName: "m_language_button"; width: parent.width; tone: "violet"; icon: "art/icons/language"; key: "CURRENT_LANGUAGE" }
+    Button { objectName: "m_language_button"; width: parent.width; tone: "violet"; capitals: false; icon: "art/icons/language"; key: "CURRENT_LANGUAGE" }
     Row {
         spacing: Theme.gap
 

@@ -17,7 +17,7 @@ Popup {
         height: 230
 
         BuyButton { anchors.horizontalCenter: parent.horizontalCenter; y: 60; height: 170; tone: "green" }
-        Discount { x: parent.width - width; y: 8; scale: 0.8 }
+        Discount { x: parent.width - width; y: -10; scale: 0.8 }
     }
     Countdown { anchors.horizontalCenter: parent.horizontalCenter }
 }

@@ -38,8 +38,7 @@ void new_shop_group::add_item(subscriptions& set, const gold_pack& pack, bool wi
     const engine::node tile = engine::instantiate("ui/shop/gold_pack", self());
     tile.set_name(helpers::get_product_name_only(id));
     engine::image(tile.child("m_product_image")).set_source(pack.picture);
-    engine::label(tile.child("m_amount_text"))
-        .set_text(fmt::format("{}\n{}", product->m_amount, localization::localize("MIND_CRYSTALS")));
+    engine::label(tile.child("m_amount_text")).set_text(std::to_string(product->m_amount));
     tile.child("m_popular_game_object").set_active(with_badge && pack.badge == gold_pack::mark::popular);
     tile.child("m_best_value_game_object").set_active(with_badge && pack.badge == gold_pack::mark::best_value);
 

@@ -25,11 +25,7 @@ def days_warp(days, header, sand):
 
 
 def multiplier(paint, points, text=None):
-    sign = (
-        figures(text, 64, 64, 3.7 / (len(text) + 0.6))
-        if text
-        else [figures("x", 47, 62, 1.5), place(78, 62, 0.42, arrow("white"))]
-    )
+    sign = figures(text, 64, 64, 3.7 / (len(text) + 0.6)) if text else figures("x", 64, 59, 2.6)
     return [
         star(64, 64, 61, "gold", points=points, waist=0.78),
         circle(64, 64, 42, paint, 3.4),
