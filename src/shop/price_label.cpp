@@ -24,7 +24,8 @@ public:
 private:
     void on_update() override {
         const std::string price = price_of(m_product_id);
-        engine::label(self()).set_text(price.empty() ? "…" : price);
+        const bool is_awaited = price.empty() && context::current().find_purchase(m_product_id);
+        engine::label(self()).set_text(is_awaited ? "…" : price);
         set_enabled(price.empty());
     }
 

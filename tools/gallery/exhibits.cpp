@@ -37,6 +37,7 @@
 #include "shop/shop_controller.h"
 #include "shop/smart_offers/smart_offers_api.h"
 #include "shop/window/boost_for_crystals.h"
+#include "shop/window/pass_rows.h"
 #include "shop/window/permanent_no_ads_pass.h"
 
 #include <algorithm>
@@ -109,9 +110,10 @@ step midway() {
 }
 
 template <class Widget>
-step spawn(std::function<void(Widget&)> fill) {
-    return [fill = std::move(fill)](sitting& game) {
-        fill(*engine::spawn<Widget>(Widget::c_template, engine::scenes::current_root().child("m_layer_1")));
+step spawn(std::function<void(Widget&)> fill, auto... arguments) {
+    return [=](sitting& game) {
+        fill(*engine::spawn<Widget>(Widget::c_template, engine::scenes::current_root().child("m_layer_1"),
+                                    arguments...));
         game.run(1);
     };
 }
@@ -133,7 +135,8 @@ step smart_offer_on_sale(smart_offer_type type) {
         smart_offers::smart_offers_data_provider stored(model);
         stored.state() = {.is_initialized = true,
                           .runtime_state = smart_offers::smart_offers_runtime_state::active,
-                          .active_offer_state = {{.id = offer.id, .type = type, .expiration_time = network_time::now_seconds() + 47'000}}};
+                          .active_offer_state = {
+                              {.id = offer.id, .type = type, .expiration_time = network_time::now_seconds() + 47'000}}};
         stored.save_state();
         game.relaunch(c_smart_offers_on);
     };
@@ -154,20 +157,44 @@ step worlds_at(adventures_tab tab) {
 }
 
 std::vector<exhibit> start_up() {
-    const step ask_for_consent = [](sitting& game) { game.launch("{}", R"({"stand_ins": {"consent": {"required": true}}})"); game.run(1); };
+    const step ask_for_consent = [](sitting& game) {
+        game.launch("{}", R"({"stand_ins": {"consent": {"required": true}}})");
+        game.run(1);
+    };
     return {
-        {"boot", [](sitting& game) { game.launch("{}", R"({"stand_ins": {"online_services": {"delay": 60}}})"); game.run(1); }},
-        {"boot_offline", [](sitting& game) { game.launch("{}", "{}", true); game.run(1); }},
+        {"boot",
+         [](sitting& game) {
+             game.launch("{}", R"({"stand_ins": {"online_services": {"delay": 60}}})");
+             game.run(1);
+         }},
+        {"boot_offline",
+         [](sitting& game) {
+             game.launch("{}", "{}", true);
+             game.run(1);
+         }},
         {"terms", ask_for_consent},
         {"consent_stand_in", ask_for_consent + tap("m_accept")},
-        {"save_warning", [](sitting& game) { engine::instantiate("ui/startup/save_warning", engine::scenes::lasting_root()); game.run(1); }},
-        {"loading", [](sitting& game) {
+        {"save_warning",
+         [](sitting& game) {
+             engine::instantiate("ui/startup/save_warning", engine::scenes::lasting_root());
+             game.run(1);
+         }},
+        {"loading",
+         [](sitting& game) {
              game.open(application::instance().change_world(1, true), 0);
              game.run_until([] { return engine::scenes::current_name() == "loading"; });
          }},
         {"loading_indicator", spawn<loading_indicator>(&loading_indicator::show)},
-        {"no_connection", [](sitting& game) { platform::device::set_reachable(false); game.open(logic::wait_internet()); }},
-        {"tutorial", [](sitting& game) { game.forget_player(); game.run(1); }},
+        {"no_connection",
+         [](sitting& game) {
+             platform::device::set_reachable(false);
+             game.open(logic::wait_internet());
+         }},
+        {"tutorial",
+         [](sitting& game) {
+             game.forget_player();
+             game.run(1);
+         }},
     };
 }
 
@@ -177,12 +204,17 @@ std::vector<exhibit> main_screen() {
         {"main_0_end", scroll("m_businesses", 1)},
         {"main_1", in_world(1)},
         {"main_2", in_world(2)},
-        {"milestone", [](sitting& game) {
+        {"milestone",
+         [](sitting& game) {
              const int level = application::world().businesses[6].level;
              logic::current().upgrade_num(6, logic::current().get_next(6, level) - level, true);
              game.run(1);
          }},
-        {"time_away", [](sitting& game) { game.away(27'720); game.run(2); }},
+        {"time_away",
+         [](sitting& game) {
+             game.away(27'720);
+             game.run(2);
+         }},
         {"upgrades", tap("m_upgrades_button")},
         {"upgrades_investors", show<upgrades_controller>(false, upgrades_controller::tab_name::tab_dark_energy)},
         {"upgrades_crystals", show<upgrades_controller>(false, upgrades_controller::tab_name::tab_crystals)},
@@ -251,7 +283,8 @@ std::vector<exhibit> meta_screens() {
         {"ad_opening", show<ad_opening_message_controller>(true)},
         {"ad_not_loaded", show<ad_not_loaded_message_controller>()},
         {"ad_stand_in", [](sitting& game) { game.open(ads::instance().watch_rewarded("x2 soft")); }},
-        {"free_reward", step([](sitting&) { application::common().free_reward_amount = 2; }) + show_and_wait<free_reward_controller>()},
+        {"free_reward", step([](sitting&) { application::common().free_reward_amount = 2; }) +
+                            show_and_wait<free_reward_controller>()},
         {"investors_bonus", show_and_wait<ads_investors_bonus_controller>()},
     };
 }
@@ -259,7 +292,10 @@ std::vector<exhibit> meta_screens() {
 std::vector<exhibit> shop() {
     const step store_down = [](sitting& game) { game.relaunch("{}", R"({"stand_ins": {"store": {"delay": 9999}}})"); };
     // The catalogue does not hold it at present.
-    const step list_first_purchase = [](sitting&) { context::current().find_purchase("com.pellwyn.orvanta.pack1")->m_id = first_time_buyer_special_offer_controller::c_product_id; };
+    const step list_first_purchase = [](sitting&) {
+        context::current().find_purchase("com.pellwyn.orvanta.pack1")->m_id =
+            first_time_buyer_special_offer_controller::c_product_id;
+    };
     std::vector<exhibit> all{
         {"shop", offers_on_sale(2) + shop_at(shop_section::top)},
         {"shop_warps", shop_at(shop_section::top) + scroll("m_panels/m_scroll_rect", 0.27f)},
@@ -270,15 +306,21 @@ std::vector<exhibit> shop() {
         {"store_down", store_down + show_and_wait<shop_controller>()},
         {"store_down_cover", store_down + spawn<purchase_availability>([](purchase_availability&) {})},
         {"store_stand_in", [](sitting& game) { game.open(purchasing::buy_product("com.pellwyn.orvanta.pile")); }},
+        {"ad_removal_button",
+         with(R"({"no_ads_pass_perm": null})") + spawn<ad_removal_pass_button_controller>([](auto&) {}, "gallery")},
         {"no_ads_pass", show_and_wait<permanent_no_ads_pass_controller>()},
         {"offer_special", offers_on_sale(1) + show_and_wait<special_offer_controller>()},
         {"offer_progressive", offers_on_sale(-1) + show_and_wait<progressive_special_offer_controller>()},
         {"offer_investors", offers_on_sale(1) + show_and_wait<investors_power_pack_offer_controller>()},
-        {"offer_first_purchase", offers_on_sale(1) + list_first_purchase + show_and_wait<first_time_buyer_special_offer_controller>()},
+        {"offer_first_purchase",
+         offers_on_sale(1) + list_first_purchase + show_and_wait<first_time_buyer_special_offer_controller>()},
         {"offer_warps", show_and_wait<warps_controller>()},
     };
-    for (const auto& [name, type] : {std::pair{"standard", smart_offer_type::standard}, {"one_plus_one", smart_offer_type::one_plus_one}, {"triple", smart_offer_type::tripple}}) {
-        all.push_back({std::string("offer_") + name, smart_offer_on_sale(type) + tap("m_smart_offer") + step([](sitting& game) { game.run(2); })});
+    for (const auto& [name, type] : {std::pair{"standard", smart_offer_type::standard},
+                                     {"one_plus_one", smart_offer_type::one_plus_one},
+                                     {"triple", smart_offer_type::tripple}}) {
+        all.push_back({std::string("offer_") + name,
+                       smart_offer_on_sale(type) + tap("m_smart_offer") + step([](sitting& game) { game.run(2); })});
         all.push_back({std::string("shop_") + name, smart_offer_on_sale(type) + shop_at(shop_section::top)});
     }
     return all;
@@ -293,7 +335,8 @@ std::vector<exhibit> core_events() {
         {"event_goals", in_event() + show<event_controller>(tab::tab_goals)},
         {"event_new_goals", in_event() + show_and_wait<refresh_goals_controller>([] {})},
         {"event_leaderboard_welcome", in_event() + show_and_wait<leaderboard_welcome_controller>()},
-        {"event_leaderboard", in_event() + tap("m_goals") + tap("m_claim_button") + show<event_controller>(tab::tab_leaderboard)},
+        {"event_leaderboard",
+         in_event() + tap("m_goals") + tap("m_claim_button") + show<event_controller>(tab::tab_leaderboard)},
         {"event_tiers", in_event() + show<event_controller>(tab::tab_rewards)},
         {"event_tier", in_event() + show_and_wait<tier_reward_view_controller>(1, 11)},
         {"event_shop", in_event() + shop_at(shop_section::top)},

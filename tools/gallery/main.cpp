@@ -47,10 +47,14 @@ int main(int argc, char** argv) {
     std::string folder = "gallery";
     std::string only;
     std::vector<platform::option> options{
-        {"--out", "DIR", "for the pictures (default: gallery)", [&](const std::string& value) { return !(folder = value).empty(); }},
-        {"--language", "NAME", "a column of the text files, as german", [&](const std::string& value) { return choose_language(value, chosen.language); }},
+        {"--out", "DIR", "for the pictures (default: gallery)",
+         [&](const std::string& value) { return !(folder = value).empty(); }},
+        {"--language", "NAME", "a column of the text files, as german",
+         [&](const std::string& value) { return choose_language(value, chosen.language); }},
         playtest::size_option(chosen.engine),
-        {"--only", "PREFIX", "only the pictures whose names begin so", [&](const std::string& value) { return !(only = value).empty(); }},
+        {"--only", "PREFIX", "only the pictures whose names begin so",
+         [&](const std::string& value) { return !(only = value).empty(); }},
     };
-    return platform::run_program(argc, argv, std::move(options), [&](const platform::options&) { return paint(chosen, folder, only); });
+    return platform::run_program(argc, argv, std::move(options),
+                                 [&](const platform::options&) { return paint(chosen, folder, only); });
 }

@@ -52,7 +52,8 @@ void build_up_world() {
 
 } // namespace
 
-sitting::sitting(setup chosen) : m_setup(std::move(chosen)), m_folder(fs::temp_directory_path() / "orvanta_gallery_XXXXXX") {
+sitting::sitting(setup chosen)
+    : m_setup(std::move(chosen)), m_folder(fs::temp_directory_path() / "orvanta_gallery_XXXXXX") {
     if (!mkdtemp(m_folder.data()))
         throw platform::start_failure("cannot make a temporary folder");
     make_player();

@@ -67,17 +67,16 @@ game_driver::game_driver(const platform::options& game_options, engine::runtime_
 
 platform::option size_option(engine::runtime_options& chosen) {
     namespace strings = orvanta::strings;
-    return {"--size", "WxH", "of the window, as 540x960",
-         [&](const std::string& value) {
-             const auto side = [](const std::string& text) {
-                 return static_cast<int>(std::clamp<std::int64_t>(strings::to_integer(text).value_or(0), 0, 8193));
-             };
-             const auto sides = strings::split(value, "x");
-             chosen.width = side(sides.front());
-             chosen.height = side(sides.back());
-             return sides.size() == 2 && std::min(chosen.width, chosen.height) > 0 &&
-                    std::max(chosen.width, chosen.height) <= 8192;
-         }};
+    return {"--size", "WxH", "of the window, as 540x960", [&](const std::string& value) {
+                const auto side = [](const std::string& text) {
+                    return static_cast<int>(std::clamp<std::int64_t>(strings::to_integer(text).value_or(0), 0, 8193));
+                };
+                const auto sides = strings::split(value, "x");
+                chosen.width = side(sides.front());
+                chosen.height = side(sides.back());
+                return sides.size() == 2 && std::min(chosen.width, chosen.height) > 0 &&
+                       std::max(chosen.width, chosen.height) <= 8192;
+            }};
 }
 
 } // namespace playtest

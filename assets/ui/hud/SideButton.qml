@@ -76,7 +76,7 @@ TouchArea {
                 anchors.leftMargin: 8
                 anchors.rightMargin: 8
                 centered: true
-                size: Theme.tiny
+                size: button.twoLines ? 22 : Theme.tiny
                 minimumPixelSize: 18
                 wrapMode: button.twoLines ? Text.Wrap : Text.NoWrap
                 fontSizeMode: Text.Fit
