@@ -83,13 +83,27 @@ std::int64_t date_in_seconds() {
                << std::endl;
     });
     launch(chosen.game_options);
-    engine::on_commit().add([&] {
-        for (const auto& delivery : platform::store_service::instance().unconfirmed_deliveries())
-            ledger << "paid " << delivery.transaction_id << std::endl;
-    });
     random_player player(player_seed);
-    for (;;)
+    // Between a payment, its grant and its confirmation lie moments that no kill from outside would hit often enough.
+    const bool dies_in_a_purchase = player.one_in(3);
+    const bool lives_to_the_grant = player.one_in(2);
+    std::size_t purchases = 0;
+    engine::on_commit().add([&] {
+        const auto deliveries = platform::store_service::instance().unconfirmed_deliveries();
+        for (const auto& delivery : deliveries)
+            ledger << "paid " << delivery.transaction_id << std::endl;
+        const std::size_t before = std::exchange(purchases, application::common().purchases.size());
+        if (dies_in_a_purchase && is_world_ready() && !deliveries.empty() &&
+            (!lives_to_the_grant || purchases > before))
+            std::raise(SIGKILL);
+    });
+    for (;;) {
         player.act(game);
+        if (dies_in_a_purchase && player.one_in(8)) {
+            player.return_to_main_screen(game);
+            player.buy_gold(game);
+        }
+    }
 }
 
 /// One save, from kill to kill.
@@ -111,7 +125,10 @@ public:
         const bool something_was_due = settle();
         if (!something_was_due && m_settled.account != saved.account)
             throw finding(fmt::format("the start turned {} into {}", saved.account, m_settled.account));
-        if (const std::string first = m_settled.account; settle(), m_settled.account != first)
+        const std::string first = m_settled.account;
+        const bool prize_waits = m_prize_waits;
+        settle();
+        if (!prize_waits && m_settled.account != first)
             throw finding(fmt::format("a second start turned {} into {}", first, m_settled.account));
     }
 
@@ -123,7 +140,7 @@ private:
     std::string ledger_file() const { return m_scenario.game_options.data_dir + ".ledger"; }
 
     /// The moment is a random length of the ledger, so that a slow build plays as long as a quick one. Some kills
-    /// come while the game starts, and some as soon as the store has taken a payment.
+    /// come while the game starts.
     void run_victim(std::int64_t round) {
         const std::int64_t date =
             std::chrono::ceil<std::chrono::seconds>(m_scenario.engine_options.date).time_since_epoch().count();
@@ -146,17 +163,19 @@ private:
             throw finding("cannot start the game");
 
         const bool while_starting = m_dice.one_in(8);
-        const bool at_a_payment = m_dice.one_in(2);
+        int status = 0;
         std::ifstream ledger(ledger_file());
         std::string line;
         for (double frames = while_starting ? 0 : m_dice.between(1, 3000); frames > 0;) {
             if (std::getline(ledger, line)) {
-                frames =
-                    at_a_payment && line.starts_with("paid") && !m_payments.contains(line.substr(5)) ? 0 : frames - 1;
+                --frames;
                 continue;
             }
-            if (waitpid(victim, nullptr, WNOHANG) != 0)
+            if (waitpid(victim, &status, WNOHANG) != 0) {
+                if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                    return;
                 throw finding("the game ended by itself");
+            }
             ledger.clear();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
@@ -223,6 +242,7 @@ private:
             throw finding(fmt::format("{} payments, but {} purchases granted and {} waiting", m_payments.size(),
                                       application::common().purchases.size(), waiting));
         m_settled = holdings::now();
+        m_prize_waits = application::common().pending_event_world_index_to_reward != application::invalid_world_index;
         m_scenario.engine_options.date = engine::clock::utc_now();
         return is_due || !interrupted.empty() || application::world().event_final_rewarded;
     }
@@ -231,6 +251,8 @@ private:
     scenario m_scenario;
     random_player m_dice;
     holdings m_settled;
+    /// An event's prize is paid only once the popups before it have been answered.
+    bool m_prize_waits = false;
     /// Every transaction that the store has ever had on record.
     std::set<std::string> m_payments;
 };

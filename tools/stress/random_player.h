@@ -19,6 +19,8 @@ public:
     void act(playtest::driver& game);
     /// Taps its way out of whatever is open. Throws a `finding` when it cannot, or when the game then stands still.
     void return_to_main_screen(playtest::driver& game);
+    /// Does nothing unless the main screen is free.
+    void buy_gold(playtest::driver& game);
 
     bool one_in(int cases) { return m_random() % cases == 0; }
     double between(double least, double most) {
@@ -45,7 +47,6 @@ private:
     void go_away(playtest::driver& game);
     void lose_the_network(playtest::driver& game);
     void change_world(playtest::driver& game);
-    void buy_gold(playtest::driver& game);
     void strike_it_rich(playtest::driver& game);
 
     std::mt19937_64 m_random;
