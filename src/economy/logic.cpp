@@ -159,9 +159,13 @@ void logic::new_game() {
         world().businesses.push_back(new_business(index, m_disasters[index]));
 
     if (common().is_game_event()) {
-        if (const auto running = get_current_event()) {
+        if (const auto running = get_current_event(); running && running->world_index == common().world_index) {
             world().event_start_time = helpers::to_long_in_seconds(running->start_time);
             world().event_end_time = helpers::to_long_in_seconds(running->end_time);
+        } else {
+            // The event ended while its world was loading. The main screen leads back, and nothing is owed.
+            world().event_start_time = world().event_end_time = now();
+            world().event_final_rewarded = true;
         }
         social_service::instance().notify_world_opened(common().world_index);
     }

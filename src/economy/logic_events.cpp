@@ -189,7 +189,8 @@ void logic::fill_event_goal_rewards_from_config() {
 }
 
 void logic::refresh_event_goals() {
-    world().event_goals.clear();
+    // A goal may have been finished while the player was asked about the price.
+    std::erase_if(world().event_goals, [](const event_goal& goal) { return !goal.can_be_claimed(); });
     top_up_event_goals();
 }
 

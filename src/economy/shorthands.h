@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-/// What nearly every rule of the economy reads. For the source files of this folder only.
+/// What nearly every rule of the economy reads. For the source files of this folder, and for tests.
 namespace orvanta::shorthands {
 
 inline world_data& world() {

@@ -1,9 +1,9 @@
 #include "shop/price_label.h"
 
 #include "app/context/context.h"
+#include "foundation/ui/guarded_click.h"
 #include "foundation/util/debug.h"
 #include "shop/purchasing.h"
-#include "shop/window/guarded_click.h"
 
 namespace orvanta {
 namespace {

@@ -7,6 +7,10 @@
 
 namespace orvanta {
 
+void shop_controller::on_create() {
+    engine::spawn<purchase_availability>(purchase_availability::c_template, bind("m_packs"));
+}
+
 engine::task<> shop_controller::show(std::function<void()> on_close) {
     logic::current().m_changes_notifier.visited("shop");
     m_subscriptions.cancel();

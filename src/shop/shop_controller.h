@@ -18,6 +18,7 @@ public:
     engine::task<> hide(std::function<void()> on_close = {});
 
 private:
+    void on_create() override;
     engine::task<> on_buy_product(std::string product_id);
 
     engine::button m_close_button = bind("m_close");

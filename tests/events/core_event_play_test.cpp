@@ -2,11 +2,14 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "economy/shorthands.h"
 #include "events/core/event_controller.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/disasters_controller.h"
+#include "screens/main/event_settlement.h"
 #include "screens/meta/side_buttons_manager.h"
 #include "screens/meta/tutorial/tutorial.h"
+#include "shop/offers/event_offer_controller.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -19,28 +22,14 @@ namespace {
 
 constexpr int c_tutorial_event = application::tutorial_basic_event_index;
 
-world_data& world() {
-    return application::world();
-}
-
-common_data& common() {
-    return application::common();
-}
+using shorthands::common, shorthands::world;
 
 /// A player whose tutorial event has just begun.
 class playing_an_event : public testing::Test {
 protected:
-    void arrive_in(int world_index) {
-        game.run_until([&] {
-            const auto screen = disasters_controller::instance();
-            return common().world_index == world_index && screen && screen->m_game_initialized &&
-                   !application::instance().m_is_world_scene_loading;
-        });
-    }
-
     void join(int world_index) {
         game.tap("m_go_button");
-        arrive_in(world_index);
+        game.arrive_in(world_index);
         game.tap("m_ok");
     }
 
@@ -194,12 +183,50 @@ TEST_F(playing_an_event, new_goals_cost_gold_and_never_a_finished_goal) {
 
     world().event_goals[3].m_reward_points = 1;
     game.tap("m_refresh_goals_button");
+    world().event_goals[1] = {.m_type = event_goal::type::money_in_business, .m_reward_points = 2};
     game.tap("m_use_crystals_button");
     game.kill();
     game.start();
     EXPECT_EQ(common().gold, 5);
     ASSERT_EQ(world().event_goals.size(), 4u);
-    EXPECT_NE(world().event_goals[3].m_reward_points, 1);
+    EXPECT_EQ(std::ranges::count(world().event_goals, 1, &event_goal::m_reward_points), 0);
+    EXPECT_EQ(std::ranges::count(world().event_goals, 2, &event_goal::m_reward_points), 1);
+}
+
+TEST_F(playing_an_event, its_pack_is_offered_once_by_itself_and_then_sold_from_the_side_button) {
+    join(c_tutorial_event);
+    const std::int64_t special_offers = common().offer_available;
+    world().money = 1e4;
+    game.tap("business_1/m_notactive_buy_button");
+    game.tap("business_1/m_upgrade_button");
+    game.run_until([] { return is_window_shown<event_offer_controller>(); });
+    game.tap("m_close");
+    game.run(3);
+    ASSERT_FALSE(is_window_shown<event_offer_controller>());
+
+    game.tap("m_event_small_deal");
+    game.run(1);
+    game.tap("m_buy_button");
+    game.tap("store_confirm");
+    settle();
+    game.kill();
+    game.start();
+    EXPECT_EQ(world().bought_event_offers.size(), 1u);
+    EXPECT_NE(world().event_boost, world_data::event_boost_t::none);
+    EXPECT_EQ(common().offer_available, special_offers);
+}
+
+TEST_F(playing_an_event, a_world_that_loads_after_its_event_is_left_again_without_a_prize) {
+    game.tap("m_close");
+    game.away(49 * helpers::c_hour);
+    game.run(2);
+    common().events_progresses.push_back({.world_index = c_tutorial_event, .latest_rank = 1});
+    engine::start(application::instance().change_world(c_tutorial_event, true));
+    game.run_until([] { return common().is_game_event(); });
+    game.arrive_in(0);
+    EXPECT_EQ(settle(), 0);
+    EXPECT_EQ(common().cryptocoins, 0);
+    EXPECT_FALSE(world_data::is_world_exists(c_tutorial_event));
 }
 
 TEST_F(playing_an_event, all_five_scheduled_events_come_round) {
@@ -234,17 +261,14 @@ TEST_P(end_of_an_event, pays_the_tier_exactly_once) {
     world().event_goals[0].m_reward_points = 1'000'000;
     game.tap("m_goals");
     game.tap("goal_0/m_claim_button");
-    const auto& tables = config::current().events_rewards.events;
-    const event_rank_reward prize =
-        std::ranges::find(tables, "exchange basic", &config::events_rank_rewards_config::event_data::event_name)
-            ->rewards[0];
+    const event_rank_reward prize = *event_settlement::find_rank_reward(c_tutorial_event, 1);
     ASSERT_GT(prize.cryptocoins, 0);
     const std::int64_t before = common().cryptocoins;
     const std::int64_t left = seconds_until(logic::current().get_current_event().value().end_time);
 
     if (GetParam() == in_a_main_world || GetParam() == closed_in_a_main_world) {
         engine::start(application::instance().change_world(0, true));
-        arrive_in(0);
+        game.arrive_in(0);
     }
     if (GetParam() == while_closed || GetParam() == closed_in_a_main_world) {
         game.restart(left + 60);

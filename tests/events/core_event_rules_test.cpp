@@ -2,6 +2,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "economy/shorthands.h"
 #include "events/core/event_claims.h"
 #include "support/test_game.h"
 
@@ -18,13 +19,7 @@ namespace {
 
 using kind = event_goal::type;
 
-world_data& world() {
-    return application::world();
-}
-
-common_data& common() {
-    return application::common();
-}
+using shorthands::common, shorthands::world;
 
 /// In the tutorial event, an hour after its start.
 class core_event : public testing::Test {
@@ -38,6 +33,10 @@ protected:
         logic::enter_world();
     }
 
+    static void draw_new_goals() {
+        world().event_goals.clear();
+        logic::current().refresh_event_goals();
+    }
     static event_goal_system& generator() { return logic::current().m_event_goal_system; }
     static leader_board_proxi& board() { return logic::current().m_leader_board_proxi; }
 
@@ -51,7 +50,7 @@ TEST_F(core_event, goals_are_never_twins_nor_done_from_the_start) {
         world().money = wealth / 10;
         for (int round = 0; round < 50; ++round) {
             world().event_amount_all_complite_goal = round;
-            logic::current().refresh_event_goals();
+            draw_new_goals();
             std::set<std::pair<kind, int>> distinct;
             for (const event_goal& goal : world().event_goals) {
                 SCOPED_TRACE(event_goal::name_of(goal.m_type) + " at " + std::to_string(wealth));
@@ -92,7 +91,7 @@ TEST_F(core_event, special_goals_come_after_four_completed_and_within_their_limi
     for (const auto [completed, special] : {std::pair{3, 0}, {4, 2}}) {
         world().event_amount_all_complite_goal = completed;
         for (int round = 0; round < 30; ++round) {
-            logic::current().refresh_event_goals();
+            draw_new_goals();
             ASSERT_EQ(std::ranges::count_if(world().event_goals, &event_goal::m_is_special), special);
             ASSERT_EQ(std::ranges::count(world().event_goals, kind::watch_ad, &event_goal::m_type), 0);
         }

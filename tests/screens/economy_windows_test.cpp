@@ -2,6 +2,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "economy/shorthands.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/dialogs.h"
 #include "screens/main/animation_popups.h"
@@ -24,13 +25,7 @@ using namespace orvanta;
 
 constexpr std::int64_t c_hour = 3600;
 
-world_data& world() {
-    return application::world();
-}
-
-common_data& common() {
-    return application::common();
-}
+using shorthands::common, shorthands::world;
 
 logic& rules() {
     return logic::current();

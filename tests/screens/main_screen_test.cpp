@@ -2,6 +2,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "economy/shorthands.h"
 #include "foundation/ui/controllers_holder.h"
 #include "platform/device.h"
 #include "screens/main/adventures_controller.h"
@@ -21,13 +22,7 @@ using mode = world_data::upgrade_type_t;
 
 constexpr double c_hour = 3600;
 
-world_data& world() {
-    return application::world();
-}
-
-common_data& common() {
-    return application::common();
-}
+using shorthands::common, shorthands::world;
 
 /// A player past the tutorials, whom no offer interrupts.
 class main_screen : public testing::Test {
@@ -37,15 +32,6 @@ protected:
         world().money = 1e6;
         ASSERT_TRUE(logic::current().hire_villain(logic::current().m_villains[0]));
         game.run(1);
-    }
-
-    void arrive_in(int world_index) {
-        game.run_until([&] {
-            const auto screen = disasters_controller::instance();
-            return common().world_index == world_index && screen && screen->m_game_initialized &&
-                   !application::instance().m_is_world_scene_loading;
-        });
-        game.run(0.5);
     }
 
     void watch_the_ad() {
@@ -225,20 +211,20 @@ TEST_F(main_screen, both_further_worlds_are_unlocked_and_entered_and_the_first_w
     game.tap("world_1/m_buy_button");
     const double left_behind = world().money;
     game.tap("world_1/m_open_button");
-    arrive_in(1);
+    game.arrive_in(1);
     EXPECT_TRUE(game.shows("Bottled Wallet"));
 
     common().cryptocoins = logic::current().get_third_world_price_in_power_crystals();
     game.tap("m_multivers_button");
     game.tap("world_2/m_buy_button");
     game.tap("world_2/m_open_button");
-    arrive_in(2);
+    game.arrive_in(2);
     EXPECT_EQ(common().cryptocoins, 0);
     EXPECT_TRUE(game.shows("Dust Sifter"));
 
     game.tap("m_multivers_button");
     game.tap("world_0/m_open_button");
-    arrive_in(0);
+    game.arrive_in(0);
     EXPECT_EQ(world().money, left_behind);
 }
 

@@ -2,6 +2,7 @@
 #include "economy/world_tables.h"
 #include "engine/resources.h"
 
+#include "economy/shorthands.h"
 #include "foundation/data/serializer.h"
 #include "foundation/ui/base_controller.h"
 #include "foundation/ui/controllers_holder.h"
@@ -26,9 +27,7 @@ constexpr const char* c_smart_offers =
 constexpr const char* c_deliveries_key = "stand_in_store_deliveries";
 constexpr const char* c_pass = "noadspass.dis20_new";
 
-common_data& common() {
-    return application::common();
-}
+using shorthands::common;
 
 /// Everything that can be bought, less what the player has none of.
 using holdings = std::map<std::string, double>;

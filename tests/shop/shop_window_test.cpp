@@ -2,9 +2,11 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "economy/shorthands.h"
 #include "screens/main/disasters_controller.h"
 #include "shop/shop_controller.h"
 #include "shop/smart_offers/smart_offers_api.h"
+#include "shop/smart_offers/smart_offers_items.h"
 #include "shop/window/boost_for_crystals.h"
 #include "shop/window/boosters_controller.h"
 #include "shop/window/pass_rows.h"
@@ -23,13 +25,7 @@ constexpr auto c_pass_on_offer =
     "array_of_stages": [{"iap_android": "com.pellwyn.orvanta.noadspass.dis0_new", "discount": -1, "lifetime": 60},
                         {"iap_android": "com.pellwyn.orvanta.noadspass.dis20_new", "discount": 20, "lifetime": 86400}]}})";
 
-world_data& world() {
-    return application::world();
-}
-
-common_data& common() {
-    return application::common();
-}
+using shorthands::common, shorthands::world;
 
 /// A player with one managed business and 1000 gold.
 class shopper : public support::played_game {
@@ -317,6 +313,36 @@ TEST(shop_window, a_smart_offer_is_sold_from_its_row) {
     game.collect_rewards();
     EXPECT_EQ(common().purchases.size(), 1u);
     EXPECT_FALSE(game.shows("Offers"));
+}
+
+TEST(shop_window, a_saved_smart_offer_is_not_sold_once_the_feature_is_off) {
+    shopper game(R"("system_offers": {"system_offers": {"active": true, "lifetime_offers": 1000, "offers_cd": 500}})");
+    common().is_early_offer_unlocked = true;
+    smart_offers_api::instance().on_business_level_purchased();
+    ASSERT_TRUE(smart_offers_api::instance().is_offer_available());
+
+    game.setup.remote_config = R"({"show_offer_on_start": false})";
+    game.restart(13 * 3600);
+    ASSERT_FALSE(smart_offers_api::is_feature_enabled());
+    ASSERT_TRUE(smart_offers_api::instance().data_provider().active_offer_state());
+    engine::start(window<boosters_controller>()->show(shop_section::top));
+    game.run(1);
+    EXPECT_TRUE(window<boosters_controller>()->self().get_all<smart_offers::smart_offers_standard_item>().empty());
+}
+
+TEST(shop_window, it_shows_the_multiplier_that_the_world_has) {
+    shopper game;
+    world().permanent_multipliers = 42;
+    game.open_shop();
+    EXPECT_TRUE(game.shows("x42"));
+}
+
+TEST(shop_window, the_gold_packs_wait_under_a_spinner_while_the_store_is_away) {
+    support::played_game game({.settings = R"({"stand_ins": {"store": {"fail": true}}})"}, support::skip_tutorials);
+    game.finish(window<shop_controller>()->show());
+    game.run(0.5);
+    EXPECT_FALSE(game.can_tap("sack/m_buy_button"));
+    game.tap("m_close");
 }
 
 TEST(shop_window, the_anchor_leads_to_the_gift_and_survives_a_request_while_it_leaves) {

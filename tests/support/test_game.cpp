@@ -12,6 +12,7 @@
 #include "engine/scenes.h"
 #include "foundation/ui/controllers_holder.h"
 #include "platform/session.h"
+#include "screens/main/disasters_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,15 @@ void played_game::boot(const platform::options& options) {
     driver().step();
     if (waits_for_boot)
         run_until([] { return !startup_screen::instance(); }, 60);
+}
+
+void played_game::arrive_in(int world_index) {
+    run_until([&] {
+        const auto screen = disasters_controller::instance();
+        return application::common().world_index == world_index && screen && screen->m_game_initialized &&
+               !application::instance().m_is_world_scene_loading;
+    });
+    run(0.5);
 }
 
 void skip_tutorials() {

@@ -105,6 +105,9 @@ public:
     /// `prepare` may change the documents, as `application` holds them, before the first launch.
     explicit played_game(game_setup chosen = {}, const std::function<void()>& prepare = {}, bool wait_for_boot = true);
 
+    /// Runs until the main screen of that world is up.
+    void arrive_in(int world_index);
+
     bool waits_for_boot;
 
 private:

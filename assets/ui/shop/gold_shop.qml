@@ -6,5 +6,11 @@ Popup {
     titleKey: "MIND_CRYSTALS"
     closable: true
 
-    Column { objectName: "m_groups"; width: parent.width; spacing: Theme.gap }
+    Item {
+        objectName: "m_packs"
+        width: parent.width
+        height: groups.height
+
+        Column { id: groups; objectName: "m_groups"; width: parent.width; spacing: Theme.gap }
+    }
 }

@@ -5,14 +5,23 @@ import Kit
 Panel {
     titleKey: "BAR_SHOP"
 
-    Well {
-        objectName: "m_speed_up_boost_indicator"
-        x: parent.width - width - 130
-        y: -104
-        width: speedUps.width + 44
+    component Counter: TouchArea {
+        property alias icon: amount.icon
+
+        width: amount.width + 44
         height: 76
 
-        PriceTag { id: speedUps; anchors.centerIn: parent; icon: "art/rewards/speed_up"; size: 42; color: Theme.text }
+        Well { anchors.fill: parent }
+        PriceTag { id: amount; anchors.centerIn: parent; size: 42; color: Theme.text }
+    }
+
+    Row {
+        x: parent.width - width - 130
+        y: -104
+        spacing: 14
+
+        Counter { objectName: "m_multiplier_indicator"; icon: "art/rewards/multiplier" }
+        Counter { objectName: "m_speed_up_boost_indicator"; icon: "art/rewards/speed_up" }
     }
     Tabs {
         id: tabs

@@ -15,7 +15,7 @@ bool remove_expired_goal(int index);
 
 /// Not while a finished goal would be lost.
 bool can_refresh_goals();
-/// Replaces all goals, once the price has been paid.
+/// Replaces the goals that cannot be claimed, once the price has been paid.
 void refresh_goals();
 
 bool can_claim_reward(int index);

@@ -3,19 +3,18 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "foundation/data/record_mapping.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
-#include "foundation/text/strings.h"
 #include "foundation/util/math.h"
+#include "shop/offers/offer_terms.h"
 
 namespace orvanta {
 
 using localization::localize;
 
 std::string event_goal::name_of(type kind) {
-    const std::vector<std::string> names = strings::split(names_of(kind), ",");
-    const auto index = static_cast<std::size_t>(kind);
-    return index < names.size() ? std::string(strings::trim(names[index])) : std::to_string(index);
+    return record_mapping::enum_name(static_cast<int>(kind), names_of(kind));
 }
 
 double event_goal::current_value() const {
@@ -107,12 +106,12 @@ std::string event_goal_reward::get_localized_name() const {
     case type::megatoken: return localize("REALITY_CRYSTALS");
     case type::timewarp_express: return localize("TIME_WARP_EXPRESS");
     case type::gold: return localize("MIND_CRYSTALS");
-    case type::timewarp_1d: return localization::format("X_DAYS_TIME_WARP_SINGULAR", 1);
-    case type::timewarp_7d: return localization::format("X_DAYS_TIME_WARP_PLURAL", 7);
-    case type::timewarp_14d: return localization::format("X_DAYS_TIME_WARP_PLURAL", 14);
-    case type::multiplier_x3: return "x3 " + localize("MULTIPLIER");
-    case type::multiplier_x12: return "x12 " + localize("MULTIPLIER");
-    case type::multiplier_x27: return "x27 " + localize("MULTIPLIER");
+    case type::timewarp_1d: return time_warp_title(1);
+    case type::timewarp_7d: return time_warp_title(7);
+    case type::timewarp_14d: return time_warp_title(14);
+    case type::multiplier_x3: return multiplier_title(3);
+    case type::multiplier_x12: return multiplier_title(12);
+    case type::multiplier_x27: return multiplier_title(27);
     default: return {};
     }
 }

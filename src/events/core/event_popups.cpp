@@ -1,6 +1,5 @@
 #include "events/core/event_popups.h"
 
-#include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
@@ -12,6 +11,7 @@
 #include "foundation/util/debug.h"
 #include "online/social_service.h"
 #include "screens/main/disasters_controller.h"
+#include "screens/main/event_settlement.h"
 #include "services/ads/ads.h"
 
 #include <algorithm>
@@ -28,13 +28,6 @@ std::string world_name_key(int world_index) {
 int story_number(int world_index) {
     return world_index == application::tutorial_basic_event_index ? 1
                                                                   : world_index - application::events_start_index + 1;
-}
-
-event_rank_reward rank_reward(int tier, int world_index) {
-    const auto& tables = config::current().events_rewards.events;
-    const auto table = std::ranges::find(tables, logic::event_index_to_name(world_index),
-                                         &config::events_rank_rewards_config::event_data::event_name);
-    return table != tables.end() && tier <= std::ssize(table->rewards) ? table->rewards[tier - 1] : event_rank_reward{};
 }
 
 } // namespace
@@ -121,7 +114,8 @@ void tier_reward_content_view::fill(int tier, int world_index) {
     const auto add_reward = [this](event_goal_reward::type kind, int count) {
         add_item(count, event_pictures::of_reward(kind), event_goal_reward{.m_type = kind}.get_localized_name());
     };
-    const event_rank_reward reward = rank_reward(tier, world_index);
+    const event_rank_reward* listed = event_settlement::find_rank_reward(world_index, tier);
+    const event_rank_reward reward = listed ? *listed : event_rank_reward{};
     add_reward(timewarp_14d, reward.d14_warps);
     add_reward(timewarp_7d, reward.d7_warps);
     add_reward(timewarp_1d, reward.d1_warps);

@@ -6,6 +6,7 @@
 #include "events/core/event_popups.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/guarded_click.h"
 #include "foundation/util/debug.h"
 
 namespace orvanta {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr const char* c_ranks_of_tier[event_pictures::c_tiers] = {"1-1",  "2-2",   "3-3",   "4-4",   "5-5",
                                                                   "6-10", "11-20", "21-30", "31-40", "41-50"};
-constexpr float c_tap_guard_seconds = 0.25f;
 
 } // namespace
 
@@ -33,8 +33,7 @@ void tier_awards_tab::on_create() {
         row.set_name(fmt::format("tier_{}", tier));
         row.set("tier", tier);
         row.set("cup", event_pictures::cup(tier));
-        on_click(row.child("m_show_rewards_button"), [this, tier] {
-            m_subscriptions.pause_for_seconds(c_tap_guard_seconds);
+        on_guarded_click(row.child("m_show_rewards_button"), m_subscriptions, [tier] {
             engine::start(
                 window<tier_reward_view_controller>()->show_and_wait(tier, application::common().world_index));
         });

@@ -87,23 +87,24 @@ void settle_from_outside(int world_index) {
     application::instance().delete_all_events_saves();
 }
 
-std::optional<event_rank_reward> pay_rank_reward(const common_data::event_progress& progress) {
-    const std::string name = logic::event_index_to_name(progress.world_index);
+const event_rank_reward* find_rank_reward(int world_index, int tier) {
     const auto& tables = config::current().events_rewards.events;
-    const auto table = std::ranges::find(tables, name, &config::events_rank_rewards_config::event_data::event_name);
-    if (table == tables.end()) {
-        debug::log("tick_activities on load, awards not found!");
-        return {};
-    }
+    const auto table = std::ranges::find(tables, logic::event_index_to_name(world_index),
+                                         &config::events_rank_rewards_config::event_data::event_name);
+    return table != tables.end() && tier >= 1 && tier <= std::ssize(table->rewards) ? &table->rewards[tier - 1]
+                                                                                    : nullptr;
+}
+
+std::optional<event_rank_reward> pay_rank_reward(const common_data::event_progress& progress) {
     const int tier = logic::get_tier_by_rank(progress.latest_rank);
-    if (tier < 1) {
-        debug::error("reward tier cannot be 0!");
+    const event_rank_reward* reward = find_rank_reward(progress.world_index, tier);
+    if (!reward) {
+        debug::error("{}", tier < 1 ? "reward tier cannot be 0!" : "tick_activities on load, awards not found!");
         return {};
     }
-    const event_rank_reward& reward = table->rewards.at(tier - 1);
-    report_tier_reward(reward, progress.laters_points, tier, name);
-    reward.apply_reward_to_save_data();
-    return reward;
+    report_tier_reward(*reward, progress.laters_points, tier, logic::event_index_to_name(progress.world_index));
+    reward->apply_reward_to_save_data();
+    return *reward;
 }
 
 } // namespace orvanta::event_settlement

@@ -14,6 +14,8 @@ void settle_at_start();
 /// The same for one event that has just ended while the player is in a main world.
 void settle_from_outside(int world_index);
 
+/// Null when the configuration has no such event or tier. Tiers count from 1.
+const event_rank_reward* find_rank_reward(int world_index, int tier);
 /// Credits and reports the reward of the latest rank, and does not save. Nothing when that rank wins nothing.
 std::optional<event_rank_reward> pay_rank_reward(const common_data::event_progress& progress);
 

@@ -25,7 +25,9 @@ offer_reward boost_of(const shop_config::offer_pack_data& pack) {
             .multiplier = multiplier};
 }
 
-std::vector<offer_reward> rewards_of(const shop_config::offer_pack_data& pack) {
+} // namespace
+
+std::vector<offer_reward> rewards_of_event_pack(const shop_config::offer_pack_data& pack) {
     std::vector<offer_reward> rewards = {boost_of(pack),
                                          {.effect = effect::time_warp,
                                           .icon = pack.time_warp.icon,
@@ -38,8 +40,6 @@ std::vector<offer_reward> rewards_of(const shop_config::offer_pack_data& pack) {
                            .multiplier = fmt::format("x{}", pack.num_investor_claims)});
     return rewards;
 }
-
-} // namespace
 
 engine::task<> event_offer_controller::show_and_wait(purchase_item::product offer_unique_id) {
     if (is_shown())
@@ -56,7 +56,7 @@ engine::task<> event_offer_controller::show_and_wait(purchase_item::product offe
     m_subscriptions.cancel();
     m_title_banner.set_source(data_helper::world_picture(static_cast<int>(application::common().world_index),
                                                          pack->banner_in_popup_sprite_name));
-    m_rewards->show_rows(rewards_of(*pack));
+    m_rewards->show_rows(rewards_of_event_pack(*pack));
     sell(m_buy_button, product->m_id);
     co_await stay_open();
     co_await allow_interstitial();

@@ -2,8 +2,12 @@
 
 #include "app/context/purchase_item.h"
 #include "shop/offers/offer_window.h"
+#include "shop/shop_config.h"
 
 namespace orvanta {
+
+/// The boost, the time warps and, if there are any, the investor claims.
+std::vector<offer_reward> rewards_of_event_pack(const shop_config::offer_pack_data& pack);
 
 /// Sells one pack of an event world. For a kind that has no pack here it shows nothing.
 class event_offer_controller : public offer_window {

@@ -4,6 +4,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "screens/meta/value_widgets.h"
 
 #include <algorithm>
 
@@ -14,6 +15,12 @@ namespace {
 constexpr float c_sight_bias = 10;
 
 } // namespace
+
+void boosters_controller::on_create() {
+    using counter = resource_indicator_controller::type;
+    attach<resource_indicator_controller>("m_multiplier_indicator", counter::permanent_multiplier, false);
+    m_speed_up_boost_indicator.add<resource_indicator_controller>(counter::speed_up_boost, false);
+}
 
 engine::task<> boosters_controller::show(list_section section) {
     logic::current().m_changes_notifier.visited("boosters");
@@ -42,7 +49,6 @@ void boosters_controller::select_section_impl(list_section section) const {
 
 void boosters_controller::on_update() {
     m_no_ads_hint.set_active(!logic::are_interstitial_ads_disabled());
-    m_speed_up_boost_indicator.set_text(std::to_string(application::world().num_speed_up_boosters));
 
     const bool shows_gold = !std::ranges::all_of(m_gold_groups, [this](const engine::node& group) {
         return m_scroll_to_selected->is_object_hidden(group, c_sight_bias);

@@ -40,6 +40,7 @@ private:
 
     // The window: boosters_controller.cpp
 
+    void on_create() override;
     void on_update() override;
     void on_hiding() override;
     engine::task<> select_section(list_section section);
@@ -105,7 +106,7 @@ private:
     engine::ref<tab_button_controller> m_golds_tab_button = attach<tab_button_controller>("m_golds_tab_button");
     engine::ref<anchor_button_controller> m_free_gift_anchor = attach<anchor_button_controller>("m_free_gift_anchor");
     engine::node m_no_ads_hint = bind("m_no_ads_hint");
-    engine::label m_speed_up_boost_indicator = bind("m_speed_up_boost_indicator");
+    engine::node m_speed_up_boost_indicator = bind("m_speed_up_boost_indicator");
 };
 
 } // namespace orvanta

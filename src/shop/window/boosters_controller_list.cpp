@@ -4,6 +4,7 @@
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "foundation/localization/localization.h"
+#include "foundation/ui/guarded_click.h"
 #include "foundation/util/debug.h"
 #include "screens/main/dark_energy_controller.h"
 #include "shop/offers/offer_terms.h"
@@ -11,7 +12,6 @@
 #include "shop/smart_offers/smart_offers_api.h"
 #include "shop/smart_offers/smart_offers_items.h"
 #include "shop/smart_offers/smart_offers_windows.h"
-#include "shop/window/guarded_click.h"
 #include "shop/window/offer_rows.h"
 #include "shop/window/pass_rows.h"
 #include "shop/window/permanent_no_ads_pass.h"
@@ -157,6 +157,7 @@ void boosters_controller::add_permanent_no_ads_pass() {
 
 void boosters_controller::add_smart_offer() {
     using namespace smart_offers;
+    // A saved offer outlasts the switch, but its product may then be a pack with other goods.
     if (!smart_offers_api::instance().is_offer_available())
         return;
     const smart_offer_model* offer = active_offer_with(1, "Active offer model is not valid");

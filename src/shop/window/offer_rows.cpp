@@ -7,6 +7,7 @@
 #include "economy/world_tables.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/time_text.h"
+#include "shop/offers/event_offer_controller.h"
 #include "shop/offers/offer_terms.h"
 #include "shop/price_label.h"
 
@@ -16,7 +17,7 @@ namespace orvanta {
 
 using localization::localize;
 
-void offer_shop_item::present(const std::string& title, std::initializer_list<good> goods) const {
+void offer_shop_item::present(const std::string& title, const std::vector<good>& goods) const {
     set_active(true);
     engine::label(bind("m_name")).set_text(title);
     for (int place = 0; const good& shown : goods) {
@@ -57,21 +58,11 @@ void event_offer_shop_item_controller::fill(const shop_config::offer_pack_data& 
     if (product == catalogue.end())
         return;
 
-    const std::string multiplier = fmt::format("x{}", pack.boost.multiplier);
-    const bool is_multiplier = pack.boost.type == shop_config::business_boost_desc::type_t::permanent_multiplier;
-    const bool is_upgrade = pack.product_id == purchase_item::product::event_offer_x7_to_x28;
-    present(
-        pack.best_value_lable.get_localized_text(),
-        {{.picture = pack.boost.icon,
-          .title = is_multiplier ? localize("MULTIPLIER") + " " + multiplier : pack.boost.title.get_localized_text(),
-          .count = multiplier,
-          .former = is_upgrade ? "x7" : ""},
-         {.picture = pack.time_warp.icon,
-          .title = pack.time_warp.title.get_localized_text(),
-          .count = fmt::format("x{}", pack.time_warp.amount)},
-         {.picture = pack.investor_claims_icon,
-          .title = localize("CLAIM_INVESTORS_SHOP_TITLE"),
-          .count = fmt::format("x{}", pack.num_investor_claims)}});
+    std::vector<good> goods;
+    for (const offer_reward& reward : rewards_of_event_pack(pack))
+        goods.push_back(
+            {.picture = reward.icon, .title = reward.title, .count = reward.multiplier, .former = reward.former_title});
+    present(pack.best_value_lable.get_localized_text(), goods);
     self().set_name(pack.id);
     engine::image(bind("m_back_image"))
         .set_source(data_helper::world_picture(application::common().world_index, pack.banner_in_shop_sprite_name));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orvanta {
 
@@ -29,7 +30,7 @@ protected:
         std::string former;
     };
 
-    void present(const std::string& title, std::initializer_list<good> goods) const;
+    void present(const std::string& title, const std::vector<good>& goods) const;
     void sell(const std::string& product_id, subscriptions& set, buy_action on_buy) const;
     /// `on_expired` is called in every frame from the end on.
     void count_down_to(std::function<std::int64_t()> end_time, std::function<void()> on_expired);

@@ -5,11 +5,11 @@
 #include "economy/logic.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/guarded_click.h"
 #include "services/ads/ads.h"
 #include "shop/price_label.h"
 #include "shop/purchaser.h"
 #include "shop/purchasing.h"
-#include "shop/window/guarded_click.h"
 
 namespace orvanta {
 namespace {

@@ -4,9 +4,9 @@
 #include "app/save/application.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
+#include "foundation/ui/guarded_click.h"
 #include "foundation/util/debug.h"
 #include "shop/price_label.h"
-#include "shop/window/guarded_click.h"
 
 namespace orvanta {
 
