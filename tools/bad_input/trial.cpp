@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 
 namespace bad_input {
 namespace {
@@ -206,6 +207,8 @@ private:
         for (const data_tree& shipped : m_remote.children)
             m_remote_defaults[shipped.name] =
                 shipped.type == data_tree::kind::text ? shipped.text : shipped.to_json(true);
+        if (m_damage.below(2) == 0)
+            return set_every_remote_number(m_damage.pick(std::array{"0", "-1", "-5000", "100000000"}));
         for (std::size_t count = 3 * m_damage.pick(c_values_to_spoil); count > 0; --count) {
             const auto [key, text] = m_damage.pick(m_remote_defaults);
             m_damage.note(key);
@@ -218,6 +221,17 @@ private:
             else
                 set_remote(key,
                            data_tree::from_json(with_spoilt_values('[' + text + ']', 1)).children.at(0).to_json(true));
+        }
+    }
+
+    void set_every_remote_number(const std::string& number) {
+        m_damage.note("every remote number is " + number);
+        const std::regex member(R"(:\s*-?\d+)");
+        for (const auto& [key, text] : m_remote_defaults) {
+            if (strings::to_integer(text))
+                set_remote(key, number);
+            else if (text.starts_with('{'))
+                set_remote(key, std::regex_replace(text, member, ": " + number));
         }
     }
 
