@@ -17,10 +17,13 @@ constexpr std::int64_t c_int_limit = std::numeric_limits<int>::max();
 constexpr std::int64_t c_long_limit = std::numeric_limits<std::int64_t>::max();
 constexpr double c_infinity = std::numeric_limits<double>::infinity();
 
-constexpr std::int64_t c_integers[] = {0, 0, 1, -1, -2, 3, 7, 11, 15, 99, 101, 5000, -5000, 1'000'000, c_int_limit, -c_int_limit - 1};
+constexpr std::int64_t c_integers[] = {0,  0,  1,   -1,   -2,    3,         7,           11,
+                                       15, 99, 101, 5000, -5000, 1'000'000, c_int_limit, -c_int_limit - 1};
 /// Seldom used: in a field of 32 bits they only make the whole document unreadable.
-constexpr std::int64_t c_huge_integers[] = {253'402'300'800, 1'000'000'000'000'000, c_long_limit, -c_long_limit, -c_long_limit - 1};
-constexpr double c_reals[] = {0, 0, 1, -1, 0.5, 1e-300, 1e30, -1e30, 1.7e308, c_infinity, -c_infinity, std::numeric_limits<double>::quiet_NaN()};
+constexpr std::int64_t c_huge_integers[] = {253'402'300'800, 1'000'000'000'000'000, c_long_limit, -c_long_limit,
+                                            -c_long_limit - 1};
+constexpr double c_reals[] = {0,    0,     1,       -1,         0.5,         1e-300,
+                              1e30, -1e30, 1.7e308, c_infinity, -c_infinity, std::numeric_limits<double>::quiet_NaN()};
 constexpr const char* c_texts[] = {"", "nonsense", "{0}{1}%s<b>", "../../..", "\"\\\n"};
 
 struct place {
@@ -66,14 +69,17 @@ void damage::spoil_values(data_tree& tree, std::size_t count) {
         const place chosen = pick(places);
         data_tree& value = *chosen.value;
         spoil_value(value);
-        note(chosen.path + " = " + (value.type == kind::list ? fmt::format("{} elements", value.children.size()) : value.to_json(true)));
+        note(chosen.path + " = " +
+             (value.type == kind::list ? fmt::format("{} elements", value.children.size()) : value.to_json(true)));
     }
 }
 
 void damage::spoil_value(data_tree& value) {
     switch (value.type) {
     case kind::boolean: value.integer = !value.integer; break;
-    case kind::integer: value = {kind::integer, value.name, below(8) == 0 ? pick(c_huge_integers) : pick(c_integers)}; break;
+    case kind::integer:
+        value = {kind::integer, value.name, below(8) == 0 ? pick(c_huge_integers) : pick(c_integers)};
+        break;
     case kind::real: value.real = pick(c_reals); break;
     case kind::text: value.text = pick(c_texts); break;
     default:

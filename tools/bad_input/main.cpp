@@ -18,7 +18,8 @@ constexpr unsigned c_seconds_until_hung = 120;
         std::exit(2);
     std::setbuf(stderr, nullptr);
     alarm(c_seconds_until_hung);
-    const auto problems = bad_input::run_trial(seed, folder, [](const std::string& story) { fmt::print(stderr, "spoilt: {}\n", story); });
+    const auto problems =
+        bad_input::run_trial(seed, folder, [](const std::string& story) { fmt::print(stderr, "spoilt: {}\n", story); });
     for (const std::string& problem : problems)
         fmt::print("seed {}: {}\n", seed, problem);
     std::exit(problems.empty() ? 0 : 1);

@@ -166,7 +166,8 @@ void read_setting(std::string_view bytes) {
 std::vector<std::string> setting_examples() {
     std::vector<std::string> examples;
     for (const json_setting& setting : c_json_settings)
-        examples.push_back(static_cast<char>(examples.size()) + data_tree::from_json(built_in_config().*setting.text).to_json(true));
+        examples.push_back(static_cast<char>(examples.size()) +
+                           data_tree::from_json(built_in_config().*setting.text).to_json(true));
     return examples;
 }
 
@@ -177,7 +178,8 @@ void read_answer(std::string_view bytes) {
     friends_state::parse(text);
     expecting<std::exception>([&] { http_server_time_service::parse_timestamp(text); });
     const std::size_t line_end = std::min(text.find('\n'), text.size());
-    expecting<std::exception>([&] { http_date_server_time_service::parse_time(text.substr(0, line_end), text.substr(line_end), ""); });
+    expecting<std::exception>(
+        [&] { http_date_server_time_service::parse_time(text.substr(0, line_end), text.substr(line_end), ""); });
 }
 
 std::vector<std::string> answer_examples() {

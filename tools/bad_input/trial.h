@@ -12,6 +12,7 @@ namespace bad_input {
 /// again. `tell` hears what was spoilt before the game runs, in case it never returns.
 ///
 /// Returns what went wrong: faults, a game that does not start, a balance out of range, a damaged save thrown away.
-std::vector<std::string> run_trial(std::uint64_t seed, const std::string& folder, const std::function<void(const std::string&)>& tell);
+std::vector<std::string> run_trial(std::uint64_t seed, const std::string& folder,
+                                   const std::function<void(const std::string&)>& tell);
 
 } // namespace bad_input
