@@ -18,7 +18,7 @@ public:
     using listener = std::function<void(Args...)>;
 
     listener_id add(listener action) const {
-        m_state->listeners.emplace_back(++m_state->last_id, std::move(action));
+        m_state->listeners.emplace_back(++m_state->last_id, std::make_shared<listener>(std::move(action)));
         return m_state->last_id;
     }
     void remove(listener_id id) const {
@@ -31,12 +31,13 @@ public:
     void send(Args... args) const {
         const auto listeners = m_state->listeners;
         for (const auto& entry : listeners)
-            entry.second(args...);
+            (*entry.second)(args...);
     }
 
 private:
     struct state {
-        std::vector<std::pair<listener_id, listener>> listeners;
+        /// Shared with a send under way, which calls the listener itself and not a copy that would forget its state.
+        std::vector<std::pair<listener_id, std::shared_ptr<listener>>> listeners;
         listener_id last_id = 0;
     };
     std::shared_ptr<state> m_state = std::make_shared<state>();

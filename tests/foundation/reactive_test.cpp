@@ -38,6 +38,16 @@ TEST(streams, a_send_reaches_those_who_listened_when_it_began) {
     EXPECT_EQ(heard, "abc");
 }
 
+TEST(streams, a_handler_keeps_its_own_state_from_send_to_send) {
+    empty_stream source;
+    subscriptions set;
+    int last = 0;
+    source.subscribe(set, [&last, count = 0]() mutable { last = ++count; });
+    source.send();
+    source.send();
+    EXPECT_EQ(last, 2);
+}
+
 TEST(streams, a_set_may_outlive_its_stream_and_ends_its_handlers_when_it_dies) {
     subscriptions outliving;
     auto source = std::make_unique<stream<int>>();
