@@ -131,6 +131,15 @@ TEST_F(widgets, toggles_sliders_and_text_fields_answer_the_player) {
     EXPECT_TRUE(finished);
 }
 
+TEST_F(widgets, a_field_that_goes_with_its_scene_says_nothing_afterwards) {
+    const engine::text_input field = at("m_field");
+    field.on_finished().add([] { FAIL() << "the window that listened is gone"; });
+    tap(middle_of(field));
+    type("half a name");
+    reload();
+    step();
+}
+
 TEST_F(widgets, only_a_rich_label_reads_tags_and_only_ours) {
     const std::string text =
         "<link=\"https://a.invalid/?b&c\"><u>terms of use</u></link> <color=#ff0000>red</color> <img src=x>";

@@ -111,7 +111,11 @@ void touch_area::deliver(const pointer_event& event) {
 }
 
 void signal_relay::relay() {
-    stage::current().queue_input([signal = on_signal] { signal.send(); });
+    // An item may signal while it is being destroyed, and by the next frame its listeners have gone with it.
+    stage::current().queue_input([self = QPointer(this)] {
+        if (self)
+            self->on_signal.send();
+    });
 }
 
 } // namespace engine::detail
