@@ -2,6 +2,7 @@
 
 #include "app/save/application.h"
 #include "engine/per_run.h"
+#include "foundation/text/time_text.h"
 #include "foundation/util/debug.h"
 #include "platform/preferences.h"
 #include "platform/services/notification_service.h"
@@ -61,13 +62,14 @@ void notifications::push(std::chrono::duration<double> delay, const std::string&
     debug::log("{} {} in {:.1f} s", is_sensible ? "PUSHED" : "SKIPPED", body, delay.count());
     if (!is_sensible || !m_has_permission)
         return;
-    notification_service::instance().schedule(
-        {.channel_id = c_channel_id,
-         .title = title,
-         .body = body,
-         .small_icon = "icon_0",
-         .large_icon = "icon_1",
-         .fire_time = engine::clock::utc_now() + std::chrono::round<std::chrono::microseconds>(delay)});
+    const engine::date_time fire_time = engine::clock::utc_now() + std::chrono::round<std::chrono::microseconds>(delay);
+    debug::log("notification.FireTime: {}", helpers::to_date_text(fire_time));
+    notification_service::instance().schedule({.channel_id = c_channel_id,
+                                               .title = title,
+                                               .body = body,
+                                               .small_icon = "icon_0",
+                                               .large_icon = "icon_1",
+                                               .fire_time = fire_time});
 }
 
 void notifications::clear() const {

@@ -130,10 +130,10 @@ ad_slot* ad_mediation::best_ready(ad_type type) {
 
 void ad_mediation::first_time_ad_load() {
     for (ad_slot* each : slots(ad_type::rewarded))
-        each->load_if_allowed("AT START");
+        each->load_if_allowed(ad_request::at_start);
     if (m_use_interstitials) {
         for (ad_slot* each : slots(ad_type::interstitials))
-            each->load_if_allowed("AT START");
+            each->load_if_allowed(ad_request::at_start);
         m_last_intersitial_no_trigger_request_time = engine::clock::time();
     }
     for (const ad_slot* each : slots(ad_type::interstitials))
@@ -143,7 +143,7 @@ void ad_mediation::first_time_ad_load() {
 void ad_mediation::load_missing(ad_type type) {
     for (ad_slot* each : slots(type))
         if (!each->is_loading() && !each->is_ready())
-            each->load_if_allowed("ON TRIGGER");
+            each->load_if_allowed(ad_request::on_trigger);
 }
 
 bool ad_mediation::show(ad_type type) {

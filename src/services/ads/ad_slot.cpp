@@ -50,11 +50,18 @@ void ad_slot::load() {
     log_diagnostics("REQUEST");
 }
 
-void ad_slot::load_if_allowed(std::string_view occasion) {
-    if (can_try_load())
-        load();
-    else
-        log_diagnostics(fmt::format("OUT OF ATTEMPTS {}", occasion));
+void ad_slot::load_if_allowed(ad_request occasion) {
+    const char* tier = m_tier == ad_tier::high ? "HCPM" : "MCPM";
+    if (!can_try_load()) {
+        // The misspelling is the one that the developers search their logs for.
+        log_diagnostics(occasion == ad_request::at_start
+                            ? fmt::format("START {} AD REQUEST IS NOT ALLOWED", m_tier == ad_tier::high ? "HCMP" : tier)
+                            : fmt::format("OUT OF ATTEMPTS {} ON TRIGGER", tier));
+        return;
+    }
+    if (occasion == ad_request::on_trigger)
+        log_diagnostics(fmt::format("REQUEST {} ON TRIGGER", tier));
+    load();
 }
 
 void ad_slot::on_loaded() {
@@ -68,13 +75,15 @@ void ad_slot::on_loaded() {
         m_session_number = 1;
         platform::preferences().set_int(session_key(), m_session_number);
     }
-    log_diagnostics("LOADED");
+    if (is_followed())
+        log_diagnostics("LOADED");
     m_retry_attempt = 0;
 }
 
 void ad_slot::on_load_failed() {
     m_is_loading = false;
-    log_diagnostics("LOAD FAILED");
+    if (is_followed())
+        log_diagnostics("LOAD FAILED");
     ++m_retry_attempt;
     if (is_no_fill_session()) {
         // The number in memory stays, so a session counts once however often this happens.
@@ -144,6 +153,10 @@ bool ad_slot::is_no_fill_session() const {
         return m_retry_attempt == attempt_limit();
     return m_retry_attempt >= no_fill_limit() ||
            (m_session_number <= 1 && m_retry_attempt == config::current().ad_hcpm_first_session_no_fill_threshold);
+}
+
+bool ad_slot::is_followed() const {
+    return m_tier != ad_tier::medium || is_adaptive();
 }
 
 double ad_slot::base_delay() const {

@@ -11,6 +11,8 @@
 namespace orvanta {
 
 enum class ad_tier { standard, medium, high };
+/// Why a unit is asked for, for the developer's log.
+enum class ad_request { at_start, on_trigger };
 
 /// One ad unit, and the rules for asking for it again. Dear units seldom fill, so a slot remembers in how many
 /// sessions it went without, asks less in each, and at last stops.
@@ -25,8 +27,8 @@ public:
     bool is_loading() const { return m_is_loading; }
 
     void load();
-    /// Unless the slot is out of attempts. The `occasion` is for the developer's log.
-    void load_if_allowed(std::string_view occasion);
+    /// Unless the slot is out of attempts.
+    void load_if_allowed(ad_request occasion);
     void on_loaded();
     void on_load_failed();
 
@@ -42,6 +44,8 @@ private:
     std::int64_t session_limit() const;
     bool can_try_load() const;
     bool is_no_fill_session() const;
+    /// A medium unit that is not adaptive is not followed in the developer's log.
+    bool is_followed() const;
     double base_delay() const;
     double get_delay() const;
     engine::task<> load_after(double seconds);

@@ -189,6 +189,7 @@ engine::task<> ads::mediation_watch_interstitial_impl(std::string placement) {
     ad.failed = !ad_mediation::instance().show_interstitial();
     debug::log("inter ADS step 0");
     co_await engine::wait_until([&] { return ad.is_over(); });
+    debug::log("inter ADS step 1");
     debug::log("inter ADS step 2 final");
 
     mmp::on_advertisement_finished(ad_type::interstitials, placement);
@@ -214,7 +215,8 @@ void ads::initialize_interstitial_ads_and_reset_cooldown(bool first_open) {
     const std::string network = mmp::get_network_name();
     const std::string campaign = mmp::get_campaign_name();
     debug::log("ads.initialize_interstitial_ads_and_reset_cooldown called");
-    debug::log("current_network: {}, current_campaign: {}", network, campaign);
+    debug::log("current_network: {}", network);
+    debug::log("current_campaign: {}", campaign);
     for (const auto& source : config::current().interstitials_attribution_filter.sources) {
         if (source.network == network && std::ranges::count(source.campaigns, campaign) > 0) {
             m_is_attribution_allows_initerstitial_ads = true;

@@ -83,9 +83,12 @@ void advance(std::int64_t last_session_parameters::* parameter, const char* name
 } // namespace
 
 void initialize(bool reset_previous_consent) {
+    constexpr const char* c_status_names[] = {"unknown", "not required", "required", "obtained"};
     const bool eea = consent::is_consent_form_available();
-    if (eea)
-        consent::print_purpose_consents();
+    debug::log("mmp: consent form available: {}", eea);
+    debug::log("mmp: consent status: {}",
+               c_status_names[static_cast<int>(platform::consent_service::instance().status())]);
+    consent::print_purpose_consents();
     const auto allowed = eea ? consent::get_dma_parameters_from_consent_form() : consent::dma_parameters{true, true};
 
     attribution_service::instance().start({.app_token = platform::settings::text("attribution/app_token"),
