@@ -62,6 +62,23 @@ TEST(start_up, a_change_of_world_is_not_another_session) {
     EXPECT_EQ(application::common().sessions_count, 2);
 }
 
+TEST(start_up, unlocks_the_early_offer_for_a_player_who_came_far_before_it_existed) {
+    struct row {
+        int fifth_business_level;
+        std::int64_t investor_claims;
+        bool unlocked;
+    };
+    for (const row each : {row{0, 0, false}, row{2, 0, false}, row{3, 0, true}, row{0, 1, true}}) {
+        SCOPED_TRACE(fmt::format("level {}, claims {}", each.fifth_business_level, each.investor_claims));
+        const support::played_game game({}, [&] {
+            support::skip_tutorials();
+            application::world().businesses.at(4).level = each.fifth_business_level;
+            application::world().num_investor_claims = each.investor_claims;
+        });
+        EXPECT_EQ(application::common().is_early_offer_unlocked, each.unlocked);
+    }
+}
+
 TEST(game_clock, takes_the_first_source_that_gives_a_believable_time) {
     int attempts = 0;
     const local_server server([&](httplib::Server& routes) {

@@ -15,6 +15,8 @@
 #include "services/measurement/mmp.h"
 #include "services/notifications.h"
 
+#include <clocale>
+
 namespace orvanta {
 namespace {
 
@@ -48,6 +50,9 @@ void count_daily_entry() {
 
 void main::create_once() {
     application::instance().m_screen_safe_area = engine::screen::safe_area();
+    // The toolkit hands the device's locale to the C library; numbers must read and print alike everywhere.
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_TIME, "C");
     if (auto& instance = engine::per_run<engine::ref<main>>(); !instance)
         instance = engine::make_node("main", engine::scenes::lasting_root()).add<main>();
 }

@@ -12,15 +12,16 @@ namespace {
 
 using namespace cross_promo_config;
 
-/// Empty when the web service does not say.
-engine::task<std::string> look_up_country(std::string event_id, std::string game_id) {
+/// Empty when the web service does not say. The answer is logged after `log_line`, unless that is empty.
+engine::task<std::string> look_up_country(std::string event_id, std::string game_id, std::string log_line) {
     const auto answer = co_await cross_promo_api::lookup(cross_promo::user_id(), event_id, game_id);
-    debug::log("{} cross_promo.lookup result = {}", game_id, answer.text);
+    if (!log_line.empty())
+        debug::log("{}{}", log_line, answer.text);
     co_return answer.status ? answer.result : "";
 }
 
 engine::task<> learn_social_country() {
-    const std::string country = co_await look_up_country(vorrinth_cross_promo_event_id, vorrinth_cross_promo_id);
+    const std::string country = co_await look_up_country(vorrinth_cross_promo_event_id, vorrinth_cross_promo_id, "");
     if (!country.empty())
         social_service::set_current_country_code(country);
 }
@@ -29,7 +30,8 @@ engine::task<> vorrinth_cross_promo_logic() {
     if (cross_promo::is_collected(vorrinth_cross_promo_event_id))
         co_return;
 
-    const std::string country = co_await look_up_country(vorrinth_cross_promo_event_id, vorrinth_cross_promo_id);
+    const std::string country = co_await look_up_country(vorrinth_cross_promo_event_id, vorrinth_cross_promo_id,
+                                                         "cross_promo.lookup result = ");
     if (!country.empty()) {
         cross_promo::state().vn_current_country_code = country;
         cross_promo::state().vn_gold_reward_value = get_vn_reward_by_country_code(country);
@@ -64,7 +66,8 @@ engine::task<> okx_cross_promo_logic() {
     // The country of a linked account holds over the one that the player is in.
     if (!cross_promo::state().okx_current_country_code.empty())
         co_return;
-    const std::string country = co_await look_up_country(okx_cross_promo_event_id, okx_cross_promo_id);
+    const std::string country =
+        co_await look_up_country(okx_cross_promo_event_id, okx_cross_promo_id, "okx cross_promo.lookup result = ");
     if (!country.empty()) {
         cross_promo::state().okx_current_country_code = country;
         cross_promo::update_new_and_unclaimed_status();

@@ -18,6 +18,7 @@
 #include "foundation/sound/sounder.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/text/strings.h"
+#include "foundation/text/time_text.h"
 #include "foundation/ui/click_handling.h"
 #include "foundation/util/debug.h"
 #include "online/social_service.h"
@@ -35,6 +36,9 @@
 #include "services/notifications.h"
 #include "services/social_network.h"
 #include "shop/purchaser.h"
+
+#include <cstdint>
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -55,8 +59,19 @@ engine::task<> after_game_scene_load(std::shared_ptr<const engine::scenes::load_
 
 std::string developer_build_mark() {
     const auto text = engine::resources::optional_text("BuildNumber");
-    const auto number = strings::to_integer(text.value_or(""));
+    auto number = strings::to_integer(text.value_or(""));
+    if (number && !std::in_range<std::int32_t>(*number))
+        number.reset();
     return (!text ? "()" : number ? fmt::format(" (#{})", *number) : "") + " DEV BUILD";
+}
+
+/// The low bits of the local time, counted in ticks of 100 ns from the start of the year 1.
+std::uint64_t seed_from_local_time() {
+    const auto local = engine::clock::utc_now() + engine::clock::local_offset();
+    const auto since_year_one = local.time_since_epoch() - std::chrono::seconds(helpers::c_earliest_second);
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since_year_one);
+    return static_cast<std::uint64_t>(ticks.count()) & 0xFFFF;
 }
 
 /// For players who came far enough before there was an early offer.
@@ -104,7 +119,7 @@ void startup_screen::on_create() {
     });
     button_extensions::listen(m_copy_id, [this] { copy_id(); });
 
-    engine::random::seed(engine::clock::utc_now().time_since_epoch().count() & 0xFFFF);
+    engine::random::seed(seed_from_local_time());
     engine::clock::set_target_frame_rate(c_frame_rate);
     application::instance().m_screen_safe_area = engine::screen::safe_area();
     network_time::instance().initialize(make_time_source());
@@ -145,6 +160,7 @@ engine::task<> startup_screen::start_up() {
     co_await notifications::instance().initialize();
     analytics::log_event("game_loading_started");
     co_await check_no_internet();
+    co_await check_no_internet();
     co_await learn_identity_and_time();
     co_await load_game_scene();
 }
@@ -157,6 +173,7 @@ engine::task<> startup_screen::ask_for_consent() {
         co_await consent::show_consent_form_if_needed_and_wait();
     }
     mmp::initialize(false);
+    co_await check_no_internet();
     co_await check_no_internet();
 }
 
@@ -198,8 +215,10 @@ engine::task<> startup_screen::learn_identity_and_time() {
     coroutines::execute(request_location_async());
     const double give_up = engine::clock::time() + c_identity_wait_seconds;
     co_await engine::wait_until([=] { return user_id::instance().is_ready() || engine::clock::time() > give_up; });
+    coroutines::execute(network_time::instance().sync_time());
     unlock_early_offer_if_earned();
-    co_await network_time::instance().sync_time();
+    co_await engine::wait_until(
+        [] { return network_time::instance().is_fetched() || network_time::instance().is_used_local_time(); });
 }
 
 engine::task<> startup_screen::load_game_scene() {
