@@ -160,7 +160,6 @@ engine::task<> startup_screen::start_up() {
     co_await notifications::instance().initialize();
     analytics::log_event("game_loading_started");
     co_await check_no_internet();
-    co_await check_no_internet();
     co_await learn_identity_and_time();
     co_await load_game_scene();
 }
@@ -173,7 +172,6 @@ engine::task<> startup_screen::ask_for_consent() {
         co_await consent::show_consent_form_if_needed_and_wait();
     }
     mmp::initialize(false);
-    co_await check_no_internet();
     co_await check_no_internet();
 }
 
