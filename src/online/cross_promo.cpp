@@ -106,12 +106,20 @@ std::string okx_verification_id() {
 void evaluate_okx_stages(const cross_promo_okx_state& account) {
     state().okx_current_country_code = account.country;
     const std::vector<int> thresholds = get_okx_task_by_country_code(account.country).Tasks;
+    const bool is_logged = config::current().developer_build;
     for (int stage = 0; stage < std::ssize(thresholds); ++stage) {
-        const float reached = stage == okx_use_volume_task_index ? account.volMonth : account.depAmt;
-        if (std::ranges::count(account.claimed_tasks, stage) > 0)
+        const bool is_volume = stage == okx_use_volume_task_index;
+        const float reached = is_volume ? account.volMonth : account.depAmt;
+        if (std::ranges::count(account.claimed_tasks, stage) > 0) {
             set_collected(okx_cross_promo_event_id, stage);
-        else if (static_cast<float>(thresholds[stage]) <= reached)
+            if (is_logged)
+                debug::log("OKX set task #{} to collected due to server response!", stage);
+        } else if (static_cast<float>(thresholds[stage]) <= reached) {
             set_available_to_claim(okx_cross_promo_event_id, stage);
+            if (is_logged)
+                debug::log("OKX set task #{} to available to claim due to task goal ({}) <= current {} ({})!", stage,
+                           thresholds[stage], is_volume ? "Volume" : "Deposit", reached);
+        }
     }
 }
 

@@ -104,7 +104,8 @@ engine::task<answer> post(std::string endpoint, std::vector<member> members) {
         .body = body_text(members),
     });
     if (response.status == 0 || response.status >= c_first_error_status) {
-        debug::error("web_api: {}: {}", endpoint, response.error);
+        // The body of a refusal often says why.
+        debug::error("web_api: {}: {}{}{}", endpoint, response.error, response.body.empty() ? "" : "\n", response.body);
         co_return answer{.text = response.body, .http_status = response.status, .error = response.error};
     }
     co_return answer{.status = get_status(response.body), .text = response.body, .http_status = response.status};

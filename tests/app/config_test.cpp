@@ -4,6 +4,8 @@
 #include "app/time/network_time.h"
 #include "events/big/big_event_params.h"
 #include "events/big/big_events_api.h"
+#include "foundation/data/data_tree.h"
+#include "platform/preferences.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,32 @@ TEST(big_event_records, a_mechanic_that_goes_live_late_waits_for_the_next_round)
     EXPECT_EQ(events.try_decide_mechanic_availability(dice, leaderboard, now + 1, 10, 50), true);
     EXPECT_EQ(events.try_consume_pending_leaderboard_reward(dice).value().pending_final_rank, 4);
     EXPECT_FALSE(events.has_any_pending_leaderboard_reward());
+}
+
+TEST(big_event_records, a_saved_round_moves_with_the_hour_of_the_schedule) {
+    const support::saved_game game({.remote_config = "{}"});
+    big_events_api& events = big_events_api::instance();
+    platform::preferences_store& store = platform::preferences();
+    const auto start_of_slot_round = [&] {
+        return data_tree::from_json(store.get_string("slot_event_save_data")).find("start_time")->integer;
+    };
+    const auto schedule_at = [&](int hours) {
+        config::current().events_schedule.big_events_schedule.at(0).utc_hours = hours;
+        events.realign_saved_start_times_with_schedule();
+    };
+    store.set_string("slot_event_save_data", R"({"start_time": 1000, "enter_banner_shown": true})");
+    store.set_string("dice_event_save_data", "{");
+
+    schedule_at(12);
+    EXPECT_EQ(start_of_slot_round(), 1000) << "the first start only learns the hour";
+    schedule_at(14);
+    schedule_at(14);
+    EXPECT_EQ(start_of_slot_round(), 1000 + 2 * 3600);
+    schedule_at(13);
+    EXPECT_EQ(start_of_slot_round(), 1000 + 3600);
+    EXPECT_TRUE(data_tree::from_json(store.get_string("slot_event_save_data")).find("enter_banner_shown")->as_bool());
+    EXPECT_EQ(store.get_string("dice_event_save_data"), "{") << "an unreadable round is left alone";
+    EXPECT_EQ(store.get_int("BIG_EVENTS_LAST_KNOWN_UTC_HOURS"), 13);
 }
 
 } // namespace

@@ -4,15 +4,46 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "foundation/data/data_tree.h"
+#include "foundation/data/value_range.h"
+#include "foundation/util/debug.h"
 #include "platform/preferences.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
 
 namespace orvanta {
 namespace {
 
 constexpr auto c_last_known_schedule_utc_hours_key = "BIG_EVENTS_LAST_KNOWN_UTC_HOURS";
 
+/// Far beyond any real start, and far from overflowing when moved.
+constexpr std::int64_t c_latest_start_time = std::int64_t{1} << 50;
+
 engine::date_time now() {
     return network_time::instance().get_time();
+}
+
+/// Moves the start of the round saved under `key`. A round that cannot be read is left as it is.
+void shift_start_time_in_memory(const std::string& key, std::int64_t delta_seconds) {
+    const std::string saved = platform::preferences().get_string(key);
+    if (saved.empty())
+        return;
+    try {
+        data_tree round = data_tree::from_json(saved);
+        round.require(data_tree::kind::object);
+        // The last member of a name is the one that counts, as in `data_tree::find`.
+        auto members = round.children | std::views::reverse;
+        const auto start = std::ranges::find(members, "start_time", &data_tree::name);
+        if (start == members.end())
+            throw format_error("it has no start_time");
+        const std::int64_t moved = start->as_integer(-c_latest_start_time, c_latest_start_time) + delta_seconds;
+        *start = data_tree{.type = data_tree::kind::integer, .name = "start_time", .integer = moved};
+        platform::preferences().set_string(key, round.to_json(false));
+    } catch (const format_error& failure) {
+        debug::error("big_events_api: the round of {} cannot be moved: {}", key, failure.what());
+    }
 }
 
 } // namespace
@@ -65,10 +96,22 @@ void big_events_api::reconcile_cycles_after_duration_change() {
     }
 }
 
-// The hour is kept so that a provider can move its saved round when the schedule moves.
+// A running round stays where the schedule puts it when the schedule's hour moves, instead of ending early or making
+// room for a second one.
 void big_events_api::realign_saved_start_times_with_schedule() {
-    if (const auto& schedule = config::current().events_schedule.big_events_schedule; !schedule.empty())
-        platform::preferences().set_int(c_last_known_schedule_utc_hours_key, schedule.front().utc_hours);
+    const auto& schedule = config::current().events_schedule.big_events_schedule;
+    if (schedule.empty())
+        return;
+    const std::int64_t hours = schedule.front().utc_hours;
+    platform::preferences_store& store = platform::preferences();
+    if (store.has_key(c_last_known_schedule_utc_hours_key)) {
+        const std::int64_t known = store.get_int(c_last_known_schedule_utc_hours_key);
+        const bool is_believable = std::abs(known) <= value_range::c_small_limit;
+        if (const std::int64_t delta = (hours - known) * helpers::c_hour; is_believable && delta != 0)
+            for (const big_event_type type : c_types)
+                shift_start_time_in_memory(round_key(type), delta);
+    }
+    store.set_int(c_last_known_schedule_utc_hours_key, hours);
 }
 
 } // namespace orvanta

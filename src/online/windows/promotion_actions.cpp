@@ -1,7 +1,9 @@
 #include "online/windows/promotion_actions.h"
 
+#include "app/config/config.h"
 #include "app/save/application.h"
 #include "engine/per_run.h"
+#include "foundation/text/strings.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
 #include "foundation/ui/reward_receive_controller.h"
@@ -39,6 +41,11 @@ actions_state& state() {
 
 bool says(const web_api::answer& answer, std::string_view words) {
     return answer.text.find(words) != std::string::npos;
+}
+
+void log_for_developers(std::string_view request, const web_api::answer& answer) {
+    if (config::current().developer_build)
+        debug::log("{}: {}; raw response: {}", request, strings::title_case(answer.status), answer.text);
 }
 
 void tell_of_progress() {
@@ -111,6 +118,7 @@ engine::task<> verify_exchange_account(std::string account_id) {
     const auto waiting = window<ad_opening_message_controller>();
     const engine::flow appearing = engine::start(waiting->show(false));
     const web_api::answer answer = co_await cross_promo_api::okx_verify(account_id, cross_promo::user_id());
+    log_for_developers("OKX verification", answer);
     if (answer.status)
         cross_promo::okx_set_verified(okx_cross_promo_event_id, account_id);
     co_await appearing;
@@ -128,6 +136,7 @@ engine::task<> verify_exchange_account(std::string account_id) {
     tell_of_progress();
 
     const auto account = co_await cross_promo_api::status_multi(cross_promo::user_id());
+    log_for_developers("OKX status", account);
     if (account.status && account.result.state) {
         cross_promo::evaluate_okx_stages(*account.result.state);
         tell_of_progress();
