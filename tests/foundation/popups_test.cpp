@@ -1,5 +1,6 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
+#include "foundation/localization/localization.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
@@ -146,6 +147,21 @@ TEST(countdown, refreshes_once_a_second_and_stays_at_zero_until_it_is_started_ag
     end_in(50);
     game.run(2);
     EXPECT_EQ(shown.text(), "01:40");
+}
+
+TEST(number_widgets, a_number_that_stays_the_same_follows_the_language) {
+    support::saved_game game;
+    const auto line = engine::spawn<number_line_ui_controller>("ui/Kit/Label", popups2::instance()->self());
+    const engine::label shown = line->self();
+    line->set_big_number(12, "/s");
+    EXPECT_EQ(shown.text(), "12 /s");
+    line->set_big_number(1.5e6, "/s");
+    EXPECT_EQ(shown.text(), "1.5 million/s");
+    application::system().language.set(localization::language_name::russian);
+    line->set_big_number(1.5e6, "/s");
+    EXPECT_EQ(shown.text(), "1.5 млн/s");
+    line->set_big_number(1.5e6);
+    EXPECT_EQ(shown.text(), "1.5 млн");
 }
 
 } // namespace
