@@ -1,7 +1,10 @@
 #include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "foundation/localization/localization.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
+#include "foundation/ui/number_widgets.h"
 #include "foundation/ui/reward_receive_controller.h"
 #include "support/test_game.h"
 
@@ -113,6 +116,52 @@ TEST(sound, music_that_started_switched_off_is_heard_after_an_ad) {
     sound.unmute();
     game.run(60);
     EXPECT_EQ(sound.volume_of(music), 1);
+}
+
+TEST(countdown, refreshes_once_a_second_and_stays_at_zero_until_it_is_started_again) {
+    support::saved_game game;
+    const auto countdown = engine::spawn<countdown_timer_view>("ui/Kit/Label", popups2::instance()->self());
+    const engine::label shown = countdown->self();
+    std::int64_t end = 0;
+    const auto end_in = [&end](std::int64_t seconds) { end = network_time::now_seconds() + seconds; };
+
+    end_in(100);
+    countdown->initialize([&end] { return end; }, countdown_timer_view::format_type::colon);
+    EXPECT_EQ(shown.text(), "01:40");
+    end_in(50);
+    game.run(0.5);
+    EXPECT_EQ(shown.text(), "01:40");
+    game.run(0.6);
+    EXPECT_NE(shown.text(), "01:40");
+
+    end_in(-5);
+    game.run(1.1);
+    EXPECT_EQ(shown.text(), "00:00");
+    end_in(100);
+    game.run(2);
+    EXPECT_EQ(shown.text(), "00:00");
+    countdown->start_timer();
+    EXPECT_EQ(shown.text(), "01:40");
+
+    countdown->clear();
+    end_in(50);
+    game.run(2);
+    EXPECT_EQ(shown.text(), "01:40");
+}
+
+TEST(number_widgets, a_number_that_stays_the_same_follows_the_language) {
+    support::saved_game game;
+    const auto line = engine::spawn<number_line_ui_controller>("ui/Kit/Label", popups2::instance()->self());
+    const engine::label shown = line->self();
+    line->set_big_number(12, "/s");
+    EXPECT_EQ(shown.text(), "12 /s");
+    line->set_big_number(1.5e6, "/s");
+    EXPECT_EQ(shown.text(), "1.5 million/s");
+    application::system().language.set(localization::language_name::russian);
+    line->set_big_number(1.5e6, "/s");
+    EXPECT_EQ(shown.text(), "1.5 млн/s");
+    line->set_big_number(1.5e6);
+    EXPECT_EQ(shown.text(), "1.5 млн");
 }
 
 } // namespace

@@ -44,6 +44,8 @@ engine::task<> UI_ObjectShake::ShakeLoop() {
             height *= damping;
             slowness *= speedDamping;
         }
+        // Where a layout has put it meanwhile is where the next shake starts from.
+        _basePosition = target.offset();
     }
 }
 
