@@ -24,6 +24,8 @@ std::vector<control> controls();
 std::vector<std::string> texts();
 /// Those among them that do not fit: elided, larger than their label, or over the window's edge.
 std::vector<std::string> cut_texts();
+/// The paths of the enabled controls that stick out of the window, and that no clip holds inside it.
+std::vector<std::string> controls_off_screen();
 /// The paths of the templates that have an instance on the screen.
 std::vector<std::string> templates();
 

@@ -110,6 +110,14 @@ TEST_F(widgets, a_filter_admits_one_control_and_a_lifted_control_shows_above_it)
     EXPECT_EQ(picture(), dark);
 }
 
+TEST_F(widgets, a_control_over_the_window_edge_is_told_but_not_a_row_scrolled_out_of_its_list) {
+    add_rows(12);
+    EXPECT_EQ(robot::controls_off_screen(), std::vector<std::string>());
+    at("m_second").set("x", 900);
+    step();
+    EXPECT_EQ(robot::controls_off_screen(), std::vector<std::string>{"m_second"});
+}
+
 TEST_F(widgets, toggles_sliders_and_text_fields_answer_the_player) {
     tap(middle_of(at("m_toggle")));
     EXPECT_TRUE(engine::toggle(at("m_toggle")).is_on());

@@ -74,6 +74,8 @@ TEST_F(core_event, a_goal_of_levels_names_its_business_and_counts_from_where_it_
     EXPECT_EQ(goal.get_desc(), "Level up Trading Desk");
     EXPECT_EQ(goal.get_progress_string(), "15/30");
     EXPECT_EQ(goal.get_progress_value(), 0.25f);
+    world().businesses[1].level = 66;
+    EXPECT_EQ(goal.get_progress_string(), "30/30");
 }
 
 TEST_F(core_event, targets_are_round_and_levels_stay_whole) {

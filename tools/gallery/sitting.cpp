@@ -188,6 +188,8 @@ std::vector<std::string> present(sitting& game, const exhibit& shown) {
     std::vector<std::string> flaws = engine::log::take_faults();
     for (const std::string& text : engine::robot::cut_texts())
         flaws.push_back("does not fit: " + text);
+    for (const std::string& path : engine::robot::controls_off_screen())
+        flaws.push_back("leaves the screen: " + path);
     return flaws;
 }
 

@@ -14,7 +14,9 @@ TouchArea {
         anchors.centerIn: parent
         width: 150
         height: 80
-        radius: 40
+        // Not quite half the height: a pill of exactly half leaves a seam across its middle on the software renderer
+        // at some scales.
+        radius: 38
         color: toggle.checked ? Theme.tones.green.bottom : Theme.well
 
         Rectangle {

@@ -155,6 +155,21 @@ std::vector<std::string> cut_texts() {
     return found;
 }
 
+std::vector<std::string> controls_off_screen() {
+    stage::current().polish();
+    const QRectF screen = QRectF({}, window()->size()).adjusted(-1, -1, 1, 1);
+    std::vector<std::string> found;
+    detail::visit_items(stage::current().canvas(), [&](QQuickItem* item) {
+        if (!is_shown(*item))
+            return false;
+        // What a clip holds may scroll out of sight on purpose; the clip itself is checked.
+        if (is_control(item) && !screen.contains(item->mapRectToScene({{}, item->size()})))
+            found.push_back(describe(item, {}).path);
+        return !item->clip();
+    });
+    return found;
+}
+
 std::vector<std::string> templates() {
     std::vector<std::string> found;
     detail::visit_items(stage::current().canvas(), [&](QQuickItem* item) {

@@ -9,6 +9,8 @@
 #include "foundation/util/math.h"
 #include "shop/offers/offer_terms.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 using localization::localize;
@@ -54,7 +56,10 @@ float event_goal::get_progress_value() const {
 }
 
 std::string event_goal::get_progress_string() const {
-    const auto both = [this](auto to_text) { return to_text(current_value()) + "/" + to_text(m_target_value); };
+    // Beyond the target the goal is simply done: it reads as full, never as 66/1.
+    const auto both = [this](auto to_text) {
+        return to_text(std::min(current_value(), m_target_value)) + "/" + to_text(m_target_value);
+    };
     switch (m_type) {
     case type::enter_event: return "1/1";
     case type::watch_ad: return std::to_string(is_watched_ads) + "/1";

@@ -12,7 +12,8 @@
 namespace orvanta {
 namespace {
 
-constexpr const char* c_ranks_of_tier[event_pictures::c_tiers] = {"1-1",  "2-2",   "3-3",   "4-4",   "5-5",
+// A tier of one rank names that rank alone.
+constexpr const char* c_ranks_of_tier[event_pictures::c_tiers] = {"1",    "2",     "3",     "4",     "5",
                                                                   "6-10", "11-20", "21-30", "31-40", "41-50"};
 
 } // namespace

@@ -23,7 +23,7 @@ namespace {
 // The reports know this placement by a name that begins with a Cyrillic letter.
 constexpr auto c_speed_placement = "\u04452 speed";
 constexpr auto c_profit_placement = "x2 soft";
-constexpr auto c_time_added = "Done! Time is added.";
+constexpr auto c_time_added = "BOOST_TIME_ADDED";
 
 std::int64_t seconds_until(std::int64_t time) {
     return time - network_time::now_seconds();
@@ -177,7 +177,7 @@ engine::task<bool> profit_boost_controller0::watch_add() {
 engine::task<> profit_boost_controller0::add_profit_boost() {
     co_await network_time::instance().sync_time();
     logic::current().on_profit_boosted(true, period_to_add());
-    co_await window<common_congrats>()->show_and_wait(c_time_added);
+    co_await window<common_congrats>()->show_and_wait(localization::localize(c_time_added));
 }
 
 void profit_boost_controller0::subscribe() {
@@ -190,7 +190,8 @@ void profit_boost_controller0::subscribe() {
 
 void profit_boost_controller0::on_update() {
     m_show_ad_button.set_interactable(ads::instance().is_rewarded_ads_available());
-    engine::label(m_show_ad_button).set_text("Add " + helpers::seconds_to_formated_time(period_to_add()) + "!");
+    engine::label(m_show_ad_button)
+        .set_text(localization::format("ADD_TIME_X", helpers::seconds_to_formated_time(period_to_add())));
     m_timer.set_text(helpers::seconds_to_formated_time(time_remain(), 3));
     m_progress_current.set_value(get_progress());
     m_progress_next.set_value(share(time_remain() + period_to_add(), total_max_duration()));
@@ -220,7 +221,7 @@ engine::task<> disaster_boost_controller::watch_ad() {
 engine::task<> disaster_boost_controller::add_boost(int disaster_index, std::int64_t duration_in_sec) {
     co_await network_time::instance().sync_time();
     logic::current().on_disaster_boosted(disaster_index, duration_in_sec);
-    co_await window<common_congrats>()->show_and_wait(c_time_added);
+    co_await window<common_congrats>()->show_and_wait(localization::localize(c_time_added));
 }
 
 void disaster_boost_controller::on_update() {
@@ -235,10 +236,11 @@ void disaster_boost_controller::on_update() {
     m_progress_current.set_value(share(left, business.boost_duration));
     m_timer.set_text(left < 0 ? "" : helpers::seconds_to_formated_time(left, 3));
     m_multiplier.set_text("x" + helpers::to_general_text(business.boost_multiplier));
-    m_desc.set_text(boosted
-                        ? fmt::format("Boost for {} is working!", name)
-                        : fmt::format("Watch ad to activate speed boost for disaster {} for <color=#00AAFF>{}</color>!",
-                                      name, helpers::seconds_to_formated_time(business.boost_duration)));
+    m_desc.set_text(boosted ? localization::format("BUSINESS_BOOST_RUNNING_X", name)
+                            : localization::format("BUSINESS_BOOST_OFFER_X", name,
+                                                   "<color=#00AAFF>" +
+                                                       helpers::seconds_to_formated_time(business.boost_duration) +
+                                                       "</color>"));
 }
 
 } // namespace orvanta

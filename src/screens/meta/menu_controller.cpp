@@ -2,6 +2,7 @@
 
 #include "app/config/config.h"
 #include "app/save/application.h"
+#include "foundation/localization/localization.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
@@ -27,7 +28,7 @@ engine::task<> menu_controller::show() {
     bind_entry("m_settings_button", [] { engine::start(window<settings_controller>()->show_and_wait()); });
     bind_entry("m_game_over_reset_button", [] { game_over_controller::ask_and_reset_game(); });
     bind_entry("m_test_button", [] {
-        engine::start(window<common_congrats>()->show_and_wait("Worlds are coming soon! Please stay with us."));
+        engine::start(window<common_congrats>()->show_and_wait(localization::localize("MORE_WORLDS_SOON")));
     });
     on_click(bind("m_time_button"), [this] { engine::start(hide_and_show_dark_energy()); });
     for (const int world : {0, 1, 2})

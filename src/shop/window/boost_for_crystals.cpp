@@ -4,6 +4,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "foundation/localization/localization.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
@@ -40,9 +41,9 @@ constexpr boost_for_crystals_popup::terms c_profit{
     .multiplier = &logic::get_effective_profit_multiplier,
     .apply = [] { logic::current().on_profit_boosted(false, 0); },
     .picture = "art/icons/profit",
-    .offer_text = "Use Mind Crystals for x2 annihilation boost for ",
-    .running_text = "All disasters are annihilating x2 more atoms now!",
-    .idle_text = "All disasters will be annihilating x2 more atoms!",
+    .offer_text = "CRYSTAL_PROFIT_BOOST_OFFER_X",
+    .running_text = "CRYSTAL_PROFIT_BOOST_RUNNING",
+    .idle_text = "CRYSTAL_PROFIT_BOOST_IDLE",
     .analytics_event = "profit_boost_for_crystals",
 };
 
@@ -55,9 +56,9 @@ constexpr boost_for_crystals_popup::terms c_speed{
     .multiplier = &logic::get_effective_speed_multiplier,
     .apply = [] { logic::current().on_speed_boosted(); },
     .picture = "art/icons/rocket",
-    .offer_text = "Use Mind Crystals for x2 annihilation speed for ",
-    .running_text = "All disasters are annihilating atoms x2 times faster now!",
-    .idle_text = "All disasters will be annihilating atoms x2 times faster!",
+    .offer_text = "CRYSTAL_SPEED_BOOST_OFFER_X",
+    .running_text = "CRYSTAL_SPEED_BOOST_RUNNING",
+    .idle_text = "CRYSTAL_SPEED_BOOST_IDLE",
     .analytics_event = "speed_boost_for_crystals",
 };
 
@@ -79,15 +80,14 @@ void boost_for_crystals_popup::update() const {
     const bool running = (logic::current().*m_terms.multiplier)() > 1;
 
     m_timer.set_active(running && !logic::is_permanent_no_ads_pass_active());
-    m_timer.set_text("Boost time remaining " +
-                     helpers::seconds_to_formated_time(application::world().*m_terms.end_time - now));
-    m_desc.set_text(fmt::format("{}{} hour{}",
-                                running ? "Use Mind Crystals to extend your time by " : m_terms.offer_text, hours,
-                                hours > 1 ? "s" : ""));
-    m_desc2.set_text(running ? m_terms.running_text : m_terms.idle_text);
+    m_timer.set_text(localization::format(
+        "TIME_REMAINING_X", helpers::seconds_to_formated_time(application::world().*m_terms.end_time - now)));
+    m_desc.set_text(localization::format(running ? "CRYSTAL_BOOST_EXTEND_X" : m_terms.offer_text, hours));
+    m_desc2.set_text(localization::localize(running ? m_terms.running_text : m_terms.idle_text));
     m_free_boost_button.set_interactable(until_free < 0);
     engine::label(m_free_boost_button)
-        .set_text(until_free < 0 ? "Free" : "Free in " + helpers::seconds_to_formated_time(until_free));
+        .set_text(until_free < 0 ? localization::localize("FREE")
+                                 : localization::format("FREE_IN_X", helpers::seconds_to_formated_time(until_free)));
     engine::label(m_use_crystals_button).set_text(std::to_string(settings.*m_terms.price));
 }
 
@@ -120,7 +120,7 @@ void boost_for_crystals_popup::grant(const std::string& analytics_event) const {
     application::instance().save();
     update();
     analytics::log_event(analytics_event);
-    engine::start(window<common_congrats>()->show_and_wait("Done! Time is added."));
+    engine::start(window<common_congrats>()->show_and_wait(localization::localize("BOOST_TIME_ADDED")));
 }
 
 } // namespace orvanta
