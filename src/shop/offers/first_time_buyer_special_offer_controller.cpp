@@ -3,9 +3,11 @@
 #include "app/context/context.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
-#include "foundation/localization/localization.h"
+#include "economy/logic.h"
 #include "foundation/util/debug.h"
 #include "shop/offers/offer_terms.h"
+
+#include <algorithm>
 
 namespace orvanta {
 namespace {
@@ -14,18 +16,22 @@ using effect = smart_offers_reward_vfx_type;
 
 constexpr std::int64_t c_long_ago_seconds = 10'000'000;
 
-// The same words as the other special offers.
 std::vector<offer_reward> rewards_of(const pack_goods& goods) {
-    return {{.effect = effect::gold, .icon = gold_picture(goods.gold), .title = gold_title(goods.gold)},
-            {.effect = effect::multiplier,
-             .icon = c_multiplier_picture,
-             .title = multiplier_title(goods.multiplier),
-             .multiplier = fmt::format("x{}", goods.multiplier),
-             .description = localization::format("APPLIES_PERM_MULT_X", goods.multiplier)},
-            {.effect = effect::time_warp,
-             .icon = time_warp_picture(goods.days),
-             .title = time_warp_title(goods.days),
-             .description = time_warp_description(goods.days)}};
+    const std::string days = fmt::format("{}-Day{}", goods.days, goods.days > 1 ? "s" : "");
+    const char* warning =
+        logic::current().is_any_business_has_manager_and_active() ? "" : " Make sure you have Villains!";
+    return {
+        {.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
+        {.effect = effect::multiplier,
+         .icon = c_multiplier_picture,
+         .title = fmt::format("x{} Multiplier", goods.multiplier),
+         .multiplier = fmt::format("x{}", goods.multiplier),
+         .description = fmt::format("Applies a permanent {} Energy Multiplier in this universe.", goods.multiplier)},
+        {.effect = effect::time_warp,
+         .icon = time_warp_picture(goods.days),
+         .title = days + " Time Warp",
+         .multiplier = fmt::format("{}d", goods.days),
+         .description = fmt::format("Get {} worth of energy instantly!{}", days, warning)}};
 }
 
 } // namespace
@@ -40,7 +46,7 @@ engine::task<> first_time_buyer_special_offer_controller::show_and_wait() {
     }
     m_subscriptions.cancel();
     m_rewards->show_rows(rewards_of(pack_goods::of(*product)));
-    m_discount_percentage.set_text(discount_text(50));
+    m_discount_percentage.set_text("50%");
     m_first_time_image.set_active(application::common().purchases.empty());
     sell(m_buy_button, product->m_id);
     co_await stay_open();
@@ -55,7 +61,9 @@ void first_time_buyer_special_offer_controller::on_purchase_ended(bool bought) {
 }
 
 void first_time_buyer_special_offer_controller::on_update() {
-    m_time_remain.set_text(time_remaining_text(application::common().first_time_offer_end_time, "0s"));
+    const std::int64_t now = network_time::now_seconds();
+    const std::int64_t left = std::max(application::common().first_time_offer_end_time, now) - now;
+    m_time_remain.set_text("Time remaining: " + helpers::seconds_to_formated_time(left));
 }
 
 } // namespace orvanta
