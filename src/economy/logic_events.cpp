@@ -225,7 +225,7 @@ void logic::update_event_leaderboard_rank_SLOW() {
 void logic::on_event_points_chanched() {
     common_data::event_progress* progress = find_event_progress(common().world_index);
     if (!progress)
-        return;
+        return debug::error("no progress in event world {}: its points count for no rank", common().world_index);
     progress->max_rewards = std::max(progress->max_rewards, event_claims::unlocked_rewards_count());
     progress->laters_points = world().event_points;
     update_event_leaderboard_rank_SLOW();

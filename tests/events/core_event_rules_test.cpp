@@ -100,6 +100,26 @@ TEST_F(core_event, special_goals_come_after_four_completed_and_within_their_limi
     }
 }
 
+TEST_F(core_event, a_pass_owner_finds_the_ad_goal_done_once_on_the_next_load) {
+    const auto passes = {+[] { common().is_perm_no_ads_pass_purchased = true; },
+                         +[] { common().ad_removal_pass_end_time = network_time::now_seconds() + helpers::c_day; }};
+    for (const auto buy : passes) {
+        common().is_perm_no_ads_pass_purchased = false;
+        common().ad_removal_pass_end_time = 0;
+        world().event_goals[1] = {.m_target_value = 1, .m_type = kind::watch_ad, .m_reward_points = 50};
+        world().event_goals[2] = {.m_target_value = 1e300, .m_type = kind::money_in_business};
+        logic::enter_world();
+        ASSERT_FALSE(world().event_goals[1].is_finished());
+        buy();
+        for (int load = 0; load < 2; ++load) {
+            logic::enter_world();
+            EXPECT_EQ(world().event_goals[1].is_watched_ads, 1);
+            EXPECT_TRUE(world().event_goals[1].is_finished());
+            EXPECT_EQ(world().event_goals[2].is_watched_ads, 0);
+        }
+    }
+}
+
 TEST_F(core_event, an_expired_goal_pays_nothing_even_when_finished) {
     world().event_goals[1] = {.m_type = kind::money_in_business,
                               .m_is_special = true,

@@ -80,6 +80,9 @@ void leader_board_proxi::init(float max_event_points, double event_duration_hour
     case c_hourly_table_version:
         m_leader_board_system = {.max_points = max_points,
                                  .num_hours = static_cast<int>(std::max(20.0, event_duration_hours))};
+        // Again, as the table will count them.
+        debug::log("leader_board_system: init, num points: {}, num_hours: {}", m_leader_board_system->max_points,
+                   m_leader_board_system->num_hours);
         return;
     default: return log_unsupported_version();
     }
