@@ -5,6 +5,7 @@
 #include "playtest/game_driver.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,7 +50,17 @@ public:
         run(settle_seconds);
     }
 
+    /// From here on every frame is drawn and timed, except those of a launch or a change of world. After each launch
+    /// `prepare` runs, untimed. `reset` stops it.
+    void start_timing(std::function<void()> prepare);
+    /// The longest frame since `start_timing`, in real milliseconds.
+    double longest_frame() const { return m_longest_frame; }
+    int timed_frames() const { return m_timed_frames; }
+
 private:
+    /// Leaves the frames of its life untimed.
+    [[nodiscard]] std::shared_ptr<void> untimed();
+    void follow_timing();
     void quit();
     void make_player();
     void close_popups();
@@ -58,6 +69,11 @@ private:
     std::string m_folder;
     engine::date_time m_saved_at;
     std::optional<playtest::driver> m_driver;
+    std::function<void()> m_prepare;
+    bool m_timing = false;
+    int m_untimed = 0;
+    double m_longest_frame = 0;
+    int m_timed_frames = 0;
 };
 
 struct exhibit {
@@ -69,6 +85,7 @@ struct exhibit {
 const std::vector<exhibit>& exhibits();
 
 /// Arranges the exhibit, leaves it on the screen, and returns what is wrong with it: faults, and texts that do not fit.
-std::vector<std::string> present(sitting& game, const exhibit& shown);
+/// With `prepare`, the arranging is timed (`sitting::start_timing`).
+std::vector<std::string> present(sitting& game, const exhibit& shown, const std::function<void()>& prepare = {});
 
 } // namespace gallery

@@ -111,6 +111,7 @@ void sitting::quit() {
 }
 
 void sitting::reset() {
+    m_timing = false;
     quit();
     fs::remove_all(m_folder + "/run");
     fs::copy(m_folder + "/player", m_folder + "/run");
@@ -119,6 +120,7 @@ void sitting::reset() {
 }
 
 void sitting::launch(std::string_view remote_values, std::string_view settings, bool offline) {
+    const auto setting_up = untimed();
     quit();
     m_driver.emplace(m_setup.engine);
     const json shipped = json::parse(engine::resources::text("data/remote_config").value());
@@ -127,21 +129,56 @@ void sitting::launch(std::string_view remote_values, std::string_view settings, 
                      .remote_config_file = write_merged(m_folder + "/remote.json", shipped, remote_values),
                      .offline = offline});
     m_driver->step();
+    if (m_timing)
+        m_prepare();
 }
 
 void sitting::relaunch(std::string_view remote_values, std::string_view settings) {
+    const auto setting_up = untimed();
     launch(remote_values, settings);
     run_until([] { return !startup_screen::instance(); });
     close_popups();
 }
 
 void sitting::enter_world(int world_index) {
+    const auto setting_up = untimed();
     open(application::instance().change_world(world_index, true), 0.1);
     run_until([] { return disasters_controller::instance() && !loading_screen::instance(); });
     close_popups();
     build_up_world();
     run(6);
     close_popups();
+}
+
+void sitting::start_timing(std::function<void()> prepare) {
+    m_prepare = std::move(prepare);
+    m_prepare();
+    m_timing = true;
+    m_longest_frame = 0;
+    m_timed_frames = 0;
+    follow_timing();
+}
+
+std::shared_ptr<void> sitting::untimed() {
+    ++m_untimed;
+    follow_timing();
+    return {nullptr, [this](auto) {
+                --m_untimed;
+                follow_timing();
+            }};
+}
+
+void sitting::follow_timing() {
+    if (!m_driver)
+        return;
+    if (!m_timing || m_untimed > 0)
+        return m_driver->time_frames({});
+    // What the screen showed already is not part of the time.
+    m_driver->runtime().draw();
+    m_driver->time_frames([this](double milliseconds) {
+        m_longest_frame = std::max(m_longest_frame, milliseconds);
+        ++m_timed_frames;
+    });
 }
 
 void sitting::close_popups() {
@@ -180,9 +217,11 @@ void sitting::scroll(std::string_view path, float progress) {
     run(0.5);
 }
 
-std::vector<std::string> present(sitting& game, const exhibit& shown) {
+std::vector<std::string> present(sitting& game, const exhibit& shown, const std::function<void()>& prepare) {
     engine::log::guarded(shown.name, [&] {
         game.reset();
+        if (prepare)
+            game.start_timing(prepare);
         shown.arrange(game);
     });
     std::vector<std::string> flaws = engine::log::take_faults();

@@ -1,11 +1,31 @@
 #include "playtest/game_driver.h"
 
 #include "app/startup/launch.h"
+#include "engine/clock.h"
 #include "foundation/text/strings.h"
+
+#include <chrono>
+#include <cmath>
 
 namespace playtest {
 
 namespace robot = engine::robot;
+
+void driver::run(double seconds) {
+    if (!m_observer)
+        return m_runtime.step_seconds(seconds);
+    for (auto frames = std::llround(seconds * engine::clock::target_frame_rate()); frames > 0; --frames)
+        step();
+}
+
+void driver::step() {
+    if (!m_observer)
+        return m_runtime.step();
+    const auto start = std::chrono::steady_clock::now();
+    m_runtime.step();
+    m_runtime.draw();
+    m_observer(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
 
 void driver::draw(int frames) {
     for (; frames > 0; --frames) {

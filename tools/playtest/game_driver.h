@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "platform/options.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -14,9 +15,11 @@ class driver {
 public:
     explicit driver(engine::runtime_options options = {}) : m_runtime(std::move(options)) {}
 
-    void run(double seconds) { m_runtime.step_seconds(seconds); }
-    void step() { m_runtime.step(); }
+    void run(double seconds);
+    void step();
     void draw(int frames);
+    /// From now on every frame is drawn too, and the observer hears how many real milliseconds it took. Empty stops.
+    void time_frames(std::function<void(double)> observer) { m_observer = std::move(observer); }
     /// Loses focus, moves the date on, and regains focus.
     void away(double seconds);
 
@@ -32,6 +35,7 @@ public:
 
 private:
     engine::runtime m_runtime;
+    std::function<void(double)> m_observer;
 };
 
 /// The whole game, from its launch. Destroying the driver leaves as closing the window does.
