@@ -61,6 +61,9 @@ private:
     /// Leaves the frames of its life untimed.
     [[nodiscard]] std::shared_ptr<void> untimed();
     void follow_timing();
+    /// Whatever it finds, leaving its time out of the frames.
+    template <class Look>
+    auto look(Look look);
     void quit();
     void make_player();
     void close_popups();

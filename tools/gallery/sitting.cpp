@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -194,8 +195,16 @@ void sitting::close_popups() {
     });
 }
 
+template <class Look>
+auto sitting::look(Look look) {
+    const auto since = std::chrono::steady_clock::now();
+    auto result = look();
+    m_driver->leave_out(since);
+    return result;
+}
+
 void sitting::run_until(const std::function<bool()>& condition) {
-    for (const double end = engine::clock::real_time() + c_patience_seconds; !condition(); m_driver->step()) {
+    for (const double end = engine::clock::real_time() + c_patience_seconds; !look(condition); m_driver->step()) {
         if (engine::clock::real_time() < end)
             continue;
         std::string complaint = "waited in vain among:";
@@ -208,7 +217,7 @@ void sitting::run_until(const std::function<bool()>& condition) {
 void sitting::tap(std::string_view path) {
     run_until([&] { return playtest::driver::find(path).has_value(); });
     run(0.3);
-    m_driver->tap(playtest::driver::find(path).value().point);
+    m_driver->tap(look([&] { return playtest::driver::find(path).value().point; }));
     run(1);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "foundation/text/strings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -21,10 +22,20 @@ void driver::run(double seconds) {
 void driver::step() {
     if (!m_observer)
         return m_runtime.step();
-    const auto start = std::chrono::steady_clock::now();
     m_runtime.step();
     m_runtime.draw();
-    m_observer(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const auto end = std::chrono::steady_clock::now();
+    m_observer(std::chrono::duration<double, std::milli>(end - m_since).count());
+    m_since = end;
+}
+
+void driver::time_frames(std::function<void(double)> observer) {
+    m_observer = std::move(observer);
+    m_since = std::chrono::steady_clock::now();
+}
+
+void driver::leave_out(std::chrono::steady_clock::time_point since) {
+    m_since += std::chrono::steady_clock::now() - std::max(since, m_since);
 }
 
 void driver::draw(int frames) {
