@@ -4,6 +4,7 @@
 #include "foundation/localization/localization.h"
 #include "playtest/game_driver.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,10 +45,17 @@ public:
     void tap(std::string_view path);
     /// Scrolls a list of the scene: 1 is its end.
     void scroll(std::string_view path, float progress);
+    /// Does it inside the next frame, as a tap or a flow of the game would, and lets the time pass.
+    void in_a_frame(std::function<void()> action, double settle_seconds = 1.5);
     template <class T>
     void open(engine::task<T> showing, double settle_seconds = 1.5) {
-        engine::start(std::move(showing));
-        run(settle_seconds);
+        auto held = std::make_shared<engine::task<T>>(std::move(showing));
+        in_a_frame([held] { engine::start(std::move(*held)); }, settle_seconds);
+    }
+    /// For a window that is made on its first use: that too happens in the frame.
+    template <std::invocable Showing>
+    void open(Showing showing, double settle_seconds = 1.5) {
+        in_a_frame([showing] { engine::start(showing()); }, settle_seconds);
     }
 
     /// From here on every frame is drawn and timed, except those of a launch or a change of world. After each launch

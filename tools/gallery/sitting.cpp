@@ -29,6 +29,11 @@ namespace fs = std::filesystem;
 
 constexpr double c_patience_seconds = 60;
 
+engine::task<> call_in_next_frame(std::function<void()> action) {
+    co_await engine::next_frame();
+    action();
+}
+
 std::string write_merged(const std::string& file, json base, std::string_view changes) {
     base.merge_patch(json::parse(changes));
     std::ofstream(file) << base;
@@ -149,6 +154,11 @@ void sitting::enter_world(int world_index) {
     build_up_world();
     run(6);
     close_popups();
+}
+
+void sitting::in_a_frame(std::function<void()> action, double settle_seconds) {
+    engine::start(call_in_next_frame(std::move(action)));
+    run(settle_seconds);
 }
 
 void sitting::start_timing(std::function<void()> prepare) {
