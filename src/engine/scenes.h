@@ -26,6 +26,8 @@ std::shared_ptr<const load_state> load(std::string_view name);
 
 /// Compiles the templates whose paths begin with `prefix` in the background, so that their first use is quick.
 void preload(std::string_view prefix);
+/// Compiles them now, as `preload` would have in the end. For measures on the stepped clock.
+void compile(std::string_view prefix);
 
 const std::string& current_name();
 node current_root();

@@ -5,18 +5,23 @@
 #include "app/startup/launch.h"
 #include "app/startup/startup_screen.h"
 #include "balance/player.h"
+#include "engine/log.h"
 #include "engine/scenes.h"
 #include "foundation/ui/base_controller.h"
+#include "gallery/gallery.h"
 #include "playtest/game_driver.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -136,6 +141,69 @@ void measure_stepped(const platform::options& options) {
     report("memory over changes of world", memory);
 }
 
+constexpr auto c_fault = "fault: ";
+
+/// In a process of its own, so that nothing of the tries before is warm: the window of that gallery exhibit, brought
+/// up with every template compiled, as they are in the background soon after a start. Prints the longest frame in
+/// milliseconds and the number of frames, or a fault.
+int time_window(const std::string& name) {
+    const auto& all = gallery::exhibits();
+    const auto shown = std::ranges::find(all, name, &gallery::exhibit::name);
+    if (shown == all.end())
+        throw platform::start_failure("no window is called " + name);
+    gallery::sitting game({});
+    for (const std::string& flaw : gallery::present(game, *shown, [] { engine::scenes::compile("ui/"); }))
+        if (!flaw.starts_with("does not fit: "))
+            return fmt::print("{}{}\n", c_fault, flaw), 0;
+    fmt::print("{} {}\n", game.longest_frame(), game.timed_frames());
+    return 0;
+}
+
+struct opening {
+    double milliseconds = INFINITY;
+    int frames = 0;
+    std::string fault;
+};
+
+opening time_window_apart(const std::string& name) {
+    opening result{.fault = "the measuring process failed"};
+    FILE* child = popen(fmt::format("/proc/{}/exe --window '{}' 2>/dev/null", getpid(), name).c_str(), "r");
+    if (!child)
+        return result;
+    std::string answer;
+    for (std::array<char, 512> part{}; std::fgets(part.data(), part.size(), child);)
+        answer += part.data();
+    if (pclose(child) != 0 || answer.empty())
+        return result;
+    if (answer.starts_with(c_fault))
+        return {.fault = answer.substr(std::strlen(c_fault))};
+    std::istringstream(answer) >> result.milliseconds >> result.frames;
+    result.fault.clear();
+    return result;
+}
+
+/// Every window and popup of the gallery, the best of `tries` for each.
+void measure_windows(int tries, const std::string& only) {
+    std::pair<double, std::string> slowest{0, "none"};
+    for (const gallery::exhibit& shown : gallery::exhibits()) {
+        if (!shown.name.starts_with(only))
+            continue;
+        opening best;
+        for (int attempt = 0; attempt < tries && best.fault.empty(); ++attempt)
+            if (const opening tried = time_window_apart(shown.name);
+                tried.milliseconds < best.milliseconds || !tried.fault.empty())
+                best = tried;
+        if (!best.fault.empty())
+            report("first opening of " + shown.name, "failed: " + best.fault);
+        // The main screens of the worlds are scenes, not windows.
+        if (!best.fault.empty() || best.frames == 0)
+            continue;
+        report("first opening of " + shown.name, fmt::format("{:.0f} ms", best.milliseconds));
+        slowest = std::max(slowest, {best.milliseconds, shown.name});
+    }
+    report("slowest first opening", fmt::format("{:.0f} ms, {}", slowest.first, slowest.second));
+}
+
 /// Taps, and returns the longest time from one frame to the next in the half second after it.
 engine::task<double> longest_frame_after_tap(engine::vec2 point) {
     engine::robot::press(point);
@@ -206,13 +274,16 @@ int run_live(const platform::options& options, double launched_at) {
     return 0;
 }
 
-int run_all(platform::options options) {
+int run_all(platform::options options, int tries, const std::string& only) {
+    if (!only.empty())
+        return measure_windows(tries, only), 0;
     options.data_dir = std::filesystem::temp_directory_path() / fmt::format("orvanta-benchmark-{}", getpid());
     measure_stepped(options);
     const int result = std::system(
         fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now())
             .c_str());
     std::filesystem::remove_all(options.data_dir);
+    measure_windows(tries, "");
     return result == 0 ? 0 : 1;
 }
 
@@ -220,10 +291,22 @@ int run_all(platform::options options) {
 
 int main(int argc, char** argv) {
     double launched_at = 0;
-    const platform::option second_process{
-        "--launched-at", "MS", "marks the benchmark's own second process",
-        [&](const std::string& value) { return (launched_at = std::atof(value.c_str())) > 0; }};
-    return platform::run_program(argc, argv, {second_process}, [&](const platform::options& options) {
-        return launched_at > 0 ? run_live(options, launched_at) : run_all(options);
+    int tries = 3;
+    std::string only;
+    std::string window;
+    std::vector<platform::option> options{
+        {"--launched-at", "MS", "marks the benchmark's own second process",
+         [&](const std::string& value) { return (launched_at = std::atof(value.c_str())) > 0; }},
+        {"--tries", "N", "of each first opening, of which the best counts (default: 3)",
+         [&](const std::string& value) { return (tries = std::atoi(value.c_str())) > 0; }},
+        {"--only", "PREFIX", "times only the windows whose gallery names begin so, and nothing else",
+         [&](const std::string& value) { return !(only = value).empty(); }},
+        {"--window", "NAME", "marks a process of the benchmark's own that times one window",
+         [&](const std::string& value) { return !(window = value).empty(); }},
+    };
+    return platform::run_program(argc, argv, std::move(options), [&](const platform::options& options) {
+        if (!window.empty())
+            return time_window(window);
+        return launched_at > 0 ? run_live(options, launched_at) : run_all(options, tries, only);
     });
 }

@@ -90,31 +90,36 @@ step in_event() {
 
 template <class Window>
 step show(auto... arguments) {
-    return [=](sitting& game) { game.open(window<Window>()->show(arguments...)); };
+    return [=](sitting& game) { game.open([=] { return window<Window>()->show(arguments...); }); };
 }
 
 template <class Window>
 step show_and_wait(auto... arguments) {
-    return [=](sitting& game) { game.open(window<Window>()->show_and_wait(arguments...)); };
+    return [=](sitting& game) { game.open([=] { return window<Window>()->show_and_wait(arguments...); }); };
 }
 
 /// For a window that takes a text.
 template <class Window>
 step say(const char* key) {
-    return [key](sitting& game) { game.open(window<Window>()->show_and_wait(localization::format(key, 30))); };
+    return [key](sitting& game) {
+        game.open([key] { return window<Window>()->show_and_wait(localization::format(key, 30)); });
+    };
 }
 
 template <class Window>
 step midway() {
-    return [](sitting& game) { game.open(window<Window>()->show_and_wait(), 0.9); };
+    return [](sitting& game) { game.open([] { return window<Window>()->show_and_wait(); }, 0.9); };
 }
 
 template <class Widget>
 step spawn(std::function<void(Widget&)> fill, auto... arguments) {
     return [=](sitting& game) {
-        fill(*engine::spawn<Widget>(Widget::c_template, engine::scenes::current_root().child("m_layer_1"),
-                                    arguments...));
-        game.run(1);
+        game.in_a_frame(
+            [=] {
+                fill(*engine::spawn<Widget>(Widget::c_template, engine::scenes::current_root().child("m_layer_1"),
+                                            arguments...));
+            },
+            1);
     };
 }
 
@@ -144,15 +149,13 @@ step smart_offer_on_sale(smart_offer_type type) {
 
 step shop_at(shop_section section) {
     return [section](sitting& game) {
-        disasters_controller::instance()->goto_shop_tab(section);
-        game.run(1.5);
+        game.in_a_frame([section] { disasters_controller::instance()->goto_shop_tab(section); });
     };
 }
 
 step worlds_at(adventures_tab tab) {
     return [tab](sitting& game) {
-        disasters_controller::instance()->goto_adventures_tab(tab);
-        game.run(1.5);
+        game.in_a_frame([tab] { disasters_controller::instance()->goto_adventures_tab(tab); });
     };
 }
 
@@ -176,8 +179,7 @@ std::vector<exhibit> start_up() {
         {"consent_stand_in", ask_for_consent + tap("m_accept")},
         {"save_warning",
          [](sitting& game) {
-             engine::instantiate("ui/startup/save_warning", engine::scenes::lasting_root());
-             game.run(1);
+             game.in_a_frame([] { engine::instantiate("ui/startup/save_warning", engine::scenes::lasting_root()); }, 1);
          }},
         {"loading",
          [](sitting& game) {
@@ -206,9 +208,12 @@ std::vector<exhibit> main_screen() {
         {"main_2", in_world(2)},
         {"milestone",
          [](sitting& game) {
-             const int level = application::world().businesses[6].level;
-             logic::current().upgrade_num(6, logic::current().get_next(6, level) - level, true);
-             game.run(1);
+             game.in_a_frame(
+                 [] {
+                     const int level = application::world().businesses[6].level;
+                     logic::current().upgrade_num(6, logic::current().get_next(6, level) - level, true);
+                 },
+                 1);
          }},
         {"time_away",
          [](sitting& game) {

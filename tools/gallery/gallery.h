@@ -4,7 +4,9 @@
 #include "foundation/localization/localization.h"
 #include "playtest/game_driver.h"
 
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,13 +45,33 @@ public:
     void tap(std::string_view path);
     /// Scrolls a list of the scene: 1 is its end.
     void scroll(std::string_view path, float progress);
+    /// Does it inside the next frame, as a tap or a flow of the game would, and lets the time pass.
+    void in_a_frame(std::function<void()> action, double settle_seconds = 1.5);
     template <class T>
     void open(engine::task<T> showing, double settle_seconds = 1.5) {
-        engine::start(std::move(showing));
-        run(settle_seconds);
+        auto held = std::make_shared<engine::task<T>>(std::move(showing));
+        in_a_frame([held] { engine::start(std::move(*held)); }, settle_seconds);
+    }
+    /// For a window that is made on its first use: that too happens in the frame.
+    template <std::invocable Showing>
+    void open(Showing showing, double settle_seconds = 1.5) {
+        in_a_frame([showing] { engine::start(showing()); }, settle_seconds);
     }
 
+    /// From here on every frame is drawn and timed, except those of a launch or a change of world. After each launch
+    /// `prepare` runs, untimed. `reset` stops it.
+    void start_timing(std::function<void()> prepare);
+    /// The longest frame since `start_timing`, in real milliseconds.
+    double longest_frame() const { return m_longest_frame; }
+    int timed_frames() const { return m_timed_frames; }
+
 private:
+    /// Leaves the frames of its life untimed.
+    [[nodiscard]] std::shared_ptr<void> untimed();
+    void follow_timing();
+    /// Whatever it finds, leaving its time out of the frames.
+    template <class Look>
+    auto look(Look look);
     void quit();
     void make_player();
     void close_popups();
@@ -58,6 +80,11 @@ private:
     std::string m_folder;
     engine::date_time m_saved_at;
     std::optional<playtest::driver> m_driver;
+    std::function<void()> m_prepare;
+    bool m_timing = false;
+    int m_untimed = 0;
+    double m_longest_frame = 0;
+    int m_timed_frames = 0;
 };
 
 struct exhibit {
@@ -69,6 +96,7 @@ struct exhibit {
 const std::vector<exhibit>& exhibits();
 
 /// Arranges the exhibit, leaves it on the screen, and returns what is wrong with it: faults, and texts that do not fit.
-std::vector<std::string> present(sitting& game, const exhibit& shown);
+/// With `prepare`, the arranging is timed (`sitting::start_timing`).
+std::vector<std::string> present(sitting& game, const exhibit& shown, const std::function<void()>& prepare = {});
 
 } // namespace gallery

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,11 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr double c_patience_seconds = 60;
+
+engine::task<> call_in_next_frame(std::function<void()> action) {
+    co_await engine::next_frame();
+    action();
+}
 
 std::string write_merged(const std::string& file, json base, std::string_view changes) {
     base.merge_patch(json::parse(changes));
@@ -111,6 +117,7 @@ void sitting::quit() {
 }
 
 void sitting::reset() {
+    m_timing = false;
     quit();
     fs::remove_all(m_folder + "/run");
     fs::copy(m_folder + "/player", m_folder + "/run");
@@ -119,6 +126,7 @@ void sitting::reset() {
 }
 
 void sitting::launch(std::string_view remote_values, std::string_view settings, bool offline) {
+    const auto setting_up = untimed();
     quit();
     m_driver.emplace(m_setup.engine);
     const json shipped = json::parse(engine::resources::text("data/remote_config").value());
@@ -127,21 +135,61 @@ void sitting::launch(std::string_view remote_values, std::string_view settings, 
                      .remote_config_file = write_merged(m_folder + "/remote.json", shipped, remote_values),
                      .offline = offline});
     m_driver->step();
+    if (m_timing)
+        m_prepare();
 }
 
 void sitting::relaunch(std::string_view remote_values, std::string_view settings) {
+    const auto setting_up = untimed();
     launch(remote_values, settings);
     run_until([] { return !startup_screen::instance(); });
     close_popups();
 }
 
 void sitting::enter_world(int world_index) {
+    const auto setting_up = untimed();
     open(application::instance().change_world(world_index, true), 0.1);
     run_until([] { return disasters_controller::instance() && !loading_screen::instance(); });
     close_popups();
     build_up_world();
     run(6);
     close_popups();
+}
+
+void sitting::in_a_frame(std::function<void()> action, double settle_seconds) {
+    engine::start(call_in_next_frame(std::move(action)));
+    run(settle_seconds);
+}
+
+void sitting::start_timing(std::function<void()> prepare) {
+    m_prepare = std::move(prepare);
+    m_prepare();
+    m_timing = true;
+    m_longest_frame = 0;
+    m_timed_frames = 0;
+    follow_timing();
+}
+
+std::shared_ptr<void> sitting::untimed() {
+    ++m_untimed;
+    follow_timing();
+    return {nullptr, [this](auto) {
+                --m_untimed;
+                follow_timing();
+            }};
+}
+
+void sitting::follow_timing() {
+    if (!m_driver)
+        return;
+    if (!m_timing || m_untimed > 0)
+        return m_driver->time_frames({});
+    // What the screen showed already is not part of the time.
+    m_driver->runtime().draw();
+    m_driver->time_frames([this](double milliseconds) {
+        m_longest_frame = std::max(m_longest_frame, milliseconds);
+        ++m_timed_frames;
+    });
 }
 
 void sitting::close_popups() {
@@ -157,8 +205,16 @@ void sitting::close_popups() {
     });
 }
 
+template <class Look>
+auto sitting::look(Look look) {
+    const auto since = std::chrono::steady_clock::now();
+    auto result = look();
+    m_driver->leave_out(since);
+    return result;
+}
+
 void sitting::run_until(const std::function<bool()>& condition) {
-    for (const double end = engine::clock::real_time() + c_patience_seconds; !condition(); m_driver->step()) {
+    for (const double end = engine::clock::real_time() + c_patience_seconds; !look(condition); m_driver->step()) {
         if (engine::clock::real_time() < end)
             continue;
         std::string complaint = "waited in vain among:";
@@ -171,7 +227,7 @@ void sitting::run_until(const std::function<bool()>& condition) {
 void sitting::tap(std::string_view path) {
     run_until([&] { return playtest::driver::find(path).has_value(); });
     run(0.3);
-    m_driver->tap(playtest::driver::find(path).value().point);
+    m_driver->tap(look([&] { return playtest::driver::find(path).value().point; }));
     run(1);
 }
 
@@ -180,9 +236,11 @@ void sitting::scroll(std::string_view path, float progress) {
     run(0.5);
 }
 
-std::vector<std::string> present(sitting& game, const exhibit& shown) {
+std::vector<std::string> present(sitting& game, const exhibit& shown, const std::function<void()>& prepare) {
     engine::log::guarded(shown.name, [&] {
         game.reset();
+        if (prepare)
+            game.start_timing(prepare);
         shown.arrange(game);
     });
     std::vector<std::string> flaws = engine::log::take_faults();

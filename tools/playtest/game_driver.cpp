@@ -1,11 +1,42 @@
 #include "playtest/game_driver.h"
 
 #include "app/startup/launch.h"
+#include "engine/clock.h"
 #include "foundation/text/strings.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 
 namespace playtest {
 
 namespace robot = engine::robot;
+
+void driver::run(double seconds) {
+    if (!m_observer)
+        return m_runtime.step_seconds(seconds);
+    for (auto frames = std::llround(seconds * engine::clock::target_frame_rate()); frames > 0; --frames)
+        step();
+}
+
+void driver::step() {
+    if (!m_observer)
+        return m_runtime.step();
+    m_runtime.step();
+    m_runtime.draw();
+    const auto end = std::chrono::steady_clock::now();
+    m_observer(std::chrono::duration<double, std::milli>(end - m_since).count());
+    m_since = end;
+}
+
+void driver::time_frames(std::function<void(double)> observer) {
+    m_observer = std::move(observer);
+    m_since = std::chrono::steady_clock::now();
+}
+
+void driver::leave_out(std::chrono::steady_clock::time_point since) {
+    m_since += std::chrono::steady_clock::now() - std::max(since, m_since);
+}
 
 void driver::draw(int frames) {
     for (; frames > 0; --frames) {

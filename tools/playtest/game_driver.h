@@ -4,6 +4,8 @@
 #include "engine/runtime.h"
 #include "platform/options.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -14,9 +16,14 @@ class driver {
 public:
     explicit driver(engine::runtime_options options = {}) : m_runtime(std::move(options)) {}
 
-    void run(double seconds) { m_runtime.step_seconds(seconds); }
-    void step() { m_runtime.step(); }
+    void run(double seconds);
+    void step();
     void draw(int frames);
+    /// From now on every frame is drawn too, and the observer hears how many real milliseconds it took, counted from
+    /// the end of the frame before: what a caller did in between belongs to it. Empty stops.
+    void time_frames(std::function<void(double)> observer);
+    /// The time from then to now, after the last frame, is not counted: the caller was only looking about.
+    void leave_out(std::chrono::steady_clock::time_point since);
     /// Loses focus, moves the date on, and regains focus.
     void away(double seconds);
 
@@ -32,6 +39,8 @@ public:
 
 private:
     engine::runtime m_runtime;
+    std::function<void(double)> m_observer;
+    std::chrono::steady_clock::time_point m_since;
 };
 
 /// The whole game, from its launch. Destroying the driver leaves as closing the window does.

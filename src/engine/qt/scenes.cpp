@@ -39,11 +39,15 @@ QQmlComponent* compile(std::string_view template_path) {
                                                                       : QQmlComponent::Asynchronous);
 }
 
+// A name with a capital is a part, which is compiled with whatever uses it.
+bool is_part(const std::string& template_path) {
+    return std::isupper(template_path[template_path.rfind('/') + 1]);
+}
+
 // One at a time, so that a template which is needed at once has only one other to wait for.
 task<> compile_in_turn(std::vector<std::string> template_paths) {
     for (const std::string& path : template_paths) {
-        // A name with a capital is a part, which is compiled with whatever uses it.
-        if (std::isupper(path[path.rfind('/') + 1]))
+        if (is_part(path))
             continue;
         const QQmlComponent* source = compile(path);
         co_await wait_while([source] { return source->isLoading(); });
@@ -68,6 +72,12 @@ std::shared_ptr<const scenes::load_state> scenes::load(std::string_view name) {
 void scenes::preload(std::string_view prefix) {
     if (!is_stepped())
         start(compile_in_turn(resources::list(prefix, ".qml")));
+}
+
+void scenes::compile(std::string_view prefix) {
+    for (const std::string& path : resources::list(prefix, ".qml"))
+        if (!is_part(path))
+            stage::current().load_template(path, QQmlComponent::PreferSynchronous);
 }
 
 const std::string& scenes::current_name() {

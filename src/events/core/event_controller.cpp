@@ -10,10 +10,21 @@ namespace orvanta {
 engine::task<> event_controller::show(tab_name tab, std::function<void()> on_closed) {
     m_on_closed = std::move(on_closed);
     bind_buttons();
-    m_goals_tab->fill([this] { fill_standings(); });
-    fill_standings();
+    const bool goals_shown = tab == tab_name::tab_goals;
+    goals_shown ? fill_goals() : fill_standings();
     select_tab(tab);
+    m_filling.stop();
+    m_filling = engine::start(fill_hidden_tabs(goals_shown));
     co_await appear();
+}
+
+engine::task<> event_controller::fill_hidden_tabs(bool goals_shown) {
+    co_await engine::next_frame();
+    goals_shown ? fill_standings() : fill_goals();
+}
+
+void event_controller::fill_goals() {
+    m_goals_tab->fill([this] { fill_standings(); });
 }
 
 engine::task<> event_controller::hide() {

@@ -28,7 +28,10 @@ public:
 
 private:
     void bind_buttons();
+    void fill_goals();
     void fill_standings() const;
+    /// In the frame after the opening, so that the window opens quickly.
+    engine::task<> fill_hidden_tabs(bool goals_shown);
 
     engine::ref<leaderboard_tab> m_leaderboard_tab = attach<leaderboard_tab>("m_leaderboard_tab");
     engine::ref<tier_awards_tab> m_tier_awards_tab = attach<tier_awards_tab>("m_tier_awards_tab");
@@ -40,6 +43,7 @@ private:
     engine::label m_title = bind("m_title");
     engine::button m_close_button = bind("m_close");
     std::function<void()> m_on_closed;
+    engine::flow m_filling;
 };
 
 } // namespace orvanta

@@ -77,7 +77,11 @@ engine::task<> upgrades_controller::show(bool preload_only, tab_name tab) {
     fill_fast_activate_rows();
     button_extensions::on_click(m_ads_upgrade_item->m_buy_button, m_subscriptions,
                                 with_upgrade_sound([this] { engine::start(take_ads_upgrade()); }));
-    m_crystals->build_crystals(m_subscriptions);
+    m_building_crystals.stop();
+    if (preload_only || tab == tab_name::tab_crystals)
+        m_crystals->build_crystals(m_subscriptions);
+    else
+        m_building_crystals = engine::start(build_crystals_next_frame());
     bind_tabs();
     if (preload_only) {
         build_energy_items();
@@ -91,6 +95,11 @@ engine::task<> upgrades_controller::show(bool preload_only, tab_name tab) {
     m_energy_items->scroll_to_top();
     m_dark_energy_items->scroll_to_top();
     co_await appear();
+}
+
+engine::task<> upgrades_controller::build_crystals_next_frame() {
+    co_await engine::next_frame();
+    m_crystals->build_crystals(m_subscriptions);
 }
 
 // A list is built only when its tab is chosen.

@@ -47,10 +47,13 @@ private:
     void build_ads_upgrade_item();
     void update_ads_upgrade_item_based_on_ads_upgrade_availability();
     engine::task<> take_ads_upgrade();
+    /// For a tab out of sight: in the frame after the opening, so that the window opens quickly.
+    engine::task<> build_crystals_next_frame();
 
     engine::ref<upgrade_list> m_energy_items = attach<upgrade_list>("m_energy_list");
     engine::ref<upgrade_list> m_dark_energy_items = attach<upgrade_list>("m_dark_energy_list");
     engine::ref<crystals_tab> m_crystals = attach<crystals_tab>("m_crystals_page");
+    engine::flow m_building_crystals;
     engine::ref<ads_upgrade_item_controller> m_ads_upgrade_item =
         attach<ads_upgrade_item_controller>("m_ads_upgrade_item");
     engine::ref<fast_activate_item_controller> m_energy_fast_activate =

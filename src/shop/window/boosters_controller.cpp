@@ -27,6 +27,7 @@ engine::task<> boosters_controller::show(list_section section) {
     logic::current().m_changes_notifier.visited("shop");
     fill();
     co_await appear();
+    finish_filling();
     start(select_section(section));
 }
 
@@ -40,7 +41,8 @@ engine::task<> boosters_controller::select_section(list_section section) {
     select_section_impl(section);
 }
 
-void boosters_controller::select_section_impl(list_section section) const {
+void boosters_controller::select_section_impl(list_section section) {
+    finish_filling();
     if (section == list_section::list_golds)
         m_scroll_to_selected->move_to(m_golds_rect);
     else if (section != list_section::top)

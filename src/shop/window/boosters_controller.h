@@ -10,6 +10,7 @@
 #include "shop/window/shop_tiles.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,18 @@ private:
     void on_update() override;
     void on_hiding() override;
     engine::task<> select_section(list_section section);
-    void select_section_impl(list_section section) const;
+    void select_section_impl(list_section section);
     void update_free_gift_anchor_visibility_state() const;
 
     // The list: boosters_controller_list.cpp
 
     void fill();
+    /// Adds the next part of the list.
+    void fill_next();
+    /// The parts below the first screen, one in each frame, so that the window opens quickly.
+    engine::task<> fill_the_rest();
+    void finish_filling();
+    float filled_height() const;
     void add_offers();
     void add_timed_offers();
     void add_permanent_no_ads_pass();
@@ -59,8 +66,11 @@ private:
     void add_multipliers();
     void add_claim_and_speed_ups();
     void add_ad_watch_boost();
+    void add_boosters();
+    void add_ad_removal_pass();
     void add_free_gift();
     void add_gold_packs();
+    void add_vip_pass();
     template <class Row>
     void add_pass(const char* title_key);
     template <class Row, class... Args>
@@ -91,7 +101,9 @@ private:
     /// The rows that cost real money; paused while a purchase runs.
     subscriptions m_buy_subscriptions;
 
-    // What the last fill made.
+    // What the last fill made, and what it has still to make.
+    std::deque<void (boosters_controller::*)()> m_unfilled;
+    engine::flow m_filling;
     std::vector<engine::node> m_items;
     std::vector<engine::node> m_offer_rows;
     std::vector<engine::node> m_gold_groups;

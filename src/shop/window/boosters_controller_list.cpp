@@ -96,20 +96,60 @@ void boosters_controller::fill() {
         on_click(tab->self(), [this, section] { select_section_impl(section); });
     m_speed_up_boost_indicator.set_active(settings.show_speed_up_in_shop);
 
-    add_offers();
-    add_time_warps();
+    using self = boosters_controller;
+    m_unfilled = {&self::add_offers,          &self::add_time_warps,          &self::add_boosters,
+                  &self::add_multipliers,     &self::add_claim_and_speed_ups, &self::add_ad_watch_boost,
+                  &self::add_ad_removal_pass, &self::add_free_gift,           &self::add_gold_packs,
+                  &self::add_vip_pass};
+    m_filling.stop();
+    // What shows at the top is there at once; the rest follows while the window slides in.
+    while (!m_unfilled.empty() && filled_height() < m_scroll_rect.size().y)
+        fill_next();
+    m_scroll_rect.set_scrolled(0);
+    if (!m_unfilled.empty())
+        m_filling = engine::start(fill_the_rest());
+}
+
+void boosters_controller::fill_next() {
+    const auto add = m_unfilled.front();
+    m_unfilled.pop_front();
+    (this->*add)();
+}
+
+engine::task<> boosters_controller::fill_the_rest() {
+    while (!m_unfilled.empty()) {
+        co_await engine::next_frame();
+        fill_next();
+    }
+}
+
+void boosters_controller::finish_filling() {
+    m_filling.stop();
+    while (!m_unfilled.empty())
+        fill_next();
+}
+
+float boosters_controller::filled_height() const {
+    float height = 0;
+    for (const engine::node& item : m_items)
+        height += item.size().y;
+    return height;
+}
+
+void boosters_controller::add_boosters() {
     add_separator("BOOSTERS");
     add_event_boosters();
-    add_multipliers();
-    add_claim_and_speed_ups();
-    add_ad_watch_boost();
-    if (is_ad_removal_pass_for_sale() || (settings.show_ad_removal_pass_in_shop && logic::is_ad_removal_pass_active()))
+}
+
+void boosters_controller::add_ad_removal_pass() {
+    if (is_ad_removal_pass_for_sale() ||
+        (config::current().show_ad_removal_pass_in_shop && logic::is_ad_removal_pass_active()))
         add_pass<ad_removal_pass_controller>("AD_REMOVAL_PASS_30D_TITLE");
-    add_free_gift();
-    add_gold_packs();
-    if (settings.show_vip_pass_in_shop)
+}
+
+void boosters_controller::add_vip_pass() {
+    if (config::current().show_vip_pass_in_shop)
         add_pass<vip_pass_controller>("BECOME_VIP");
-    m_scroll_rect.set_scrolled(0);
 }
 
 void boosters_controller::add_offers() {
