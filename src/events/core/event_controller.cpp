@@ -28,6 +28,7 @@ void event_controller::fill_goals() {
 }
 
 engine::task<> event_controller::hide() {
+    m_filling.stop();
     const auto on_closed = std::exchange(m_on_closed, {});
     co_await disappear();
     if (on_closed)

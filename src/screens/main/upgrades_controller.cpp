@@ -126,6 +126,8 @@ void upgrades_controller::select_tab(tab_name tab) {
 }
 
 void upgrades_controller::on_hiding() {
+    // A page not yet built waits for the next opening, which builds it anew.
+    m_building_crystals.stop();
     application::instance().save();
     m_energy_items->unbind();
     m_dark_energy_items->unbind();

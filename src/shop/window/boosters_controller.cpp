@@ -32,6 +32,8 @@ engine::task<> boosters_controller::show(list_section section) {
 }
 
 void boosters_controller::on_hiding() {
+    // The next opening fills the list anew.
+    m_filling.stop();
     m_buy_subscriptions.cancel();
     m_free_gift_anchor->reset();
 }
