@@ -59,8 +59,13 @@ std::string description_of(const entry& reward) {
     if (const int days = get_time_warp_days(reward.type))
         return time_warp_description(days);
     const std::string key = get_reward_description_localization_id(reward.type);
-    return key.empty() ? ""
-                       : localization::format(key, get_reward_magnitude(reward), config::current().quick_warps_hours);
+    if (key.empty())
+        return "";
+    const std::string counted = get_reward_counted_localization_id(reward.type);
+    const std::int64_t magnitude = get_reward_magnitude(reward);
+    return localization::format(key,
+                                counted.empty() ? std::to_string(magnitude) : localization::counted(counted, magnitude),
+                                config::current().quick_warps_hours);
 }
 
 /// `amount` is the whole factor of a multiplier, and the count of anything else.
