@@ -52,6 +52,62 @@ TEST_F(texts, the_names_that_tables_are_written_in_match_the_english_ones) {
         EXPECT_EQ(get_name_by_power_of_10(power, false, true), get_name_by_power_of_10(power, false));
 }
 
+TEST_F(texts, a_count_gives_its_name_the_form_that_each_language_asks_for) {
+    struct row {
+        std::int64_t count;
+        const char *russian, *english, *german, *french, *japanese;
+    };
+    const row cases[] = {
+        {1, "1 Кристалл разума", "1 Mind Crystal", "1 Geistkristall", "1 Cristal d’esprit", "マインドクリスタル1個"},
+        {2, "2 Кристалла разума", "2 Mind Crystals", "2 Geistkristalle", "2 Cristaux d’esprit",
+         "マインドクリスタル2個"},
+        {5, "5 Кристаллов разума", "5 Mind Crystals", "5 Geistkristalle", "5 Cristaux d’esprit",
+         "マインドクリスタル5個"},
+        {11, "11 Кристаллов разума", "11 Mind Crystals", "11 Geistkristalle", "11 Cristaux d’esprit",
+         "マインドクリスタル11個"},
+        {14, "14 Кристаллов разума", "14 Mind Crystals", "14 Geistkristalle", "14 Cristaux d’esprit",
+         "マインドクリスタル14個"},
+        {21, "21 Кристалл разума", "21 Mind Crystals", "21 Geistkristalle", "21 Cristaux d’esprit",
+         "マインドクリスタル21個"},
+        {22, "22 Кристалла разума", "22 Mind Crystals", "22 Geistkristalle", "22 Cristaux d’esprit",
+         "マインドクリスタル22個"},
+        {25, "25 Кристаллов разума", "25 Mind Crystals", "25 Geistkristalle", "25 Cristaux d’esprit",
+         "マインドクリスタル25個"},
+        {111, "111 Кристаллов разума", "111 Mind Crystals", "111 Geistkristalle", "111 Cristaux d’esprit",
+         "マインドクリスタル111個"},
+        {0, "0 Кристаллов разума", "0 Mind Crystals", "0 Geistkristalle", "0 Cristal d’esprit",
+         "マインドクリスタル0個"},
+        {1'000'001, "1000001 Кристалл разума", "1000001 Mind Crystals", "1000001 Geistkristalle",
+         "1000001 Cristaux d’esprit", "マインドクリスタル1000001個"},
+        {9'223'372'036'854'775'804, "9223372036854775804 Кристалла разума", "9223372036854775804 Mind Crystals",
+         "9223372036854775804 Geistkristalle", "9223372036854775804 Cristaux d’esprit",
+         "マインドクリスタル9223372036854775804個"},
+    };
+    for (const auto& [language, column] : {std::pair{language_name::russian, &row::russian},
+                                           {language_name::english, &row::english},
+                                           {language_name::german, &row::german},
+                                           {language_name::french, &row::french},
+                                           {language_name::japanese, &row::japanese}}) {
+        localization::set_language(language);
+        for (const row& each : cases)
+            EXPECT_EQ(localization::counted("MIND_CRYSTALS_COUNTED", each.count), each.*column);
+    }
+
+    const std::tuple<language_name, std::int64_t, int> rules[] = {{language_name::spanish_latin_dialect, 1, 0},
+                                                                  {language_name::spanish_latin_dialect, 0, 1},
+                                                                  {language_name::portuguese, 0, 0},
+                                                                  {language_name::portuguese, 2, 1},
+                                                                  {language_name::korean, 1, 0},
+                                                                  {language_name::russian, -3, 1}};
+    for (const auto& [language, count, form] : rules)
+        EXPECT_EQ(localization::plural_form(language, count), form) << localization::name_of(language) << count;
+
+    localization::set_language(language_name::russian);
+    EXPECT_EQ(localization::counted("X_DAYS_TIME_WARP", 3), "Скачок на 3 дня");
+    // A plain text has one form for every count.
+    EXPECT_EQ(localization::counted("MIND_CRYSTALS", 5), "Кристаллы разума");
+}
+
 TEST_F(texts, durations_drop_what_is_not_worth_reading) {
     struct row {
         std::int64_t seconds;

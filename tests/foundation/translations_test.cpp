@@ -3,6 +3,7 @@
 #include "foundation/data/csv_data.h"
 #include "foundation/data/record_mapping.h"
 #include "foundation/localization/localization.h"
+#include "foundation/text/strings.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -31,7 +32,7 @@ constexpr const char* c_any_key = R"re("([A-Z][A-Z0-9]+(_\w*[^_"])?)")re";
 constexpr const char* c_compound_key = R"re("([A-Z][A-Z0-9]*_\w*[^_"])")re";
 
 constexpr key_source c_key_sources[] = {
-    {"src", "localization::", R"re((?:localize|format)\("(\w+)"[,)])re"},
+    {"src", "localization::", R"re((?:localize|format|counted)\("(\w+)"[,)])re"},
     {"src/screens", "\"", c_compound_key},
     {"src/shop", "\"", c_compound_key},
     {"src/foundation/ui", "\"", c_compound_key},
@@ -123,11 +124,27 @@ TEST_F(translations, leave_no_cell_empty) {
 
 TEST_F(translations, keep_the_placeholders_and_tags_of_the_english) {
     const std::regex mark(R"((\{\d+\}|</?\w[^>]*>))");
+    // Each form of a counted text stands for the whole.
+    const auto forms_of = [](const std::string& text) { return strings::split(text, "|"); };
     for (csv_row& row : all_texts())
         for (const std::string& language : m_languages)
-            if (!row[language].empty())
-                EXPECT_EQ(matches(row[language], mark), matches(row["english"], mark))
+            for (const std::string& form : forms_of(row[language]))
+                EXPECT_EQ(matches(form, mark), matches(forms_of(row["english"]).front(), mark))
                     << row["id"] << " in " << language;
+}
+
+TEST_F(translations, give_a_counted_text_one_form_for_each_plural_of_its_language) {
+    int counted = 0;
+    for (csv_row& row : all_texts()) {
+        if (row["english"].find('|') == std::string::npos)
+            continue;
+        ++counted;
+        for (std::size_t index = 0; index < m_languages.size(); ++index)
+            EXPECT_EQ(std::ranges::count(row[m_languages[index]], '|') + 1,
+                      localization::plural_forms(static_cast<localization::language_name>(index)))
+                << row["id"] << " in " << m_languages[index];
+    }
+    EXPECT_GT(counted, 0);
 }
 
 } // namespace

@@ -1,7 +1,16 @@
 #include "gallery/gallery.h"
 
+#include "economy/world_tables.h"
+#include "engine/robot.h"
+#include "engine/scenes.h"
+#include "engine/widgets.h"
+#include "foundation/data/csv_data.h"
+#include "foundation/data/record_mapping.h"
+#include "foundation/localization/localization.h"
+
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -36,6 +45,42 @@ TEST(gallery, every_window_opens_and_fits_in_german_on_a_tall_screen) {
             never_shown.erase(path);
     }
     EXPECT_THAT(never_shown, testing::IsEmpty()) << "add these to tools/gallery/exhibits.cpp";
+}
+
+/// Spaces, hyphens and soft hyphens.
+std::ptrdiff_t break_chances(const std::string& text) {
+    std::ptrdiff_t chances = std::ranges::count(text, ' ') + std::ranges::count(text, '-');
+    for (std::size_t at = text.find("\u00ad"); at != std::string::npos; at = text.find("\u00ad", at + 1))
+        ++chances;
+    return chances;
+}
+
+// The run-all button names the next business in two short lines, and a long word may break only where it has a hyphen.
+TEST(gallery, the_run_all_button_fits_the_name_of_every_business_in_every_language) {
+    const std::vector<std::string> languages =
+        orvanta::record_mapping::split_names(orvanta::localization::names_of(language_name()));
+    for (std::size_t language = 0; language < languages.size(); ++language) {
+        gallery::sitting game(
+            {.engine = {.width = 442, .height = 960}, .language = static_cast<language_name>(language)});
+        game.reset();
+        const engine::label caption(engine::scenes::current_root().child("m_run_all/m_active_lable"));
+        ASSERT_TRUE(caption.is_active_in_scene());
+        // Japanese may break between any two signs, and Korean between syllables.
+        const bool breaks_anywhere = language >= static_cast<std::size_t>(language_name::korean);
+        std::set<std::string> cut;
+        for (const int world : {0, 1, 2, 10, 11, 12, 13, 14})
+            for (orvanta::csv_row& row :
+                 orvanta::CSVReader::Read(orvanta::data_helper::world_path(world, "localization"), false))
+                if (const std::string& name = row[languages[language]]; row["id"].starts_with("DN_")) {
+                    caption.set_text(name);
+                    engine::force_layout();
+                    for (const std::string& text : engine::robot::cut_texts())
+                        cut.insert(text);
+                    if (!breaks_anywhere && caption.get_number("lineCount") > 1 + break_chances(name))
+                        cut.insert("broken inside a word: " + name);
+                }
+        EXPECT_THAT(cut, testing::IsEmpty()) << languages[language];
+    }
 }
 
 } // namespace

@@ -249,7 +249,11 @@ std::vector<exhibit> dialogs() {
     return {
         {"message", show<message_popup_controller>()},
         {"notice", say<message_dialog>("NO_SENSE_TO_TIMEWARP")},
-        {"question", say<yes_no_dialog>("WARN_OF_SPENDING_GOLD_X")},
+        {"question",
+         [](sitting& game) {
+             game.open(window<yes_no_dialog>()->show_and_wait(
+                 localization::format("WARN_OF_SPENDING_GOLD_X", localization::counted("MIND_CRYSTALS_COUNTED", 30))));
+         }},
         {"congratulation", say<common_congrats>("NO_SENSE_TO_TIMEWARP")},
         {"not_enough", show_and_wait<not_enough_controller>(not_enough_controller::enum_not_enough_element::megatoken)},
         {"not_enough_gold", show_and_wait<not_enough_crystals>()},

@@ -60,9 +60,9 @@ TouchArea {
         }
         Well {
             visible: caption.text !== "" || timer.text !== ""
-            x: 5
+            x: button.twoLines ? 0 : 5
             y: 158 - height
-            width: parent.width - 10
+            width: parent.width - 2 * x
             height: button.twoLines ? 62 : 44
             radius: 22
             border.width: 2
@@ -73,14 +73,17 @@ TouchArea {
                 objectName: "m_active_lable"
                 visible: button.counted || timer.text === ""
                 anchors.fill: parent
-                anchors.leftMargin: 8
-                anchors.rightMargin: 8
+                anchors.leftMargin: button.twoLines ? 6 : 8
+                anchors.rightMargin: anchors.leftMargin
                 centered: true
-                size: button.twoLines ? 22 : Theme.tiny
-                minimumPixelSize: 18
-                wrapMode: button.twoLines ? Text.Wrap : Text.NoWrap
+                size: Theme.tiny
+                // Two lines start at the least size of the look. A word breaks only where its text has a soft hyphen;
+                // a name that does not fit so shrinks.
+                minimumPixelSize: button.twoLines ? 20 : 18
+                wrapMode: button.twoLines ? Text.WordWrap : Text.NoWrap
                 fontSizeMode: Text.Fit
-                lineHeight: button.twoLines ? 0.85 : 1
+                lineHeightMode: button.twoLines ? Text.FixedHeight : Text.ProportionalHeight
+                lineHeight: button.twoLines ? 28 : 1
             }
         }
         Rectangle {

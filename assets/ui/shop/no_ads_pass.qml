@@ -34,7 +34,7 @@ Popup {
 
         Icon { x: 20; anchors.verticalCenter: parent.verticalCenter; size: 80; source: "art/icons/mind_crystal" }
         Figure { id: bonus; objectName: "m_value"; x: 120; height: parent.height; color: Theme.gold }
-        Label { x: bonus.x + bonus.width + 14; width: parent.width - x - 20; height: parent.height; size: 34; key: "NO_ADS_PASS_BENEFIT_GOLD" }
+        Label { x: bonus.x + bonus.width + 14; width: parent.width - x - 20; height: parent.height; size: 34; objectName: "m_value_name" }
     }
     Item {
         width: parent.width

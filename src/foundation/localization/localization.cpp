@@ -6,7 +6,10 @@
 #include "engine/widgets.h"
 #include "foundation/data/csv_data.h"
 #include "foundation/data/record_mapping.h"
+#include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
+
+#include <algorithm>
 
 namespace orvanta::localization {
 namespace {
@@ -73,6 +76,41 @@ std::string fill_in(std::string_view text, const std::vector<std::string>& argum
         }
     }
     return filled;
+}
+
+int plural_forms(language_name language) {
+    using enum language_name;
+    switch (language) {
+    case russian: return 3;
+    case korean:
+    case japanese: return 1;
+    default: return 2;
+    }
+}
+
+int plural_form(language_name language, std::int64_t count) {
+    using enum language_name;
+    const std::uint64_t size = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    switch (language) {
+    case russian: {
+        const std::uint64_t last = size % 10;
+        const bool teen = size % 100 >= 11 && size % 100 <= 14;
+        return last == 1 && !teen ? 0 : last >= 2 && last <= 4 && !teen ? 1 : 2;
+    }
+    // Nought is singular there: "0 cristal".
+    case french:
+    case portuguese: return size < 2 ? 0 : 1;
+    case korean:
+    case japanese: return 0;
+    default: return size == 1 ? 0 : 1;
+    }
+}
+
+std::string counted(std::string_view key, std::int64_t count) {
+    const std::vector<std::string> forms = strings::split(localize(key), "|");
+    // A text with too few forms gives its last.
+    const auto form = std::min<std::size_t>(plural_form(language(), count), forms.size() - 1);
+    return fill_in(forms[form], {std::to_string(count)});
 }
 
 void set_external_files(std::vector<std::string> paths) {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,6 +36,15 @@ template <class... Args>
 std::string format(std::string_view key, const Args&... arguments) {
     return fill_in(localize(key), {fmt::format("{}", arguments)...});
 }
+
+/// A noun after a count takes one of a few forms, by the rules of each language: Russian has one for 1, 21 and 101,
+/// another for 2-4 and 22-24, and a third for the rest, 11-14 among them; English, German, French, Spanish and
+/// Portuguese have one and many, and Korean and Japanese a single form. A counted text holds the forms in that order,
+/// split by '|', each with {0} where the count goes: "{0} Mind Crystal|{0} Mind Crystals".
+int plural_forms(language_name language);
+int plural_form(language_name language, std::int64_t count);
+/// The counted text of the key in the form that the count takes, with the count in place of {0}.
+std::string counted(std::string_view key, std::int64_t count);
 
 /// Takes effect at the next load.
 void set_external_files(std::vector<std::string> paths);

@@ -29,7 +29,8 @@ std::vector<showing> showings_of(const reward_collection& got) {
     };
     const auto named = [&](int count, const char* picture, const char* key) { add(count, picture, "", key); };
     const auto counted = [&](int count, const char* picture, const char* key, std::string duration = {}) {
-        add(count, picture, fmt::format("{} ", count), key, std::move(duration));
+        if (count != 0)
+            all.push_back({picture, localization::counted(key, count), std::move(duration)});
     };
     const auto times = [&](int count, const char* picture, const char* key) {
         add(count, picture, fmt::format("x{} ", count), key);
@@ -38,8 +39,7 @@ std::vector<showing> showings_of(const reward_collection& got) {
         if (count != 0)
             all.push_back(
                 {fmt::format("time_warp_{}_day", days),
-                 (count < 2 ? "" : fmt::format("{}x ", count)) +
-                     localization::format(days == 1 ? "X_DAYS_TIME_WARP_SINGULAR" : "X_DAYS_TIME_WARP_PLURAL", days),
+                 (count < 2 ? "" : fmt::format("{}x ", count)) + localization::counted("X_DAYS_TIME_WARP", days),
                  std::to_string(days) + localize("DAY_SHORT")});
     };
 
@@ -50,11 +50,11 @@ std::vector<showing> showings_of(const reward_collection& got) {
     times(got.investor_claim, "investor_claim", "CLAIM_INVESTORS_SHOP_TITLE");
     named(got.event_boost_golden, "event_boost_golden", "EVENT_GOLDEN_BOOST_SHORT_NAME");
     named(got.event_boost_platinum, "event_boost_platinum", "EVENT_PLATINUM_BOOST_SHORT_NAME");
-    counted(got.mind_crystals, "mind_crystals", "MIND_CRYSTALS");
-    counted(got.quick_time_warps, "time_warp_express", "TIME_WARP_EXPRESS");
-    counted(got.ad_time_warps, "time_warp_ad", "AD_TIME_WARP", "30" + localize("SHORT_MINUTE"));
-    counted(got.power_crystals, "power_crystals", "POWER_CRYSTALS");
-    counted(got.reality_crystals, "reality_crystals", "REALITY_CRYSTALS");
+    counted(got.mind_crystals, "mind_crystals", "MIND_CRYSTALS_COUNTED");
+    counted(got.quick_time_warps, "time_warp_express", "TIME_WARP_EXPRESS_COUNTED");
+    counted(got.ad_time_warps, "time_warp_ad", "AD_TIME_WARP_COUNTED", "30" + localize("SHORT_MINUTE"));
+    counted(got.power_crystals, "power_crystals", "POWER_CRYSTALS_COUNTED");
+    counted(got.reality_crystals, "reality_crystals", "REALITY_CRYSTALS_COUNTED");
     times(got.permanent_multiplier, "multiplier", "PERMANENT_MULTIPLIER");
     day_warps(got.time_warps_1d, 1);
     day_warps(got.time_warps_7d, 7);

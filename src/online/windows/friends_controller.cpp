@@ -51,7 +51,7 @@ friends_invite_tab::friends_invite_tab() {
 
 void friends_invite_tab::fill() {
     set_text(bind("m_invite_gold_value"),
-             fmt::format("{} {}", social().social_invite_gold(), localization::localize("MIND_CRYSTALS")));
+             localization::counted("MIND_CRYSTALS_COUNTED", social().social_invite_gold()));
     m_notice.set_active(false);
     bind("m_social_info").set_active(config::current().developer_build);
     set_text(bind("m_social_info"), fmt::format("Is referal = {} ; campaign = {}; parent_id = {}",

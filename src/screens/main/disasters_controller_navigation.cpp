@@ -136,8 +136,8 @@ void disasters_controller::goto_adventures_tab(adventures_tab tab, std::function
 engine::task<bool> disasters_controller::show_prompt_spending_mind_crystals_and_wait(std::int64_t amount) {
     if (!config::current().confirm_of_hard_expend)
         co_return true;
-    const auto answer =
-        co_await window<yes_no_dialog>()->show_and_wait(localization::format("WARN_OF_SPENDING_GOLD_X", amount));
+    const auto answer = co_await window<yes_no_dialog>()->show_and_wait(
+        localization::format("WARN_OF_SPENDING_GOLD_X", localization::counted("MIND_CRYSTALS_COUNTED", amount)));
     co_return answer == yes_no_dialog::result_type::yes;
 }
 

@@ -9,7 +9,8 @@ namespace orvanta {
 namespace {
 
 engine::task<> ask_and_reset(std::function<void()> on_reset, std::function<void()> on_not_reset) {
-    const std::string question = localization::format("RESET_GAME_DESC_X", logic::current().get_game_over_crystals());
+    const std::string question = localization::format(
+        "RESET_GAME_DESC_X", localization::counted("MIND_CRYSTALS_COUNTED", logic::current().get_game_over_crystals()));
     const bool agreed = co_await window<yes_no_dialog>()->show_and_wait(question) == yes_no_dialog::result_type::yes;
     if (const auto& answer = agreed ? on_reset : on_not_reset)
         answer();
@@ -24,7 +25,7 @@ engine::task<> game_over_controller::show_and_wait() {
     if (is_shown())
         co_return;
     m_crystal_reward.set_text(
-        fmt::format("{} {}", logic::current().get_game_over_crystals(), localization::localize("MIND_CRYSTALS")));
+        localization::counted("MIND_CRYSTALS_COUNTED", logic::current().get_game_over_crystals()));
     co_await appear();
     on_click(m_reset_button, [this] {
         m_subscriptions.pause();

@@ -57,10 +57,10 @@ std::string get_current_group_milestone_description(const logic::all_levels_rewa
         return multiplies ? text : "";
 
     const char* separator = multiplies ? ", " : " - ";
-    for (const auto& [amount, key] :
-         {std::pair{milestone.m_power_crystals, "POWER_CRYSTALS"}, {milestone.m_mind_crystals, "MIND_CRYSTALS"}})
+    for (const auto& [amount, key] : {std::pair{milestone.m_power_crystals, "POWER_CRYSTALS_COUNTED"},
+                                      {milestone.m_mind_crystals, "MIND_CRYSTALS_COUNTED"}})
         if (amount != 0)
-            text += fmt::format("{}{} {}", std::exchange(separator, ", "), amount, localization::localize(key));
+            text += std::exchange(separator, ", ") + localization::counted(key, amount);
     return text;
 }
 

@@ -24,6 +24,8 @@ constexpr const char* c_free_bonus = "free bonus";
 struct reward_look {
     const char* key;
     const char* picture;
+    /// Empty where the name follows the count as it is.
+    const char* counted = "";
 };
 
 bool can_be_taken() {
@@ -32,9 +34,10 @@ bool can_be_taken() {
 
 reward_look look_of(reward_type type) {
     switch (type) {
-    case reward_type::crystals: return {"MIND_CRYSTALS", "art/rewards/mind_crystals"};
-    case reward_type::quick_time_warps: return {"TIME_WARP_EXPRESS", "art/rewards/time_warp_express"};
-    case reward_type::power_crystals: return {"POWER_CRYSTALS", "art/rewards/power_crystals"};
+    case reward_type::crystals: return {"MIND_CRYSTALS", "art/rewards/mind_crystals", "MIND_CRYSTALS_COUNTED"};
+    case reward_type::quick_time_warps:
+        return {"TIME_WARP_EXPRESS", "art/rewards/time_warp_express", "TIME_WARP_EXPRESS_COUNTED"};
+    case reward_type::power_crystals: return {"POWER_CRYSTALS", "art/rewards/power_crystals", "POWER_CRYSTALS_COUNTED"};
     case reward_type::big_event_energy: break;
     }
     if (big_events_api::instance().current_event_type() == logic::big_event_type::slot)
@@ -117,7 +120,9 @@ engine::task<> free_reward_popup::offer_reward(bool backdrop_closes, std::functi
     const std::int64_t amount = application::common().free_reward_amount;
     if (amount == 0)
         co_return;
-    m_name.set_text(fmt::format("{} {}", amount, localization::localize(look_of(type).key)));
+    const reward_look look = look_of(type);
+    m_name.set_text(*look.counted ? localization::counted(look.counted, amount)
+                                  : fmt::format("{} {}", amount, localization::localize(look.key)));
     m_picture.set_source(look_of(type).picture);
     if (!co_await offer(c_free_bonus, backdrop_closes, std::move(on_declined)))
         co_return;

@@ -86,7 +86,7 @@ std::string discount_text(int percent) {
 }
 
 std::string gold_title(std::int64_t gold) {
-    return fmt::format("{} {}", gold, localization::localize("MIND_CRYSTALS"));
+    return localization::counted("MIND_CRYSTALS_COUNTED", gold);
 }
 
 std::string multiplier_title(std::int64_t multiplier) {
@@ -94,7 +94,7 @@ std::string multiplier_title(std::int64_t multiplier) {
 }
 
 std::string time_warp_title(std::int64_t days) {
-    return localization::format(days > 1 ? "X_DAYS_TIME_WARP_PLURAL" : "X_DAYS_TIME_WARP_SINGULAR", days);
+    return localization::counted("X_DAYS_TIME_WARP", days);
 }
 
 std::string time_warp_description(std::int64_t days) {

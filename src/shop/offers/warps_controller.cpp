@@ -28,8 +28,9 @@ engine::task<> warps_controller::show_and_wait() {
     if (is_shown())
         co_return;
     const config& settings = config::current();
-    m_message.set_text(
-        localization::format("TIME_WARP_EXPRESS_DESC", settings.quick_warps_pack_count, settings.quick_warps_hours));
+    m_message.set_text(localization::format(
+        "TIME_WARP_EXPRESS_DESC", localization::counted("TIME_WARP_EXPRESS_COUNTED", settings.quick_warps_pack_count),
+        settings.quick_warps_hours));
     m_price.set_text(std::to_string(settings.quick_warps_price));
     co_await appear();
     const bool bought = co_await sell_pack();

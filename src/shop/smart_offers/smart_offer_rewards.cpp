@@ -35,14 +35,19 @@ std::string times(std::int64_t factor) {
 
 std::string name_of_reward(reward_type type) {
     const std::string key = get_reward_title_localization_id(type);
-    return key.empty() ? "" : localization::format(key, get_time_warp_days(type));
+    if (const int days = get_time_warp_days(type))
+        return localization::counted(key, days);
+    return key.empty() ? "" : localization::localize(key);
 }
 
 std::string counted_name(const entry& reward) {
     const std::string name = name_of_reward(reward.type);
     if (should_show_reward_quantity(reward))
         return times(reward.value) + " " + name;
-    return reward.value < 2 ? name : fmt::format("{} {}", reward.value, name);
+    if (reward.value < 2)
+        return name;
+    const std::string counted = get_reward_counted_localization_id(reward.type);
+    return counted.empty() ? fmt::format("{} {}", reward.value, name) : localization::counted(counted, reward.value);
 }
 
 std::string title_of(const entry& reward) {
@@ -54,8 +59,13 @@ std::string description_of(const entry& reward) {
     if (const int days = get_time_warp_days(reward.type))
         return time_warp_description(days);
     const std::string key = get_reward_description_localization_id(reward.type);
-    return key.empty() ? ""
-                       : localization::format(key, get_reward_magnitude(reward), config::current().quick_warps_hours);
+    if (key.empty())
+        return "";
+    const std::string counted = get_reward_counted_localization_id(reward.type);
+    const std::int64_t magnitude = get_reward_magnitude(reward);
+    return localization::format(key,
+                                counted.empty() ? std::to_string(magnitude) : localization::counted(counted, magnitude),
+                                config::current().quick_warps_hours);
 }
 
 /// `amount` is the whole factor of a multiplier, and the count of anything else.

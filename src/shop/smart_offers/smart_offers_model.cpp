@@ -15,16 +15,18 @@ struct reward_traits {
     const char* description = "";
     int warp_days = 0;
     int multiplier = 0;
+    /// The title with its count, where a count can come before it.
+    const char* counted = "";
 };
 
 constexpr reward_traits c_rewards[] = {
-    {gold, "MIND_CRYSTALS"},
-    {crypto_coin, "POWER_CRYSTALS"},
-    {express_time_warps, "TIME_WARP_EXPRESS", "TIME_WARP_EXPRESS_DESC"},
-    {time_warps_1d, "X_DAYS_TIME_WARP_SINGULAR", "GET_ENERGY_DAYS_X_SINGLE", 1},
-    {time_warps_7d, "X_DAYS_TIME_WARP_PLURAL", "GET_ENERGY_DAYS_X_MULTIPLE", 7},
-    {time_warps_10d, "X_DAYS_TIME_WARP_PLURAL", "GET_ENERGY_DAYS_X_MULTIPLE", 10},
-    {time_warps_14d, "X_DAYS_TIME_WARP_PLURAL", "GET_ENERGY_DAYS_X_MULTIPLE", 14},
+    {gold, "MIND_CRYSTALS", "", 0, 0, "MIND_CRYSTALS_COUNTED"},
+    {crypto_coin, "POWER_CRYSTALS", "", 0, 0, "POWER_CRYSTALS_COUNTED"},
+    {express_time_warps, "TIME_WARP_EXPRESS", "TIME_WARP_EXPRESS_DESC", 0, 0, "TIME_WARP_EXPRESS_COUNTED"},
+    {time_warps_1d, "X_DAYS_TIME_WARP", "GET_ENERGY_DAYS_X_SINGLE", 1},
+    {time_warps_7d, "X_DAYS_TIME_WARP", "GET_ENERGY_DAYS_X_MULTIPLE", 7},
+    {time_warps_10d, "X_DAYS_TIME_WARP", "GET_ENERGY_DAYS_X_MULTIPLE", 10},
+    {time_warps_14d, "X_DAYS_TIME_WARP", "GET_ENERGY_DAYS_X_MULTIPLE", 14},
     {multiplier_x3, "PERMANENT_MULTIPLIER", "APPLIES_PERM_MULT_X", 0, 3},
     {multiplier_x12, "PERMANENT_MULTIPLIER", "APPLIES_PERM_MULT_X", 0, 12},
     {multiplier_x27, "PERMANENT_MULTIPLIER", "APPLIES_PERM_MULT_X", 0, 27},
@@ -60,6 +62,10 @@ std::string name_of(smart_offers_pool_type pool) {
 
 std::string get_reward_title_localization_id(smart_offer_reward_type type) {
     return traits_of(type).title;
+}
+
+std::string get_reward_counted_localization_id(smart_offer_reward_type type) {
+    return traits_of(type).counted;
 }
 
 std::string get_reward_description_localization_id(smart_offer_reward_type type) {

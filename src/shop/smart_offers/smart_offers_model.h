@@ -161,6 +161,8 @@ std::string name_of(smart_offers_pool_type pool);
 
 // What each type of reward is. A text that a type does not have is empty, a number 0.
 std::string get_reward_title_localization_id(smart_offer_reward_type type);
+/// Empty for a reward whose count is not put before its name.
+std::string get_reward_counted_localization_id(smart_offer_reward_type type);
 std::string get_reward_description_localization_id(smart_offer_reward_type type);
 int get_time_warp_days(smart_offer_reward_type type);
 int get_multiplier_value(smart_offer_reward_type type);

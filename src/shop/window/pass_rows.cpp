@@ -22,8 +22,10 @@ std::string ad_removal_time_left() {
 
 std::string vip_description() {
     const config& settings = config::current();
-    return localization::format("VIP_PASS_SHOP_DESC", settings.vip_pass_duration_s / helpers::c_day,
-                                settings.vip_pass_gold_reward_per_period, settings.vip_pass_multiplier_one_time);
+    return localization::format(
+        "VIP_PASS_SHOP_DESC", settings.vip_pass_duration_s / helpers::c_day,
+        localization::counted("MIND_CRYSTALS_COUNTED", settings.vip_pass_gold_reward_per_period),
+        settings.vip_pass_multiplier_one_time);
 }
 
 } // namespace

@@ -49,6 +49,8 @@ void no_ads_pass_stage_view::update_view() const {
                                     engine::to_upper(localization::localize("NO_ADS_PASS_DISCOUNT_OFF"))));
     m_gold_reward_container.set_active(pass.gold_bonus > 0);
     engine::label(m_gold_reward_container.find("m_value")).set_text(std::to_string(pass.gold_bonus));
+    engine::label(m_gold_reward_container.find("m_value_name"))
+        .set_text(localization::counted("NO_ADS_PASS_BENEFIT_GOLD", pass.gold_bonus));
     m_timer_view->initialize([] { return logic::current().get_current_permanent_no_ads_pass_stage_end_time(); },
                              countdown_timer_view::format_type::dhms);
 }

@@ -39,6 +39,8 @@ void new_shop_group::add_item(subscriptions& set, const gold_pack& pack, bool wi
     tile.set_name(helpers::get_product_name_only(id));
     engine::image(tile.child("m_product_image")).set_source(pack.picture);
     engine::label(tile.child("m_amount_text")).set_text(std::to_string(product->m_amount));
+    engine::label(tile.child("m_amount_name"))
+        .set_text(localization::counted("MIND_CRYSTALS_AFTER_COUNT", product->m_amount));
     tile.child("m_popular_game_object").set_active(with_badge && pack.badge == gold_pack::mark::popular);
     tile.child("m_best_value_game_object").set_active(with_badge && pack.badge == gold_pack::mark::best_value);
 
