@@ -25,7 +25,7 @@ void boosters_controller::on_create() {
 engine::task<> boosters_controller::show(list_section section) {
     logic::current().m_changes_notifier.visited("boosters");
     logic::current().m_changes_notifier.visited("shop");
-    fill();
+    fill(is_active() ? fill_mode::first_screen : fill_mode::sliding_in);
     co_await appear();
     finish_filling();
     start(select_section(section));

@@ -50,7 +50,9 @@ private:
 
     // The list: boosters_controller_list.cpp
 
-    void fill();
+    /// A window that slides in shows little of its list in the first frames, and needs only its top part at once.
+    enum class fill_mode { first_screen, sliding_in };
+    void fill(fill_mode mode = fill_mode::first_screen);
     /// Adds the next part of the list.
     void fill_next();
     /// The parts below the first screen, one in each frame, so that the window opens quickly.

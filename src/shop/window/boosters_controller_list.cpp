@@ -71,7 +71,7 @@ engine::node boosters_controller::add_separator(const char* title_key) {
     return header;
 }
 
-void boosters_controller::fill() {
+void boosters_controller::fill(fill_mode mode) {
     logic& rules = logic::current();
     const config& settings = config::current();
     restart_bindings();
@@ -102,8 +102,10 @@ void boosters_controller::fill() {
                   &self::add_ad_removal_pass, &self::add_free_gift,           &self::add_gold_packs,
                   &self::add_vip_pass};
     m_filling.stop();
-    // What shows at the top is there at once; the rest follows while the window slides in.
-    while (!m_unfilled.empty() && filled_height() < m_scroll_rect.size().y)
+    // What shows at the top is there at once; the rest follows, a part in each frame.
+    fill_next();
+    const float shown = mode == fill_mode::sliding_in ? 0 : m_scroll_rect.size().y;
+    while (!m_unfilled.empty() && filled_height() < shown)
         fill_next();
     m_scroll_rect.set_scrolled(0);
     if (!m_unfilled.empty())
