@@ -1,5 +1,7 @@
 """The slot event: the machine and its reels, the hacker's safe, the wheel, the event's chip and energy, packs and panels."""
 
+import math
+
 from drawing import *
 from people import hoodie
 from props import *
@@ -15,10 +17,11 @@ BITCHIP = [
     around(8, path("M56 8H72L70 22H58Z", "cream", 0)),
     circle(64, 64, 57),
     circle(64, 64, 40, "plum", 3),
-    around(4, line("M64 24V34M50 26V34M78 26V34", "#7dfae4", 3.2)),
+    around(4, line("M52 29V37M64 27V37M76 29V37", "#7dfae4", 3.2)),
     rect(41, 41, 46, 46, 8, "teal", 3.4),
-    rect(52, 52, 24, 24, 4, "sea", 2.4),
-    line("M58 64H70M64 58V70", "#d8fff8", 3),
+    rect(51, 51, 26, 26, 5, "sea", 2.4),
+    line("M57 58H64V64H71M57 70H62", "#d8fff8", 2.6),
+    dots("#d8fff8", 2.6, (71, 58), (71, 70)),
     shine("M18 46A48 48 0 0 1 42 19"),
 ]
 
@@ -59,11 +62,13 @@ HACKER = [
 ]
 
 # Casino: the lucky seven on a golden star.
+SEVEN = "M32 30H96V46Q74 70 70 104H46Q50 72 72 48H32Z"
 CASINO = [
     star(64, 64, 60, "gold", points=12, waist=0.78),
-    circle(64, 64, 42, "red", 3.4),
-    figures("7", 64, 66, 2.9, "#fff2c4"),
-    shine("M31 52A35 35 0 0 1 48 33", 3),
+    circle(64, 64, 44, "red", 3.4),
+    path(SEVEN, "cream"),
+    shade("M72 48H96V46Q74 70 70 104H60Q64 70 84 48Z", 0.16),
+    shine("M28 56A37 37 0 0 1 44 34", 3),
 ]
 
 SYMBOLS = {
@@ -224,7 +229,9 @@ REEL_AREA = (76, 228, 488, 320)
 def _machine():
     x, y, width, height = REEL_AREA
     lights = [
-        circle(px, 40, 9, "#fff6c0" if i % 2 else "gold", 2.6) for i, px in enumerate(range(92, 560, 38))
+        circle(320 + 226 * math.cos(math.radians(a)), 158 - 112 * math.sin(math.radians(a)), 8, "#fff6c0" if i % 2 else "gold", 2.6)
+        for i, a in enumerate(range(12, 170, 13))
+        if not 60 < a < 120
     ]
     side_lights = [circle(side, py, 7, "#fff6c0" if i % 2 else "gold", 2.4) for side in (36, 604) for i, py in enumerate(range(200, 640, 44))]
     return Canvas(
@@ -238,7 +245,7 @@ def _machine():
             path("M60 160Q60 14 320 14Q580 14 580 160Z", Sky(MATERIALS["red"], (14, 160))),
             light("M90 130Q100 40 320 34Q230 60 200 130Z", 0.25),
             lights,
-            place(320, 100, 0.72, CASINO),
+            place(320, 92, 0.84, CASINO),
             rect(40, 140, 560, 26, 10, "gold", 3.6),
             side_lights,
             rect(x - 24, y - 24, width + 48, height + 48, 26, Sky(MATERIALS["gold"], (y - 24, y + height + 24))),
@@ -250,7 +257,6 @@ def _machine():
             line("M80 604H560", WHITE, 3, 0.2),
             rect(90, 700, 460, 120, 22, Sky(MATERIALS["night"], (700, 820)), 3.4),
             rect(180, 842, 280, 22, 11, "#120f2e", 3),
-            shine("M32 230Q32 174 80 168", 6),
         ],
     )
 
