@@ -262,3 +262,20 @@ def bubbles(*spots):
     return [
         [circle(x, y, radius, "#d9fbff", 0, 0.35), line(ring(x, y, radius), "#e9fdff", 1.8)] for x, y, radius in spots
     ]
+
+
+# A pointing hand; where it points is set by how a set places it.
+HAND = turn(
+    -30,
+    merged(
+        "white",
+        rect(42, 2, 19, 80, 9.5),
+        rect(60, 42, 16, 44, 8),
+        rect(75, 46, 16, 42, 8),
+        rect(90, 52, 15, 38, 7.5),
+        path("M42 66H105V86Q105 102 94 110H52Q44 104 42 92Z"),
+        path("M54 108L15 72Q10 58 24 57L50 80Z"),
+    ),
+    line("M61 48V68M76 51V69M91 57V71M42 68V78", INK, 3),
+    rect(48, 105, 50, 15, 5, "violet"),
+)

@@ -5,11 +5,9 @@ import math
 from drawing import *
 from people import hoodie
 from props import *
-from sets.icons import PICTURES as ICONS
+from big_event import pack, panel, pointer, poster, tap, tutorials
 
 FOLDER = "art/slot"
-
-HAND = ICONS["hand"]
 
 # The event chip: a casino chip with a microchip at its heart.
 BITCHIP = [
@@ -295,24 +293,20 @@ SPIN_BUTTON_GLOW = [
 ]
 
 
-def _pack(glow_colour, *parts):
-    return [glow(64, 64, 62, glow_colour, 0.55), parts, sparkle(112, 18, 9), sparkle(14, 36, 6)]
-
-
 PACKS = {
-    "pack_free": _pack("#c8ff9a", place(58, 70, 0.84, gift("green", "gold"), turn=-6), batteries((100, 88, 0.42, 14))),
-    "pack_ad": _pack("#9fe9ff", place(54, 62, 0.82, television()), batteries((98, 90, 0.46, 12))),
-    "pack_gold_1": _pack(
+    "pack_free": pack("#c8ff9a", place(58, 70, 0.84, gift("green", "gold"), turn=-6), batteries((100, 88, 0.42, 14))),
+    "pack_ad": pack("#9fe9ff", place(54, 62, 0.82, television()), batteries((98, 90, 0.46, 12))),
+    "pack_gold_1": pack(
         "#ffa9d4", batteries((46, 68, 0.6, -12), (82, 72, 0.56, 14)), place(98, 102, 0.34, MIND_CRYSTAL)
     ),
-    "pack_gold_2": _pack(
+    "pack_gold_2": pack(
         "#ffa9d4",
         batteries((30, 74, 0.5, -16), (98, 74, 0.5, 16), (64, 62, 0.64, 0)),
         place(24, 106, 0.3, MIND_CRYSTAL, turn=-14),
         place(104, 106, 0.3, MIND_CRYSTAL, turn=14),
     ),
-    "pack_iap_1": _pack("#c8ff9a", batteries((50, 70, 0.72, -10)), place(92, 94, 0.42, BITCHIP)),
-    "pack_iap_2": _pack(
+    "pack_iap_1": pack("#c8ff9a", batteries((50, 70, 0.72, -10)), place(92, 94, 0.42, BITCHIP)),
+    "pack_iap_2": pack(
         "#c8ff9a", batteries((36, 74, 0.6, -14), (76, 66, 0.66, 8)), place(100, 100, 0.38, BITCHIP, turn=12)
     ),
     "pack_iap_3": [place(64, 60, 1, ENERGY["energy_medium"]), place(28, 104, 0.36, BITCHIP), place(100, 106, 0.34, BITCHIP)],
@@ -333,32 +327,6 @@ PACKS = {
 }
 
 
-def _rays(x, y, count=18, reach=900):
-    wedges = (
-        through([(x, y), polar(x, y, reach, i * 360 / count), polar(x, y, reach, (i + 0.5) * 360 / count)]) + "Z"
-        for i in range(count)
-    )
-    return light("".join(wedges), 0.07)
-
-
-_SKY = ("#1c0b4a", "#3a1385", "#6a1f9c")
-
-
-def _poster(width, height, *parts, accent="#ff9ad0"):
-    return Canvas(
-        width,
-        height,
-        [
-            rect(-8, -8, width + 16, height + 16, 0, Sky(_SKY), 0),
-            _rays(width / 2, height * 0.6, reach=width),
-            glow(width / 2, height * 0.55, height * 0.8, accent, 0.5),
-            [sparkle(width * fx, height * fy, r) for fx, fy, r in ((0.08, 0.14, 14), (0.3, 0.1, 9), (0.72, 0.13, 12), (0.93, 0.22, 9))],
-            ellipse(width / 2, height + 20, width * 0.62, height * 0.2, INK, 0, 0.45),
-            parts,
-        ],
-    )
-
-
 def _small_machine():
     """The machine as an icon: its marquee, three reels and the lever."""
     return [
@@ -377,10 +345,13 @@ def _small_machine():
 
 SMALL_MACHINE = _small_machine()
 
+_SKY = ("#1c0b4a", "#3a1385", "#6a1f9c")
 OFFERS = {
-    "trigger_offer": _poster(
+    "trigger_offer": poster(
         900,
         420,
+        _SKY,
+        "#ff9ad0",
         place(180, 300, 1.6, ENERGY["energy_medium"], turn=-6),
         place(720, 300, 1.5, [place(64, 64, 1, BITCHIP)], turn=8),
         place(600, 110, 0.6, BITCHIP, turn=-18),
@@ -393,9 +364,11 @@ OFFERS = {
         place(96, 40, 0.56, chevrons("gold", 2), turn=-90),
         sparkle(18, 24, 8),
     ],
-    "event_banner": _poster(
+    "event_banner": poster(
         900,
         420,
+        _SKY,
+        "#ff9ad0",
         [place(x, y, 0.6, BITCHIP, turn=t) for x, y, t in ((140, 110, -16), (770, 120, 18), (820, 300, -8))],
         place(150, 300, 1.2, BATTERY, turn=-14),
         place(450, 236, 3.1, SMALL_MACHINE),
@@ -404,121 +377,45 @@ OFFERS = {
 }
 
 
-def _panel(width, height, *parts):
-    """A picture for a panel with text beside or under it: a soft stage, so that it sits on any card."""
-    return Canvas(
-        width,
-        height,
-        [
-            rect(0, 0, width, height, 28, Sky(("#2c2f68", "#1d1b4e")), 0),
-            glow(width / 2, height / 2, min(width, height) * 0.6, "#a27bff", 0.35),
-            parts,
-        ],
-    )
-
-
-def _arrow(x, y):
-    return place(x, y, 0.5, path("M118 64L68 110V84H12V44H68V18Z", "white"))
-
-
-RULES_PANEL = _panel(
+RULES_PANEL = panel(
     900,
     360,
     place(130, 180, 1.7, SMALL_MACHINE),
-    _arrow(265, 180),
+    pointer(265, 180),
     place(400, 180, 1.4, BITCHIP),
-    _arrow(530, 180),
+    pointer(530, 180),
     place(640, 190, 1.1, SAFE),
     place(790, 180, 1.2, WHEEL),
     place(790, 120, 0.4, WHEEL_POINTER),
 )
 
 
-def _tasks_sheet(ticked):
-    return [
-        rect(20, 10, 88, 110, 10, "white"),
-        rect(44, 4, 40, 16, 5, "violet", 3),
-        [
-            [
-                rect(30, y, 16, 16, 4, "green" if i < ticked else "white", 2.6),
-                line(f"M52 {y + 8}H{96 - i * 8}", "#8088c0", 5),
-            ]
-            for i, y in enumerate((32, 58, 84))
-        ],
-        [line(f"M33 {y + 8}L37 {y + 12}L43 {y + 4}", WHITE, 3) for y in (32, 58, 84)[:ticked]],
-    ]
-
-
-def _tap(x, y, scale=1.1):
-    # The fingertip of the hand is at 15% of its width and 10% of its height.
-    return place(x + 64 * scale * 0.7, y + 64 * scale * 0.8, scale, HAND)
-
-
-def _bar(x, y, width, fill):
-    return [
-        rect(x, y, width, 34, 17, "night", 3.4),
-        rect(x + 6, y + 6, (width - 12) * fill, 22, 11, "green", 0),
-        shine(f"M{x + 18} {y + 12}H{x + (width - 12) * fill - 10}", 3),
-    ]
-
-
+# The tasks button, a task's claim button, the spin button, the safe's cells, a milestone, the list of rewards, the
+# wheel and the shop.
+_SPIN = panel(
+    600,
+    360,
+    place(230, 175, 2.3, SMALL_MACHINE),
+    circle(450, 220, 56, "gold"),
+    circle(450, 220, 40, "amber", 3),
+    place(450, 220, 0.5, chevrons("cream", 1)),
+    tap(450, 230),
+)
+_SAFE = panel(
+    600,
+    360,
+    [
+        place(150 + 100 * column, 110 + 110 * row, 0.8, SAFE_CELL_OPEN if (row, column) == (0, 1) else SAFE_CELL)
+        for row in range(2)
+        for column in range(4)
+    ],
+    tap(260, 130),
+)
+_WHEEL = panel(600, 360, place(300, 190, 2.3, WHEEL), place(300, 190, 0.9, WHEEL_HUB), place(300, 44, 0.7, WHEEL_POINTER))
+_TASKS, _CLAIM, _, _MILESTONE, _REWARDS, _SHOP = tutorials(BITCHIP, ENERGY["energy_medium"], None)
 TUTORIALS = {
-    # The tasks button, then a task's claim button, then the spin button, the safe's cells, a milestone, the list of
-    # rewards, the wheel and the shop.
-    "tutorial_1": _panel(600, 360, place(300, 170, 2.2, _tasks_sheet(0)), _tap(360, 220)),
-    "tutorial_2": _panel(
-        600,
-        360,
-        place(220, 180, 2.2, _tasks_sheet(2)),
-        rect(370, 150, 170, 70, 20, "green"),
-        place(455, 185, 0.5, ICONS["check"]),
-        _tap(440, 200),
-    ),
-    "tutorial_3": _panel(
-        600,
-        360,
-        place(230, 175, 2.3, SMALL_MACHINE),
-        circle(450, 220, 56, "gold"),
-        circle(450, 220, 40, "amber", 3),
-        place(450, 220, 0.5, chevrons("cream", 1)),
-        _tap(450, 230),
-    ),
-    "tutorial_4": _panel(
-        600,
-        360,
-        [place(150 + 100 * col, 110 + 110 * row, 0.8, SAFE_CELL_OPEN if (row, col) == (0, 1) else SAFE_CELL) for row in range(2) for col in range(4)],
-        _tap(260, 130),
-    ),
-    "tutorial_5": _panel(
-        600,
-        360,
-        _bar(70, 200, 400, 1),
-        place(500, 200, 1.3, gift("violet", "gold")),
-        place(90, 130, 0.7, BITCHIP),
-        [sparkle(x, y, r) for x, y, r in ((440, 110, 12), (560, 130, 9))],
-        _tap(500, 220),
-    ),
-    "tutorial_6": _panel(
-        600,
-        360,
-        [
-            [
-                rect(90, y, 420, 70, 16, "navy", 3.4),
-                place(140, y + 35, 0.46, gift(paper, "gold")),
-                line(f"M190 {y + 35}H{400 - i * 40}", "#c4cbf0", 8),
-                place(470, y + 35, 0.36, ICONS["check"] if i == 0 else ICONS["lock"]),
-            ]
-            for i, (y, paper) in enumerate(((50, "green"), (140, "blue"), (230, "red")))
-        ],
-    ),
-    "tutorial_7": _panel(600, 360, place(300, 190, 2.3, WHEEL), place(300, 190, 0.9, WHEEL_HUB), place(300, 44, 0.7, WHEEL_POINTER)),
-    "tutorial_8": _panel(
-        600,
-        360,
-        place(230, 190, 2.2, ICONS["shop"]),
-        place(420, 170, 1.3, ENERGY["energy_medium"]),
-        _tap(230, 200),
-    ),
+    f"tutorial_{i + 1}": picture
+    for i, picture in enumerate((_TASKS, _CLAIM, _SPIN, _SAFE, _MILESTONE, _REWARDS, _WHEEL, _SHOP))
 }
 
 PICTURES = {
