@@ -158,7 +158,7 @@ GIFT_BOX = [
 ]
 GIFT_BOX_OPEN = [
     glow(64, 60, 62, "#ffe680", 0.9),
-    light("M44 58L14 4H40L56 58ZM84 58L114 4H88L72 58ZM58 58L60 0H68L70 58Z", 0.5),
+    light("".join(through([(64, 62), polar(64, 62, 70, a - 7), polar(64, 62, 70, a + 7)]) + "Z" for a in (-50, -25, 0, 25, 50)), 0.35),
     rect(22, 58, 84, 58, 7, "teal"),
     dots("#c8fff2", 5, (34, 76), (46, 100), (84, 74), (96, 98)),
     path("M22 58H106V70H22Z", "#0b4a52", 0, 0.6),
@@ -347,11 +347,11 @@ OFFERS = {
         420,
         _SKY,
         _ACCENT,
-        place(180, 300, 1.5, CURRENCIES["dice_medium"], turn=-6),
-        place(720, 300, 1.3, ETHER, turn=8),
+        place(190, 290, 2, CURRENCIES["dice_medium"], turn=-6),
+        place(710, 290, 1.6, ETHER, turn=8),
         place(600, 110, 0.56, ETHER, turn=-18),
         place(300, 96, 0.5, ETHER, turn=20),
-        _pawn(450, 380, 1.7),
+        _pawn(450, 400, 2.1),
     ),
     "booster": [
         glow(64, 64, 64, "#ffd98a", 0.6),
@@ -374,47 +374,72 @@ OFFERS = {
 }
 
 
+def _roofs(chance, paint, level):
+    """Pavilions on the far hill, their roofs curling up at the ends."""
+    parts = []
+    for x in (150, 470, 1010, 1300):
+        width, height = chance.randrange(150, 230), chance.randrange(90, 150)
+        top = level - height
+        parts += [
+            rect(x - width * 0.35, top + 40, width * 0.7, height, 0, paint, 0),
+            path(
+                f"M{x - width / 2 - 30} {top + 30}Q{x - width / 4} {top + 50} {x} {top - 10}"
+                f"Q{x + width / 4} {top + 50} {x + width / 2 + 30} {top + 30}Q{x} {top + 60} {x - width / 2 - 30} {top + 30}Z",
+                paint,
+                0,
+            ),
+            [rect(x - width * 0.25 + i * width * 0.2, top + 70, width * 0.1, 34, 3, "#ffb85e", 0, 0.35) for i in range(3)],
+        ]
+    return parts
+
+
+def _lantern(x, y, size=1):
+    return [
+        glow(x, y, 75 * size, "#ffb85e", 0.5),
+        rect(x - 3 * size, y - 50 * size, 6 * size, 24 * size, 2, "#2a1a2a", 0),
+        ellipse(x, y, 26 * size, 32 * size, Sky(("#ffcf6e", "#ee5a24")), 0, 0.9),
+        line(f"M{x - 20 * size} {y}H{x + 20 * size}", "#8a2a1c", 3, 0.5),
+        rect(x - 9 * size, y + 28 * size, 18 * size, 8 * size, 2, "#8a2a1c", 0, 0.8),
+    ]
+
+
+def _bush(x, y, size, paint):
+    return [circle(x + dx * size, y + dy * size, r * size, paint, 0) for dx, dy, r in ((-60, 10, 60), (50, 14, 56), (0, -20, 72))]
+
+
 def _board():
     """Night over a lantern garden; the ring of tiles lies on the stone square in the middle."""
     chance = Random(15)
-    lanterns = []
-    for top, sag in ((250, 180), (520, 140)):
-        for x in range(40, WIDTH, 150):
-            y = top + sag * (1 - ((x - 720) / 720) ** 2)
-            lanterns += [
-                glow(x, y + 30, 70, "#ffb85e", 0.55),
-                rect(x - 3, y - 20, 6, 24, 2, "#3a2030", 0),
-                ellipse(x, y + 30, 26, 32, Sky(("#ffcf6e", "#ee5a24"), None), 0, 0.9),
-                line(f"M{x - 20} {y + 30}H{x + 20}", "#8a2a1c", 3, 0.5),
-            ]
-    strings = [
-        line(
-            "M-20 " + str(top) + "".join(f"L{x} {top + sag * (1 - ((x - 720) / 720) ** 2):.0f}" for x in range(0, WIDTH + 41, 40)),
-            "#2a1a2a",
-            4,
-        )
-        for top, sag in ((250, 180), (520, 140))
-    ]
+    sag = [(x, 150 + 130 * (1 - ((x - 720) / 760) ** 2)) for x in range(-40, WIDTH + 41, 40)]
+    paving = "".join(f"M{x} 660V1840" for x in range(270, 1200, 150)) + "".join(
+        f"M130 {y}H1310" for y in range(800, 1800, 150)
+    )
     return backdrop(
         ("#06141f", "#0b2a38", "#0f3b45", "#0a2630"),
-        stars(chance, 90, 900, "#ffe9b0"),
-        glow(1120, 260, 180, "#fff6d8", 0.35),
-        circle(1120, 260, 64, "#fff3cf", 0, 0.85),
-        ridge(chance, 880, 60, 160, "#0a1f2a"),
-        ridge(chance, 1000, 40, 120, "#0c2732"),
-        strings,
-        lanterns,
+        stars(chance, 90, 560, "#ffe9b0"),
+        glow(1120, 200, 200, "#fff6d8", 0.35),
+        circle(1120, 200, 64, "#fff3cf", 0, 0.85),
+        ridge(chance, 500, 50, 180, "#0a1f2a"),
+        _roofs(chance, "#0a1a24", 560),
+        ridge(chance, 580, 30, 120, "#0c2732"),
+        line(through(sag), "#2a1a2a", 4),
+        [_lantern(x, y + 40) for x, y in sag[2::4]],
         glow(720, 1300, 900, "#ffb85e", 0.14),
-        rect(90, 620, 1260, 1260, 80, "#12343a", 0),
-        rect(120, 650, 1200, 1200, 64, Sky(("#1b4a48", "#123a3c")), 0),
+        _bush(80, 700, 1.2, "#0d2e2c"),
+        _bush(1360, 720, 1.3, "#0d2e2c"),
+        rect(90, 620, 1260, 1260, 80, "#0e2a30", 0),
+        rect(120, 650, 1200, 1200, 64, Sky(("#1d4c4a", "#133b3d")), 0),
+        line(paving, "#0b2a2e", 4, 0.6),
         line("M180 710H1260V1790H180Z", "#ffd98a", 4, 0.18),
         place(720, 1250, 4, path("M64 14L76 52L114 64L76 76L64 114L52 76L14 64L52 52Z", "#ffd98a", 0, 0.08)),
         line(ring(720, 1250, 300), "#ffd98a", 4, 0.12),
+        [_lantern(x, y, 0.8) for x, y in ((150, 660), (1290, 660), (150, 1840), (1290, 1840))],
         path(f"M560 1880L480 {HEIGHT + 8}H960L880 1880Z", "#10303a", 0),
         [ellipse(720, y, 120 + (y - 1900) * 0.3, 18, "#174048", 0) for y in range(1960, HEIGHT, 120)],
-        [glow(x, 2150, 90, "#ffb85e", 0.3) for x in (300, 1140)],
-        [rect(x - 18, 2120, 36, 70, 8, "#3a2a22", 0) for x in (300, 1140)],
-        [circle(x, 2150, 12, "#ffcf6e", 0, 0.9) for x in (300, 1140)],
+        _bush(220, 2200, 1.4, "#0b2624"),
+        _bush(1230, 2240, 1.5, "#0b2624"),
+        ellipse(300, 2030, 200, 60, "#0c3346", 0),
+        ellipse(300, 2030, 30, 8, "#fff3cf", 0, 0.3),
     )
 
 
