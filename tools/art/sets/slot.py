@@ -250,7 +250,12 @@ def _machine():
             rect(x, y, width, height, 12, Sky(("#0a0826", "#211c5c", "#0a0826"), (y, y + height))),
             [line(f"M{x + width * i / 3} {y + 4}V{y + height - 4}", "#ffd45e", 5) for i in (1, 2)],
             line(f"M{x - 14} {y + height / 2}H{x + width + 14}", "#ff5f8f", 3.4, 0.7),
-            both_sides(path(f"M{x - 30} {y + height / 2 - 18}L{x - 4} {y + height / 2}L{x - 30} {y + height / 2 + 18}Z", "red", 3)),
+            path(
+                f"M{x - 26} {y + height / 2 - 16}L{x - 2} {y + height / 2}L{x - 26} {y + height / 2 + 16}Z"
+                f"M{x + width + 26} {y + height / 2 - 16}L{x + width + 2} {y + height / 2}L{x + width + 26} {y + height / 2 + 16}Z",
+                "red",
+                3,
+            ),
             rect(60, 590, 520, 40, 14, "navy", 3.4),
             line("M80 604H560", WHITE, 3, 0.2),
             rect(90, 700, 460, 120, 22, Sky(MATERIALS["night"], (700, 820)), 3.4),
