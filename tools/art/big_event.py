@@ -90,10 +90,10 @@ def progress_bar(x, y, width, fill):
 CHECK, LOCK, SHOP = ICONS["check"], ICONS["lock"], ICONS["shop"]
 
 
-def tutorials(chip, goods, play, hand=None):
-    """The panels both events show, in the order of their tutorials: the tasks button, a task's claim button, the
-    event's own move (`play`), a milestone that is ready, the list of rewards and the shop. `chip` is the event's score
-    and `goods` a pile of what its shop sells."""
+def tutorials(chip, goods, hand=None):
+    """The panels both events show, in the order of their tutorials: the tasks button, a task's claim button, a
+    milestone that is ready, the list of rewards and the shop. `chip` is the event's score and `goods` a pile of what its
+    shop sells."""
     return [
         panel(600, 360, place(300, 170, 2.2, tasks_sheet(0)), tap(360, 220, hand=hand)),
         panel(
@@ -104,7 +104,6 @@ def tutorials(chip, goods, play, hand=None):
             place(455, 185, 0.5, CHECK),
             tap(440, 200, hand=hand),
         ),
-        play,
         panel(
             600,
             360,

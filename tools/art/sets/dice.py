@@ -439,10 +439,10 @@ _ROLL = panel(
     circle(470, 230, 60, "green"),
     circle(470, 230, 44, "lime", 3),
     place(470, 230, 0.5, chevrons("white", 1)),
-    tap(470, 240),
+    tap(470, 240, hand=DICE_HAND),
 )
 _BOARD_PANEL = panel(600, 360, place(300, 180, 2.6, SMALL_BOARD), _pawn(300, 200, 0.7))
-_TASKS, _CLAIM, _, _MILESTONE, _REWARDS, _SHOP = tutorials(ETHER, CURRENCIES["dice_medium"], None)
+_TASKS, _CLAIM, _MILESTONE, _REWARDS, _SHOP = tutorials(ETHER, CURRENCIES["dice_medium"], DICE_HAND)
 TUTORIALS = {
     f"tutorial_{i + 1}": picture
     for i, picture in enumerate((_TASKS, _CLAIM, _ROLL, _MILESTONE, _REWARDS, _BOARD_PANEL, _SHOP))

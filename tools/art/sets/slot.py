@@ -406,7 +406,7 @@ _SAFE = panel(
     tap(260, 130),
 )
 _WHEEL = panel(600, 360, place(300, 190, 2.3, WHEEL), place(300, 190, 0.9, WHEEL_HUB), place(300, 44, 0.7, WHEEL_POINTER))
-_TASKS, _CLAIM, _, _MILESTONE, _REWARDS, _SHOP = tutorials(BITCHIP, ENERGY["energy_medium"], None)
+_TASKS, _CLAIM, _MILESTONE, _REWARDS, _SHOP = tutorials(BITCHIP, ENERGY["energy_medium"])
 TUTORIALS = {
     f"tutorial_{i + 1}": picture
     for i, picture in enumerate((_TASKS, _CLAIM, _SPIN, _SAFE, _MILESTONE, _REWARDS, _WHEEL, _SHOP))
