@@ -76,7 +76,7 @@ SYMBOLS = {
     "symbol_time_warp": [glow(64, 64, 62, "#ffe680", 0.45), place(64, 64, 0.96, HOURGLASS, turn=8)],
     "symbol_gold": [glow(64, 64, 62, "#ffa9d4", 0.5), GEMS],
     "symbol_coins": [glow(64, 64, 62, "#ffe680", 0.45), COINS],
-    "symbol_hacker": HACKER,
+    "symbol_hacker": [glow(64, 64, 62, "#7dfae4", 0.45), HACKER],
     "symbol_casino": CASINO,
 }
 
@@ -351,11 +351,10 @@ OFFERS = {
         420,
         _SKY,
         "#ff9ad0",
-        place(180, 300, 1.6, ENERGY["energy_medium"], turn=-6),
-        place(720, 300, 1.5, [place(64, 64, 1, BITCHIP)], turn=8),
-        place(600, 110, 0.6, BITCHIP, turn=-18),
-        place(300, 90, 0.5, BITCHIP, turn=20),
-        place(450, 240, 2.9, SMALL_MACHINE),
+        place(170, 290, 1.8, SMALL_MACHINE, turn=-6),
+        place(740, 300, 1.6, BITCHIP, turn=10),
+        [place(x, y, 0.56, BITCHIP, turn=tilt) for x, y, tilt in ((640, 80, -18), (270, 84, 20), (830, 150, 8))],
+        place(450, 236, 2.5, PACKS["pack_iap_5"]),
     ),
     "booster": booster(BATTERY, "#c8ff9a"),
     "event_banner": poster(
