@@ -64,6 +64,28 @@ TEST(impossible_saves, are_repaired_and_keep_the_rest_of_the_progress) {
     EXPECT_THAT(platform::preferences().get_string("common_data_json_before_repair"), testing::HasSubstr("-5"));
 }
 
+// A timer of 1e300 would otherwise pay 1e301 at the next start.
+TEST(impossible_saves, are_bounded_by_what_the_game_itself_could_have_stored) {
+    support::played_game game({}, [] {
+        support::skip_tutorials();
+        world_data& world = application::world();
+        world.businesses.resize(3);
+        world.businesses[1] = {.level = 1'000'000,
+                               .max_level_reached = 1'000'000,
+                               .timer = 1e300,
+                               .duration = 1e300,
+                               .active = true,
+                               .has_manager = true,
+                               .in_progress = true};
+        world.backup(0);
+    });
+    const world_data::business_desc& business = application::world().businesses.at(1);
+    EXPECT_EQ(business.level, logic::current().get_max_level(1));
+    EXPECT_EQ(business.max_level_reached, business.level);
+    EXPECT_EQ(business.duration, logic::current().m_disasters[1].duration);
+    EXPECT_LE(business.timer, business.duration);
+}
+
 TEST(impossible_remote_values, give_way_to_the_defaults) {
     const support::saved_game game({.remote_config = R"({"profit_boost_h": 9000000000000000000, "speed_boost_h": 5,
         "events_schedule": {"looped_events_schedule": [{"duration_h": 9000000000000000000}]}})"});
