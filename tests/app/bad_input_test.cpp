@@ -16,7 +16,7 @@ namespace {
 
 class spoilt_game : public testing::TestWithParam<int> {};
 
-// Eight seeds in a row cover every kind of damage. docs/testing.md has the long form.
+// Eleven seeds in a row cover every kind of damage. docs/testing.md has the long form.
 TEST_P(spoilt_game, starts_and_plays) {
     const support::temp_folder folder;
     std::string story;
@@ -24,7 +24,7 @@ TEST_P(spoilt_game, starts_and_plays) {
         bad_input::run_trial(GetParam(), folder.path(), [&](const std::string& told) { story = told; });
     EXPECT_THAT(problems, testing::IsEmpty()) << story;
 }
-INSTANTIATE_TEST_SUITE_P(seeds, spoilt_game, testing::Range(0, 16));
+INSTANTIATE_TEST_SUITE_P(seeds, spoilt_game, testing::Range(0, 22));
 
 TEST(spoilt_bytes, are_refused_by_every_parser_in_the_way_that_its_callers_expect) {
     bad_input::damage damage(1);

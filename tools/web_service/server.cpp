@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <ctime>
@@ -223,6 +224,18 @@ void server::force_answer(const std::string& endpoint, int http_status, std::str
 void server::restore(const std::string& endpoint) {
     const std::scoped_lock lock(m_state->mutex);
     m_state->forced.erase(endpoint);
+}
+
+std::pair<int, std::string> server::answer(const std::string& endpoint, const std::string& body) {
+    const auto called = std::ranges::find_if(c_endpoints, [&](const auto& each) { return endpoint == each.name; });
+    if (called == std::end(c_endpoints))
+        return {404, ""};
+    httplib::Request request;
+    request.body = body;
+    request.set_header("Content-Type", "application/json");
+    const std::scoped_lock lock(m_state->mutex);
+    const reply given = m_state->call(*called, request);
+    return {given.http_status, given.body};
 }
 
 std::vector<std::string> server::requests(const std::string& endpoint) const {

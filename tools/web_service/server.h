@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace web_service {
@@ -47,6 +48,8 @@ public:
     /// Answers like this, and does nothing else, until `restore`.
     void force_answer(const std::string& endpoint, int http_status, std::string body);
     void restore(const std::string& endpoint);
+    /// Answers a POST of the API as if it had come over the network: its HTTP status and body.
+    std::pair<int, std::string> answer(const std::string& endpoint, const std::string& body);
     /// The bodies that it has received lately, oldest first.
     std::vector<std::string> requests(const std::string& endpoint) const;
 
