@@ -9,8 +9,11 @@
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 
 namespace orvanta {
 namespace {
@@ -38,11 +41,10 @@ world_data::business_desc new_business(int index, const world_tables::disaster& 
 
 /// Keeps a stored number within what the game itself could have made of it, and says so.
 template <class Number>
-void bound(Number& value, Number lowest, Number highest, int index, const char* field) {
+void bound(Number& value, Number lowest, Number highest, std::string_view what) {
     if (value >= lowest && value <= highest)
         return;
-    debug::error("world {}: business {} had {} {}, which the game cannot reach", common().world_index, index, field,
-                 value);
+    debug::error("world {}: {} was {}, which the game cannot reach", common().world_index, what, value);
     value = std::clamp(value, lowest, highest);
 }
 
@@ -69,15 +71,22 @@ void fit_world_to(const logic& economy) {
         if (business.duration <= 0)
             business.duration = table[index].duration;
         // Speed only ever shortens a cycle, and a timer runs to the end of one.
-        bound(business.duration, 0.0, table[index].duration, index, "a cycle of");
-        bound(business.timer, 0.0, business.duration, index, "a timer of");
+        const auto field = [index](const char* name) { return fmt::format("business {}'s {}", index, name); };
+        bound(business.duration, 0.0, table[index].duration, field("cycle"));
+        bound(business.timer, 0.0, business.duration, field("timer"));
         const bool has_levels = index < std::ssize(economy.m_levels) && !economy.m_levels[index].empty();
         if (has_levels && !economy.is_unlimited_level_allowed()) {
             const int last = economy.get_max_level(index);
-            bound(business.level, 0, last, index, "level");
-            bound(business.max_level_reached, 0, last, index, "a highest level of");
+            bound(business.level, 0, last, field("level"));
+            bound(business.max_level_reached, 0, last, field("highest level"));
         }
     }
+    // Each day gives this many boosts at most, and none are added in between.
+    const world_data fresh;
+    bound(world().speed_multipliers_available, std::int64_t{0},
+          std::max(settings().speed_boost_max_periods, fresh.speed_multipliers_available), "speed boosts left");
+    bound(world().profit_multipliers_available, std::int64_t{0},
+          std::max(settings().profit_multipliers_available, fresh.profit_multipliers_available), "profit boosts left");
     for (event_goal& goal : world().event_goals)
         goal.m_business_index = std::clamp(goal.m_business_index, 0, static_cast<int>(table.size()) - 1);
 }

@@ -77,8 +77,10 @@ TEST(impossible_saves, are_bounded_by_what_the_game_itself_could_have_stored) {
                                .active = true,
                                .has_manager = true,
                                .in_progress = true};
+        world.speed_multipliers_available = 1'000'000;
         world.backup(0);
     });
+    EXPECT_EQ(application::world().speed_multipliers_available, config::current().speed_boost_max_periods);
     const world_data::business_desc& business = application::world().businesses.at(1);
     EXPECT_EQ(business.level, logic::current().get_max_level(1));
     EXPECT_EQ(business.max_level_reached, business.level);
