@@ -24,9 +24,9 @@ bool is_this_device(const QString& host) {
 
 std::unique_ptr<QNetworkReply> begin(const request& asked, const QUrl& url) {
     QNetworkRequest message(url);
-    message.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         asked.is_anonymous ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                            : QNetworkRequest::SameOriginRedirectPolicy);
+    message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, asked.is_anonymous
+                                                                       ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                       : QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, value] : asked.headers)
         message.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     auto& network = engine::per_run<QNetworkAccessManager>();

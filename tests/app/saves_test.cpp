@@ -79,9 +79,10 @@ TEST(saves, an_unreadable_document_is_kept_aside_every_time) {
 TEST(saves, a_value_that_does_not_fit_costs_only_its_own_field) {
     support::bare_game game;
     const std::int64_t largest = value_range::c_large_limit;
-    const std::pair<std::string, std::int64_t> golds[] = {
-        {"1e300", largest}, {"18446744073709551615", largest}, {"-1e300", 0}, {"2.5", 2},
-        {"\"abc\"", 0},     {"true", 0},                       {"null", 0},   {"[1]", 0}};
+    const std::pair<std::string, std::int64_t> golds[] = {{"1e300", largest}, {"18446744073709551615", largest},
+                                                          {"-1e300", 0},      {"2.5", 2},
+                                                          {"\"abc\"", 0},     {"true", 0},
+                                                          {"null", 0},        {"[1]", 0}};
     const std::string world = R"({"money": 1000, "businesses": [{"level": 21}, {"level": 2147483648, "timer": "x"}]})";
     for (const auto& [gold, repaired] : golds) {
         SCOPED_TRACE(gold);

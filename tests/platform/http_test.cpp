@@ -80,9 +80,8 @@ TEST_F(http_client, with_private_data_use_plain_http_only_on_this_device_and_no_
     const std::string elsewhere = "http://localhost:" + other.address().substr(other.address().rfind(':') + 1);
     const local_server server([&](httplib::Server& routes) {
         routes.Get("/near", [](const auto&, httplib::Response& response) { response.set_redirect("/page"); });
-        routes.Get("/away", [&](const auto&, httplib::Response& response) {
-            response.set_redirect(elsewhere + "/page");
-        });
+        routes.Get("/away",
+                   [&](const auto&, httplib::Response& response) { response.set_redirect(elsewhere + "/page"); });
         routes.Get("/page", [](const auto&, httplib::Response& response) { response.set_content("hi", "text/plain"); });
     });
     launch();

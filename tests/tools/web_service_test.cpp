@@ -59,9 +59,15 @@ TEST_F(hostile_client, gets_nothing_for_numbers_that_no_game_sends) {
                          {"total_income_w_1", "0"},
                          {"total_income_w_2", "1E+300"}};
     const std::pair<const char*, json> bad[] = {
-        {"total_gold", 1e300},          {"total_gold", 18446744073709551615u}, {"total_gold", -1},
-        {"total_gold", "1000"},         {"total_gold", 2.5},                   {"total_income_w_0", "nan"},
-        {"total_income_w_0", "1e309"},  {"total_income_w_0", "-5"},            {"total_income_w_0", "5 apples"},
+        {"total_gold", 1e300},
+        {"total_gold", 18446744073709551615u},
+        {"total_gold", -1},
+        {"total_gold", "1000"},
+        {"total_gold", 2.5},
+        {"total_income_w_0", "nan"},
+        {"total_income_w_0", "1e309"},
+        {"total_income_w_0", "-5"},
+        {"total_income_w_0", "5 apples"},
         {"total_income_w_0", 500},
     };
     for (const auto& [key, value] : bad) {
@@ -88,11 +94,13 @@ TEST_F(hostile_client, gets_nothing_for_numbers_that_no_game_sends) {
 }
 
 TEST_F(hostile_client, cannot_fill_its_memory_or_hold_up_others) {
-    const std::string huge = signed_body({{"user_id", "eve"}, {"nick", std::string(web_service::server::c_largest_body, 'x')}});
+    const std::string huge =
+        signed_body({{"user_id", "eve"}, {"nick", std::string(web_service::server::c_largest_body, 'x')}});
     EXPECT_EQ(m_client.Post("/api/orvanta/profile/nick", huge, "application/json")->status, 413);
     const std::string deep = std::string(20'000, '[') + std::string(20'000, ']');
-    EXPECT_EQ(m_client.Post("/api/orvanta/profile", R"({"user_id": "eve", "x": )" + deep + "}", "application/json")->status,
-              400);
+    EXPECT_EQ(
+        m_client.Post("/api/orvanta/profile", R"({"user_id": "eve", "x": )" + deep + "}", "application/json")->status,
+        400);
     for (int i = 0; i < 100; ++i)
         post("profile", {{"user_id", "eve"}});
     EXPECT_LT(m_service.requests("profile").size(), 100u);

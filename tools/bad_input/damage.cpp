@@ -26,8 +26,8 @@ constexpr double c_reals[] = {0,    0,     1,       -1,         0.5,         1e-
                               1e30, -1e30, 1.7e308, c_infinity, -c_infinity, std::numeric_limits<double>::quiet_NaN()};
 constexpr const char* c_texts[] = {"", "nonsense", "{0}{1}%s<b>", "../../..", "\"\\\n"};
 /// A value of another type, or one beyond every field's size.
-const data_tree c_misfits[] = {{kind::text, "", 0, 0, "abc"}, {kind::boolean, "", 1}, {kind::null},
-                               {kind::real, "", 0, 1e300},    {kind::real, "", 0, 0x1p64},   {kind::list}};
+const data_tree c_misfits[] = {{kind::text, "", 0, 0, "abc"}, {kind::boolean, "", 1},      {kind::null},
+                               {kind::real, "", 0, 1e300},    {kind::real, "", 0, 0x1p64}, {kind::list}};
 /// Stands for a value nested this deep.
 constexpr std::string_view c_deep_mark = "\"deep as can be\"";
 constexpr std::size_t c_deep_levels = 100'000;
@@ -94,8 +94,9 @@ std::string damage::deepen(std::string json) {
 void damage::spoil_value(data_tree& value) {
     if (value.type != kind::list && below(5) == 0) {
         const std::string name = value.name;
-        value = below(8) == 0 ? data_tree{kind::text, "", 0, 0, std::string(c_deep_mark.substr(1, c_deep_mark.size() - 2))}
-                              : pick(c_misfits);
+        value = below(8) == 0
+                    ? data_tree{kind::text, "", 0, 0, std::string(c_deep_mark.substr(1, c_deep_mark.size() - 2))}
+                    : pick(c_misfits);
         value.name = name;
         return;
     }

@@ -212,10 +212,10 @@ std::vector<std::string> outside_json_examples() {
 // Requests of our web service. The first byte of an input chooses the endpoint; an object is signed as a player
 // with the key would sign it, so that its values reach the rules.
 
-constexpr const char* c_endpoints[] = {"profile",        "profile/avatar", "profile/nick",         "friends/init",
-                                       "friends/state",  "rewards/accept", "stats/task-completed", "stats/income",
-                                       "lookup",         "status",         "claim",                "okx-verify",
-                                       "okx-status",     "okx-claim"};
+constexpr const char* c_endpoints[] = {
+    "profile",        "profile/avatar",       "profile/nick", "friends/init", "friends/state",
+    "rewards/accept", "stats/task-completed", "stats/income", "lookup",       "status",
+    "claim",          "okx-verify",           "okx-status",   "okx-claim"};
 constexpr const char* c_service_key = "fuzz key";
 
 void send_request(std::string_view bytes) {
@@ -224,8 +224,8 @@ void send_request(std::string_view bytes) {
         return;
     const char* endpoint = c_endpoints[static_cast<unsigned char>(bytes[0]) % std::size(c_endpoints)];
     std::string body(bytes.substr(1));
-    if (nlohmann::json members = platform::json_guard::is_too_deep(body) ? nlohmann::json()
-                                                                          : nlohmann::json::parse(body, nullptr, false);
+    if (nlohmann::json members =
+            platform::json_guard::is_too_deep(body) ? nlohmann::json() : nlohmann::json::parse(body, nullptr, false);
         members.is_object() && members.contains("user_id") && members["user_id"].is_string()) {
         members.erase("hash");
         members.erase("token");

@@ -10,15 +10,15 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "foundation/data/encryption_helper.h"
-#include "online/web_api.h"
-#include "platform/services/store_service.h"
-#include "shop/purchaser.h"
-#include "shop/purchasing.h"
 #include "foundation/text/strings.h"
 #include "online/social_service.h"
+#include "online/web_api.h"
+#include "platform/services/store_service.h"
 #include "platform/session.h"
 #include "playtest/game_driver.h"
 #include "screens/main/disasters_controller.h"
+#include "shop/purchaser.h"
+#include "shop/purchasing.h"
 #include "shop/smart_offers/smart_offers_data_provider.h"
 #include "web_service/server.h"
 
@@ -328,7 +328,8 @@ private:
         m_later_jumps = m_damage.pick(c_clock_sequences);
         const double jump = m_damage.pick(c_clock_jumps);
         m_engine.date += std::chrono::seconds(static_cast<std::int64_t>(jump));
-        m_damage.note(fmt::format("the clock moves by {} s; later starts are {} s from the true date", jump, fmt::join(m_later_jumps, ", ")));
+        m_damage.note(fmt::format("the clock moves by {} s; later starts are {} s from the true date", jump,
+                                  fmt::join(m_later_jumps, ", ")));
         m_check_stamps = true;
     }
 
@@ -340,8 +341,8 @@ private:
 
     void attack_service() {
         m_service.emplace(web_service::options{.secret_key = c_key});
-        m_settings = fmt::format(R"({{"web_api": {{"address": "{}", "secret_key": "{}"}}}})", m_service->address(),
-                                 c_key);
+        m_settings =
+            fmt::format(R"({{"web_api": {{"address": "{}", "secret_key": "{}"}}}})", m_service->address(), c_key);
         for (std::size_t count = 0; count < c_hostile_requests; ++count) {
             const auto [endpoint, request] = m_damage.pick(c_requests);
             data_tree members = data_tree::from_json(request);
@@ -401,8 +402,8 @@ private:
         const auto stored = stored_record::load<world_data>(fmt::format("world_data_json_{}", index));
         std::int64_t& highest = m_highest_stamps[index];
         if (stored && stored->lost_focus_time < highest)
-            m_problems.push_back(
-                fmt::format("world {} counts its time away from {}, after {}", index, stored->lost_focus_time, highest));
+            m_problems.push_back(fmt::format("world {} counts its time away from {}, after {}", index,
+                                             stored->lost_focus_time, highest));
         highest = std::max(highest, stored ? stored->lost_focus_time : 0);
     }
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <ctime>
+#include <deque>
 #include <iomanip>
 #include <mutex>
 #include <optional>
@@ -170,8 +170,7 @@ server::server(options chosen) : m_state(std::make_unique<state>(chosen)) {
     }));
     self.http.Get("/live",
                   self.serve([&self](const httplib::Request& request) { return self.exchange_rate(request); }));
-    self.http.Get("/install",
-                  self.serve([&self](const httplib::Request& request) { return self.install(request); }));
+    self.http.Get("/install", self.serve([&self](const httplib::Request& request) { return self.install(request); }));
 
     // An idle connection would hold up the end of the service.
     self.http.set_keep_alive_max_count(1);

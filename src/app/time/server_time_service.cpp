@@ -93,8 +93,8 @@ engine::date_time http_date_server_time_service::parse_time(const std::string& d
 
 engine::task<engine::date_time> http_server_time_service::get_server_time_utc_async() {
     for (int attempt = 1;; ++attempt) {
-        const auto answer = co_await platform::http::send(
-            {.url = _url, .timeout_seconds = 1.0 * _timeout_sec, .is_anonymous = true});
+        const auto answer =
+            co_await platform::http::send({.url = _url, .timeout_seconds = 1.0 * _timeout_sec, .is_anonymous = true});
         try {
             if (!answer.is_success())
                 throw std::runtime_error(answer.error);

@@ -125,7 +125,7 @@ void take_nearest(const data_tree& tree, T& value) {
         if ((tree.type == kind::integer || tree.type == kind::real) && !std::isnan(number))
             value = number <= static_cast<double>(limits::min())   ? limits::min()
                     : number >= static_cast<double>(limits::max()) ? limits::max()
-                                                                    : static_cast<T>(std::trunc(number));
+                                                                   : static_cast<T>(std::trunc(number));
     }
 }
 

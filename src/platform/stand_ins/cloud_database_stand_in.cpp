@@ -38,7 +38,7 @@ json load_tree() {
 /// Nothing, in place of a value that is not JSON or is too deep to keep.
 json value_of(const std::string& text) {
     return json_guard::refuses(text, "a record for the cloud stand-in") ? json(json::value_t::discarded)
-                                                                         : json::parse(text, nullptr, false);
+                                                                        : json::parse(text, nullptr, false);
 }
 
 void save_tree(const json& tree) {

@@ -40,8 +40,9 @@ class remote_config_stand_in final : public remote_config_service {
 public:
     remote_config_stand_in() {
         const std::string stored = preferences().get_string(c_active_key);
-        const json active =
-            json_guard::refuses(stored, "the stored remote configuration") ? json() : json::parse(stored, nullptr, false);
+        const json active = json_guard::refuses(stored, "the stored remote configuration")
+                                ? json()
+                                : json::parse(stored, nullptr, false);
         if (active.is_object())
             for (const auto& [key, value] : active.items())
                 if (value.is_string())

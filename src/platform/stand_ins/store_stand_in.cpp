@@ -101,7 +101,8 @@ private:
         const std::string text = preferences().get_string(c_legacy_deliveries_key);
         if (text.empty())
             return;
-        const json listed = json_guard::refuses(text, c_legacy_deliveries_key) ? json() : json::parse(text, nullptr, false);
+        const json listed =
+            json_guard::refuses(text, c_legacy_deliveries_key) ? json() : json::parse(text, nullptr, false);
         bool all_kept = listed.is_array();
         for (const json& each : listed.is_array() ? listed : json::array()) {
             try {
@@ -115,8 +116,8 @@ private:
         }
         if (all_kept)
             return preferences().delete_key(c_legacy_deliveries_key);
-        engine::log::error(std::string(c_legacy_deliveries_key) + " is damaged; what could be read is delivered, and the "
-                                                                  "text is kept");
+        engine::log::error(std::string(c_legacy_deliveries_key) +
+                           " is damaged: what can be read is delivered, and it stays");
     }
 
     bool append(const json& entry) {
