@@ -152,6 +152,21 @@ TEST(bought_products, are_delivered_again_after_a_kill_while_another_program_loc
     EXPECT_EQ(common().gold, gold + 55);
 }
 
+TEST(bought_products, that_an_older_version_left_in_the_saves_are_delivered_once) {
+    test_store game;
+    const std::int64_t gold = common().gold;
+    const std::string held = R"([{"product_id": ")" + store_id("handful") +
+                             R"(", "transaction_id": "t1", "purchase_token": "p", "order_id": "o"}, {"product": 5}])";
+    platform::preferences().set_string("stand_in_store_deliveries", held);
+    platform::preferences().commit();
+    game.kill_and_reopen();
+    game.kill_and_reopen();
+    EXPECT_EQ(common().gold, gold + 55);
+    EXPECT_EQ(game.unconfirmed(), 0u);
+    EXPECT_FALSE(platform::preferences().has_key("stand_in_store_deliveries"));
+    EXPECT_EQ(platform::preferences().get_string("stand_in_store_deliveries_unreadable"), held);
+}
+
 TEST(bought_products, wait_in_the_store_until_their_event_is_on) {
     test_store game;
     game.kill_while_buying("event.pack1");

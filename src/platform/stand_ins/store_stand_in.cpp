@@ -91,33 +91,39 @@ private:
     }
 
     void take(const store_delivery& paid, bool is_consumable) {
+        m_known.insert(paid.transaction_id);
         m_unconfirmed.push_back(paid);
         if (!is_consumable)
             m_owned.insert(paid.product_id);
     }
 
-    /// What the database still holds moves here, and leaves the database once it is on record.
+    /// What the database still holds moves here, and leaves the database once it is on record. A damaged list is
+    /// set aside beside it, after what could be read of it has been taken.
     void take_over_legacy_deliveries() {
         const std::string text = preferences().get_string(c_legacy_deliveries_key);
         if (text.empty())
             return;
         const json listed =
             json_guard::refuses(text, c_legacy_deliveries_key) ? json() : json::parse(text, nullptr, false);
-        bool all_kept = listed.is_array();
-        for (const json& each : listed.is_array() ? listed : json::array()) {
+        bool is_whole = listed.is_array();
+        for (const json& each : is_whole ? listed : json::array()) {
             try {
                 const auto delivery = each.get<store_delivery>();
-                const bool known = std::ranges::any_of(
-                    m_unconfirmed, [&](const auto& held) { return held.transaction_id == delivery.transaction_id; });
-                all_kept &= known || add(delivery, true);
+                if (!m_known.contains(delivery.transaction_id) && !add(delivery, true))
+                    return;
             } catch (const json::exception&) {
-                all_kept = false;
+                is_whole = false;
             }
         }
-        if (all_kept)
-            return preferences().delete_key(c_legacy_deliveries_key);
-        engine::log::error(std::string(c_legacy_deliveries_key) +
-                           " is damaged: what can be read is delivered, and it stays");
+        if (!is_whole) {
+            const std::string aside = std::string(c_legacy_deliveries_key) + "_unreadable";
+            preferences().set_string(aside, text);
+            engine::log::error(std::string(c_legacy_deliveries_key) +
+                               " is damaged; what could be read is delivered, "
+                               "and the whole is kept as " +
+                               aside);
+        }
+        preferences().delete_key(c_legacy_deliveries_key);
     }
 
     bool append(const json& entry) {
@@ -132,6 +138,8 @@ private:
 
     std::string m_path;
     std::vector<store_delivery> m_unconfirmed;
+    /// Every transaction on record, confirmed or not.
+    std::set<std::string> m_known;
     std::set<std::string> m_owned;
 };
 
