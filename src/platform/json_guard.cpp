@@ -2,28 +2,19 @@
 
 #include "engine/log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace platform::json_guard {
 
 bool is_too_deep(std::string_view text, int deepest) {
     int depth = 0;
-    bool in_string = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (in_string) {
-            i += c == '\\';
-            in_string = c != '"';
-        } else if (c == '{' || c == '[') {
-            if (++depth > deepest)
-                return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        } else {
-            in_string = c == '"';
-        }
-    }
-    return false;
+    int deepest_seen = 0;
+    for_each_outside_strings(text, [&](std::size_t, char c) {
+        depth += (c == '{' || c == '[') - (c == '}' || c == ']');
+        deepest_seen = std::max(deepest_seen, depth);
+    });
+    return deepest_seen > deepest;
 }
 
 bool refuses(std::string_view text, std::string_view what, int deepest) {

@@ -28,20 +28,13 @@ std::string strict_json(std::string_view loose) {
         throw format_error("the JSON is nested too deeply");
     std::string text(loose);
     std::size_t open_comma = std::string::npos;
-    bool in_string = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (in_string) {
-            i += c == '\\';
-            in_string = c != '"';
-        } else if (!strings::is_space(c)) {
-            const bool closes = c == '}' || c == ']';
-            if (closes && open_comma != std::string::npos)
-                text[open_comma] = ' ';
-            open_comma = c == ',' ? i : std::string::npos;
-            in_string = c == '"';
-        }
-    }
+    platform::json_guard::for_each_outside_strings(loose, [&](std::size_t i, char c) {
+        if (strings::is_space(c))
+            return;
+        if ((c == '}' || c == ']') && open_comma != std::string::npos)
+            text[open_comma] = ' ';
+        open_comma = c == ',' ? i : std::string::npos;
+    });
     return text;
 }
 
