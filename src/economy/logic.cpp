@@ -9,8 +9,11 @@
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 
 namespace orvanta {
 namespace {
@@ -36,8 +39,18 @@ world_data::business_desc new_business(int index, const world_tables::disaster& 
             .active = is_first};
 }
 
-/// The rules take it for granted that a saved world has the businesses of its tables.
-void fit_world_to(const std::vector<world_tables::disaster>& table) {
+/// Keeps a stored number within what the game itself could have made of it, and says so.
+template <class Number>
+void bound(Number& value, Number lowest, Number highest, std::string_view what) {
+    if (value >= lowest && value <= highest)
+        return;
+    debug::error("world {}: {} was {}, which the game cannot reach", common().world_index, what, value);
+    value = std::clamp(value, lowest, highest);
+}
+
+/// The rules take it for granted that a saved world has the businesses of its tables, and numbers that they allow.
+void fit_world_to(const logic& economy) {
+    const std::vector<world_tables::disaster>& table = economy.m_disasters;
     auto& businesses = world().businesses;
     if (businesses.size() != table.size())
         debug::error("world {} has {} businesses in place of {}", common().world_index, businesses.size(),
@@ -57,7 +70,23 @@ void fit_world_to(const std::vector<world_tables::disaster>& table) {
         }
         if (business.duration <= 0)
             business.duration = table[index].duration;
+        // Speed only ever shortens a cycle, and a timer runs to the end of one.
+        const auto field = [index](const char* name) { return fmt::format("business {}'s {}", index, name); };
+        bound(business.duration, 0.0, table[index].duration, field("cycle"));
+        bound(business.timer, 0.0, business.duration, field("timer"));
+        const bool has_levels = index < std::ssize(economy.m_levels) && !economy.m_levels[index].empty();
+        if (has_levels && !economy.is_unlimited_level_allowed()) {
+            const int last = economy.get_max_level(index);
+            bound(business.level, 0, last, field("level"));
+            bound(business.max_level_reached, 0, last, field("highest level"));
+        }
     }
+    // Each day gives this many boosts at most, and none are added in between.
+    const world_data fresh;
+    bound(world().speed_multipliers_available, std::int64_t{0},
+          std::max(settings().speed_boost_max_periods, fresh.speed_multipliers_available), "speed boosts left");
+    bound(world().profit_multipliers_available, std::int64_t{0},
+          std::max(settings().profit_multipliers_available, fresh.profit_multipliers_available), "profit boosts left");
     for (event_goal& goal : world().event_goals)
         goal.m_business_index = std::clamp(goal.m_business_index, 0, static_cast<int>(table.size()) - 1);
 }
@@ -100,7 +129,7 @@ logic& logic::enter_world() {
         debug::log("NEW GAME!");
         economy.new_game();
     } else {
-        fit_world_to(economy.m_disasters);
+        fit_world_to(economy);
         economy.initalize_event_goal_system();
         economy.initalize_special_offerst_start_state();
         mmp::on_enter_session_in_world(common().world_index);

@@ -153,7 +153,9 @@ double logic::get_offline_earnings(std::int64_t left_at, std::int64_t back_at, c
 }
 
 void logic::pay_time_away(const boost_ends& ends) {
-    const std::int64_t left_at = std::exchange(world().lost_focus_time, 0);
+    // Counted from the latest moment already paid: a clock that runs back pays nothing, and forward again only once.
+    const std::int64_t left_at = std::max(std::exchange(world().lost_focus_time, 0), world().paid_until);
+    world().paid_until = std::max(left_at, now());
     const std::int64_t seconds = now() - left_at;
     debug::log("time difference is {}", seconds);
     if (seconds < 1)

@@ -2,6 +2,7 @@
 
 #include "app/config/config.h"
 #include "foundation/text/strings.h"
+#include "online/web_api.h"
 #include "platform/settings.h"
 
 #include <fmt/core.h>
@@ -54,8 +55,10 @@ std::string get_vorrinth_cross_promo_tracker_link(const std::string& user) {
     };
     if (setting("address").empty())
         return {};
-    return fmt::format("{}/{}?campaign={}&idfv=&gps_adid=&game_id={}", setting("address"), setting("tracker_token"),
-                       strings::url_encode(setting("campaign")), strings::url_encode(user));
+    // Signed, so that nobody else can report an install for this player.
+    return fmt::format("{}/{}?campaign={}&idfv=&gps_adid=&game_id={}&hash={}", setting("address"),
+                       setting("tracker_token"), strings::url_encode(setting("campaign")), strings::url_encode(user),
+                       web_api::generate_hash({{"game_id", user}}, web_api::secret_key()));
 }
 
 } // namespace orvanta::cross_promo_config

@@ -5,6 +5,7 @@
 #include "platform/device.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -16,8 +17,16 @@ namespace {
 
 constexpr qint64 c_largest_answer = 8 << 20;
 
+bool is_this_device(const QString& host) {
+    const QHostAddress address(host);
+    return address.isNull() ? host.compare("localhost", Qt::CaseInsensitive) == 0 : address.isLoopback();
+}
+
 std::unique_ptr<QNetworkReply> begin(const request& asked, const QUrl& url) {
     QNetworkRequest message(url);
+    message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, asked.is_anonymous
+                                                                       ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                       : QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, value] : asked.headers)
         message.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     auto& network = engine::per_run<QNetworkAccessManager>();
@@ -59,6 +68,8 @@ engine::task<response> send(request asked) {
     const QUrl url(QString::fromStdString(asked.url));
     if (url.scheme() != "http" && url.scheme() != "https")
         co_return response{.error = "no address is set"};
+    if (url.scheme() == "http" && !asked.is_anonymous && !is_this_device(url.host()))
+        co_return response{.error = "plain HTTP to " + url.host().toStdString() + " is refused: it would be overheard"};
     if (!device::is_reachable())
         co_return response{.error = "no network"};
 

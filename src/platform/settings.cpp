@@ -2,12 +2,14 @@
 
 #include "engine/per_run.h"
 #include "engine/resources.h"
+#include "platform/json_guard.h"
 #include "platform/options.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace platform::settings {
 namespace {
@@ -19,14 +21,31 @@ struct loaded {
     std::map<std::string, std::string> remote;
 };
 
-json read_object(const std::string& file) {
-    std::ifstream stream(file);
+std::string read_text(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
     if (!stream || std::filesystem::is_directory(file))
         throw start_failure("cannot read " + file);
-    json parsed = json::parse(stream, nullptr, false);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+json parse_object(const std::string& text, const std::string& file) {
+    json parsed = json::parse(text, nullptr, false);
     if (!parsed.is_object())
         throw start_failure(file + " does not hold a JSON object");
     return parsed;
+}
+
+json read_object(const std::string& file) {
+    const std::string text = read_text(file);
+    if (json_guard::is_too_deep(text))
+        throw start_failure(file + " is nested too deeply");
+    return parse_object(text, file);
+}
+
+/// As a fetch would: a configuration that cannot be taken in leaves the built-in values.
+json read_remote(const std::string& file) {
+    const std::string text = read_text(file);
+    return json_guard::refuses(text, "the remote configuration " + file) ? json::object() : parse_object(text, file);
 }
 
 std::string shipped(std::string_view path) {
@@ -62,7 +81,7 @@ void load(const options& chosen) {
         override_with(state.values, read_object(chosen.settings_file), "");
 
     const json remote =
-        read_object(chosen.remote_config_file.empty() ? shipped("data/remote_config") : chosen.remote_config_file);
+        read_remote(chosen.remote_config_file.empty() ? shipped("data/remote_config") : chosen.remote_config_file);
     for (const auto& [key, value] : remote.items())
         state.remote[key] = value.is_string() ? value.get<std::string>() : value.dump();
 }

@@ -16,7 +16,7 @@ namespace {
 
 class spoilt_game : public testing::TestWithParam<int> {};
 
-// Eight seeds in a row cover every kind of damage. docs/testing.md has the long form.
+// Eleven seeds in a row cover every kind of damage. docs/testing.md has the long form.
 TEST_P(spoilt_game, starts_and_plays) {
     const support::temp_folder folder;
     std::string story;
@@ -24,7 +24,7 @@ TEST_P(spoilt_game, starts_and_plays) {
         bad_input::run_trial(GetParam(), folder.path(), [&](const std::string& told) { story = told; });
     EXPECT_THAT(problems, testing::IsEmpty()) << story;
 }
-INSTANTIATE_TEST_SUITE_P(seeds, spoilt_game, testing::Range(0, 16));
+INSTANTIATE_TEST_SUITE_P(seeds, spoilt_game, testing::Range(0, 22));
 
 TEST(spoilt_bytes, are_refused_by_every_parser_in_the_way_that_its_callers_expect) {
     bad_input::damage damage(1);
@@ -62,6 +62,30 @@ TEST(impossible_saves, are_repaired_and_keep_the_rest_of_the_progress) {
     EXPECT_EQ(application::world().businesses.size(), 10u);
     EXPECT_EQ(application::world().businesses[0].duration, logic::current().m_disasters[0].duration);
     EXPECT_THAT(platform::preferences().get_string("common_data_json_before_repair"), testing::HasSubstr("-5"));
+}
+
+// A timer of 1e300 would otherwise pay 1e301 at the next start.
+TEST(impossible_saves, are_bounded_by_what_the_game_itself_could_have_stored) {
+    support::played_game game({}, [] {
+        support::skip_tutorials();
+        world_data& world = application::world();
+        world.businesses.resize(3);
+        world.businesses[1] = {.level = 1'000'000,
+                               .max_level_reached = 1'000'000,
+                               .timer = 1e300,
+                               .duration = 1e300,
+                               .active = true,
+                               .has_manager = true,
+                               .in_progress = true};
+        world.speed_multipliers_available = 1'000'000;
+        world.backup(0);
+    });
+    EXPECT_EQ(application::world().speed_multipliers_available, config::current().speed_boost_max_periods);
+    const world_data::business_desc& business = application::world().businesses.at(1);
+    EXPECT_EQ(business.level, logic::current().get_max_level(1));
+    EXPECT_EQ(business.max_level_reached, business.level);
+    EXPECT_EQ(business.duration, logic::current().m_disasters[1].duration);
+    EXPECT_LE(business.timer, business.duration);
 }
 
 TEST(impossible_remote_values, give_way_to_the_defaults) {

@@ -3,6 +3,8 @@
 #include "app/save/stored_record.h"
 #include "app/time/network_time.h"
 #include "foundation/data/encryption_helper.h"
+#include "foundation/data/value_range.h"
+#include "platform/preferences.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,33 @@ TEST(saves, an_unreadable_document_is_kept_aside_every_time) {
     for (const std::string key : {"system_data_json", "common_data_json", "world_data_json_0"}) {
         EXPECT_EQ(platform::preferences().get_string(key + "_unreadable"), "{\"gold\": 5");
         EXPECT_EQ(platform::preferences().get_string(key + "_unreadable_2"), "[]");
+    }
+}
+
+TEST(saves, a_value_that_does_not_fit_costs_only_its_own_field) {
+    support::bare_game game;
+    const std::int64_t largest = value_range::c_large_limit;
+    const std::pair<std::string, std::int64_t> golds[] = {{"1e300", largest}, {"18446744073709551615", largest},
+                                                          {"-1e300", 0},      {"2.5", 2},
+                                                          {"\"abc\"", 0},     {"true", 0},
+                                                          {"null", 0},        {"[1]", 0}};
+    const std::string world = R"({"money": 1000, "businesses": [{"level": 21}, {"level": 2147483648, "timer": "x"}]})";
+    for (const auto& [gold, repaired] : golds) {
+        SCOPED_TRACE(gold);
+        const std::string common = R"({"gold": )" + gold + R"(, "cryptocoins": 40, "tutorial_step": 5})";
+        platform::preferences().set_string("common_data_json", common);
+        platform::preferences().set_string("world_data_json_0", world);
+        game.restart();
+        load_documents();
+        EXPECT_EQ(application::common().gold, repaired);
+        EXPECT_EQ(application::common().cryptocoins, 40);
+        EXPECT_EQ(application::common().tutorial_step, 5);
+        EXPECT_EQ(platform::preferences().get_string("common_data_json_before_repair"), common);
+        ASSERT_EQ(application::world().businesses.size(), 2u);
+        EXPECT_EQ(application::world().money, 1000);
+        EXPECT_EQ(application::world().businesses[0].level, 21);
+        EXPECT_EQ(application::world().businesses[1].level, value_range::c_small_limit);
+        EXPECT_EQ(application::world().businesses[1].timer, 0);
     }
 }
 

@@ -66,6 +66,27 @@ TEST_F(offline_earnings, settle_ten_years_in_one_payment) {
     EXPECT_EQ(stored_world().businesses[1].money_earned_total, 1e307);
 }
 
+// Each step moves the clock, ticks and starts again from what was stored.
+TEST_F(offline_earnings, pay_no_second_twice_whatever_the_clock_does) {
+    constexpr std::int64_t c_year = 365 * c_day;
+    const std::vector<std::vector<std::pair<std::int64_t, double>>> sequences = {
+        {{-c_year, 0}, {c_year + 20 * 60, 20 * 20 * 60}},
+        {{10 * c_year, 20.0 * 10 * c_year}, {-10 * c_year, 0}, {10 * c_year, 0}, {c_hour, 20 * c_hour}},
+        {{-c_day, 0}, {-c_day, 0}, {2 * c_day + 100, 20 * 100}},
+    };
+    for (const auto& moves : sequences) {
+        world().lost_focus_time = now();
+        for (const auto& [seconds, paid] : moves) {
+            world().money = 0;
+            network_time::instance().tick_delta_time2(-engine::clock::delta());
+            tick_after(seconds);
+            EXPECT_EQ(world().money, paid) << seconds;
+            application::instance().save();
+            world() = stored_world();
+        }
+    }
+}
+
 TEST_F(offline_earnings, wait_for_the_clock_after_a_return) {
     world().lost_focus_time = now();
     economy().on_lost_focus();

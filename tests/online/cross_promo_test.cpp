@@ -3,6 +3,7 @@
 #include "app/startup/startup_identity.h"
 #include "online/online_fixture.h"
 #include "online/social_service.h"
+#include "online/web_api.h"
 
 namespace orvanta {
 namespace {
@@ -87,7 +88,8 @@ TEST_F(promotion_checks, and_invitations_have_links_only_where_an_address_is_set
         "exchange": {"address": "https://x.test", "channel": "1", "channel_usa": "2"}}})");
     launch("ada");
     EXPECT_THAT(links(), ElementsAre("https://i.test/t4vqm9xh?campaign=general_referral_campaign&label=ada",
-                                     "https://s.test/abc?campaign=c&idfv=&gps_adid=&game_id=ada",
+                                     "https://s.test/abc?campaign=c&idfv=&gps_adid=&game_id=ada&hash=" +
+                                         web_api::generate_hash({{"game_id", "ada"}}, c_key),
                                      "https://x.test/campaigns/deposit-and-trade?channelid=2&channelId=2",
                                      "https://x.test/campaigns/deposit-and-trade?channelid=1&channelId=1"));
 }

@@ -69,4 +69,33 @@ TEST_F(http_client, fail_without_a_whole_answer_and_are_not_sent_offline) {
     test_over.count_down();
 }
 
+TEST_F(http_client, with_private_data_use_plain_http_only_on_this_device_and_no_redirect_to_another_host) {
+    std::atomic<int> reached = 0;
+    const local_server other([&](httplib::Server& routes) {
+        routes.Get("/page", [&](const auto&, httplib::Response& response) {
+            ++reached;
+            response.set_content("other", "text/plain");
+        });
+    });
+    const std::string elsewhere = "http://localhost:" + other.address().substr(other.address().rfind(':') + 1);
+    const local_server server([&](httplib::Server& routes) {
+        routes.Get("/near", [](const auto&, httplib::Response& response) { response.set_redirect("/page"); });
+        routes.Get("/away",
+                   [&](const auto&, httplib::Response& response) { response.set_redirect(elsewhere + "/page"); });
+        routes.Get("/page", [](const auto&, httplib::Response& response) { response.set_content("hi", "text/plain"); });
+    });
+    launch();
+    EXPECT_EQ(finish(http::send({.url = server.address() + "/near"})).body, "hi");
+    EXPECT_EQ(finish(http::send({.url = elsewhere + "/page"})).body, "other");
+    reached = 0;
+    EXPECT_FALSE(finish(http::send({.url = server.address() + "/away"})).is_success());
+    // Linux takes 0.0.0.0 for this device, but nothing tells the game so.
+    const std::string unknown = "http://0.0.0.0:" + other.address().substr(other.address().rfind(':') + 1) + "/page";
+    EXPECT_EQ(finish(http::send({.url = unknown})).status, 0);
+    EXPECT_EQ(reached, 0);
+
+    EXPECT_EQ(finish(http::send({.url = server.address() + "/away", .is_anonymous = true})).body, "other");
+    EXPECT_EQ(finish(http::send({.url = unknown, .is_anonymous = true})).body, "other");
+}
+
 } // namespace

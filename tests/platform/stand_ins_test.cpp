@@ -1,7 +1,10 @@
 #include "platform/device.h"
+#include "platform/options.h"
+#include "platform/preferences.h"
 #include "platform/services/cloud_database.h"
 #include "platform/services/remote_config_service.h"
 #include "platform/services/sign_in_service.h"
+#include "platform/settings.h"
 #include "platform/stand_ins/journal.h"
 #include "support/service_run.h"
 
@@ -100,4 +103,29 @@ TEST_F(stand_ins, the_cloud_database_keeps_a_tree_that_an_empty_id_cannot_wipe) 
     EXPECT_TRUE(finish(cloud().write({"users", "ann"}, "null")));
     const cloud_reply gone = finish(cloud().read({"users", "ann"}));
     EXPECT_TRUE(gone.succeeded && !gone.json);
+}
+
+// Each would have been copied, printed or freed by a walk as deep as the nesting.
+TEST_F(stand_ins, refuse_outside_json_that_is_nested_far_too_deeply) {
+    const std::string deep = std::string(300'000, '[') + std::string(300'000, ']');
+    launch("{}", R"({"count": "9", "social_enable": )" + deep + "}");
+    EXPECT_TRUE(settings::remote_values().empty());
+
+    const auto cloud = cloud_database::instance;
+    EXPECT_TRUE(finish(cloud().write({"users", "ann"}, "3")));
+    EXPECT_FALSE(finish(cloud().write({"users", "bob"}, deep)));
+    cloud().push({"logs"}, deep);
+    run(0.1);
+    EXPECT_EQ(finish(cloud().read({"users"})).json, R"({"ann":3})");
+    EXPECT_FALSE(finish(cloud().read({"logs"})).json);
+
+    preferences().set_string("stand_in_cloud_database", R"({"users": )" + deep + "}");
+    preferences().set_string("stand_in_remote_config", R"({"count": )" + deep + "}");
+    EXPECT_TRUE(finish(cloud().read({"users"})).succeeded);
+    launch();
+    EXPECT_FALSE(finish(cloud().read({"users"})).json);
+    EXPECT_EQ(remote_config_service::instance().get_string("count"), "");
+
+    const std::string file = m_game->folder.write("deep.json", R"({"stand_ins": )" + deep + "}");
+    EXPECT_THROW(settings::load({.settings_file = file}), start_failure);
 }

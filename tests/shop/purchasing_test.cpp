@@ -11,6 +11,7 @@
 #include "shop/test_store.h"
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ using testing::IsEmpty;
 
 constexpr const char* c_smart_offers =
     R"({"system_offers": {"system_offers": {"active": true, "lifetime_offers": 100, "offers_cd": 50}}})";
-constexpr const char* c_deliveries_key = "stand_in_store_deliveries";
+constexpr const char* c_store_ledger = "store.jsonl";
 constexpr const char* c_pass = "noadspass.dis20_new";
 
 using shorthands::common;
@@ -115,17 +116,55 @@ TEST(bought_products, are_not_granted_again_when_the_confirmation_was_lost) {
     test_store game;
     const std::int64_t gold = common().gold;
     game.kill_while_buying("handful");
+    const std::string held = game.folder.read(c_store_ledger);
     game.start();
-    const std::string held = platform::preferences().get_string(c_deliveries_key);
     game.open();
     ASSERT_EQ(game.unconfirmed(), 0u);
 
-    platform::preferences().set_string(c_deliveries_key, held);
-    game.run(0.1);
+    game.folder.write(c_store_ledger, held);
     game.kill_and_reopen();
     ASSERT_THAT(held, testing::HasSubstr("handful"));
     EXPECT_EQ(common().gold, gold + 55);
     EXPECT_EQ(game.unconfirmed(), 0u);
+}
+
+// The store keeps its own record, so a payment that the game could not save yet comes again at the next start.
+TEST(bought_products, are_delivered_again_after_a_kill_while_another_program_locks_the_saves) {
+    test_store game;
+    const std::int64_t gold = common().gold;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(game.folder.file("preferences.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(game.buy("handful"));
+    game.run(0.5);
+    EXPECT_EQ(common().gold, gold + 55);
+    EXPECT_EQ(game.unconfirmed(), 1u);
+    game.kill();
+    sqlite3_close(other);
+
+    // A line that cannot be read costs no other.
+    game.folder.write(c_store_ledger, "{\"paid\": {\"product_\n" + game.folder.read(c_store_ledger));
+    game.start();
+    game.open();
+    EXPECT_EQ(common().gold, gold + 55);
+    EXPECT_EQ(game.unconfirmed(), 0u);
+    game.kill_and_reopen();
+    EXPECT_EQ(common().gold, gold + 55);
+}
+
+TEST(bought_products, that_an_older_version_left_in_the_saves_are_delivered_once) {
+    test_store game;
+    const std::int64_t gold = common().gold;
+    const std::string held = R"([{"product_id": ")" + store_id("handful") +
+                             R"(", "transaction_id": "t1", "purchase_token": "p", "order_id": "o"}, {"product": 5}])";
+    platform::preferences().set_string("stand_in_store_deliveries", held);
+    platform::preferences().commit();
+    game.kill_and_reopen();
+    game.kill_and_reopen();
+    EXPECT_EQ(common().gold, gold + 55);
+    EXPECT_EQ(game.unconfirmed(), 0u);
+    EXPECT_FALSE(platform::preferences().has_key("stand_in_store_deliveries"));
+    EXPECT_EQ(platform::preferences().get_string("stand_in_store_deliveries_unreadable"), held);
 }
 
 TEST(bought_products, wait_in_the_store_until_their_event_is_on) {

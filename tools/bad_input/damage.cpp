@@ -25,6 +25,12 @@ constexpr std::int64_t c_huge_integers[] = {253'402'300'800, 1'000'000'000'000'0
 constexpr double c_reals[] = {0,    0,     1,       -1,         0.5,         1e-300,
                               1e30, -1e30, 1.7e308, c_infinity, -c_infinity, std::numeric_limits<double>::quiet_NaN()};
 constexpr const char* c_texts[] = {"", "nonsense", "{0}{1}%s<b>", "../../..", "\"\\\n"};
+/// A value of another type, or one beyond every field's size.
+const data_tree c_misfits[] = {{kind::text, "", 0, 0, "abc"}, {kind::boolean, "", 1},      {kind::null},
+                               {kind::real, "", 0, 1e300},    {kind::real, "", 0, 0x1p64}, {kind::list}};
+/// Stands for a value nested this deep.
+constexpr std::string_view c_deep_mark = "\"deep as can be\"";
+constexpr std::size_t c_deep_levels = 100'000;
 
 struct place {
     std::string path;
@@ -74,7 +80,26 @@ void damage::spoil_values(data_tree& tree, std::size_t count) {
     }
 }
 
+std::string damage::deep_value() {
+    return std::string(c_deep_levels, '[') + std::string(c_deep_levels, ']');
+}
+
+std::string damage::deepen(std::string json) {
+    const std::string deep = deep_value();
+    for (auto at = json.find(c_deep_mark); at != std::string::npos; at = json.find(c_deep_mark, at + deep.size()))
+        json.replace(at, c_deep_mark.size(), deep);
+    return json;
+}
+
 void damage::spoil_value(data_tree& value) {
+    if (value.type != kind::list && below(5) == 0) {
+        const std::string name = value.name;
+        value = below(8) == 0
+                    ? data_tree{kind::text, "", 0, 0, std::string(c_deep_mark.substr(1, c_deep_mark.size() - 2))}
+                    : pick(c_misfits);
+        value.name = name;
+        return;
+    }
     switch (value.type) {
     case kind::boolean: value.integer = !value.integer; break;
     case kind::integer:

@@ -24,8 +24,13 @@ public:
 
     /// Cuts it short, or changes, drops or repeats some bytes.
     std::string spoil_bytes(std::string text);
-    /// Keeps it well-formed, and makes `count` of its values absurd.
+    /// Keeps it well-formed, and makes `count` of its values absurd: out of range, of another type, or a mark that
+    /// `deepen` turns into nesting far deeper than any walk through it could go.
     void spoil_values(orvanta::data_tree& tree, std::size_t count);
+    /// The JSON text of a spoilt tree, with its marks made deep.
+    static std::string deepen(std::string json);
+    /// A list nested as deep as the marks become.
+    static std::string deep_value();
 
     void note(const std::string& what) { m_story += what + "; "; }
     const std::string& story() const { return m_story; }

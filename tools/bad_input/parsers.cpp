@@ -7,6 +7,11 @@
 #include "foundation/data/encryption_helper.h"
 #include "foundation/data/serializer.h"
 #include "online/friends_state.h"
+#include "online/web_api.h"
+#include "platform/json_guard.h"
+#include "web_service/server.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>
@@ -48,11 +53,15 @@ common_data example_common() {
 
 // Save documents
 
-/// Whatever has been read must be readable again once it has been saved.
+/// Whatever has been read must be readable again once it has been saved, also when its fields had to be mended.
 template <class Document>
 void read_and_save(const data_tree& tree) {
     std::optional<Document> document;
     expecting<format_error>([&] { document = record_mapping::read_new<Document>(tree); });
+    if (document)
+        serializer::from_string_json<Document>(serializer::to_string_json(*document, true));
+    record_mapping::mends noted;
+    expecting<format_error>([&] { document = record_mapping::read_new<Document>(tree, &noted); });
     if (document)
         serializer::from_string_json<Document>(serializer::to_string_json(*document, true));
 }
@@ -186,6 +195,55 @@ std::vector<std::string> answer_examples() {
     return {c_friends_answer, R"({"timestamp":1704110400000})", "Mon, 01 Jan 2024 12:00:00 GMT\n30"};
 }
 
+// Outside JSON that the guard lets through must survive every walk: a copy, a print and its end.
+
+void read_outside_json(std::string_view bytes) {
+    if (platform::json_guard::is_too_deep(bytes))
+        return;
+    const nlohmann::json parsed = nlohmann::json::parse(bytes, nullptr, false);
+    const nlohmann::json copy = parsed;
+    copy.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::vector<std::string> outside_json_examples() {
+    return {R"({"social_enable": [[[true]]], "list": {"a": [1, "\"]"]}})", "[[[[[[[[[[]]]]]]]]]]"};
+}
+
+// Requests of our web service. The first byte of an input chooses the endpoint; an object is signed as a player
+// with the key would sign it, so that its values reach the rules.
+
+constexpr const char* c_endpoints[] = {
+    "profile",        "profile/avatar",       "profile/nick", "friends/init", "friends/state",
+    "rewards/accept", "stats/task-completed", "stats/income", "lookup",       "status",
+    "claim",          "okx-verify",           "okx-status",   "okx-claim"};
+constexpr const char* c_service_key = "fuzz key";
+
+void send_request(std::string_view bytes) {
+    static web_service::server s_service({.secret_key = c_service_key});
+    if (bytes.empty())
+        return;
+    const char* endpoint = c_endpoints[static_cast<unsigned char>(bytes[0]) % std::size(c_endpoints)];
+    std::string body(bytes.substr(1));
+    if (nlohmann::json members =
+            platform::json_guard::is_too_deep(body) ? nlohmann::json() : nlohmann::json::parse(body, nullptr, false);
+        members.is_object() && members.contains("user_id") && members["user_id"].is_string()) {
+        members.erase("hash");
+        members.erase("token");
+        const std::string canonical = members.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        members["hash"] = codec::to_hex(codec::hmac_sha256(c_service_key, canonical));
+        members["token"] = web_api::generate_token(members["user_id"].get<std::string>(), c_service_key);
+        body = members.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    s_service.answer(endpoint, body);
+}
+
+std::vector<std::string> request_examples() {
+    return {"\x07{\"user_id\":\"bob\",\"total_gold\":1000,\"total_income_w_0\":\"5\",\"total_income_w_1\":\"0\","
+            "\"total_income_w_2\":\"1E+300\"}",
+            "\x04{\"user_id\":\"ada\",\"gold_percent\":\"0.1\",\"gold_percent_2\":\"0.03\"}",
+            "\x0d{\"user_id\":\"ada\",\"task_id\":1}", "\x03{\"user_id\":\"bob\",\"parent_id\":\"ada\"}"};
+}
+
 constexpr parser c_parsers[] = {
     {"json", read_documents<data_tree::from_json>, json_examples},
     {"xml", read_documents<data_tree::from_xml>, xml_examples},
@@ -193,6 +251,8 @@ constexpr parser c_parsers[] = {
     {"table", read_table, table_examples},
     {"setting", read_setting, setting_examples},
     {"answer", read_answer, answer_examples},
+    {"outside_json", read_outside_json, outside_json_examples},
+    {"request", send_request, request_examples},
 };
 
 } // namespace

@@ -12,13 +12,20 @@
 #include "foundation/data/encryption_helper.h"
 #include "foundation/text/strings.h"
 #include "online/social_service.h"
+#include "online/web_api.h"
+#include "platform/services/store_service.h"
 #include "platform/session.h"
 #include "playtest/game_driver.h"
 #include "screens/main/disasters_controller.h"
+#include "shop/purchaser.h"
+#include "shop/purchasing.h"
 #include "shop/smart_offers/smart_offers_data_provider.h"
 #include "web_service/server.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -41,6 +48,45 @@ constexpr double c_clock_jumps[] = {-60,          -helpers::c_day, -c_year,
                                     -54 * c_year, -200 * c_year,   40 * helpers::c_day,
                                     c_year,       80 * c_year,     7970 * c_year};
 constexpr std::size_t c_values_to_spoil[] = {1, 4, 12, 30};
+/// Later starts, each this far from the true date: back and forth again.
+const std::vector<std::vector<double>> c_clock_sequences = {
+    {-c_year, 0}, {10 * c_year, 0, 10 * c_year}, {-helpers::c_day, -2 * helpers::c_day, 0}, {80 * c_year, -c_year}};
+constexpr const char* c_pack = "sack";
+constexpr const char* c_key = "hostile key";
+constexpr std::size_t c_hostile_requests = 60;
+
+/// Requests of the web service as the game makes them, for a hostile client to spoil.
+constexpr std::pair<const char*, const char*> c_requests[] = {
+    {"profile/nick", R"({"user_id":"ada","nick":"Ada"})"},
+    {"friends/init", R"({"user_id":"bob","parent_id":"ada"})"},
+    {"friends/state", R"({"user_id":"ada","gold_percent":"0.1","gold_percent_2":"0.03","income_percent":"0.1",)"
+                      R"("income_percent_2":"0.03"})"},
+    {"stats/income", R"({"user_id":"bob","total_gold":1000,"total_income_w_0":"5","total_income_w_1":"0",)"
+                     R"("total_income_w_2":"1E+300"})"},
+    {"stats/task-completed", R"({"user_id":"bob","task_id":"task_0"})"},
+    {"rewards/accept", R"({"user_id":"ada","rewards_token":"reward-1"})"},
+    {"okx-verify", R"({"user_id":"ada","okx_user_id":"123456789012345678"})"},
+    {"okx-claim", R"({"user_id":"ada","task_id":1})"},
+    {"claim", R"({"user_id":"ada","game":"g","event":"e"})"},
+};
+
+/// Another program that holds the saves' write lock for as long as it lives.
+class saves_lock {
+public:
+    explicit saves_lock(const std::string& file) {
+        sqlite3_open(file.c_str(), &m_database);
+        m_held = sqlite3_exec(m_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    saves_lock(const saves_lock&) = delete;
+    saves_lock& operator=(const saves_lock&) = delete;
+    ~saves_lock() { sqlite3_close(m_database); }
+
+    bool is_held() const { return m_held; }
+
+private:
+    sqlite3* m_database = nullptr;
+    bool m_held = false;
+};
 
 constexpr std::pair<const char*, const char*> c_good_answers[] = {
     {"lookup", R"({"status":"success","data":{"country_code":"DE"}})"},
@@ -73,7 +119,8 @@ public:
         constexpr void (trial::* c_kinds[])() = {
             &trial::spoil_stored_values, &trial::spoil_stored_values, &trial::spoil_stored_values,
             &trial::spoil_stored_bytes,  &trial::spoil_legacy_file,   &trial::spoil_remote_values,
-            &trial::spoil_answers,       &trial::spoil_clock,
+            &trial::spoil_answers,       &trial::spoil_clock,         &trial::move_clock_back_and_forth,
+            &trial::lock_saves,          &trial::attack_service,
         };
         playtest::driver workshop(m_engine);
         platform::open_session({.data_dir = m_folder});
@@ -84,9 +131,17 @@ public:
 
     std::vector<std::string> play() {
         std::ofstream(m_folder + "/settings.json") << m_settings;
-        std::ofstream(m_folder + "/remote.json") << m_remote.to_json(true);
-        if (play_session(c_taps))
-            play_session(0);
+        std::string remote = m_remote.to_json(true);
+        if (m_deep_remote)
+            remote.insert(remote.size() - 1, ",\"deep\":" + damage::deep_value());
+        std::ofstream(m_folder + "/remote.json") << remote;
+        if (!play_session(c_taps))
+            return m_problems;
+        for (const double jump : m_later_jumps) {
+            m_engine.date += std::chrono::seconds(static_cast<std::int64_t>(jump));
+            play_session(c_taps / 4);
+        }
+        play_session(0);
         return m_problems;
     }
 
@@ -157,7 +212,7 @@ private:
     std::string with_spoilt_values(const std::string& json, std::size_t count) {
         data_tree tree = data_tree::from_json(json);
         m_damage.spoil_values(tree, count);
-        return tree.to_json(true);
+        return damage::deepen(tree.to_json(true));
     }
 
     void spoil_stored_values() {
@@ -218,9 +273,12 @@ private:
                 set_remote(key, m_damage.spoil_bytes(text));
             else if (text.starts_with('{'))
                 set_remote(key, with_spoilt_values(text, 2));
-            else
-                set_remote(key,
-                           data_tree::from_json(with_spoilt_values('[' + text + ']', 1)).children.at(0).to_json(true));
+            else if (const std::string listed = with_spoilt_values('[' + text + ']', 1); listed.size() > 2)
+                set_remote(key, listed.substr(1, listed.size() - 2));
+        }
+        if (m_damage.below(8) == 0) {
+            m_damage.note("a remote value nested far too deeply");
+            m_deep_remote = true;
         }
     }
 
@@ -266,9 +324,95 @@ private:
             m_seconds_away = jump;
     }
 
+    void move_clock_back_and_forth() {
+        m_later_jumps = m_damage.pick(c_clock_sequences);
+        const double jump = m_damage.pick(c_clock_jumps);
+        m_engine.date += std::chrono::seconds(static_cast<std::int64_t>(jump));
+        m_damage.note(fmt::format("the clock moves by {} s; later starts are {} s from the true date", jump,
+                                  fmt::join(m_later_jumps, ", ")));
+        m_check_stamps = true;
+    }
+
+    void lock_saves() {
+        m_damage.note("another program holds the saves locked while a pack is bought");
+        m_settings = R"({"stand_ins": {"store": {"ask": false}}})";
+        m_lock_saves = true;
+    }
+
+    void attack_service() {
+        m_service.emplace(web_service::options{.secret_key = c_key});
+        m_settings =
+            fmt::format(R"({{"web_api": {{"address": "{}", "secret_key": "{}"}}}})", m_service->address(), c_key);
+        for (std::size_t count = 0; count < c_hostile_requests; ++count) {
+            const auto [endpoint, request] = m_damage.pick(c_requests);
+            data_tree members = data_tree::from_json(request);
+            m_damage.spoil_values(members, 1 + m_damage.below(3));
+            const data_tree* id = members.find("user_id");
+            const std::string user = id && id->type == data_tree::kind::text ? id->text : "";
+            // Mostly signed, as a player with a key of the game would sign.
+            std::string body = members.to_json(true);
+            if (m_damage.below(4) != 0 && members.type == data_tree::kind::object) {
+                const std::string hash = codec::to_hex(codec::hmac_sha256(c_key, nlohmann::json::parse(body).dump()));
+                members.children.push_back({.type = data_tree::kind::text, .name = "hash", .text = hash});
+                members.children.push_back(
+                    {.type = data_tree::kind::text, .name = "token", .text = web_api::generate_token(user, c_key)});
+                body = members.to_json(true);
+            }
+            m_service->answer(endpoint, damage::deepen(body));
+        }
+        m_damage.note(fmt::format("{} hostile requests", c_hostile_requests));
+        if (httplib::Client(m_service->address()).Get("/")->status != 200)
+            m_problems.push_back("the web service does not answer after hostile requests");
+    }
+
+    /// Buys a pack while the saves cannot be written, and remembers what the store was paid for.
+    void buy_while_locked(playtest::driver& game) {
+        for (int frame = 0; frame < 600 && !purchaser::instance().is_initialized(); ++frame)
+            game.step();
+        engine::start(purchasing::buy_product(std::string(helpers::c_product_prefix) + c_pack));
+        const auto& store = platform::store_service::instance();
+        for (int frame = 0; frame < 600 && store.unconfirmed_deliveries().empty(); ++frame)
+            game.step();
+        if (store.unconfirmed_deliveries().empty())
+            return m_problems.push_back("the pack could not be bought");
+        m_locked_purchase = store.unconfirmed_deliveries().front().transaction_id;
+        game.run(2);
+    }
+
+    /// A purchase that the saves could not take must be granted at a later start, and confirmed.
+    void check_locked_purchase(playtest::driver& game) {
+        const auto& store = platform::store_service::instance();
+        const auto is_held = [&] {
+            return std::ranges::any_of(store.unconfirmed_deliveries(),
+                                       [&](const auto& each) { return each.transaction_id == m_locked_purchase; });
+        };
+        for (int frame = 0; frame < 600 && is_held(); ++frame)
+            game.step();
+        if (is_held() || !preferences().has_key("granted_transaction_" + m_locked_purchase))
+            m_problems.push_back("the pack bought while the saves were locked is lost");
+    }
+
+    /// Whatever the clock does, the time that a main world counts from never moves back. An event's world may be
+    /// started afresh.
+    void check_stamp() {
+        application::instance().save();
+        const int index = application::common().world_index;
+        if (index >= application::events_start_index)
+            return;
+        const auto stored = stored_record::load<world_data>(fmt::format("world_data_json_{}", index));
+        std::int64_t& highest = m_highest_stamps[index];
+        if (stored && stored->lost_focus_time < highest)
+            m_problems.push_back(fmt::format("world {} counts its time away from {}, after {}", index,
+                                             stored->lost_focus_time, highest));
+        highest = std::max(highest, stored ? stored->lost_focus_time : 0);
+    }
+
     /// Returns whether the game started. A second session is on the true date again.
     bool play_session(int taps) {
         const platform::options options{m_folder, m_folder + "/settings.json", m_folder + "/remote.json"};
+        std::optional<saves_lock> lock;
+        if (std::exchange(m_lock_saves, false))
+            lock.emplace(m_folder + "/preferences.db");
         playtest::game_driver game(
             options, std::exchange(m_engine, {.date = engine::runtime_options().date + std::chrono::hours(1),
                                               .seed = m_engine.seed}));
@@ -279,6 +423,10 @@ private:
             m_problems.push_back("the damaged save was not kept");
 
         game.run(1);
+        if (started && lock && lock->is_held())
+            buy_while_locked(game);
+        else if (started && !m_locked_purchase.empty())
+            check_locked_purchase(game);
         for (int tap = 0; started && tap < taps; ++tap) {
             if (tap == taps / 2)
                 game.away(m_seconds_away);
@@ -287,6 +435,8 @@ private:
             game.run(0.35);
         }
         check_balances();
+        if (started && m_check_stamps)
+            check_stamp();
         for (const std::string& fault : engine::log::take_faults())
             if (std::ranges::count(m_problems, fault) == 0)
                 m_problems.push_back(fault);
@@ -328,8 +478,14 @@ private:
     std::string m_settings = "{}";
     data_tree m_remote;
     std::map<std::string, std::string> m_remote_defaults;
+    bool m_deep_remote = false;
     std::optional<web_service::server> m_service;
     double m_seconds_away = 3 * helpers::c_hour;
+    std::vector<double> m_later_jumps;
+    bool m_check_stamps = false;
+    std::map<int, std::int64_t> m_highest_stamps;
+    bool m_lock_saves = false;
+    std::string m_locked_purchase;
     std::function<bool()> m_check_kept;
     std::vector<std::string> m_problems;
 };

@@ -1,6 +1,7 @@
 #include "web_service/accounts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace web_service {
@@ -11,10 +12,37 @@ constexpr std::size_t c_exchange_id_length = 18;
 /// Two deposits, then a monthly volume.
 constexpr std::array<double, 3> c_stage_thresholds = {5, 100, 15000};
 constexpr int c_volume_stage = 2;
+/// The game has a handful of tasks with short names.
+constexpr std::size_t c_longest_task_id = 64;
+constexpr std::size_t c_most_tasks = 100;
 
-/// The game sends its fractions and incomes as texts.
-double number_in_text(const json& request, const std::string& key) {
-    return std::stod(request.at(key).get<std::string>());
+/// Beyond what any game reports, and still safe to add up over many friends and to round.
+constexpr double c_most_gold = 1e12;
+constexpr double c_most_income = 1e300;
+
+[[noreturn]] void malformed(const std::string& key) {
+    throw std::invalid_argument(key + " is not a number that a game sends");
+}
+
+/// The game sends its incomes as texts. Only a text that is all a plain number within the bounds is taken.
+double number_in_text(const json& request, const std::string& key, double highest) {
+    const json& given = request.at(key);
+    if (!given.is_string())
+        malformed(key);
+    const auto& text = given.get_ref<const std::string&>();
+    double value = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failure != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= highest))
+        malformed(key);
+    return value;
+}
+
+/// A JSON number, taken only when it is whole and within the bounds.
+std::int64_t whole_number(const json& request, const std::string& key, std::int64_t highest) {
+    const json& given = request.at(key);
+    if (!given.is_number_integer() || given < 0 || given > highest)
+        malformed(key);
+    return given.get<std::int64_t>();
 }
 
 } // namespace
@@ -51,7 +79,11 @@ json accounts::register_friend(const std::string& user, const json& request) {
 }
 
 json accounts::complete_task(const std::string& user, const json& request) {
-    if (!m_players[user].tasks.insert(request.at("task_id").get<std::string>()).second)
+    const std::string task = request.at("task_id");
+    std::set<std::string>& done = m_players[user].tasks;
+    if (task.size() > c_longest_task_id || (done.size() >= c_most_tasks && !done.contains(task)))
+        throw refusal("no such task");
+    if (!done.insert(task).second)
         throw refusal("task already completed");
     return {};
 }
@@ -59,14 +91,18 @@ json accounts::complete_task(const std::string& user, const json& request) {
 json accounts::report_income(const std::string& user, const json& request) {
     // A world reports 0 after its game over, which takes nothing back.
     earnings& earned = m_players[user].earned;
-    earned.gold = std::max(earned.gold, request.at("total_gold").get<double>());
+    const auto gold = static_cast<double>(whole_number(request, "total_gold", static_cast<std::int64_t>(c_most_gold)));
+    std::array<double, c_worlds> incomes{};
     for (int world = 0; world < c_worlds; ++world)
-        earned.income[world] =
-            std::max(earned.income[world], number_in_text(request, "total_income_w_" + std::to_string(world)));
+        incomes[world] = number_in_text(request, "total_income_w_" + std::to_string(world), c_most_income);
+    // Nothing changes unless the whole report is good.
+    earned.gold = std::max(earned.gold, gold);
+    for (int world = 0; world < c_worlds; ++world)
+        earned.income[world] = std::max(earned.income[world], incomes[world]);
     return {};
 }
 
-json accounts::friends_state(const std::string& user, const json& request) {
+json accounts::friends_state(const std::string& user, const json&) {
     player& inviter = m_players[user];
     earnings total;
     json friends = json::array();
@@ -76,10 +112,9 @@ json accounts::friends_state(const std::string& user, const json& request) {
     for (const std::string& id : inviter.children) {
         const player& invited = m_players[id];
         earnings share;
-        share.add(invited.earned, number_in_text(request, "gold_percent"), number_in_text(request, "income_percent"));
+        share.add(invited.earned, m_options.gold_share, m_options.income_share);
         for (const std::string& further : invited.children)
-            share.add(m_players[further].earned, number_in_text(request, "gold_percent_2"),
-                      number_in_text(request, "income_percent_2"));
+            share.add(m_players[further].earned, m_options.gold_share_2, m_options.income_share_2);
         total.add(share, 1, 1);
         friends_of_friends += invited.children.size();
         for (const std::string& task : invited.tasks)
@@ -168,7 +203,7 @@ json accounts::exchange_status(const std::string& user, const json&) {
 
 json accounts::claim_exchange_task(const std::string& user, const json& request) {
     player& asking = m_players[user];
-    const int stage = request.at("task_id");
+    const auto stage = static_cast<int>(whole_number(request, "task_id", std::ssize(c_stage_thresholds) - 1));
     const double reached = stage == c_volume_stage ? m_options.volume : m_options.deposit;
     if (asking.exchange_account.empty() || reached < c_stage_thresholds.at(stage))
         throw refusal("the task is not done");

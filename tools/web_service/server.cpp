@@ -5,8 +5,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <deque>
 #include <iomanip>
 #include <mutex>
 #include <optional>
@@ -17,6 +19,13 @@ namespace web_service {
 namespace {
 
 constexpr const char* c_host = "127.0.0.1";
+/// Every request of the API is one flat object.
+constexpr int c_deepest_request = 4;
+/// Enough for the tests that read them.
+constexpr std::size_t c_requests_kept = 64;
+/// A client that sends or takes nothing for this long is dropped; many of them at once cannot starve the rest.
+constexpr int c_seconds_of_silence = 1;
+constexpr std::size_t c_threads = 64;
 
 struct endpoint {
     const char* name;
@@ -49,6 +58,15 @@ struct reply {
     int http_status = 200;
     std::string body;
 };
+
+/// Refuses nesting before anything walks it.
+json parse_request(const std::string& body) {
+    return json::parse(body, [](int depth, json::parse_event_t, json&) {
+        if (depth > c_deepest_request)
+            throw std::invalid_argument("the request is nested too deeply");
+        return true;
+    });
+}
 
 reply failure(int http_status, const std::string& message) {
     return {http_status,
@@ -87,13 +105,16 @@ struct server::state {
     }
 
     reply call(const endpoint& called, const httplib::Request& request) {
-        received[called.name].push_back(request.body);
+        std::deque<std::string>& bodies = received[called.name];
+        bodies.push_back(request.body);
+        if (bodies.size() > c_requests_kept)
+            bodies.pop_front();
         if (const auto found = forced.find(called.name); found != forced.end())
             return found->second;
         if (request.get_header_value("Content-Type") != "application/json")
             return failure(415, "JSON is expected");
         try {
-            const json members = json::parse(request.body);
+            const json members = parse_request(request.body);
             const std::string user = members.at("user_id");
             if (user.empty() || !has_good_token(members, chosen.secret_key))
                 return failure(401, "bad token");
@@ -107,8 +128,18 @@ struct server::state {
         }
     }
 
+    /// The link to our sister game is signed like a request, with the hash of {"game_id": ...}.
+    reply install(const httplib::Request& request) {
+        const std::string user = request.get_param_value("game_id");
+        const json signed_part = {{"game_id", user}, {"hash", request.get_param_value("hash")}};
+        if (user.empty() || !has_good_hash(signed_part, chosen.secret_key))
+            return failure(401, "bad hash");
+        players.install_sister_game(user);
+        return {200, json{{"status", "success"}}.dump()};
+    }
+
     reply exchange_rate(const httplib::Request& request) const {
-        if (request.get_param_value("access_key") != chosen.access_key)
+        if (!same_secret(request.get_param_value("access_key"), chosen.access_key))
             return {200, json{{"success", false}, {"error", "bad access key"}}.dump()};
         json quotes = json::object();
         for (const auto& [currency, rate] : c_dollar_rates)
@@ -125,7 +156,7 @@ struct server::state {
     accounts players;
     std::optional<std::int64_t> fixed_time;
     std::map<std::string, reply> forced;
-    std::map<std::string, std::vector<std::string>> received;
+    std::map<std::string, std::deque<std::string>> received;
 };
 
 server::server(options chosen) : m_state(std::make_unique<state>(chosen)) {
@@ -139,13 +170,14 @@ server::server(options chosen) : m_state(std::make_unique<state>(chosen)) {
     }));
     self.http.Get("/live",
                   self.serve([&self](const httplib::Request& request) { return self.exchange_rate(request); }));
-    self.http.Get("/install", self.serve([&self](const httplib::Request& request) {
-        self.players.install_sister_game(request.get_param_value("game_id"));
-        return reply{200, json{{"status", "success"}}.dump()};
-    }));
+    self.http.Get("/install", self.serve([&self](const httplib::Request& request) { return self.install(request); }));
 
     // An idle connection would hold up the end of the service.
     self.http.set_keep_alive_max_count(1);
+    self.http.set_payload_max_length(c_largest_body);
+    self.http.set_read_timeout(c_seconds_of_silence);
+    self.http.set_write_timeout(c_seconds_of_silence);
+    self.http.new_task_queue = [] { return new httplib::ThreadPool(c_threads); };
     // By default a second service could share the port, and would get half of the requests.
     self.http.set_socket_options([](socket_t listening) {
         const int yes = 1;
@@ -193,9 +225,22 @@ void server::restore(const std::string& endpoint) {
     m_state->forced.erase(endpoint);
 }
 
+std::pair<int, std::string> server::answer(const std::string& endpoint, const std::string& body) {
+    const auto called = std::ranges::find_if(c_endpoints, [&](const auto& each) { return endpoint == each.name; });
+    if (called == std::end(c_endpoints))
+        return {404, ""};
+    httplib::Request request;
+    request.body = body;
+    request.set_header("Content-Type", "application/json");
+    const std::scoped_lock lock(m_state->mutex);
+    const reply given = m_state->call(*called, request);
+    return {given.http_status, given.body};
+}
+
 std::vector<std::string> server::requests(const std::string& endpoint) const {
     const std::scoped_lock lock(m_state->mutex);
-    return m_state->received[endpoint];
+    const auto& bodies = m_state->received[endpoint];
+    return {bodies.begin(), bodies.end()};
 }
 
 } // namespace web_service

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace web_service {
@@ -13,6 +15,12 @@ struct options {
     /// Checks the requests of the API, and those for exchange rates.
     std::string secret_key;
     std::string access_key;
+    /// What an inviter earns of the gold and income of a friend, and of a friend's friend. These are the service's
+    /// own rule: the shares that a request names are not taken.
+    double gold_share = 0;
+    double gold_share_2 = 0;
+    double income_share = 0.1;
+    double income_share_2 = 0.03;
     /// Where every player is.
     std::string country = "DE";
     /// What every linked exchange account has deposited, and traded this month.
@@ -40,8 +48,13 @@ public:
     /// Answers like this, and does nothing else, until `restore`.
     void force_answer(const std::string& endpoint, int http_status, std::string body);
     void restore(const std::string& endpoint);
-    /// The bodies that it has received, oldest first.
+    /// Answers a POST of the API as if it had come over the network: its HTTP status and body.
+    std::pair<int, std::string> answer(const std::string& endpoint, const std::string& body);
+    /// The bodies that it has received lately, oldest first.
     std::vector<std::string> requests(const std::string& endpoint) const;
+
+    /// Larger bodies are refused unread.
+    static constexpr std::size_t c_largest_body = 64 << 10;
 
 private:
     struct state;

@@ -1,5 +1,6 @@
 #include "web_service/signature.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
@@ -44,16 +45,20 @@ std::string canonical_text(const nlohmann::json& members) {
 
 } // namespace
 
+bool same_secret(std::string_view given, std::string_view expected) {
+    return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
 bool has_good_token(const nlohmann::json& request, const std::string& key) {
     const std::string user = request.value("user_id", "");
-    return request.value("token", "") == base64(user + '.' + sign(user, key));
+    return same_secret(request.value("token", ""), base64(user + '.' + sign(user, key)));
 }
 
 bool has_good_hash(nlohmann::json request, const std::string& key) {
     const std::string hash = request.value("hash", "");
     request.erase("token");
     request.erase("hash");
-    return hash == sign(canonical_text(request), key);
+    return same_secret(hash, sign(canonical_text(request), key));
 }
 
 } // namespace web_service

@@ -8,6 +8,7 @@
 #include "foundation/util/debug.h"
 #include "platform/device.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <variant>
 
@@ -39,18 +40,22 @@ void remove_file(const std::string& path) {
 }
 
 template <class Document>
-std::optional<Document> read_legacy(const std::string& path) {
+std::optional<Document> read_legacy(const std::string& path, record_mapping::mends* noted) {
     try {
-        return serializer::from_file<Document>(path, true);
+        return serializer::from_file<Document>(path, true, noted);
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-/// A stored text that needed repair is kept under a side key, as it was.
+/// A stored text that needed repair is kept under a side key, as it was. `noted` names the fields whose values did not
+/// fit them at all.
 template <class Document>
-Document repaired(Document document, const std::string& key) {
-    if (!repair(document))
+Document repaired(Document document, const std::string& key, const record_mapping::mends& noted = {}) {
+    for (const std::string& field : noted.fields)
+        debug::error("{}: {} held a value that does not fit it, and has the nearest that does, or its default", key,
+                     field);
+    if (!repair(document) && noted.fields.empty())
         return document;
     debug::error("{} held impossible values and has been repaired", key);
     if (stored_record::exists(key)) {
@@ -81,13 +86,16 @@ std::variant<Document, load_failure> load_document(const document_sources& from)
     std::error_code ignored;
     if (!is_stored && !std::filesystem::exists(from.legacy_file, ignored))
         return load_failure{};
-    if (auto document = is_stored ? stored_record::load<Document>(from.key) : read_legacy<Document>(from.legacy_file))
-        return repaired(std::move(*document), from.key);
+    record_mapping::mends noted;
+    if (auto document = is_stored ? stored_record::load<Document>(from.key, &noted)
+                                  : read_legacy<Document>(from.legacy_file, &noted))
+        return repaired(std::move(*document), from.key, noted);
 
     debug::error("{}_corrupted0", from.name);
     from.tried_backup = true;
-    if (auto document = read_legacy<Document>(from.legacy_backup))
-        return repaired(std::move(*document), from.key);
+    noted = {};
+    if (auto document = read_legacy<Document>(from.legacy_backup, &noted))
+        return repaired(std::move(*document), from.key, noted);
     debug::error("{}_corrupted1", from.name);
     from.corrupted = true;
     return load_failure{.had_a_save = true};
@@ -96,8 +104,9 @@ std::variant<Document, load_failure> load_document(const document_sources& from)
 } // namespace
 
 system_data system_data::load() {
-    if (auto stored = stored_record::load<system_data>(c_system_key))
-        return repaired(std::move(*stored), c_system_key);
+    record_mapping::mends noted;
+    if (auto stored = stored_record::load<system_data>(c_system_key, &noted))
+        return repaired(std::move(*stored), c_system_key, noted);
     system_data fresh;
     for (const auto& [code, language] : c_device_languages)
         if (code == platform::device::language())
@@ -201,8 +210,12 @@ void world_data::save(int world_index) const {
     if (lost_focus_time != 0 || !network_time::instance().is_set())
         return backup(world_index);
     world_data stamped = ObjectCopier::Clone(*this);
-    stamped.lost_focus_time = network_time::now_seconds();
+    stamped.lost_focus_time = away_since_now();
     stamped.backup(world_index);
+}
+
+std::int64_t world_data::away_since_now() const {
+    return std::max(network_time::now_seconds(), paid_until);
 }
 
 void world_data::backup(int world_index) const {

@@ -16,12 +16,13 @@ inline bool exists(const std::string& key) {
     return !platform::preferences().get_string(key).empty();
 }
 
-/// Nothing when the key is empty, or when its text cannot be read and has been set aside.
+/// Nothing when the key is empty, or when its text cannot be read and has been set aside. With `noted`, only a text
+/// that is not JSON, or is no record at all, counts as unreadable.
 template <class T>
-std::optional<T> load(const std::string& key) {
+std::optional<T> load(const std::string& key, record_mapping::mends* noted = nullptr) {
     try {
         if (const std::string text = platform::preferences().get_string(key); !text.empty())
-            return serializer::from_string_json<T>(text);
+            return serializer::from_string_json<T>(text, noted);
     } catch (const format_error& failure) {
         set_aside(key, failure.what());
     }

@@ -64,6 +64,8 @@ struct world_data {
     static world_data load(int world_index) { return load(path(world_index, false), world_index); }
     /// The stored text counts time away from now, unless earlier time away is still owed.
     void save(int world_index) const;
+    /// Now, or the latest moment already paid when the clock stands before it.
+    std::int64_t away_since_now() const;
     /// Stores the document just as it is.
     void backup(int world_index) const;
     static bool is_world_exists(int world_index);
@@ -105,6 +107,9 @@ struct world_data {
     std::int64_t max_reward_level_reached = 0;
     /// Since when time away is owed; 0 while the game is up to date.
     std::int64_t lost_focus_time = 0;
+    /// The latest moment up to which time away has been paid. Not stored: every stored text carries it in
+    /// `lost_focus_time`, so that a clock that runs back neither pays again nor moves the stamp back.
+    std::int64_t paid_until = 0;
     upgrade_type_t upgrade_type = upgrade_type_t::x1;
     double maximum_money_achieved = 0;
     std::int64_t cryptocoins_created = 0;

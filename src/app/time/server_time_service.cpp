@@ -64,7 +64,8 @@ engine::task<> http_date_server_time_service::request_async(std::string url, std
     auto answer = co_await platform::http::send({.method = "HEAD",
                                                  .url = url,
                                                  .headers = {{"Cache-Control", "no-cache"}},
-                                                 .timeout_seconds = 1.0 * _timeout_sec});
+                                                 .timeout_seconds = 1.0 * _timeout_sec,
+                                                 .is_anonymous = true});
     --shared->pending;
     try {
         const engine::date_time time = parse_time(answer.headers["date"], answer.headers["age"], answer.error);
@@ -92,7 +93,8 @@ engine::date_time http_date_server_time_service::parse_time(const std::string& d
 
 engine::task<engine::date_time> http_server_time_service::get_server_time_utc_async() {
     for (int attempt = 1;; ++attempt) {
-        const auto answer = co_await platform::http::send({.url = _url, .timeout_seconds = 1.0 * _timeout_sec});
+        const auto answer =
+            co_await platform::http::send({.url = _url, .timeout_seconds = 1.0 * _timeout_sec, .is_anonymous = true});
         try {
             if (!answer.is_success())
                 throw std::runtime_error(answer.error);

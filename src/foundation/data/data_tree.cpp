@@ -1,6 +1,7 @@
 #include "foundation/data/data_tree.h"
 
 #include "foundation/text/strings.h"
+#include "platform/json_guard.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -15,8 +16,7 @@ namespace {
 using json = nlohmann::ordered_json;
 using kind = data_tree::kind;
 
-// No record is nearly this deep, and a deeper document could exhaust the stack.
-constexpr int c_deepest = 48;
+constexpr int c_deepest = platform::json_guard::c_deepest;
 
 [[noreturn]] void misfit(const data_tree& value, std::string_view wanted) {
     throw format_error(fmt::format("{} is not {}", value.name.empty() ? "the value" : value.name, wanted));
@@ -24,26 +24,17 @@ constexpr int c_deepest = 48;
 
 /// Blanks out the commas before a closing bracket, and refuses nesting that is too deep.
 std::string strict_json(std::string_view loose) {
+    if (platform::json_guard::is_too_deep(loose))
+        throw format_error("the JSON is nested too deeply");
     std::string text(loose);
     std::size_t open_comma = std::string::npos;
-    bool in_string = false;
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (in_string) {
-            i += c == '\\';
-            in_string = c != '"';
-        } else if (!strings::is_space(c)) {
-            const bool closes = c == '}' || c == ']';
-            if (closes && open_comma != std::string::npos)
-                text[open_comma] = ' ';
-            depth += (c == '{' || c == '[') - closes;
-            if (depth > c_deepest)
-                throw format_error("the JSON is nested too deeply");
-            open_comma = c == ',' ? i : std::string::npos;
-            in_string = c == '"';
-        }
-    }
+    platform::json_guard::for_each_outside_strings(loose, [&](std::size_t i, char c) {
+        if (strings::is_space(c))
+            return;
+        if ((c == '}' || c == ']') && open_comma != std::string::npos)
+            text[open_comma] = ' ';
+        open_comma = c == ',' ? i : std::string::npos;
+    });
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/data/data_tree.h"
 #include "foundation/data/record.h"
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -92,13 +93,20 @@ data_tree write(const T& value, std::string_view name) {
     return tree;
 }
 
-template <class T>
-void read(const data_tree& tree, T& value);
+/// For what the game stored itself: a field whose value does not fit takes the nearest value that does, or keeps its
+/// default, and is noted here by its path, so that one bad number costs no more than itself.
+struct mends {
+    std::vector<std::string> fields;
+    std::string path;
+};
 
 template <class T>
-T read_new(const data_tree& tree) {
+void read(const data_tree& tree, T& value, mends* noted = nullptr);
+
+template <class T>
+T read_new(const data_tree& tree, mends* noted = nullptr) {
     T value{};
-    read(tree, value);
+    read(tree, value, noted);
     return value;
 }
 
@@ -108,9 +116,46 @@ void read_member(const data_tree& parent, std::string_view key, T& value) {
         read(*member, value);
 }
 
+/// A whole number beyond the field's size becomes its largest or smallest; anything else leaves the value as it is.
+template <class T>
+void take_nearest(const data_tree& tree, T& value) {
+    if constexpr (std::is_integral_v<T> && !std::same_as<T, bool>) {
+        using limits = std::numeric_limits<T>;
+        const double number = tree.type == kind::integer ? static_cast<double>(tree.integer) : tree.real;
+        if ((tree.type == kind::integer || tree.type == kind::real) && !std::isnan(number))
+            value = number <= static_cast<double>(limits::min())   ? limits::min()
+                    : number >= static_cast<double>(limits::max()) ? limits::max()
+                                                                   : static_cast<T>(std::trunc(number));
+    }
+}
+
+/// Goes one level down the path while it reads.
+template <class T>
+void read_mending(const data_tree& tree, std::string_view step, T& value, mends& noted) {
+    const std::size_t outer = noted.path.size();
+    noted.path += (outer == 0 ? "" : "/") + std::string(step);
+    T kept = value;
+    try {
+        read(tree, value, &noted);
+    } catch (const format_error&) {
+        value = std::move(kept);
+        take_nearest(tree, value);
+        noted.fields.push_back(noted.path);
+    }
+    noted.path.resize(outer);
+}
+
+template <class T>
+void read_field(const data_tree& parent, std::string_view key, T& value, mends* noted) {
+    if (!noted)
+        return read_member(parent, key, value);
+    if (const data_tree* member = parent.find(key))
+        read_mending(*member, key, value, *noted);
+}
+
 /// Members that the tree lacks keep their values; a list or map in the tree replaces the whole of the old one.
 template <class T>
-void read(const data_tree& tree, T& value) {
+void read(const data_tree& tree, T& value, mends* noted) {
     if constexpr (std::same_as<T, data_tree>) {
         value = tree;
     } else if constexpr (std::same_as<T, bool>) {
@@ -129,23 +174,29 @@ void read(const data_tree& tree, T& value) {
     } else if constexpr (record<T>) {
         tree.require(kind::object);
         auto key = field_names<T>().begin();
-        value.with_fields([&](auto&... fields) { (read_member(tree, *key++, fields), ...); });
+        value.with_fields([&](auto&... fields) { (read_field(tree, *key++, fields, noted), ...); });
     } else if constexpr (is_optional<T>) {
-        value = read_new<typename T::value_type>(tree);
+        value = read_new<typename T::value_type>(tree, noted);
     } else if constexpr (is_variable<T>) {
         tree.require(kind::object);
         if (const data_tree* member = tree.find("data"))
-            value.set(read_new<typename T::value_type>(*member));
+            value.set(read_new<typename T::value_type>(*member, noted));
     } else if constexpr (is_map<T>) {
         tree.require(kind::object);
         value.clear();
         for (const data_tree& item : tree.children)
-            value[item.name] = read_new<typename T::mapped_type>(item);
+            value[item.name] = read_new<typename T::mapped_type>(item, noted);
     } else {
         tree.require(kind::list);
         value.clear();
-        for (const data_tree& item : tree.children)
-            value.insert(value.end(), read_new<typename T::value_type>(item));
+        for (const data_tree& item : tree.children) {
+            typename T::value_type element{};
+            if (noted)
+                read_mending(item, std::to_string(&item - tree.children.data()), element, *noted);
+            else
+                read(item, element);
+            value.insert(value.end(), std::move(element));
+        }
     }
 }
 

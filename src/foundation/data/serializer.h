@@ -27,12 +27,13 @@ template <class T>
 std::string to_string_json(const T& value, bool optimised = false) {
     return record_mapping::write(value, "").to_json(optimised);
 }
+/// With `noted`, a value that does not fit costs only its own field (`record_mapping::mends`).
 template <class T>
-T from_string_json(std::string_view text) {
+T from_string_json(std::string_view text, record_mapping::mends* noted = nullptr) {
     const data_tree tree = data_tree::from_json(text);
     if (tree.type == data_tree::kind::null)
         throw format_error("the JSON is null");
-    return record_mapping::read_new<T>(tree);
+    return record_mapping::read_new<T>(tree, noted);
 }
 template <class T>
 T from_file_json(const std::string& path, bool decipher) {
@@ -52,11 +53,11 @@ std::string to_string_xml(const T& value, bool optimised = false) {
     return text;
 }
 template <record T>
-T from_string_xml(std::string_view text) {
+T from_string_xml(std::string_view text, record_mapping::mends* noted = nullptr) {
     const data_tree tree = data_tree::from_xml(text);
     if (tree.name != T::c_record_name)
         throw format_error("the XML holds no " + std::string(T::c_record_name));
-    return record_mapping::read_new<T>(tree);
+    return record_mapping::read_new<T>(tree, noted);
 }
 template <record T>
 std::string to_string(const T& value, bool optimised = false) {
@@ -67,8 +68,8 @@ T from_string(std::string_view text) {
     return from_string_xml<T>(text);
 }
 template <record T>
-T from_file(const std::string& path, bool decipher) {
-    return from_string_xml<T>(detail::read_file(path, decipher));
+T from_file(const std::string& path, bool decipher, record_mapping::mends* noted = nullptr) {
+    return from_string_xml<T>(detail::read_file(path, decipher), noted);
 }
 template <record T>
 void to_file(const T& value, const std::string& path, bool optimised, bool encipher) {

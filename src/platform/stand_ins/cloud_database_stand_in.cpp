@@ -1,4 +1,5 @@
 #include "engine/clock.h"
+#include "platform/json_guard.h"
 #include "platform/preferences.h"
 #include "platform/services/cloud_database.h"
 #include "platform/stand_ins/stand_in.h"
@@ -23,9 +24,21 @@ std::string joined(const cloud_path& path) {
     return text;
 }
 
+// The tree holds values of the usual depth at paths of at most that many steps.
+constexpr int c_deepest_tree = 2 * json_guard::c_deepest + 1;
+
 json load_tree() {
-    json tree = json::parse(preferences().get_string(c_tree_key), nullptr, false);
+    const std::string text = preferences().get_string(c_tree_key);
+    if (json_guard::refuses(text, "the cloud stand-in's tree", c_deepest_tree))
+        return json::object();
+    json tree = json::parse(text, nullptr, false);
     return tree.is_object() ? tree : json::object();
+}
+
+/// Nothing, in place of a value that is not JSON or is too deep to keep.
+json value_of(const std::string& text) {
+    return json_guard::refuses(text, "a record for the cloud stand-in") ? json(json::value_t::discarded)
+                                                                        : json::parse(text, nullptr, false);
 }
 
 void save_tree(const json& tree) {
@@ -50,7 +63,7 @@ std::optional<std::string> stored(const cloud_path& path) {
 }
 
 bool store(const cloud_path& path, const std::string& text) {
-    json value = json::parse(text, nullptr, false);
+    json value = value_of(text);
     if (value.is_discarded())
         return false;
     json tree = load_tree();
@@ -98,11 +111,12 @@ public:
 
 private:
     engine::task<bool> reach(cloud_path path) const {
-        co_return co_await m_stand_in.answer() && !path.empty() && std::ranges::none_of(path, &std::string::empty);
+        co_return co_await m_stand_in.answer() && !path.empty() && std::ssize(path) < json_guard::c_deepest &&
+            std::ranges::none_of(path, &std::string::empty);
     }
 
     engine::task<> add_child(cloud_path path, std::string text) const {
-        const json child = json::parse(text, nullptr, false);
+        const json child = value_of(text);
         if (!co_await reach(path) || child.is_discarded())
             co_return;
         json tree = load_tree();

@@ -1,4 +1,5 @@
 #include "engine/log.h"
+#include "platform/json_guard.h"
 #include "platform/preferences.h"
 #include "platform/services/remote_config_service.h"
 #include "platform/settings.h"
@@ -21,6 +22,8 @@ std::optional<T> parse(const std::string& text) {
     if constexpr (std::same_as<T, std::string>) {
         return text;
     } else {
+        if (json_guard::is_too_deep(text))
+            return std::nullopt;
         const json value = json::parse(text, nullptr, false);
         if constexpr (std::same_as<T, bool>) {
             if (value.is_boolean() || value == 0 || value == 1)
@@ -36,7 +39,10 @@ std::optional<T> parse(const std::string& text) {
 class remote_config_stand_in final : public remote_config_service {
 public:
     remote_config_stand_in() {
-        const json active = json::parse(preferences().get_string(c_active_key), nullptr, false);
+        const std::string stored = preferences().get_string(c_active_key);
+        const json active = json_guard::refuses(stored, "the stored remote configuration")
+                                ? json()
+                                : json::parse(stored, nullptr, false);
         if (active.is_object())
             for (const auto& [key, value] : active.items())
                 if (value.is_string())

@@ -123,7 +123,7 @@ void disasters_controller::on_focus(bool focus, bool from_pause) {
     // An earlier time away may still be unpaid, for want of a connection or of the time.
     std::int64_t& left_at = application::world().lost_focus_time;
     if (left_at == 0)
-        left_at = network_time::now_seconds();
+        left_at = application::world().away_since_now();
     debug::log("dis: focus lost time: {}", left_at);
     application::system().last_open_time = network_time::now_seconds();
     logic::current().on_lost_focus();
