@@ -156,12 +156,12 @@ TEST(number_widgets, a_number_that_stays_the_same_follows_the_language) {
     line->set_big_number(12, "/s");
     EXPECT_EQ(shown.text(), "12 /s");
     line->set_big_number(1.5e6, "/s");
-    EXPECT_EQ(shown.text(), "1.5 million/s");
+    EXPECT_EQ(shown.text(), "1.5\u00A0million/s");
     application::system().language.set(localization::language_name::russian);
     line->set_big_number(1.5e6, "/s");
-    EXPECT_EQ(shown.text(), "1.5 млн/s");
+    EXPECT_EQ(shown.text(), "1.5\u00A0млн/s");
     line->set_big_number(1.5e6);
-    EXPECT_EQ(shown.text(), "1.5 млн");
+    EXPECT_EQ(shown.text(), "1.5\u00A0млн");
 }
 
 } // namespace

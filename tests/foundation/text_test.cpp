@@ -6,6 +6,8 @@
 #include "foundation/util/random_choice.h"
 #include "support/workbench.h"
 
+#include <array>
+
 namespace orvanta {
 namespace {
 
@@ -26,14 +28,14 @@ TEST_F(texts, numbers_round_half_away_from_zero_and_get_their_names) {
                                                     {999.999, "1,000"},
                                                     {1234.5, "1,235"},
                                                     {999999.6, "1,000,000"},
-                                                    {1e6, "1 million"},
-                                                    {1.2345678e7, "12.346 million"},
-                                                    {1.2344951e6, "1.235 million"},
-                                                    {9.999996e8, "1 billion"},
-                                                    {2.5e10, "25 billion"},
-                                                    {1e307, "10 uncentillion"},
-                                                    {NAN, "10 uncentillion"},
-                                                    {-INFINITY, "10 uncentillion"}};
+                                                    {1e6, "1\u00A0million"},
+                                                    {1.2345678e7, "12.346\u00A0million"},
+                                                    {1.2344951e6, "1.235\u00A0million"},
+                                                    {9.999996e8, "1\u00A0billion"},
+                                                    {2.5e10, "25\u00A0billion"},
+                                                    {1e307, "10\u00A0uncentillion"},
+                                                    {NAN, "10\u00A0uncentillion"},
+                                                    {-INFINITY, "10\u00A0uncentillion"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(get_number_and_name_as_string(value, true), text);
 
@@ -58,30 +60,30 @@ TEST_F(texts, a_count_gives_its_name_the_form_that_each_language_asks_for) {
         const char *russian, *english, *german, *french, *japanese;
     };
     const row cases[] = {
-        {1, "1 Кристалл разума", "1 Mind Crystal", "1 Geistkristall", "1 Cristal d’esprit", "マインドクリスタル1個"},
-        {2, "2 Кристалла разума", "2 Mind Crystals", "2 Geistkristalle", "2 Cristaux d’esprit",
+        {1, "1 кристалл разума", "1 Mind Crystal", "1 Geistkristall", "1 cristal d’esprit", "マインドクリスタル1個"},
+        {2, "2 кристалла разума", "2 Mind Crystals", "2 Geistkristalle", "2 cristaux d’esprit",
          "マインドクリスタル2個"},
-        {5, "5 Кристаллов разума", "5 Mind Crystals", "5 Geistkristalle", "5 Cristaux d’esprit",
+        {5, "5 кристаллов разума", "5 Mind Crystals", "5 Geistkristalle", "5 cristaux d’esprit",
          "マインドクリスタル5個"},
-        {11, "11 Кристаллов разума", "11 Mind Crystals", "11 Geistkristalle", "11 Cristaux d’esprit",
+        {11, "11 кристаллов разума", "11 Mind Crystals", "11 Geistkristalle", "11 cristaux d’esprit",
          "マインドクリスタル11個"},
-        {14, "14 Кристаллов разума", "14 Mind Crystals", "14 Geistkristalle", "14 Cristaux d’esprit",
+        {14, "14 кристаллов разума", "14 Mind Crystals", "14 Geistkristalle", "14 cristaux d’esprit",
          "マインドクリスタル14個"},
-        {21, "21 Кристалл разума", "21 Mind Crystals", "21 Geistkristalle", "21 Cristaux d’esprit",
+        {21, "21 кристалл разума", "21 Mind Crystals", "21 Geistkristalle", "21 cristaux d’esprit",
          "マインドクリスタル21個"},
-        {22, "22 Кристалла разума", "22 Mind Crystals", "22 Geistkristalle", "22 Cristaux d’esprit",
+        {22, "22 кристалла разума", "22 Mind Crystals", "22 Geistkristalle", "22 cristaux d’esprit",
          "マインドクリスタル22個"},
-        {25, "25 Кристаллов разума", "25 Mind Crystals", "25 Geistkristalle", "25 Cristaux d’esprit",
+        {25, "25 кристаллов разума", "25 Mind Crystals", "25 Geistkristalle", "25 cristaux d’esprit",
          "マインドクリスタル25個"},
-        {111, "111 Кристаллов разума", "111 Mind Crystals", "111 Geistkristalle", "111 Cristaux d’esprit",
+        {111, "111 кристаллов разума", "111 Mind Crystals", "111 Geistkristalle", "111 cristaux d’esprit",
          "マインドクリスタル111個"},
-        {0, "0 Кристаллов разума", "0 Mind Crystals", "0 Geistkristalle", "0 Cristal d’esprit",
+        {0, "0 кристаллов разума", "0 Mind Crystals", "0 Geistkristalle", "0 cristal d’esprit",
          "マインドクリスタル0個"},
-        {1'000'001, "1000001 Кристалл разума", "1000001 Mind Crystals", "1000001 Geistkristalle",
-         "1000001 Cristaux d’esprit", "マインドクリスタル1000001個"},
-        {9'223'372'036'854'775'804, "9223372036854775804 Кристалла разума", "9223372036854775804 Mind Crystals",
-         "9223372036854775804 Geistkristalle", "9223372036854775804 Cristaux d’esprit",
-         "マインドクリスタル9223372036854775804個"},
+        {1'000'001, "1,000,001 кристалл разума", "1,000,001 Mind Crystals", "1,000,001 Geistkristalle",
+         "1,000,001 cristaux d’esprit", "マインドクリスタル1,000,001個"},
+        {9'223'372'036'854'775'804, "9,223,372,036,854,775,804 кристалла разума", "9,223,372,036,854,775,804 Mind Crystals",
+         "9,223,372,036,854,775,804 Geistkristalle", "9,223,372,036,854,775,804 cristaux d’esprit",
+         "マインドクリスタル9,223,372,036,854,775,804個"},
     };
     for (const auto& [language, column] : {std::pair{language_name::russian, &row::russian},
                                            {language_name::english, &row::english},
@@ -106,6 +108,66 @@ TEST_F(texts, a_count_gives_its_name_the_form_that_each_language_asks_for) {
     EXPECT_EQ(localization::counted("X_DAYS_TIME_WARP", 3), "Скачок на 3 дня");
     // A plain text has one form for every count.
     EXPECT_EQ(localization::counted("MIND_CRYSTALS", 5), "Кристаллы разума");
+}
+
+TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_language) {
+    struct row {
+        language_name language;
+        std::array<const char*, 5> millions, minutes, days;
+    };
+    // After 1, 1.5, 2, 5 and 21 of each.
+    const row cases[] = {
+        {language_name::english,
+         {"1 million", "1.5 million", "2 million", "5 million", "21 million"},
+         {"1m", "1m 30s", "2m", "5m", "21m"},
+         {"1d 0h", "1d 12h", "2d 0h", "5d 0h", "21d 0h"}},
+        {language_name::russian,
+         {"1 млн", "1.5 млн", "2 млн", "5 млн", "21 млн"},
+         {"1мин", "1мин 30с", "2мин", "5мин", "21мин"},
+         {"1д 0ч", "1д 12ч", "2д 0ч", "5д 0ч", "21д 0ч"}},
+        {language_name::french,
+         {"1 million", "1.5 million", "2 millions", "5 millions", "21 millions"},
+         {"1min", "1min 30s", "2min", "5min", "21min"},
+         {"1j 0h", "1j 12h", "2j 0h", "5j 0h", "21j 0h"}},
+        {language_name::german,
+         {"1 Million", "1.5 Millionen", "2 Millionen", "5 Millionen", "21 Millionen"},
+         {"1min", "1min 30s", "2min", "5min", "21min"},
+         {"1d 0h", "1d 12h", "2d 0h", "5d 0h", "21d 0h"}},
+        {language_name::spanish_latin_dialect,
+         {"1 millón", "1.5 millones", "2 millones", "5 millones", "21 millones"},
+         {"1min", "1min 30s", "2min", "5min", "21min"},
+         {"1d 0h", "1d 12h", "2d 0h", "5d 0h", "21d 0h"}},
+        {language_name::portuguese,
+         {"1 milhão", "1.5 milhão", "2 milhões", "5 milhões", "21 milhões"},
+         {"1min", "1min 30s", "2min", "5min", "21min"},
+         {"1d 0h", "1d 12h", "2d 0h", "5d 0h", "21d 0h"}},
+        {language_name::korean,
+         {"1백만", "1.5백만", "2백만", "5백만", "21백만"},
+         {"1분", "1분30초", "2분", "5분", "21분"},
+         {"1일0시간", "1일12시간", "2일0시간", "5일0시간", "21일0시간"}},
+        {language_name::japanese,
+         {"1百万", "1.5百万", "2百万", "5百万", "21百万"},
+         {"1分", "1分30秒", "2分", "5分", "21分"},
+         {"1日0時間", "1日12時間", "2日0時間", "5日0時間", "21日0時間"}},
+    };
+    constexpr double c_counts[] = {1, 1.5, 2, 5, 21};
+    for (const row& each : cases) {
+        localization::set_language(each.language);
+        for (std::size_t at = 0; at < std::size(c_counts); ++at) {
+            const double count = c_counts[at];
+            EXPECT_EQ(strings::replace_all(get_number_and_name_as_string(count * 1e6), "\u00A0", " "), each.millions[at]);
+            EXPECT_EQ(seconds_to_formated_time(static_cast<std::int64_t>(count * c_minute)), each.minutes[at]);
+            EXPECT_EQ(seconds_to_formated_time(static_cast<std::int64_t>(count * c_day)), each.days[at]);
+        }
+    }
+
+    // A number is never parted from its name at the end of a line.
+    localization::set_language(language_name::german);
+    EXPECT_EQ(get_number_and_name_as_string(3e12), "3\u00A0Billionen");
+    localization::set_language(language_name::russian);
+    EXPECT_EQ(get_number_and_name_as_string(4.5e33), "4.5\u00A0децлн");
+    localization::set_language(language_name::spanish_latin_dialect);
+    EXPECT_EQ(get_number_and_name_as_string(1e9), "1\u00A0mil millones");
 }
 
 TEST_F(texts, durations_drop_what_is_not_worth_reading) {

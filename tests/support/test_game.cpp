@@ -10,6 +10,7 @@
 #include "economy/logic.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
+#include "foundation/text/strings.h"
 #include "foundation/ui/controllers_holder.h"
 #include "platform/session.h"
 #include "screens/main/disasters_controller.h"
@@ -93,8 +94,10 @@ void test_game::tap(std::string_view path) {
 }
 
 bool test_game::shows(std::string_view text) const {
-    return std::ranges::any_of(engine::robot::texts(),
-                               [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    // A space that keeps a number with its name reads as any other.
+    return std::ranges::any_of(engine::robot::texts(), [&](const std::string& shown) {
+        return strings::replace_all(shown, "\u00A0", " ").find(text) != std::string::npos;
+    });
 }
 
 std::string test_game::describe_screen() const {

@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
+#include "foundation/localization/localization.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sounder.h"
@@ -112,7 +113,7 @@ engine::ref<startup_screen> startup_screen::instance() {
 
 void startup_screen::on_create() {
     engine::per_run<engine::ref<startup_screen>>() = this;
-    m_version.set_text(fmt::format("Version {}", build_settings::c_version));
+    m_version.set_text(localization::format("VERSION_X", build_settings::c_version));
     button_extensions::listen(m_no_internet_ok, [] {
         engine::quit();
         debug::log("Quit");

@@ -6,6 +6,7 @@
 #include "engine/widgets.h"
 #include "foundation/data/csv_data.h"
 #include "foundation/data/record_mapping.h"
+#include "foundation/text/number_text.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
 
@@ -42,6 +43,11 @@ dictionary read_tables(std::string_view shared, std::string_view language, bool 
         for (const std::string& path : loaded().m_external_files)
             add_table(texts, path, language);
     return texts;
+}
+
+bool writes_no_spaces_in_numbers() {
+    const language_name current = loaded().m_current_language;
+    return current == language_name::japanese || current == language_name::korean;
 }
 
 } // namespace
@@ -110,7 +116,28 @@ std::string counted(std::string_view key, std::int64_t count) {
     const std::vector<std::string> forms = strings::split(localize(key), "|");
     // A text with too few forms gives its last.
     const auto form = std::min<std::size_t>(plural_form(language(), count), forms.size() - 1);
-    return fill_in(forms[form], {std::to_string(count)});
+    return fill_in(forms[form], {helpers::to_formated_money_text(count)});
+}
+
+std::string name_after_number(std::string_view forms, std::string_view number) {
+    const std::vector<std::string> names = strings::split(forms, "|");
+    const double value = strings::to_double(number).value_or(0);
+    int form = 0;
+    if (number.find('.') == std::string_view::npos)
+        form = plural_form(language(), static_cast<std::int64_t>(value));
+    else if (language() == language_name::french || language() == language_name::portuguese)
+        form = value < 2 ? 0 : 1;
+    else
+        form = plural_form(language(), 2);
+    return names[std::min<std::size_t>(form, names.size() - 1)];
+}
+
+std::string_view space_before_unit() {
+    return writes_no_spaces_in_numbers() ? "" : "\u00A0";
+}
+
+std::string_view space_between_times() {
+    return writes_no_spaces_in_numbers() ? "" : " ";
 }
 
 void set_external_files(std::vector<std::string> paths) {

@@ -43,8 +43,18 @@ std::string format(std::string_view key, const Args&... arguments) {
 /// split by '|', each with {0} where the count goes: "{0} Mind Crystal|{0} Mind Crystals".
 int plural_forms(language_name language);
 int plural_form(language_name language, std::int64_t count);
-/// The counted text of the key in the form that the count takes, with the count in place of {0}.
+/// The counted text of the key in the form that the count takes, with the count, its digits grouped, in place of {0}.
 std::string counted(std::string_view key, std::int64_t count);
+
+/// A magnitude name may hold forms split by '|' as a counted text does; this is the one that the number before it,
+/// as the game writes it ("1", "1.5", "21"), takes. A fraction reads as a few in Russian ("1.5 млрд" as "2 млрд"), as
+/// one below two in French and Portuguese ("1,5 million") and as many elsewhere.
+std::string name_after_number(std::string_view forms, std::string_view number);
+/// What stands between a number and the name of its magnitude: a space that never breaks a line, and nothing in
+/// Japanese and Korean, which write "1.5億".
+std::string_view space_before_unit();
+/// Between the parts of a time, "2d 3h": a space, and nothing in Japanese and Korean ("2日3時間").
+std::string_view space_between_times();
 
 /// Takes effect at the next load.
 void set_external_files(std::vector<std::string> paths);

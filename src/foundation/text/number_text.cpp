@@ -86,12 +86,19 @@ helpers::number_and_name helpers::get_number_and_name(double value, bool scienti
     number.round_to(6);
     const int named_power = number.power - number.power % 3;
     number.power -= named_power;
-    return {std::move(number).text(3), get_name_by_power_of_10(named_power, scientific_notation)};
+    std::string mantissa = std::move(number).text(3);
+    std::string name =
+        localization::name_after_number(get_name_by_power_of_10(named_power, scientific_notation), mantissa);
+    return {std::move(mantissa), std::move(name)};
 }
 
 std::string helpers::get_number_and_name_as_string(double value, bool scientific_notation) {
     const auto [number, name] = get_number_and_name(value, scientific_notation);
-    return name.empty() ? number : number + " " + name;
+    return with_name(number, name);
+}
+
+std::string helpers::with_name(std::string_view number, std::string_view name) {
+    return name.empty() ? std::string(number) : fmt::format("{}{}{}", number, localization::space_before_unit(), name);
 }
 
 std::string helpers::get_name_by_power_of_10(int power, bool scientific_notation, bool generate) {

@@ -29,8 +29,8 @@ struct duration_parts {
     std::string text(int groups, const unit_keys& keys, int width) const {
         std::string joined;
         for (int each = largest; each < std::min<int>(largest + groups, values.size()); ++each)
-            joined += fmt::format("{}{:0{}}{}", joined.empty() ? "" : " ", values[each], width,
-                                  localization::localize(keys[each]));
+            joined += fmt::format("{}{:0{}}{}", joined.empty() ? "" : localization::space_between_times(), values[each],
+                                  width, localization::localize(keys[each]));
         return joined;
     }
 

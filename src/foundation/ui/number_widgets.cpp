@@ -21,14 +21,15 @@ void number_line_ui_controller::set_big_number(double number, std::string_view a
         return;
     m_ending = additional_ending;
     const auto [digits, name] = helpers::get_number_and_name(number, m_shown.scientific);
-    m_value.set_text(digits + " " + name + m_ending);
+    // Without a name, the blank stays before the ending.
+    m_value.set_text((name.empty() ? digits + " " : helpers::with_name(digits, name)) + m_ending);
 }
 
 void number_with_name_ui_controller::set_big_number(double number) {
     if (!m_shown.changes_to(number))
         return;
     const auto [digits, name] = helpers::get_number_and_name(number, m_shown.scientific);
-    m_number.set_text(m_shown.scientific ? digits + " " + name : digits);
+    m_number.set_text(m_shown.scientific ? helpers::with_name(digits, name) : digits);
     m_name.set_text(name);
     m_name_holder.set_active(!m_shown.scientific && !name.empty());
 }

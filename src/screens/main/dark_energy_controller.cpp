@@ -4,6 +4,7 @@
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "events/big/big_events_api.h"
+#include "foundation/localization/localization.h"
 #include "foundation/ui/dialogs.h"
 #include "screens/main/animation_popups.h"
 #include "screens/main/gold_spending.h"
@@ -23,7 +24,8 @@ constexpr auto c_booster_name = "claim investors";
 
 std::string profit_percent_text() {
     // 0.29 * 100 falls just short of 29.
-    return fmt::format("{:.0f}%", std::floor(100 * logic::current().get_dark_energy_percentage_profit() + 1e-9));
+    return localization::format("PERCENT_X",
+                                fmt::format("{:.0f}", std::floor(100 * logic::current().get_dark_energy_percentage_profit() + 1e-9)));
 }
 
 } // namespace

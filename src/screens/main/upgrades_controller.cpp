@@ -56,7 +56,7 @@ void grant_energy_upgrade(int index, const std::string& name_key) {
 engine::task<> ask_to_spend_dark_energy(double price, std::function<void()> act) {
     const int percent = static_cast<int>(price / application::world().investors * 100 + 1e-9);
     co_await window<yes_no_dialog>()->show_and_wait(
-        localization::format("UPGRADES_SPEND_WARN", fmt::format("{}%", percent)),
+        localization::format("UPGRADES_SPEND_WARN", localization::format("PERCENT_X", percent)),
         [act](yes_no_dialog::result_type answer) {
             if (answer == yes_no_dialog::result_type::yes)
                 act();

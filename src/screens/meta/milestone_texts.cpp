@@ -18,7 +18,7 @@ const logic::disaster* find_business(int index) {
 }
 
 std::string goal(int level, int business_index) {
-    return fmt::format("{} {}", level, business_name(business_index));
+    return localization::format("MILESTONE_GOAL_X", level, business_name(business_index));
 }
 
 std::string goal_and_effect(const std::string& reached, logic::multiplier_type type, int affected, double factor) {

@@ -82,7 +82,7 @@ std::string time_warp_picture(std::int64_t days) {
 }
 
 std::string discount_text(int percent) {
-    return fmt::format("-{}%", percent);
+    return localization::format("DISCOUNT_X", percent);
 }
 
 std::string gold_title(std::int64_t gold) {

@@ -134,8 +134,7 @@ void smart_offers_tripple_offer_controller::update_views(const smart_offer_model
     });
 
     m_discount.set_active(offer.discount > 0);
-    m_discount.set_text(
-        fmt::format("{}% {}", offer.discount, engine::to_upper(localization::localize("NO_ADS_PASS_DISCOUNT_OFF"))));
+    m_discount.set_text(engine::to_upper(localization::format("PERCENT_OFF_X", offer.discount)));
     count_down_to_expiration(*m_countdown);
 }
 

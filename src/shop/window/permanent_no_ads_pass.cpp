@@ -45,8 +45,7 @@ void no_ads_pass_stage_view::update_view() const {
         show_price(m_previous_price_text, priced_product(pass.stages.front()));
     m_previous_price_text.set_active(discounted);
     m_discount.set_active(discounted);
-    m_discount.set_text(fmt::format("{}% {}", stage.discount_percentage,
-                                    engine::to_upper(localization::localize("NO_ADS_PASS_DISCOUNT_OFF"))));
+    m_discount.set_text(engine::to_upper(localization::format("PERCENT_OFF_X", stage.discount_percentage)));
     m_gold_reward_container.set_active(pass.gold_bonus > 0);
     engine::label(m_gold_reward_container.find("m_value")).set_text(std::to_string(pass.gold_bonus));
     engine::label(m_gold_reward_container.find("m_value_name"))
