@@ -19,7 +19,7 @@ Item {
 
     // Dark enough for white figures, and still vivid.
     function deep(color) {
-        return Qt.hsla(color.hslHue, Math.max(color.hslSaturation, 0.75), 0.33, 1);
+        return Theme.underWhite(Qt.hsla(color.hslHue, Math.max(color.hslSaturation, 0.75), 0.33, 1));
     }
 
     Card {
@@ -62,7 +62,7 @@ Item {
                     height: 44
                     inset: 4
                     color: row.levelBackColor
-                    tint: Qt.darker(row.levelColor, 1.3)
+                    tint: Theme.underWhite(Qt.darker(row.levelColor, 1.3))
 
                     Figure { objectName: "m_level"; anchors.fill: parent; centered: true; size: 28 }
                 }
@@ -94,7 +94,7 @@ Item {
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
                             GradientStop { position: 0; color: "#00ffffff" }
-                            GradientStop { position: 1; color: "#48ffffff" }
+                            GradientStop { position: 1; color: "#30ffffff" }
                         }
                         NumberAnimation on phase { running: flow.visible; from: 0; to: 1; duration: 1100; loops: Animation.Infinite }
                     }
@@ -116,13 +116,14 @@ Item {
                 z: -1
                 visible: false
 
-                SequentialAnimation on opacity {
-                    running: hint.visible
-                    loops: Animation.Infinite
-                    NumberAnimation { to: 0.55; duration: 600; easing.type: Easing.InOutSine }
-                    NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
-                }
+                // The frame breathes; the words stay readable.
                 Rectangle {
+                    SequentialAnimation on opacity {
+                        running: hint.visible
+                        loops: Animation.Infinite
+                        NumberAnimation { to: 0.55; duration: 600; easing.type: Easing.InOutSine }
+                        NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
+                    }
                     x: 12
                     y: 12
                     width: 200
@@ -133,9 +134,9 @@ Item {
                     border.color: Theme.gold
                 }
                 Heading {
-                    x: cycle.x + 150
+                    x: cycle.x + 110
                     y: 162
-                    width: cycle.width - 154
+                    width: cycle.width - 114
                     horizontalAlignment: Text.AlignRight
                     size: Theme.small
                     color: Theme.gold

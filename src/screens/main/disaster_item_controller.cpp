@@ -10,6 +10,9 @@
 #include "foundation/text/time_text.h"
 #include "foundation/util/math.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace orvanta {
 
 level_offer level_offer::for_business(int index) {
@@ -116,8 +119,9 @@ void disaster_item_controller::update_cycle() const {
     m_progress_animated.set_active(per_second);
     m_progress_slider.set_value(per_second ? 1 : static_cast<float>(math::saturate(business.timer / cycle)));
     m_time.set_active(!per_second);
-    m_time.set_text(helpers::seconds_to_formated_time(math::saturating_cast<std::int64_t>(cycle) -
-                                                      math::saturating_cast<std::int64_t>(business.timer)));
+    // Rounded up, so that a cycle shorter than a second does not read "0s".
+    m_time.set_text(helpers::seconds_to_formated_time(
+        std::max<std::int64_t>(1, math::saturating_cast<std::int64_t>(std::ceil(cycle - business.timer)))));
     m_production_long2->set_big_number(
         helpers::clamped(business.production_in_sec * (per_second ? 1 : business.duration)),
         per_second ? " " + localization::localize("PER_SECOND") : "");

@@ -79,6 +79,8 @@ public:
 
     engine::task<> show_current_special_offer();
     engine::task<> show_current_investors_offer();
+    /// The same when it opens by itself, which is not in the first session and once a launch.
+    engine::task<> show_unasked_investors_offer();
     engine::task<> show_active_smart_offer_and_wait();
     /// Shows each offer once in a run.
     engine::task<> show_active_smart_offer_on_startup_and_wait();
