@@ -43,28 +43,35 @@ Item {
             width: upgrade.x - 10
             height: parent.height
 
-            IconTile {
-                id: tile
+            Item {
+                // Pulses at a milestone.
+                objectName: "m_tile"
                 x: 20
                 y: 20
-                size: 184
-                shade: row.shade
-                source: row.icon
-                scale: run.pressed ? 0.94 : 1
+                width: tile.width
+                height: tile.height
 
-                Behavior on scale { NumberAnimation { duration: 70 } }
+                IconTile {
+                    id: tile
+                    size: 184
+                    shade: row.shade
+                    source: row.icon
+                    scale: run.pressed ? 0.94 : 1
 
-                Bar {
-                    objectName: "m_level_progress"
-                    x: 4
-                    y: parent.height - height + 6
-                    width: parent.width - 8
-                    height: 44
-                    inset: 4
-                    color: row.levelBackColor
-                    tint: Theme.underWhite(Qt.darker(row.levelColor, 1.3))
+                    Behavior on scale { NumberAnimation { duration: 70 } }
 
-                    Figure { objectName: "m_level"; anchors.fill: parent; centered: true; size: 28 }
+                    Bar {
+                        objectName: "m_level_progress"
+                        x: 4
+                        y: parent.height - height + 6
+                        width: parent.width - 8
+                        height: 44
+                        inset: 4
+                        color: row.levelBackColor
+                        tint: Theme.underWhite(Qt.darker(row.levelColor, 1.3))
+
+                        Figure { objectName: "m_level"; anchors.fill: parent; centered: true; size: 28 }
+                    }
                 }
             }
             Heading { objectName: "m_name"; x: cycle.x; y: 20; width: cycle.width; height: 56; size: 40 }
@@ -181,9 +188,33 @@ Item {
             Heading { width: upgrade.width; centered: true; size: Theme.small; color: Theme.gold; key: "BUSINESS_MAXED" }
         }
         Template {
+            objectName: "m_payout_effect"
+
+            Rectangle {
+                // It rises and fades, and is not there to be read at length.
+                property bool passing: true
+
+                x: cycle.x + cycle.width - width - 6
+                y: cycle.y + 6
+                width: Math.min(amount.implicitWidth + 40, cycle.width)
+                height: 56
+                radius: height / 2
+                color: Theme.well
+                border.width: 3
+                border.color: Theme.gold
+
+                Figure { id: amount; objectName: "m_amount"; anchors.fill: parent; centered: true; size: 34; color: Theme.gold }
+            }
+        }
+        Template {
             objectName: "m_run_effect"
 
             Particles { x: 112; y: 100; source: Theme.coin; count: 5; size: 48; reach: 120; fall: 60; duration: 600 }
+        }
+        Template {
+            objectName: "m_milestone_effect"
+
+            Particles { x: 112; y: 112; source: "art/icons/star"; count: 14; size: 56; reach: 320; fall: 90; duration: 900 }
         }
         Template {
             objectName: "m_new_level_effect"

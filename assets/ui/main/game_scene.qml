@@ -80,6 +80,17 @@ Item {
     Item { objectName: "m_panels"; anchors.fill: parent }
 
     Header { width: parent.width }
+    // Coins on their way from a row to the header's energy.
+    Item {
+        objectName: "m_coin_flights"
+        anchors.fill: parent
+
+        Template {
+            objectName: "m_flying_coin"
+
+            Icon { size: 72; source: Theme.coin }
+        }
+    }
 
     Rectangle {
         objectName: "m_bottom_buttons_holder"

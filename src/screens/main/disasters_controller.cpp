@@ -80,7 +80,7 @@ void disasters_controller::update_ui() {
     constexpr std::array c_mode_names = {"X1", "X10", "X100", "NEXT", "MAX"};
     const world_data& world = application::world();
     m_upgrade_type_text.set_text(c_mode_names[static_cast<std::size_t>(world.upgrade_type) % c_mode_names.size()]);
-    m_energy->set_big_number(world.money);
+    show_payouts();
 }
 
 void disasters_controller::set_up_event_banners() {
