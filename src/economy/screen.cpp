@@ -13,7 +13,7 @@ namespace {
 
 engine::task<> show_investors_offer_when_free(engine::ref<disasters_controller> screen) {
     co_await engine::wait_until(is_free);
-    co_await screen->show_current_investors_offer();
+    co_await screen->show_unasked_investors_offer();
 }
 
 } // namespace

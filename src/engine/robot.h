@@ -24,6 +24,18 @@ std::vector<control> controls();
 std::vector<std::string> texts();
 /// Those among them that do not fit: elided, larger than their label, or over the window's edge.
 std::vector<std::string> cut_texts();
+/// A text that a player can see but may not read well, and the measure that fails.
+struct text_flaw {
+    std::string text;
+    /// Design units for a size; for contrast, its ratio to 1.
+    double measure = 0;
+};
+/// The texts that a player reads whose letters are drawn smaller than `least_size` design units.
+std::vector<text_flaw> small_texts(double least_size);
+/// The texts that stand out from what is drawn behind them by less than that contrast ratio. It draws the screen twice.
+/// Texts that a popup dims, and those of effects that pass (under an item whose `passing` is true), are left out of
+/// both.
+std::vector<text_flaw> faint_texts(double least_ratio);
 /// The paths of the enabled controls that stick out of the window, and that no clip holds inside it.
 std::vector<std::string> controls_off_screen();
 /// The paths of the templates that have an instance on the screen.

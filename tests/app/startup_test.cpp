@@ -52,14 +52,15 @@ TEST(start_up, asks_for_the_terms_where_consent_is_required) {
 TEST(start_up, a_change_of_world_is_not_another_session) {
     support::played_game game({}, support::skip_tutorials);
     game.run(1);
+    const std::int64_t sessions = application::common().sessions_count;
     game.finish(application::instance().change_world(1, true));
     game.run(1);
     EXPECT_TRUE(game.shows("Bottled Wallet"));
-    EXPECT_EQ(application::common().sessions_count, 1);
+    EXPECT_EQ(application::common().sessions_count, sessions);
     game.restart();
     game.run(1);
     EXPECT_EQ(application::common().world_index, 1);
-    EXPECT_EQ(application::common().sessions_count, 2);
+    EXPECT_EQ(application::common().sessions_count, sessions + 1);
 }
 
 TEST(start_up, unlocks_the_early_offer_for_a_player_who_came_far_before_it_existed) {

@@ -3,6 +3,8 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
+#include "engine/scenes.h"
+#include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "platform/device.h"
 #include "screens/main/adventures_controller.h"
@@ -61,6 +63,28 @@ TEST_F(main_screen, a_tap_runs_a_business_and_its_earnings_buy_the_next) {
 
     game.restart();
     EXPECT_EQ(world().businesses[1].level, 1);
+}
+
+TEST_F(main_screen, a_payout_rises_from_its_row_and_the_energy_counts_up_as_its_coin_arrives) {
+    world().money = 0;
+    game.run(0.5);
+    const engine::label header(engine::scenes::current_root().child("m_energy/m_number"));
+    ASSERT_EQ(header.text(), "0");
+    game.tap("business_0/m_run_button");
+    game.run_until([] { return world().money > 0; });
+    game.run(0.05);
+    // Paid at once; shown as the coin lands.
+    const std::string paid = helpers::get_number_and_name_as_string(world().money);
+    EXPECT_TRUE(game.shows("+" + paid));
+    EXPECT_EQ(header.text(), "0");
+    game.run(1.5);
+    EXPECT_EQ(header.text(), paid);
+    EXPECT_FALSE(game.shows("+" + paid));
+
+    // Spending shows at once.
+    world().money = 0;
+    game.run(0.05);
+    EXPECT_EQ(header.text(), "0");
 }
 
 TEST_F(main_screen, every_buy_mode_charges_what_the_row_shows) {

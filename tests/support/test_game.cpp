@@ -168,6 +168,8 @@ void skip_tutorials() {
     common.tutorial = common.investors_tutorial = common.event_tutorial = common.social_tutorial = false;
     common.tutorial_name.clear();
     common.tutorial_step = 7;
+    // Such a player is past the first session, in which no offer opens by itself.
+    common.sessions_count = std::max<std::int64_t>(common.sessions_count, 1);
 }
 
 } // namespace support

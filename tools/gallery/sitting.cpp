@@ -13,6 +13,7 @@
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/tutorial/tutorial.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -28,6 +29,9 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr double c_patience_seconds = 60;
+// What a player can read at any size.
+constexpr double c_least_text_size = 26;
+constexpr double c_least_contrast = 4.5;
 
 engine::task<> call_in_next_frame(std::function<void()> action) {
     co_await engine::next_frame();
@@ -246,6 +250,10 @@ std::vector<std::string> present(sitting& game, const exhibit& shown, const std:
     std::vector<std::string> flaws = engine::log::take_faults();
     for (const std::string& text : engine::robot::cut_texts())
         flaws.push_back("does not fit: " + text);
+    for (const auto& [text, size] : engine::robot::small_texts(c_least_text_size))
+        flaws.push_back(fmt::format("smaller than {} units ({:.0f}): {}", c_least_text_size, size, text));
+    for (const auto& [text, ratio] : engine::robot::faint_texts(c_least_contrast))
+        flaws.push_back(fmt::format("contrast under {}:1 ({:.1f}): {}", c_least_contrast, ratio, text));
     for (const std::string& path : engine::robot::controls_off_screen())
         flaws.push_back("leaves the screen: " + path);
     return flaws;

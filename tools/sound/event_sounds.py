@@ -1,6 +1,6 @@
 """The sounds of the slot and dice events, built from the instruments of make_sounds.
 
-Every effect's peak is in `PEAKS`, so that the events can be moved against the rest of the mix in one place. A loop
+Every effect's level, in dB against the game's other effects, is in `LEVELS`, so that the events can be moved against the rest of the mix in one place. A loop
 wraps whatever rings past its end round to its start, and so has no seam.
 """
 
@@ -8,31 +8,32 @@ import numpy as np
 
 from make_sounds import RATE, bell, chip, harp, keys, marimba, mix, pad, run_up, sweep, tick, times
 
-# By name: the peak level. What is heard most often is the quietest, as with the game's other effects.
-PEAKS = {
-    "slot_reel_loop": 0.16,
-    "slot_reel_stop": 0.24,
-    "slot_win_small": 0.26,
-    "slot_win_good": 0.32,
-    "slot_win_big": 0.38,
-    "slot_energy": 0.26,
-    "slot_cell_tap": 0.24,
-    "slot_collect": 0.28,
-    "slot_chip_fly": 0.2,
-    "wheel_start": 0.26,
-    "wheel_loop": 0.18,
-    "wheel_end": 0.26,
-    "wheel_win": 0.38,
-    "slot_minigame_transition": 0.3,
-    "dice_land": 0.26,
-    "pawn_hop": 0.2,
-    "dice_land_common": 0.24,
-    "dice_land_rare": 0.3,
-    "dice_land_epic": 0.36,
-    "dice_burst_appear": 0.24,
-    "dice_burst_finish": 0.34,
-    "dice_drum_loop": 0.16,
-    "dice_gift": 0.32,
+# By name: the level in dB against make_sounds.EFFECT_RMS_DB. What is heard most often is the quietest, as with the
+# game's other effects.
+LEVELS = {
+    "slot_reel_loop": -5.5,
+    "slot_reel_stop": -1.9,
+    "slot_win_small": -1.2,
+    "slot_win_good": 0.6,
+    "slot_win_big": 2.1,
+    "slot_energy": -1.2,
+    "slot_cell_tap": -1.9,
+    "slot_collect": -0.6,
+    "slot_chip_fly": -3.5,
+    "wheel_start": -1.2,
+    "wheel_loop": -4.4,
+    "wheel_end": -1.2,
+    "wheel_win": 2.1,
+    "slot_minigame_transition": 0.0,
+    "dice_land": -1.2,
+    "pawn_hop": -3.5,
+    "dice_land_common": -1.9,
+    "dice_land_rare": 0.0,
+    "dice_land_epic": 1.6,
+    "dice_burst_appear": -1.9,
+    "dice_burst_finish": 1.1,
+    "dice_drum_loop": -5.5,
+    "dice_gift": 0.6,
 }
 
 
@@ -142,4 +143,4 @@ def effects():
 def sounds():
     """By name: the peak level and the wave, as make_sounds writes them."""
     waves = effects()
-    return {name: (PEAKS[name], waves[name]) for name in PEAKS}
+    return {name: (LEVELS[name], waves[name]) for name in LEVELS}

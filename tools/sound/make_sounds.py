@@ -79,21 +79,34 @@ def run_up(instrument, notes, gap, ring, start=0):
     return [(start + i * gap, 1, instrument(note, ring)) for i, note in enumerate(notes)]
 
 
+# The loops sit at about -24 dB RMS. Effects stand about 6 dB over them, so that a tap is heard over the music.
+MUSIC_PEAK = 0.3
+EFFECT_RMS_DB = -18
+# No effect peaks higher, which leaves room for two at once.
+EFFECT_PEAK_CAP = 0.7
+
+
 def effects():
-    """By name: the peak level and the wave. What is heard most often is the quietest."""
+    """By name: the level in dB against EFFECT_RMS_DB, and the wave. What is heard most often is the quietest."""
     return {
-        "button_click": (0.22, mix((0, 1, tick(79, 0.07)), (0, 0.6, tick(67, 0.07)))),
-        "annihilate": (0.2, mix((0, 1, sweep(62, 76, 0.08)), (0.04, 0.6, marimba(79, 0.16)))),
-        "upgrade_business": (0.24, mix(*run_up(marimba, [79, 84], 0.05, 0.22))),
-        "activate_disaster": (0.36, mix(*run_up(marimba, [67, 72, 76, 79], 0.06, 0.4), (0.24, 1, bell(84, 0.7)))),
-        "upgrade_button": (0.3, mix(*run_up(bell, [76, 79, 84], 0.055, 0.45))),
-        "villain_button": (0.32, mix(*run_up(keys, [60, 67], 0.09, 0.3), *run_up(keys, [72, 76], 0, 0.6, 0.18))),
-        "popup_ribbon_show": (0.22, mix((0, 0.7, sweep(60, 79, 0.16)), (0.1, 1, bell(79, 0.35)))),
-        "cryptocoin": (0.34, mix(*run_up(bell, [79, 84, 88, 91, 96], 0.08, 0.9))),
-        "megotoken": (0.38, mix((0, 1.2, pad(60, 1.6)), *run_up(bell, [72, 79, 83, 86, 88, 91], 0.1, 1.1))),
-        "warp": (0.36, mix((0, 1, sweep(48, 84, 1.1)), (0, 0.5, sweep(55, 91, 1.1)), *run_up(bell, [84, 88, 91], 0.07, 0.8, 0.9))),
-        "time_travel": (0.4, mix((0, 1, sweep(84, 43, 1.1)), *run_up(pad, [48, 55, 64], 0, 1.8, 0.7), *run_up(harp, [60, 64, 67, 72, 76, 79], 0.08, 1, 1.1))),
+        "button_click": (-1.5, mix((0, 1, tick(79, 0.07)), (0, 0.6, tick(67, 0.07)))),
+        "annihilate": (-1.5, mix((0, 1, sweep(62, 76, 0.08)), (0.04, 0.6, marimba(79, 0.16)))),
+        "upgrade_business": (-1, mix(*run_up(marimba, [79, 84], 0.05, 0.22))),
+        "activate_disaster": (0.5, mix(*run_up(marimba, [67, 72, 76, 79], 0.06, 0.4), (0.24, 1, bell(84, 0.7)))),
+        "upgrade_button": (-0.5, mix(*run_up(bell, [76, 79, 84], 0.055, 0.45))),
+        "villain_button": (0, mix(*run_up(keys, [60, 67], 0.09, 0.3), *run_up(keys, [72, 76], 0, 0.6, 0.18))),
+        "popup_ribbon_show": (-1, mix((0, 0.7, sweep(60, 79, 0.16)), (0.1, 1, bell(79, 0.35)))),
+        "cryptocoin": (0.5, mix(*run_up(bell, [79, 84, 88, 91, 96], 0.08, 0.9))),
+        "megotoken": (1, mix((0, 1.2, pad(60, 1.6)), *run_up(bell, [72, 79, 83, 86, 88, 91], 0.1, 1.1))),
+        "warp": (1, mix((0, 1, sweep(48, 84, 1.1)), (0, 0.5, sweep(55, 91, 1.1)), *run_up(bell, [84, 88, 91], 0.07, 0.8, 0.9))),
+        "time_travel": (1, mix((0, 1, sweep(84, 43, 1.1)), *run_up(pad, [48, 55, 64], 0, 1.8, 0.7), *run_up(harp, [60, 64, 67, 72, 76, 79], 0.08, 1, 1.1))),
     }
+
+
+def effect_peak(level_db, wave):
+    """The peak that gives the wave its RMS level, where nothing clips."""
+    rms = np.sqrt(np.mean(wave**2)) / np.abs(wave).max()
+    return min(EFFECT_PEAK_CAP, 10 ** ((EFFECT_RMS_DB + level_db) / 20) / rms)
 
 
 # By world: key note, scale, beats a minute, the chords as steps of the scale, melody and chord instruments, percussion.
@@ -157,7 +170,7 @@ if __name__ == "__main__":
     # The events' sounds use the instruments above, so they are loaded only once this module is whole.
     import event_sounds
 
-    for name, (peak, wave) in {**effects(), **event_sounds.sounds()}.items():
-        write(f"sound/{name}", peak, wave)
+    for name, (level, wave) in {**effects(), **event_sounds.sounds()}.items():
+        write(f"sound/{name}", effect_peak(level, wave), wave)
     for world in LOOPS:
-        write(f"worlds/{world}/music", 0.3, compose(world))
+        write(f"worlds/{world}/music", MUSIC_PEAK, compose(world))

@@ -5,7 +5,7 @@ Well {
     id: bar
 
     property real fill: 0
-    property color tint: "#17913f"
+    property color tint: "#12803a"
     property int inset: 5
 
     height: 64

@@ -43,7 +43,7 @@ Item {
             width: face.width - 18
             height: face.height * 0.36
             radius: Math.max(gloss.radius - 8, 4)
-            color: gloss.tone === "slate" ? "#10ffffff" : "#2effffff"
+            color: gloss.tone === "slate" ? "#10ffffff" : "#24ffffff"
         }
     }
 }

@@ -20,14 +20,14 @@ QtObject {
     readonly property color violet: "#c5a3ff"
     readonly property color red: "#ff8593"
 
-    // For each tone: the gradient, the lip below it and the text on it.
+    // For each tone: the gradient, the lip below it and the text on it. Ink stands out by 4.5:1 or more.
     readonly property var tones: ({
         gold: { top: "#ffdc70", bottom: "#ffa41f", lip: "#b5650a", ink: "#452300" },
         green: { top: "#74f2a0", bottom: "#22bb5a", lip: "#127a38", ink: "#063018" },
-        violet: { top: "#a672fa", bottom: "#6a35dc", lip: "#461fa3", ink: "#ffffff" },
-        blue: { top: "#479ffa", bottom: "#1f5fe0", lip: "#163f9e", ink: "#ffffff" },
-        red: { top: "#fa6874", bottom: "#d42544", lip: "#8f1530", ink: "#ffffff" },
-        slate: { top: "#4d5182", bottom: "#3a3d68", lip: "#272a4d", ink: "#c3c7ee" }
+        violet: { top: "#8a55ee", bottom: "#5f2ed0", lip: "#461fa3", ink: "#ffffff" },
+        blue: { top: "#2c6ee6", bottom: "#1a4fc4", lip: "#12368a", ink: "#ffffff" },
+        red: { top: "#dc3c52", bottom: "#b51a38", lip: "#8f1530", ink: "#ffffff" },
+        slate: { top: "#4d5182", bottom: "#3a3d68", lip: "#272a4d", ink: "#e0e2fa" }
     })
     // Behind pictures.
     readonly property var tiles: [
@@ -50,6 +50,20 @@ QtObject {
     // What the main screen keeps free of sliding panels.
     readonly property int headerHeight: 280
     readonly property int barHeight: 190
+
+    // The colour, made darker where it must be, so that white text on it stands out by 4.5:1 or more, also under a
+    // passing sheen.
+    function underWhite(color) {
+        const linear = channel => channel <= 0.04045 ? channel / 12.92 : Math.pow((channel + 0.055) / 1.055, 2.4);
+        let shade = Qt.hsla(color.hslHue, color.hslSaturation, color.hslLightness, 1);
+        for (let lightness = color.hslLightness; lightness > 0.05; lightness -= 0.02) {
+            shade = Qt.hsla(color.hslHue, color.hslSaturation, lightness, 1);
+            const luminance = 0.2126 * linear(shade.r) + 0.7152 * linear(shade.g) + 0.0722 * linear(shade.b);
+            if (1.05 / (luminance + 0.05) >= 5.2)
+                break;
+        }
+        return shade;
+    }
 
     // The money of the world that is being played.
     readonly property string coin: Stage.values.coin ?? "art/icons/energy"

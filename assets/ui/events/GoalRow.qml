@@ -41,7 +41,7 @@ Item {
                 y: row.special ? 66 : 90
                 width: parent.width
                 height: 58
-                tint: row.expired ? Theme.tones.slate.top : row.special ? Theme.tones.violet.bottom : "#17913f"
+                tint: row.expired ? Theme.tones.slate.top : row.special ? Theme.tones.violet.bottom : "#12803a"
 
                 Figure {
                     objectName: "m_progress_text"

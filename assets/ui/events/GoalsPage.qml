@@ -93,7 +93,7 @@ Item {
                         radius: 12
                         color: Theme.cardLow
 
-                        Rectangle { width: parent.width * stop.progress; height: parent.height; radius: 12; color: "#17913f" }
+                        Rectangle { width: parent.width * stop.progress; height: parent.height; radius: 12; color: "#12803a" }
                         Figure { anchors.centerIn: parent; size: Theme.tiny; text: stop.order + 1 }
                     }
                 }

@@ -16,9 +16,13 @@ TouchArea {
     // The count goes into a badge, and the caption stays.
     property bool counted: false
     property bool twoLines: false
+    // A timer too long for one line at the least size takes two, as a caption does.
+    readonly property bool tall: twoLines || (timer.text !== "" && !counted && timerRuler.advanceWidth > width - 22)
+    // A long name takes a third line rather than shrink, and lifts the disc.
+    readonly property bool third: twoLines && captionRuler.advanceWidth > 1.8 * (width - 12)
     readonly property color rim: lit ? Theme.green : accent
 
-    width: 150
+    width: 184
     height: 164
     onVisibleChanged: if (visible) pop.restart()
 
@@ -31,7 +35,7 @@ TouchArea {
         Card {
             id: disc
             anchors.horizontalCenter: parent.horizontalCenter
-            y: (button.twoLines ? -8 : 10) + (button.pressed ? 4 : 0)
+            y: (button.third ? -36 : button.tall ? -8 : 10) + (button.pressed ? 4 : 0)
             width: 120
             height: 120
             radius: 60
@@ -60,10 +64,10 @@ TouchArea {
         }
         Well {
             visible: caption.text !== "" || timer.text !== ""
-            x: button.twoLines ? 0 : 5
+            x: button.tall ? 0 : 5
             y: 158 - height
             width: parent.width - 2 * x
-            height: button.twoLines ? 62 : 44
+            height: button.third ? 90 : button.tall ? 62 : 44
             radius: 22
             border.width: 2
             border.color: button.rim
@@ -77,13 +81,15 @@ TouchArea {
                 anchors.rightMargin: anchors.leftMargin
                 centered: true
                 size: Theme.tiny
-                // Two lines start at the least size of the look. A word breaks only where its text has a soft hyphen;
-                // a name that does not fit so shrinks.
-                minimumPixelSize: button.twoLines ? 20 : 18
+                // Never below the least size of the look: a name that does not fit on one line takes two.
+                minimumPixelSize: Theme.tiny
                 wrapMode: button.twoLines ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: 3
                 fontSizeMode: Text.Fit
                 lineHeightMode: button.twoLines ? Text.FixedHeight : Text.ProportionalHeight
                 lineHeight: button.twoLines ? 28 : 1
+
+                TextMetrics { id: captionRuler; font: caption.font; text: caption.text }
             }
         }
         Rectangle {
@@ -102,14 +108,20 @@ TouchArea {
         Figure {
             id: timer
             objectName: "m_active_timer"
-            x: button.counted ? parent.width - 50 : 11
-            y: button.counted ? 4 : 114
-            width: button.counted ? 46 : parent.width - 22
-            height: button.counted ? 46 : 44
+            x: button.counted ? parent.width - 50 : 6
+            y: button.counted ? 4 : button.tall ? 96 : 114
+            width: button.counted ? 46 : parent.width - 12
+            height: button.counted ? 46 : button.tall ? 62 : 44
             centered: true
             size: Theme.tiny
-            minimumPixelSize: 18
+            wrapMode: button.tall ? Text.WordWrap : Text.NoWrap
+            fontSizeMode: button.tall ? Text.Fit : Text.HorizontalFit
+            maximumLineCount: 2
+            lineHeightMode: button.tall ? Text.FixedHeight : Text.ProportionalHeight
+            lineHeight: button.tall ? 28 : 1
             color: button.lit ? Theme.green : Theme.text
+
+            TextMetrics { id: timerRuler; font.family: Theme.figures; font.weight: Font.ExtraBold; font.pixelSize: Theme.tiny; text: timer.text }
         }
         Badge { objectName: "m_notification"; visible: false; x: parent.width - width - 4; y: 4 }
     }

@@ -46,12 +46,17 @@ TouchArea {
         Label {
             id: caption
             x: 4
-            y: 126
+            y: 124
             width: parent.width - 8
-            height: 44
+            height: 58
             centered: true
             size: 28 + 4 * button.raised
-            minimumPixelSize: 22
+            // A name too long for one line at the least size takes two.
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            maximumLineCount: 2
+            lineHeightMode: Text.FixedHeight
+            lineHeight: Math.min(font.pixelSize + 2, 29)
             color: Theme.softText
         }
         Badge { objectName: "m_notification"; visible: false; x: icon.x + icon.width - 26; y: icon.y - 12 }

@@ -28,7 +28,7 @@ Item {
         IconTile { objectName: "m_avatar"; size: parent.width; shade: 1; border.width: 5; border.color: Theme.text }
         Badge { objectName: "m_new_notification"; visible: false; x: parent.width - 34; y: -12 }
     }
-    Icon { x: 192; y: 48; size: 96; source: Theme.coin }
+    Icon { objectName: "m_coin_icon"; x: 192; y: 48; size: 96; source: Theme.coin }
     Column {
         objectName: "m_energy"
         x: 304

@@ -19,7 +19,7 @@ Item {
 
     // Dark enough for white figures, and still vivid.
     function deep(color) {
-        return Qt.hsla(color.hslHue, Math.max(color.hslSaturation, 0.75), 0.33, 1);
+        return Theme.underWhite(Qt.hsla(color.hslHue, Math.max(color.hslSaturation, 0.75), 0.33, 1));
     }
 
     Card {
@@ -43,28 +43,35 @@ Item {
             width: upgrade.x - 10
             height: parent.height
 
-            IconTile {
-                id: tile
+            Item {
+                // Pulses at a milestone.
+                objectName: "m_tile"
                 x: 20
                 y: 20
-                size: 184
-                shade: row.shade
-                source: row.icon
-                scale: run.pressed ? 0.94 : 1
+                width: tile.width
+                height: tile.height
 
-                Behavior on scale { NumberAnimation { duration: 70 } }
+                IconTile {
+                    id: tile
+                    size: 184
+                    shade: row.shade
+                    source: row.icon
+                    scale: run.pressed ? 0.94 : 1
 
-                Bar {
-                    objectName: "m_level_progress"
-                    x: 4
-                    y: parent.height - height + 6
-                    width: parent.width - 8
-                    height: 44
-                    inset: 4
-                    color: row.levelBackColor
-                    tint: Qt.darker(row.levelColor, 1.3)
+                    Behavior on scale { NumberAnimation { duration: 70 } }
 
-                    Figure { objectName: "m_level"; anchors.fill: parent; centered: true; size: 28 }
+                    Bar {
+                        objectName: "m_level_progress"
+                        x: 4
+                        y: parent.height - height + 6
+                        width: parent.width - 8
+                        height: 44
+                        inset: 4
+                        color: row.levelBackColor
+                        tint: Theme.underWhite(Qt.darker(row.levelColor, 1.3))
+
+                        Figure { objectName: "m_level"; anchors.fill: parent; centered: true; size: 28 }
+                    }
                 }
             }
             Heading { objectName: "m_name"; x: cycle.x; y: 20; width: cycle.width; height: 56; size: 40 }
@@ -94,7 +101,7 @@ Item {
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
                             GradientStop { position: 0; color: "#00ffffff" }
-                            GradientStop { position: 1; color: "#48ffffff" }
+                            GradientStop { position: 1; color: "#30ffffff" }
                         }
                         NumberAnimation on phase { running: flow.visible; from: 0; to: 1; duration: 1100; loops: Animation.Infinite }
                     }
@@ -116,13 +123,14 @@ Item {
                 z: -1
                 visible: false
 
-                SequentialAnimation on opacity {
-                    running: hint.visible
-                    loops: Animation.Infinite
-                    NumberAnimation { to: 0.55; duration: 600; easing.type: Easing.InOutSine }
-                    NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
-                }
+                // The frame breathes; the words stay readable.
                 Rectangle {
+                    SequentialAnimation on opacity {
+                        running: hint.visible
+                        loops: Animation.Infinite
+                        NumberAnimation { to: 0.55; duration: 600; easing.type: Easing.InOutSine }
+                        NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
+                    }
                     x: 12
                     y: 12
                     width: 200
@@ -133,9 +141,9 @@ Item {
                     border.color: Theme.gold
                 }
                 Heading {
-                    x: cycle.x + 150
+                    x: cycle.x + 110
                     y: 162
-                    width: cycle.width - 154
+                    width: cycle.width - 114
                     horizontalAlignment: Text.AlignRight
                     size: Theme.small
                     color: Theme.gold
@@ -180,9 +188,33 @@ Item {
             Heading { width: upgrade.width; centered: true; size: Theme.small; color: Theme.gold; key: "BUSINESS_MAXED" }
         }
         Template {
+            objectName: "m_payout_effect"
+
+            Rectangle {
+                // It rises and fades, and is not there to be read at length.
+                property bool passing: true
+
+                x: cycle.x + cycle.width - width - 6
+                y: cycle.y + 6
+                width: Math.min(amount.implicitWidth + 40, cycle.width)
+                height: 56
+                radius: height / 2
+                color: Theme.well
+                border.width: 3
+                border.color: Theme.gold
+
+                Figure { id: amount; objectName: "m_amount"; anchors.fill: parent; centered: true; size: 34; color: Theme.gold }
+            }
+        }
+        Template {
             objectName: "m_run_effect"
 
             Particles { x: 112; y: 100; source: Theme.coin; count: 5; size: 48; reach: 120; fall: 60; duration: 600 }
+        }
+        Template {
+            objectName: "m_milestone_effect"
+
+            Particles { x: 112; y: 112; source: "art/icons/star"; count: 14; size: 56; reach: 320; fall: 90; duration: 900 }
         }
         Template {
             objectName: "m_new_level_effect"

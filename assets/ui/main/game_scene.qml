@@ -10,7 +10,7 @@ Item {
     // An event world keeps a strip above the businesses for the event's own controls.
     property bool eventWorld: false
     // The column of the side buttons.
-    readonly property int sideWidth: 150
+    readonly property int sideWidth: 184
 
     anchors.fill: parent
 
@@ -80,6 +80,17 @@ Item {
     Item { objectName: "m_panels"; anchors.fill: parent }
 
     Header { width: parent.width }
+    // Coins on their way from a row to the header's energy.
+    Item {
+        objectName: "m_coin_flights"
+        anchors.fill: parent
+
+        Template {
+            objectName: "m_flying_coin"
+
+            Icon { size: 72; source: Theme.coin }
+        }
+    }
 
     Rectangle {
         objectName: "m_bottom_buttons_holder"
@@ -110,7 +121,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: false
 
-                    Badge { objectName: "badge"; x: -width / 2; y: -22; visible: false; color: "#17913f"; key: "BAR_FREE" }
+                    Badge { objectName: "badge"; x: -width / 2; y: -22; visible: false; color: "#12803a"; key: "BAR_FREE" }
                 }
             }
             BottomButton { objectName: "m_upgrades_button"; icon: "art/icons/upgrades"; key: "BAR_UPGRADES" }

@@ -69,7 +69,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 220
                     height: 124
-                    tone: "violet"
+                    tone: "gold"
                     icon: "art/icons/reality_crystal"
                 }
             }

@@ -16,7 +16,7 @@ Item {
 
         Showcase { id: picture; y: 24; height: 220 }
         Figure { objectName: pack.buttonName + "_count"; y: 240; width: parent.width; centered: true; size: 60 }
-        Button { id: buy; objectName: pack.buttonName; x: 36; y: 322; width: parent.width - 72; height: 124; tone: "violet" }
+        Button { id: buy; objectName: pack.buttonName; x: 36; y: 322; width: parent.width - 72; height: 124; tone: "gold" }
     }
 
     anchors.fill: parent

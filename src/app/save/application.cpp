@@ -118,6 +118,8 @@ engine::task<> application::switch_scenes(int world_index, bool save_current_wor
     m_common.save();
     initialize_save_data();
 
+    if (const auto screen = loading_screen::instance())
+        screen->show_destination(world_index);
     co_await engine::wait_seconds(1);
     if (const auto screen = loading_screen::instance())
         co_await screen->load_game();

@@ -1,9 +1,12 @@
 #include "app/startup/loading_screen.h"
 
 #include "app/time/network_time.h"
+#include "economy/world_tables.h"
 #include "engine/per_run.h"
 #include "engine/scenes.h"
 #include "foundation/util/debug.h"
+
+#include <fmt/format.h>
 
 namespace orvanta {
 
@@ -15,6 +18,12 @@ void loading_screen::on_create() {
     if (const auto earlier = std::exchange(engine::per_run<engine::ref<loading_screen>>(), this))
         earlier->self().destroy();
     self().keep_across_scenes();
+}
+
+void loading_screen::show_destination(int world_index) const {
+    self().set("background", data_helper::world_picture(world_index, "background"));
+    self().set("nameKey", fmt::format("WORLD_NAME_{}", world_index));
+    self().set("preview", data_helper::world_picture(world_index, "preview"));
 }
 
 engine::task<> loading_screen::load_game() {

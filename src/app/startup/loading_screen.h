@@ -9,6 +9,8 @@ class loading_screen : public engine::component {
 public:
     static engine::ref<loading_screen> instance();
 
+    /// Shows the world that the player travels to.
+    void show_destination(int world_index) const;
     engine::task<> load_game();
     void hide();
 

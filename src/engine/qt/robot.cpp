@@ -4,9 +4,12 @@
 #include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
 
+#include <QJSValue>
 #include <QPointingDevice>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace engine::robot {
@@ -89,6 +92,91 @@ bool is_cut(const detail::text_item& label) {
     return letters.left() < -1 || letters.right() > window()->width() + 1;
 }
 
+/// What lies over a text at least so opaque dims or hides it.
+constexpr qreal c_covering_opacity = 0.3;
+
+qreal opacity_of(const QQuickItem& item) {
+    qreal opacity = 1;
+    for (const QQuickItem* at = &item; at; at = at->parentItem())
+        opacity *= at->opacity();
+    return opacity;
+}
+
+/// The labels that a player sees, with the part of the window that each covers. Those that a popup's backdrop dims
+/// or another surface hides are left out: the player is not meant to read them now. So are those of effects that
+/// pass, marked `passing`.
+std::vector<std::pair<detail::text_item*, QRectF>> shown_labels() {
+    std::vector<std::pair<detail::text_item*, QRectF>> found;
+    detail::visit_items(stage::current().canvas(), [&](QQuickItem* item) {
+        if (!is_shown(*item) || item->property("passing").toBool())
+            return false;
+        // A backdrop, a cover or a panel drawn later lies over what was drawn before.
+        if (item->inherits("QQuickRectangle") &&
+            item->property("color").value<QColor>().alphaF() * opacity_of(*item) >= c_covering_opacity) {
+            const QRectF covered = item->mapRectToScene({{}, item->size()});
+            std::erase_if(found, [&](const auto& shown) { return covered.contains(shown.second.center()); });
+        }
+        auto* label = qobject_cast<detail::text_item*>(item);
+        if (!label || label->readable_text().trimmed().isEmpty())
+            return true;
+        const QRectF letters = visible_area(*label) & label->mapRectToScene(label->boundingRect());
+        if (!letters.isEmpty())
+            found.emplace_back(label, letters);
+        return true;
+    });
+    return found;
+}
+
+/// Design units for each unit of the item.
+qreal design_scale(const QQuickItem& item) {
+    const QQuickItem* canvas = stage::current().canvas();
+    const QPointF across = item.mapToItem(canvas, QPointF(100, 0)) - item.mapToItem(canvas, QPointF(0, 0));
+    return std::hypot(across.x(), across.y()) / 100;
+}
+
+double luminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrast(QRgb one, QRgb other) {
+    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QRgb blend(const QColor& ink, qreal alpha, QRgb behind) {
+    const auto mix = [alpha](int front, int back) { return static_cast<int>(std::lround(front * alpha + back * (1 - alpha))); };
+    return qRgb(mix(ink.red(), qRed(behind)), mix(ink.green(), qGreen(behind)), mix(ink.blue(), qBlue(behind)));
+}
+
+/// The middle contrast of the label's ink over the pixels behind its letters, or nothing where no letter is drawn.
+std::optional<double> contrast_of(const detail::text_item& label, const QRectF& letters, const QImage& with_texts,
+                                  const QImage& without_texts) {
+    const qreal pixels = with_texts.width() / static_cast<qreal>(window()->width());
+    const QRect area = QRectF(letters.topLeft() * pixels, letters.size() * pixels).toAlignedRect() & with_texts.rect();
+    const qreal alpha = label.color().alphaF() * opacity_of(label);
+    std::vector<double> ratios;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb drawn = with_texts.pixel(x, y);
+            const QRgb behind = without_texts.pixel(x, y);
+            // Only where a letter changed the picture.
+            if (std::abs(qRed(drawn) - qRed(behind)) + std::abs(qGreen(drawn) - qGreen(behind)) +
+                    std::abs(qBlue(drawn) - qBlue(behind)) <
+                24)
+                continue;
+            ratios.push_back(contrast(blend(label.color(), alpha, behind), behind));
+        }
+    }
+    if (ratios.empty())
+        return std::nullopt;
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    return ratios[ratios.size() / 2];
+}
+
 bool is_control(QQuickItem* item) {
     if (const auto* area = qobject_cast<touch_area*>(item))
         return area->interactable && (!area->blocker || area->on_click.size() + area->on_pointer.size() > 0);
@@ -152,6 +240,39 @@ std::vector<std::string> cut_texts() {
             found.push_back(label->readable_text().toStdString());
         return is_shown(*item);
     });
+    return found;
+}
+
+std::vector<text_flaw> small_texts(double least_size) {
+    stage::current().polish();
+    std::vector<text_flaw> found;
+    for (const auto& [label, letters] : shown_labels()) {
+        const double size = label->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+        if (const double design = size * design_scale(*label); design < least_size - 0.5)
+            found.push_back({label->readable_text().toStdString(), design});
+    }
+    return found;
+}
+
+std::vector<text_flaw> faint_texts(double least_ratio) {
+    stage::current().polish();
+    const std::vector<std::pair<detail::text_item*, QRectF>> labels = shown_labels();
+    const QImage with_texts = stage::current().grab().convertToFormat(QImage::Format_RGB32);
+    std::vector<qreal> opacities;
+    for (const auto& shown : labels) {
+        opacities.push_back(shown.first->opacity());
+        shown.first->setOpacity(0);
+    }
+    const QImage without_texts = stage::current().grab().convertToFormat(QImage::Format_RGB32);
+    for (std::size_t index = 0; index < labels.size(); ++index)
+        labels[index].first->setOpacity(opacities[index]);
+
+    std::vector<text_flaw> found;
+    for (const auto& [label, letters] : labels) {
+        const auto ratio = contrast_of(*label, letters, with_texts, without_texts);
+        if (ratio && *ratio < least_ratio - 0.05)
+            found.push_back({label->readable_text().toStdString(), *ratio});
+    }
     return found;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/sound/sound_manager.h"
 
 #include "app/save/application.h"
+#include "engine/clock.h"
 #include "engine/per_run.h"
 #include "engine/scenes.h"
 #include "foundation/sound/sounder.h"
@@ -25,6 +26,14 @@ engine::task<> notify_at_end(std::weak_ptr<engine::audio_source> source, std::fu
         on_finished();
 }
 
+// Effects at least this long are a win's or a payout's, and the music makes way for them.
+constexpr double c_ducking_length = 0.5;
+// About 6 dB lower.
+constexpr float c_ducked_level = 0.5f;
+// How fast the music goes down and comes back, in level each second.
+constexpr float c_duck_speed = 12;
+constexpr float c_return_speed = 2;
+
 } // namespace
 
 sounder2& sounder2::instance() {
@@ -47,8 +56,30 @@ void sound_manager::play(const clip& sound, bool loop, group_name group) {
     voice.m_group = group;
     voice.m_source.set_clip(sound);
     voice.m_source.set_loop(loop);
-    voice.m_source.set_volume(is_allowed(sound) ? m_global_volume : 0);
+    voice.m_source.set_volume(is_allowed(sound) ? volume_for(voice) : 0);
     voice.m_source.play();
+    if (!is_music(sound) && sound.length() >= c_ducking_length)
+        duck_music(sound.length());
+}
+
+void sound_manager::duck_music(double seconds) {
+    m_ducked_until = std::max(m_ducked_until, engine::clock::time() + seconds);
+}
+
+float sound_manager::volume_for(const audio_source& voice) const {
+    return m_global_volume * voice.m_local_volume * (is_music(voice.m_source.clip()) ? m_music_level : 1);
+}
+
+void sound_manager::follow_ducking() {
+    const bool ducked = engine::clock::time() < m_ducked_until;
+    const float wanted = ducked ? c_ducked_level : 1;
+    if (m_music_level == wanted)
+        return;
+    const float step = engine::clock::delta() * (ducked ? c_duck_speed : c_return_speed);
+    m_music_level = ducked ? std::max(wanted, m_music_level - step) : std::min(wanted, m_music_level + step);
+    for (audio_source& voice : m_sources)
+        if (is_music(voice.m_source.clip()) && is_allowed(voice.m_source.clip()))
+            voice.m_source.set_volume(volume_for(voice));
 }
 
 void sound_manager::stop(const clip& sound) {
@@ -89,7 +120,7 @@ bool sound_manager::is_allowed(const clip& sound) const {
 void sound_manager::enable_music(bool value) {
     for (audio_source& voice : m_sources)
         if (is_music(voice.m_source.clip()))
-            voice.m_source.set_volume(value ? m_global_volume : 0);
+            voice.m_source.set_volume(value ? volume_for(voice) : 0);
 }
 
 void sound_manager::mute() {
@@ -120,11 +151,12 @@ void sound_manager::toggle_where(const std::function<bool(const audio_source&)>&
 void sound_manager::update_volumes() {
     for (audio_source& voice : m_sources)
         if (is_allowed(voice.m_source.clip()))
-            voice.m_source.set_volume(m_global_volume * voice.m_local_volume);
+            voice.m_source.set_volume(volume_for(voice));
 }
 
 void sound_manager::on_update() {
     m_sources.remove_if([](const audio_source& voice) { return !voice.m_source.is_playing(); });
+    follow_ducking();
 }
 
 void AudioSourceExtension::play_clip(engine::audio_source& source, const engine::audio_clip& clip) {

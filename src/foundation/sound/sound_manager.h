@@ -24,6 +24,8 @@ public:
     /// That of the first voice that holds the clip; 0 when there is none.
     float volume_of(const clip& sound) const;
 
+    /// Lowers the music for that long, then brings it back; an effect as long as a win's does so by itself.
+    void duck_music(double seconds);
     void register_as_music(const clip& sound);
     bool is_music(const clip& sound) const;
     bool is_allowed(const clip& sound) const;
@@ -48,9 +50,15 @@ private:
     const audio_source* find(const clip& sound) const;
     void toggle_where(const std::function<bool(const audio_source&)>& applies, bool value);
 
+    float volume_for(const audio_source& voice) const;
+    void follow_ducking();
+
     std::list<audio_source> m_sources;
     std::vector<clip> m_musics;
     float m_global_volume = 1;
+    double m_ducked_until = 0;
+    /// Of the music, under the effects that duck it.
+    float m_music_level = 1;
 };
 
 /// For a voice that a screen owns itself. The caller checks the player's sounds switch.

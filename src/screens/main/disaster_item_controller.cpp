@@ -5,10 +5,14 @@
 #include "economy/logic.h"
 #include "engine/animator.h"
 #include "engine/clock.h"
+#include "engine/tween.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 #include "foundation/util/math.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace orvanta {
 
@@ -35,6 +39,23 @@ void disaster_item_controller::effect::play() {
     const engine::particles burst = blueprint.clone();
     burst.burst();
     burst.destroy_after(1);
+}
+
+void disaster_item_controller::show_payout(double amount) const {
+    constexpr float c_seconds = 0.8f;
+    const engine::node rising = m_payout_effect.clone();
+    engine::label(rising.child("m_amount")).set_text("+" + helpers::get_number_and_name_as_string(amount));
+    engine::tween::shift(rising, {0, -70}, c_seconds).with_ease(engine::ease::out_cubic);
+    engine::tween::sequence(rising).append_pause(c_seconds * 0.5f).append(engine::tween::fade(rising, 0, c_seconds * 0.5f));
+    rising.destroy_after(c_seconds);
+}
+
+void disaster_item_controller::show_milestone_effect() {
+    m_milestone_effect.play();
+    engine::tween::kill_all(m_tile);
+    engine::tween::sequence(m_tile)
+        .append(engine::tween::scale(m_tile, 1.18f, 0.12f))
+        .append(engine::tween::scale(m_tile, 1, 0.35f).with_ease(engine::ease::out_back));
 }
 
 void disaster_item_controller::on_create() {
@@ -116,8 +137,9 @@ void disaster_item_controller::update_cycle() const {
     m_progress_animated.set_active(per_second);
     m_progress_slider.set_value(per_second ? 1 : static_cast<float>(math::saturate(business.timer / cycle)));
     m_time.set_active(!per_second);
-    m_time.set_text(helpers::seconds_to_formated_time(math::saturating_cast<std::int64_t>(cycle) -
-                                                      math::saturating_cast<std::int64_t>(business.timer)));
+    // Rounded up, so that a cycle shorter than a second does not read "0s".
+    m_time.set_text(helpers::seconds_to_formated_time(
+        std::max<std::int64_t>(1, math::saturating_cast<std::int64_t>(std::ceil(cycle - business.timer)))));
     m_production_long2->set_big_number(
         helpers::clamped(business.production_in_sec * (per_second ? 1 : business.duration)),
         per_second ? " " + localization::localize("PER_SECOND") : "");

@@ -29,6 +29,10 @@ public:
     void update();
     void show_run_effect() { m_run_effect.play(); }
     void show_new_level_effect() { m_new_level_effect.play(); }
+    /// The amount of a payout, which rises from the cycle's bar.
+    void show_payout(double amount) const;
+    /// A bigger moment than a level: a milestone's.
+    void show_milestone_effect();
 
     engine::button m_run_button = bind("m_run_button");
     engine::button m_upgrade_button = bind("m_upgrade_button");
@@ -56,6 +60,9 @@ private:
     std::optional<finish> m_finish;
     effect m_run_effect{bind("m_run_effect")};
     effect m_new_level_effect{bind("m_new_level_effect")};
+    effect m_milestone_effect{bind("m_milestone_effect")};
+    engine::node m_payout_effect = bind("m_payout_effect");
+    engine::node m_tile = bind("m_tile");
 
     engine::node m_active_group = bind("m_active_group");
     engine::node m_locked_filter = bind("m_locked_filter");

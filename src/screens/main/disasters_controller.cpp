@@ -81,7 +81,7 @@ void disasters_controller::update_ui() {
     const world_data& world = application::world();
     m_upgrade_type_text.set_text(
         localization::localize(c_mode_keys[static_cast<std::size_t>(world.upgrade_type) % c_mode_keys.size()]));
-    m_energy->set_big_number(world.money);
+    show_payouts();
 }
 
 void disasters_controller::set_up_event_banners() {

@@ -7,6 +7,7 @@
 #include "foundation/ui/base_controller.h"
 #include "screens/main/adventures_tab.h"
 #include "screens/main/bottom_panel_button_controller.h"
+#include "screens/main/payout_effects.h"
 #include "shop/shop_section.h"
 
 #include <cstdint>
@@ -53,6 +54,8 @@ public:
     void buy(int index);
     void upgrade(int index);
     int num_waiting_to_run() const;
+    /// The effects of the payouts since the last frame, and the header's energy.
+    void show_payouts();
     /// Starts the last business that is idle.
     void run_all_next();
     /// Uses an express warp, or offers some when there are none.
@@ -79,6 +82,8 @@ public:
 
     engine::task<> show_current_special_offer();
     engine::task<> show_current_investors_offer();
+    /// The same when it opens by itself, which is not in the first session and once a launch.
+    engine::task<> show_unasked_investors_offer();
     engine::task<> show_active_smart_offer_and_wait();
     /// Shows each offer once in a run.
     engine::task<> show_active_smart_offer_on_startup_and_wait();
@@ -179,6 +184,9 @@ private:
     subscriptions m_lifetime_subscriptions;
 
     engine::ref<number_with_name_ui_controller> m_energy;
+    payout_effects m_payouts{bind("m_coin_flights"), bind("m_flying_coin"), bind("m_coin_icon")};
+    /// What each business had earned in the last frame, or -1 before.
+    std::vector<double> m_earned;
     engine::label m_upgrade_type_text = bind("m_upgrade_type_button/caption");
     engine::button m_profile_button = bind("m_profile_button");
     engine::button m_menu_button = bind("m_menu_button");

@@ -59,10 +59,36 @@ void disasters_controller::buy(int index) {
 }
 
 void disasters_controller::upgrade(int index) {
+    const int milestone = logic::current().get_next(index, application::world().businesses[index].level);
     if (!logic::current().upgrade(index))
         return;
     sounder2::instance().play(sounder2::instance().m_upgrade_business);
-    m_items[index]->show_new_level_effect();
+    if (application::world().businesses[index].level >= milestone)
+        m_items[index]->show_milestone_effect();
+    else
+        m_items[index]->show_new_level_effect();
+}
+
+void disasters_controller::show_payouts() {
+    const logic& rules = logic::current();
+    const auto& businesses = application::world().businesses;
+    const double speed = rules.get_effective_speed_multiplier();
+    const engine::rect shown{.width = m_scroll_rect.size().x, .height = m_scroll_rect.size().y};
+    m_earned.resize(businesses.size(), -1);
+    for (std::size_t index = 0; index < businesses.size() && index < m_items.size(); ++index) {
+        const double earned = businesses[index].money_earned_total;
+        const double before = std::exchange(m_earned[index], earned);
+        // Income that flows every frame shows on its bar; a reset starts the count again.
+        const bool flowing = businesses[index].has_manager && rules.is_small_duration(static_cast<int>(index), speed);
+        if (before < 0 || earned <= before || flowing || !m_items[index]->is_active_in_scene())
+            continue;
+        const engine::node row = m_items[index]->self();
+        if (!shown.contains(row.map_to(m_scroll_rect, row.size() * 0.5f)))
+            continue;
+        m_items[index]->show_payout(earned - before);
+        m_payouts.fly_coin(row, {112, 112}, earned - before);
+    }
+    m_energy->set_big_number(m_payouts.shown_energy(application::world().money));
 }
 
 int disasters_controller::num_waiting_to_run() const {

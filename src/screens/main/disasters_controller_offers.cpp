@@ -4,6 +4,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "engine/per_run.h"
 #include "foundation/ui/controllers_holder.h"
 #include "shop/offers/investors_power_pack_offer_controller.h"
 #include "shop/offers/special_offer_controller.h"
@@ -35,6 +36,20 @@ bool are_startup_offers_due() {
            settings.show_offer_on_start;
 }
 
+/// Offers that open by themselves, without a tap: none in a player's first session, so that a newcomer learns the
+/// game first, and one a launch after it.
+struct unasked_offers {
+    bool shown_this_launch = false;
+};
+
+bool may_open_unasked_offer() {
+    return application::common().sessions_count > 1 && !engine::per_run<unasked_offers>().shown_this_launch;
+}
+
+void note_unasked_offer() {
+    engine::per_run<unasked_offers>().shown_this_launch = true;
+}
+
 /// Empty when none runs.
 std::string running_smart_offer_id() {
     const auto& running = smart_offers_api::instance().data_provider().active_offer_state();
@@ -48,6 +63,13 @@ engine::task<> disasters_controller::show_current_special_offer() {
         co_await window<progressive_special_offer_controller>()->show_and_wait();
     else
         co_await window<special_offer_controller>()->show_and_wait();
+}
+
+engine::task<> disasters_controller::show_unasked_investors_offer() {
+    if (!may_open_unasked_offer())
+        co_return;
+    note_unasked_offer();
+    co_await show_current_investors_offer();
 }
 
 engine::task<> disasters_controller::show_current_investors_offer() {
@@ -72,8 +94,10 @@ void disasters_controller::listen_to_smart_offers() {
 engine::task<> disasters_controller::show_smart_offer_when_main_screen_only(std::string offer_id) {
     co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
     co_await player_is_free();
-    if (running_smart_offer_id() == offer_id)
+    if (running_smart_offer_id() == offer_id && may_open_unasked_offer()) {
+        note_unasked_offer();
         co_await show_active_smart_offer_and_wait();
+    }
 }
 
 engine::task<> disasters_controller::show_active_smart_offer_and_wait() {
@@ -82,9 +106,11 @@ engine::task<> disasters_controller::show_active_smart_offer_and_wait() {
 
 engine::task<> disasters_controller::show_active_smart_offer_on_startup_and_wait() {
     const std::string offer_id = running_smart_offer_id();
-    if (offer_id.empty() || smart_offers_api::instance().is_offer_popup_triggered(offer_id))
+    if (offer_id.empty() || smart_offers_api::instance().is_offer_popup_triggered(offer_id) ||
+        !may_open_unasked_offer())
         co_return;
     smart_offers_api::instance().mark_offer_popup_triggered(offer_id);
+    note_unasked_offer();
     co_await show_active_smart_offer_and_wait();
 }
 
@@ -94,7 +120,10 @@ engine::task<> disasters_controller::try_show_startup_offers() {
     if (logic::current().is_special_offer_running() && !logic::current().is_investors_offer_running()) {
         co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
         co_await player_is_free();
-        co_await show_current_special_offer();
+        if (may_open_unasked_offer()) {
+            note_unasked_offer();
+            co_await show_current_special_offer();
+        }
     } else if (smart_offers_api::instance().is_offer_available()) {
         co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
         co_await player_is_free();
@@ -103,16 +132,21 @@ engine::task<> disasters_controller::try_show_startup_offers() {
     if (logic::current().is_investors_offer_running()) {
         co_await engine::wait_seconds(c_delay_before_showing_startup_popup);
         co_await player_is_free();
-        co_await show_current_investors_offer();
+        co_await show_unasked_investors_offer();
     }
 }
 
 engine::task<> disasters_controller::try_show_offers_during_play() {
     if (is_early_offer_pending()) {
+        // It waits for a session in which an offer may open.
+        if (!may_open_unasked_offer())
+            co_return;
         common_data& common = application::common();
         common.is_early_offer_shown = true;
-        if (common.offer_available > 0 && common.offer_end_time >= network_time::now_seconds())
+        if (common.offer_available > 0 && common.offer_end_time >= network_time::now_seconds()) {
+            note_unasked_offer();
             co_await show_current_special_offer();
+        }
         co_await show_permanent_no_ads_pass_offer_on_main_screen_if_available();
     } else if (smart_offers_api::is_feature_enabled() && !application::common().is_game_event()) {
         co_await show_active_smart_offer_on_startup_and_wait();
@@ -138,6 +172,13 @@ engine::task<> disasters_controller::show_permanent_no_ads_pass_offer_popup_on_m
     if (last_shown != application::common().last_perm_no_ads_pass_shown_time_s ||
         !logic::current().can_permanent_no_ads_pass_be_shown())
         co_return;
+    if (!may_open_unasked_offer()) {
+        // Held back for another offer of this launch, it still starts its round of discounts in the shop.
+        if (application::common().sessions_count > 1)
+            logic::current().start_permanent_no_ads_pass_cycle_if_needed();
+        co_return;
+    }
+    note_unasked_offer();
     logic::current().mark_permanent_no_ads_pass_as_shown();
     co_await window<permanent_no_ads_pass_controller>()->show_and_wait();
 }

@@ -99,6 +99,9 @@ std::string time_warp_title(std::int64_t days) {
 
 std::string time_warp_description(std::int64_t days) {
     const double energy = logic::current().get_energy_after_time(static_cast<double>(days * helpers::c_day));
+    // With no manager at work, as just after claiming investors, the warp would bring nothing: say what it needs.
+    if (energy < 1)
+        return localization::localize("NO_SENSE_TO_TIMEWARP");
     return localization::format(days > 1 ? "GET_ENERGY_DAYS_X_MULTIPLE" : "GET_ENERGY_DAYS_X_SINGLE", days,
                                 helpers::get_number_and_name_as_string(energy));
 }
