@@ -108,8 +108,17 @@ engine::task<> enter_big_event_controller_base::show_tutor_delayed() {
         pointer->show(m_go_to_button, hand::cursor_direction::left_top, c_hand_offset);
 }
 
-void enter_slot_event_controller::show_event_controller() {
+engine::task<> open_slot_event_window() {
     // The slot window is not in the game yet.
+    co_return;
+}
+
+bool is_slot_event_window_shown() {
+    return false;
+}
+
+void enter_slot_event_controller::show_event_controller() {
+    coroutines::execute(open_slot_event_window());
 }
 
 void enter_slot_event_controller::send_event_tutorial_analytics(bool tutorial_state) {
