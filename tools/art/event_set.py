@@ -4,7 +4,7 @@ from drawing import *
 from scenery import island
 
 
-def _rays(x, y, count=18, reach=900):
+def rays(x, y, count=18, reach=900):
     wedges = (
         through([(x, y), polar(x, y, reach, i * 360 / count), polar(x, y, reach, (i + 0.5) * 360 / count)]) + "Z"
         for i in range(count)
@@ -18,7 +18,7 @@ def _poster(sky, accent, *parts):
         420,
         [
             rect(-8, -8, 916, 436, 0, Sky(sky), 0),
-            _rays(450, 250),
+            rays(450, 250),
             glow(450, 230, 330, accent, 0.55),
             [sparkle(*spot) for spot in ((70, 60, 16), (250, 46, 10), (660, 54, 14), (840, 90, 10), (40, 250, 9))],
             ellipse(450, 440, 560, 80, INK, 0, 0.45),
@@ -67,7 +67,7 @@ def event_pictures(businesses, managers, money, sky, accent, ground, background)
             400,
             [
                 rect(-8, -8, 1016, 416, 0, Sky(sky), 0),
-                _rays(820, 230, reach=1100),
+                rays(820, 230, reach=1100),
                 place(820, 230, 2.4, businesses[5]),
                 rect(-8, -8, 1016, 416, 0, INK, 0, 0.62),
             ],

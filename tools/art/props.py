@@ -8,6 +8,8 @@ DIGITS = {
     "2": "M-7 -7C-6 -15 9 -14 7 -4L-7 12H8",
     "3": "M-6 -12H7L0 -3C12 -2 8 17 -7 10",
     "4": "M4 12V-12L-8 5H9",
+    "5": "M7 -12H-5L-7 -1Q8 -6 8 4Q7 14 -8 10",
+    "0": "M0 -12Q-8 -12 -8 0Q-8 12 0 12Q8 12 8 0Q8 -12 0 -12Z",
     "7": "M-7 -12H8L-2 12",
     "x": "M-5 -1L5 11M5 -1L-5 11",
 }
@@ -262,3 +264,20 @@ def bubbles(*spots):
     return [
         [circle(x, y, radius, "#d9fbff", 0, 0.35), line(ring(x, y, radius), "#e9fdff", 1.8)] for x, y, radius in spots
     ]
+
+
+# A pointing hand; where it points is set by how a set places it.
+HAND = turn(
+    -30,
+    merged(
+        "white",
+        rect(42, 2, 19, 80, 9.5),
+        rect(60, 42, 16, 44, 8),
+        rect(75, 46, 16, 42, 8),
+        rect(90, 52, 15, 38, 7.5),
+        path("M42 66H105V86Q105 102 94 110H52Q44 104 42 92Z"),
+        path("M54 108L15 72Q10 58 24 57L50 80Z"),
+    ),
+    line("M61 48V68M76 51V69M91 57V71M42 68V78", INK, 3),
+    rect(48, 105, 50, 15, 5, "violet"),
+)

@@ -154,7 +154,10 @@ def write(path, peak, wave):
 
 
 if __name__ == "__main__":
-    for name, (peak, wave) in effects().items():
+    # The events' sounds use the instruments above, so they are loaded only once this module is whole.
+    import event_sounds
+
+    for name, (peak, wave) in {**effects(), **event_sounds.sounds()}.items():
         write(f"sound/{name}", peak, wave)
     for world in LOOPS:
         write(f"worlds/{world}/music", 0.3, compose(world))

@@ -7,21 +7,6 @@ from props import *
 FOLDER = "art/icons"
 
 _SWAP = "M14 58Q18 20 58 20H82V6L116 32L82 58V43H58Q34 42 14 58Z"
-_HAND = turn(
-    -30,
-    merged(
-        "white",
-        rect(42, 2, 19, 80, 9.5),
-        rect(60, 42, 16, 44, 8),
-        rect(75, 46, 16, 42, 8),
-        rect(90, 52, 15, 38, 7.5),
-        path("M42 66H105V86Q105 102 94 110H52Q44 104 42 92Z"),
-        path("M54 108L15 72Q10 58 24 57L50 80Z"),
-    ),
-    line("M61 48V68M76 51V69M91 57V71M42 68V78", INK, 3),
-    rect(48, 105, 50, 15, 5, "violet"),
-)
-
 PICTURES = {
     "energy": COIN,
     "mind_crystal": MIND_CRYSTAL,
@@ -85,7 +70,7 @@ PICTURES = {
     ],
     "menu": [rect(16, y, 96, 20, 10, "white") for y in (20, 54, 88)],
     "settings": [gear(), shine("M35 50A32 32 0 0 1 52 34")],
-    "hand": place(59, 59, 0.96, _HAND),
+    "hand": place(59, 59, 0.96, HAND),
     "star": [
         star(64, 69, 60),
         light("M64 14V69L50 46ZM12 52L64 69L41 78Z"),
