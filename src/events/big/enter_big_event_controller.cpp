@@ -1,9 +1,11 @@
 #include "events/big/enter_big_event_controller.h"
 
 #include "app/save/application.h"
+#include "events/slot/slot_event_controller.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sounder2.h"
+#include "foundation/ui/controllers_holder.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/tutorial/overlays.h"
 #include "services/measurement/mmp.h"
@@ -109,7 +111,7 @@ engine::task<> enter_big_event_controller_base::show_tutor_delayed() {
 }
 
 void enter_slot_event_controller::show_event_controller() {
-    // The slot window is not in the game yet.
+    coroutines::execute(window<slot::slot_event_controller>()->show_and_wait());
 }
 
 void enter_slot_event_controller::send_event_tutorial_analytics(bool tutorial_state) {
