@@ -61,19 +61,23 @@ reward_collection rewards_mediator::shown_in_popup(const std::vector<reward_info
     return shown;
 }
 
-int rewards_mediator::apply_rewards(const std::vector<reward_info>& rewards, bool show_popup,
-                                    std::function<void()> on_all_gathered) const {
-    int known = 0;
+reward_collection rewards_mediator::credit_rewards(const std::vector<reward_info>& rewards) const {
     for (const reward_info& reward : rewards) {
         const item* found = std::ranges::find(c_items, reward.item_id, &item::id);
         if (found == std::end(c_items))
             continue;
         found->credit(reward.amount);
-        ++known;
     }
     common().save();
-    const reward_collection shown = shown_in_popup(rewards);
+    return shown_in_popup(rewards);
+}
 
+int rewards_mediator::apply_rewards(const std::vector<reward_info>& rewards, bool show_popup,
+                                    std::function<void()> on_all_gathered) const {
+    const int known = static_cast<int>(std::ranges::count_if(rewards, [](const reward_info& reward) {
+        return std::ranges::find(c_items, reward.item_id, &item::id) != std::end(c_items);
+    }));
+    const reward_collection shown = credit_rewards(rewards);
     if (show_popup && known > 0)
         economy_screen::show_rewards(shown, false, std::move(on_all_gathered));
     else if (on_all_gathered)

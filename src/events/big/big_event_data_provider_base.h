@@ -64,6 +64,8 @@ public:
     virtual const slot_checkout_booster_params* get_checkout_booster_data() const = 0;
     /// Writes the round now. Nothing once the round has been erased.
     void save_state() override = 0;
+    /// The round's chips: milestone progress and leaderboard score.
+    int current_chips() const override = 0;
 
     // The round
     std::int64_t round_start_time() const override { return base_state().start_time; }
@@ -122,6 +124,8 @@ public:
     std::string get_task_name_localization_key(std::string_view task_id) const override;
     slot_task_status get_task_status(std::string_view task_id) const override;
     bool inc_task_progress(std::string_view task_id, std::int64_t delta) override;
+    /// Adds to a task and tells the windows and attribution of the levels that it reached. Does not save.
+    void advance_task(std::string_view task_id, std::int64_t delta);
     int gather_next_task_reward(std::string_view task_id) override;
     /// Levels (from 1) whose threshold lies above `old_task_value` and within the count now, in order.
     std::vector<int> get_reached_task_levels(std::string_view task_id, std::int64_t old_task_value) const;

@@ -5,6 +5,7 @@
 #include "events/slot/slots_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -190,6 +191,8 @@ private:
     int m_predef_wheel_combinations_left = -1;
     bool m_allow_predefined_rolls = false;
     int m_last_wheel_sector = -1;
+    /// Stands in for a configured wheel that does not fit the six sectors.
+    mutable std::optional<std::vector<slot_crypto_wheel_param>> m_built_in_wheel;
 };
 
 /// A round read back from storage after it ended, for its leaderboard's capture.
