@@ -139,7 +139,7 @@ private:
     engine::node m_tutorial_node = bind("m_tutorial");
     engine::button m_spin_button = bind("m_spin");
     engine::button m_stop_button = bind("m_stop");
-    engine::button m_rewards_buttion = bind("m_rewards");
+    engine::button m_rewards_buttion = bind("m_progress_bar/m_reward_button");
     engine::label m_chips_value = bind("m_chips_value");
     engine::animator m_machine_animator = bind("m_machine");
 

@@ -78,7 +78,7 @@ engine::task<> slot_tutorials_controller::begin_step(int step, const char* name,
     set_tutorial_name(name);
     if (target)
         admit_only(target);
-    m_messages[message]->show("SLOT_TUTORIAL_" + std::to_string(step));
+    m_messages[message]->show("SLOT_TUTORIAL_" + std::to_string(step), target);
     if (with_tint)
         co_await show_tutorial(m_message_nodes[message]);
     else
