@@ -110,8 +110,16 @@ engine::task<> enter_big_event_controller_base::show_tutor_delayed() {
         pointer->show(m_go_to_button, hand::cursor_direction::left_top, c_hand_offset);
 }
 
+engine::task<> open_slot_event_window() {
+    co_await window<slot::slot_event_controller>()->show_and_wait();
+}
+
+bool is_slot_event_window_shown() {
+    return is_window_shown<slot::slot_event_controller>();
+}
+
 void enter_slot_event_controller::show_event_controller() {
-    coroutines::execute(window<slot::slot_event_controller>()->show_and_wait());
+    coroutines::execute(open_slot_event_window());
 }
 
 void enter_slot_event_controller::send_event_tutorial_analytics(bool tutorial_state) {

@@ -49,6 +49,11 @@ private:
     bool m_need_wait = false;
 };
 
+/// Opens the slot event's window and ends when it has closed.
+engine::task<> open_slot_event_window();
+/// Whether the slot event's window is open.
+bool is_slot_event_window_shown();
+
 class enter_slot_event_controller : public enter_big_event_controller_base {
 public:
     static constexpr auto c_template = "ui/events/big/enter_slot_event";
