@@ -9,6 +9,7 @@
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/time_text.h"
+#include "foundation/ui/number_widgets.h"
 #include "screens/main/adventures_tab.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/main/upgrades_controller.h"

@@ -20,6 +20,7 @@
 #include "foundation/sound/sounder2.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/number_widgets.h"
 #include "services/ads/ads.h"
 #include "services/measurement/mmp.h"
 

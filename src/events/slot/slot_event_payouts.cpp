@@ -1,5 +1,6 @@
 #include "events/slot/slot_event_controller.h"
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "events/big/slot_progress_bar.h"
 #include "events/big/wheel_controller.h"
@@ -42,7 +43,7 @@ const char* machine_trigger_of(int combination_id) {
 } // namespace
 
 void slot_event_controller::play_combination_sound(int combination_id) {
-    if (combination_id >= 6 && combination_id <= 8 || combination_id == 13)
+    if ((combination_id >= 6 && combination_id <= 8) || combination_id == 13)
         play_clip(m_small_combination_sound, false);
     else if (combination_id >= 9 && combination_id <= 14)
         play_clip(m_good_combination_sound, false);
