@@ -62,12 +62,9 @@ reward_collection rewards_mediator::shown_in_popup(const std::vector<reward_info
 }
 
 reward_collection rewards_mediator::credit_rewards(const std::vector<reward_info>& rewards) const {
-    for (const reward_info& reward : rewards) {
-        const item* found = std::ranges::find(c_items, reward.item_id, &item::id);
-        if (found == std::end(c_items))
-            continue;
-        found->credit(reward.amount);
-    }
+    for (const reward_info& reward : rewards)
+        if (const item* found = std::ranges::find(c_items, reward.item_id, &item::id); found != std::end(c_items))
+            found->credit(reward.amount);
     common().save();
     return shown_in_popup(rewards);
 }

@@ -18,9 +18,7 @@ constexpr engine::vec2 c_hand_offset{30, -25};
 
 } // namespace
 
-enter_big_event_controller_base::enter_big_event_controller_base() {
-    on_update();
-}
+enter_big_event_controller_base::enter_big_event_controller_base() = default;
 
 bool enter_big_event_controller_base::is_current() const {
     return big_events_api::instance().current_event_type() == event_type();

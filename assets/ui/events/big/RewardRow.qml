@@ -24,7 +24,7 @@ Item {
         objectName: "m_description"
         x: 28
         y: 16
-        width: parent.width * 0.45
+        width: parent.width * 0.4
         height: 52
         size: Theme.body
         color: row.special ? Theme.gold : Theme.text
@@ -33,7 +33,7 @@ Item {
         objectName: "m_progress_fill"
         x: 28
         y: 78
-        width: parent.width * 0.45
+        width: parent.width * 0.4
         height: 56
         tint: row.claimed ? Theme.tones.slate.top : "#17913f"
 
@@ -47,11 +47,11 @@ Item {
         source: "art/icons/check"
     }
     Row {
-        x: parent.width * 0.45 + 56
+        x: parent.width * 0.4 + 44
         width: parent.width - x - 20
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        spacing: 2
 
-        Template { objectName: "m_item_template"; RewardCell { iconSize: 76 } }
+        Template { objectName: "m_item_template"; RewardCell { iconSize: 64 } }
     }
 }

@@ -28,14 +28,14 @@ Item {
         objectName: "m_description"
         x: 184
         y: 12
-        width: buy.x - x - 20
-        height: 50
+        width: side.x - x - 20
+        height: 56
         size: Theme.body
     }
     Row {
         x: 184
         y: 64
-        width: buy.x - x - 12
+        width: side.x - x - 12
         height: 140
         spacing: 4
 
@@ -54,6 +54,7 @@ Item {
         Figure { objectName: "m_sale_value"; anchors.fill: parent; anchors.margins: 6; centered: true; size: 30 }
     }
     Column {
+        id: side
         anchors.right: parent.right
         anchors.rightMargin: 18
         anchors.verticalCenter: parent.verticalCenter

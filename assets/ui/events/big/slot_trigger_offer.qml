@@ -47,6 +47,7 @@ Popup {
         }
     }
     Button {
+        id: buy
         objectName: "m_buy_button"
         anchors.horizontalCenter: parent.horizontalCenter
         tone: "gold"
@@ -59,7 +60,7 @@ Popup {
             centered: true
             size: 48
             fontSizeMode: Text.Fit
-            color: parent.ink
+            color: buy.ink
         }
     }
 }
