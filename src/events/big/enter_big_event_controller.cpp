@@ -1,9 +1,11 @@
 #include "events/big/enter_big_event_controller.h"
 
 #include "app/save/application.h"
+#include "events/slot/slot_event_controller.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sounder2.h"
+#include "foundation/ui/controllers_holder.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/tutorial/overlays.h"
 #include "services/measurement/mmp.h"
@@ -107,12 +109,11 @@ engine::task<> enter_big_event_controller_base::show_tutor_delayed() {
 }
 
 engine::task<> open_slot_event_window() {
-    // The slot window is not in the game yet.
-    co_return;
+    co_await window<slot::slot_event_controller>()->show_and_wait();
 }
 
 bool is_slot_event_window_shown() {
-    return false;
+    return is_window_shown<slot::slot_event_controller>();
 }
 
 void enter_slot_event_controller::show_event_controller() {

@@ -1,0 +1,36 @@
+import QtQuick
+import Engine
+import Kit
+
+// One reel behind its glass: five symbols one step apart, which the code turns. The payline is its middle.
+Item {
+    id: reel
+
+    readonly property int step: 230
+
+    width: 250
+    height: 3 * step - 40
+    clip: true
+
+    Icon { anchors.fill: parent; size: parent.width; source: "art/slot/reel_window" }
+    Repeater {
+        model: 5
+
+        Icon {
+            objectName: "m_item_" + index
+            x: (reel.width - size) / 2
+            y: reel.height / 2 - size / 2 + (index - 1) * reel.step
+            size: 200
+        }
+    }
+    // The glass: darker towards the edges, so that the middle symbol reads first.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#c0101330" }
+            GradientStop { position: 0.3; color: "#00101330" }
+            GradientStop { position: 0.7; color: "#00101330" }
+            GradientStop { position: 1; color: "#c0101330" }
+        }
+    }
+}
