@@ -66,7 +66,6 @@ bool shows_boosted_amount(const engine::node& holder) {
 class a_slot_round : public testing::Test {
 protected:
     void SetUp() override {
-        game.start();
         big_events_api& events = big_events_api::instance();
         if (events.current_event_type() != big_event_type::slot)
             game.away(static_cast<double>(events.current_event_time_to_start_sec() + helpers::c_day));
