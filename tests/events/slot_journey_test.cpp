@@ -2,11 +2,11 @@
 #include "economy/shorthands.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
-#include "foundation/ui/controllers_holder.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/time_text.h"
+#include "foundation/ui/controllers_holder.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>

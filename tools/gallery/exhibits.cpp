@@ -15,9 +15,9 @@
 #include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
-#include "events/slot/slots_data_provider.h"
 #include "events/core/event_controller.h"
 #include "events/core/event_popups.h"
+#include "events/slot/slots_data_provider.h"
 #include "foundation/ui/dialogs.h"
 #include "foundation/ui/reward_receive_controller.h"
 #include "online/windows/ask_server_or_local_controller.h"
@@ -444,23 +444,21 @@ std::vector<exhibit> slot_event() {
     return {
         {"slot_entry", in_slot_round(c_slot_on, false) + show_and_wait<enter_slot_event_controller>()},
         {"slot_announcement", before_slot_round() + show_and_wait<enter_slot_event_controller>()},
-        {"slot_rewards", in_slot_round() + slot_popup<slot_rewards_popup>([](slot_rewards_popup& popup) {
-             popup.init(exhibit_holder::round());
-         })},
+        {"slot_rewards", in_slot_round() + slot_popup<slot_rewards_popup>(
+                                               [](slot_rewards_popup& popup) { popup.init(exhibit_holder::round()); })},
         {"slot_shop", in_slot_round() + slot_popup<slot_shop_popup>(shop)},
         {"slot_shop_booster", in_slot_round(c_slot_offers_on) + slot_popup<slot_shop_popup>(shop)},
         {"slot_tasks", in_slot_round() + slot_popup<slot_tasks_popup>([](slot_tasks_popup& popup) {
-             popup.init(exhibit_holder::round(), holder());
-         })},
+                           popup.init(exhibit_holder::round(), holder());
+                       })},
         {"slot_trigger_offer", in_slot_round() + offer_on_sale + slot_popup<slot_trigger_offer_popup>(offers)},
-        {"slot_checkout_booster",
-         in_slot_round(c_slot_offers_on) + slot_popup<slot_checkout_booster_popup>(offers)},
+        {"slot_checkout_booster", in_slot_round(c_slot_offers_on) + slot_popup<slot_checkout_booster_popup>(offers)},
         {"slot_wheel", in_slot_round() + wheel},
-        {"slot_wheel_turning", in_slot_round() + wheel + tap("m_run_btn") +
-                                   step([](sitting& game) { game.run(0.3); })},
-        {"slot_prize", in_slot_round() + slot_popup<slot_wheel_reward_popup>(
-                                             [](slot_wheel_reward_popup& popup) { popup.init(exhibit_holder::round()); },
-                                             std::string("bitchip"), std::int64_t{12'500}, false, false)},
+        {"slot_wheel_turning", in_slot_round() + wheel + tap("m_run_btn") + step([](sitting& game) { game.run(0.3); })},
+        {"slot_prize",
+         in_slot_round() + slot_popup<slot_wheel_reward_popup>(
+                               [](slot_wheel_reward_popup& popup) { popup.init(exhibit_holder::round()); },
+                               std::string("bitchip"), std::int64_t{12'500}, false, false)},
     };
 }
 

@@ -37,8 +37,8 @@ void slot_task_item::update_localization() {
     // Without a core event there is no world to name, and the row is hidden.
     m_description.set_text(
         m_task_id == c_task_reward_in_event_id && !m_data_provider->event_task_suspended()
-            ? localization::fill_in(name, {localization::localize(
-                                              fmt::format("WORLD_NAME_{}", m_data_provider->assigned_event_world_id()))})
+            ? localization::fill_in(name, {localization::localize(fmt::format(
+                                              "WORLD_NAME_{}", m_data_provider->assigned_event_world_id()))})
             : name);
 }
 
