@@ -17,6 +17,7 @@
 #include "events/big/wheel_controller.h"
 #include "events/core/event_controller.h"
 #include "events/core/event_popups.h"
+#include "events/slot/slot_event_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/ui/dialogs.h"
 #include "foundation/ui/reward_receive_controller.h"
@@ -442,6 +443,7 @@ std::vector<exhibit> slot_event() {
         });
     };
     return {
+        {"slot_window", in_slot_round() + show_and_wait<slot::slot_event_controller>()},
         {"slot_entry", in_slot_round(c_slot_on, false) + show_and_wait<enter_slot_event_controller>()},
         {"slot_announcement", before_slot_round() + show_and_wait<enter_slot_event_controller>()},
         {"slot_rewards", in_slot_round() + slot_popup<slot_rewards_popup>(
