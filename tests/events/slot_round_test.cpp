@@ -319,6 +319,22 @@ TEST_F(slot_round, made_from_the_main_screen_is_saved_and_counted_once) {
         << "a huge spend saturates";
 }
 
+TEST_F(slot_round, follows_a_longer_schedule_and_ends_under_a_shorter_one) {
+    spin_to(9);
+    auto& schedule = config::current().events_schedule.big_events_schedule.at(0);
+    big_events_api& events = big_events_api::instance();
+    schedule.duration_h = 168;
+    events.reconcile_cycles_after_duration_change();
+    EXPECT_EQ(state().duration_h, 168);
+    EXPECT_EQ(events.get_type_record(big_event::slot).last_seen_duration_h, 168);
+
+    schedule.duration_h = 12;
+    events.reconcile_cycles_after_duration_change();
+    EXPECT_EQ(events.get_slot_data_provider(), nullptr) << "a day in, twelve hours are over";
+    EXPECT_FALSE(slots_data_provider::does_state_exist());
+    EXPECT_EQ(events.get_type_record(big_event::slot).concluded_cycle_start_time, c_round_start);
+}
+
 TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {
     spin_to(9);
     end_frame();
