@@ -359,6 +359,7 @@ reward_set_outcome big_event_data_provider_base::claim_task_reward(std::string_v
 }
 
 reward_set_outcome big_event_data_provider_base::buy_shop_pack(std::string_view pack_id) {
+    const auto transaction = begin_transaction();
     const slot_shop_pack* found = find_shop_pack(pack_id);
     if (!found || is_shop_pack_excluded(pack_id) || !can_buy_shop_pack(*found) ||
         !(found->type == "free" || found->type == "ads" || found->type == "hard"))
@@ -382,6 +383,7 @@ reward_set_outcome big_event_data_provider_base::grant_store_pack(const slot_sho
 }
 
 reward_set_outcome big_event_data_provider_base::grant_reward_set(const reward_amounts& rewards, item_source source) {
+    const auto transaction = begin_transaction();
     reward_set_outcome outcome{.granted = true};
     std::vector<data::reward_info> game_rewards;
     for (const auto& [item_id, amount] : rewards) {

@@ -143,7 +143,8 @@ void big_events_api::ensure_leaderboard_reward_captured(big_event_type type) {
     }
     m_slot_data_provider->apply_schedule_duration_to_state();
     const auto& state = m_slot_data_provider->state();
-    if (!state.is_out_dated(network_time::now_seconds()))
+    // A spin or pack being credited finishes first; the next look ends the round.
+    if (!state.is_out_dated(network_time::now_seconds()) || m_slot_data_provider->is_in_transaction())
         return;
     mark_cycle_concluded(type, state.start_time);
     erase_active_event_data(type);

@@ -147,6 +147,7 @@ spin_outcome slots_data_provider::spin(int factor) {
     if (!outcome.spun())
         return outcome;
 
+    const auto transaction = begin_transaction();
     outcome.spin_index = rolls_count();
     const spin_data chosen = get_spin_data();
     outcome.symbols = chosen.symbols;
