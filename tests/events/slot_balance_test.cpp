@@ -34,8 +34,8 @@ struct reached {
 
 /// Milestones reached in a round of the shipped settings by a player who plays this way every day.
 reached milestones_reached(const day_of_play& day, std::uint64_t seed) {
-    support::saved_game game({.engine = {.date = engine::date_time(std::chrono::seconds(c_round_start + 3600)),
-                                         .seed = seed}});
+    support::saved_game game(
+        {.engine = {.date = engine::date_time(std::chrono::seconds(c_round_start + 3600)), .seed = seed}});
     support::skip_tutorials();
     logic::enter_world();
     big_events_api& events = big_events_api::instance();

@@ -13,8 +13,8 @@
 
 #include <limits>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 namespace orvanta {
 namespace {
@@ -85,10 +85,8 @@ TEST_F(slot_round, a_spin_pays_all_it_wins_in_the_frame_that_decides_it) {
     };
     // The built-in values: gold 1, energy 3, a warp 1, three chips 3500; times the factor 2.
     const paid cases[] = {
-        {3, slot_combination::add_gold, 2, 0, 0, 0},
-        {4, slot_combination::add_energy, 0, 0, 6, 0},
-        {5, slot_combination::add_timewarp, 0, 2, 0, 0},
-        {9, slot_combination::add_bitchip, 0, 0, 0, 7000},
+        {3, slot_combination::add_gold, 2, 0, 0, 0},     {4, slot_combination::add_energy, 0, 0, 6, 0},
+        {5, slot_combination::add_timewarp, 0, 2, 0, 0}, {9, slot_combination::add_bitchip, 0, 0, 0, 7000},
         {99, slot_combination::add_bitchip, 0, 0, 0, 0},
     };
     for (const paid& expected : cases) {
@@ -193,9 +191,9 @@ TEST_F(slot_round, reels_show_their_combination_with_a_pair_on_the_first_two) {
                 ElementsAre("bitchip", "bitchip", "coins"));
     const std::set<std::string> plain = {"energy", "time_warp", "gold", "hacker", "casino"};
     for (int draw = 0; draw < 40; ++draw) {
-        EXPECT_THAT(slots_data_provider::slot_combination_id_to_items(8, model).first,
-                    testing::AnyOf(ElementsAre("bitchip", "bitchip", "energy"),
-                                   ElementsAre("bitchip", "bitchip", "casino")));
+        EXPECT_THAT(
+            slots_data_provider::slot_combination_id_to_items(8, model).first,
+            testing::AnyOf(ElementsAre("bitchip", "bitchip", "energy"), ElementsAre("bitchip", "bitchip", "casino")));
         EXPECT_THAT(slots_data_provider::slot_combination_id_to_items(14, model).first,
                     testing::AnyOf(ElementsAre("coins", "coins", "hacker"), ElementsAre("coins", "coins", "gold")));
         const auto [nothing, kind] = slots_data_provider::slot_combination_id_to_items(6, model);

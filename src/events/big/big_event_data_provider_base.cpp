@@ -248,7 +248,8 @@ std::string big_event_data_provider_base::get_task_name_localization_key(std::st
 
 slot_task_status big_event_data_provider_base::get_task_status(std::string_view task_id) const {
     const auto& tasks = get_tasks_data();
-    const auto found = std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
+    const auto found =
+        std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
     if (found == tasks.end())
         return {};
     return slot_task_status::of(base_state().get_task_state(task_id), found->second);
@@ -271,7 +272,8 @@ void big_event_data_provider_base::advance_task(std::string_view task_id, std::i
 
 int big_event_data_provider_base::gather_next_task_reward(std::string_view task_id) {
     const auto& tasks = get_tasks_data();
-    const auto found = std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
+    const auto found =
+        std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
     if (found == tasks.end())
         return -1;
     const int index = base_state().gather_next_task_reward(task_id, found->second);
@@ -281,9 +283,10 @@ int big_event_data_provider_base::gather_next_task_reward(std::string_view task_
 }
 
 std::vector<int> big_event_data_provider_base::get_reached_task_levels(std::string_view task_id,
-                                                                        std::int64_t old_task_value) const {
+                                                                       std::int64_t old_task_value) const {
     const auto& tasks = get_tasks_data();
-    const auto found = std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
+    const auto found =
+        std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
     std::vector<int> levels;
     if (found == tasks.end())
         return levels;
@@ -347,7 +350,8 @@ reward_set_outcome big_event_data_provider_base::claim_next_milestone_reward() {
 
 reward_set_outcome big_event_data_provider_base::claim_task_reward(std::string_view task_id) {
     const auto& tasks = get_tasks_data();
-    const auto found = std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
+    const auto found =
+        std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
     if (found == tasks.end())
         return {};
     const int index = gather_next_task_reward(task_id);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "events/big/big_event_provider_interfaces.h"
 #include "engine/lifetime.h"
+#include "events/big/big_event_provider_interfaces.h"
 #include "foundation/ui/reward_collection.h"
 
 #include <cstdint>

@@ -8,10 +8,10 @@
 #include "engine/runtime.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/slot/slots_data_provider.h"
+#include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
 #include "platform/preferences.h"
 #include "services/measurement/mmp.h"
-#include "foundation/text/strings.h"
 
 #include <algorithm>
 #include <limits>
@@ -96,12 +96,9 @@ slot::slots_data_provider* big_events_api::get_slot_data_provider() {
 
 big_event_data_provider_base* big_events_api::get_current_data_provider() {
     switch (current_event_type()) {
-    case big_event_type::slot:
-        return get_slot_data_provider();
-    case big_event_type::dice:
-        return get_dice_data_provider();
-    case big_event_type::undefined:
-        break;
+    case big_event_type::slot: return get_slot_data_provider();
+    case big_event_type::dice: return get_dice_data_provider();
+    case big_event_type::undefined: break;
     }
     return nullptr;
 }
