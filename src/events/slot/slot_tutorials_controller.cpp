@@ -76,13 +76,16 @@ engine::task<> slot_tutorials_controller::begin_step(int step, const char* name,
     if (step != 5)
         m_window.stop_auto_spin_if_necessary();
     set_tutorial_name(name);
+    m_messages[message]->show("SLOT_TUTORIAL_" + std::to_string(step), target);
+    if (with_tint) {
+        // Nothing is let through while the message comes in, so that no tap is missed by the step.
+        block_input();
+        co_await show_tutorial(m_message_nodes[message]);
+    } else {
+        co_await fade_canvas_group(m_message_nodes[message], 1, m_tutorial_fade_duration);
+    }
     if (target)
         admit_only(target);
-    m_messages[message]->show("SLOT_TUTORIAL_" + std::to_string(step), target);
-    if (with_tint)
-        co_await show_tutorial(m_message_nodes[message]);
-    else
-        co_await fade_canvas_group(m_message_nodes[message], 1, m_tutorial_fade_duration);
 }
 
 engine::task<> slot_tutorials_controller::end_step(int step, int message, int next_stage, bool fade_all) {
@@ -123,7 +126,8 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
         co_return;
     }
     slot_event_controller& window = m_window;
-    const auto main_screen = [&window] { return window.is_main_screen(); };
+    // A step points at a button only when a press of it would be taken: no popup open, no result on show.
+    const auto main_screen = [&window] { return window.is_main_screen() && window.allow_popups_buttons_press(); };
     if (stage == 0) {
         co_await wait_for_step_start(main_screen, c_settle_s);
         co_await begin_step(2, "slot_02", c_tasks_message, window.tasks_button(), true);
@@ -161,7 +165,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
     }
     if (stage == 2) {
         co_await wait_for_step_start(
-            [&window] { return window.machine().current_energy() > 0 && window.is_main_screen(); }, c_settle_s);
+            [&window, main_screen] { return window.machine().current_energy() > 0 && main_screen(); }, c_settle_s);
         const auto hold = window.spin_button().get<tavrun::common::UI::HoldButton>();
         co_await begin_step(4, "slot_04", c_spin_message, window.spin_button(), true);
         hold->BlockHold = true;
@@ -188,7 +192,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
     }
     if (stage == 4) {
         co_await wait_for_step_start(
-            [&window] { return window.progress_bar().is_reward_avialble() && window.is_main_screen(); }, 0);
+            [&window, main_screen] { return window.progress_bar().is_reward_avialble() && main_screen(); }, 0);
         co_await begin_step(6, "slot_06", c_milestone_message, window.rewards_button(), true);
         co_await point_at(window.rewards_button(), static_cast<int>(direction::right_top), {-30, -30});
         co_await hide_tutorial(m_message_nodes[c_milestone_message]);
@@ -202,7 +206,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
     }
     if (stage == 5) {
         co_await wait_for_step_start(
-            [&window] { return !window.progress_bar().is_reward_avialble() && window.is_main_screen(); }, 0);
+            [&window, main_screen] { return !window.progress_bar().is_reward_avialble() && main_screen(); }, 0);
         co_await begin_step(7, "slot_07", c_prizes_message, window.rewards_button(), true);
         co_await point_at(window.rewards_button(), static_cast<int>(direction::right_top), {-30, -30});
         co_await hide_tutorial(m_message_nodes[c_prizes_message]);

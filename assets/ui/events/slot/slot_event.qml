@@ -292,7 +292,7 @@ Item {
                         height: 110
                         Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 84; source: "art/slot/bitchip" }
                         Figure { objectName: "m_score"; x: 110; width: 260; height: parent.height; size: Theme.hero - 10; centered: true; color: Theme.gold }
-                        Figure { objectName: "m_factor"; x: 380; width: 120; height: parent.height; size: Theme.title; centered: true; color: Theme.violet }
+                        Figure { objectName: "m_safe_factor"; x: 380; width: 120; height: parent.height; size: Theme.title; centered: true; color: Theme.violet }
                     }
                 }
                 Item {
