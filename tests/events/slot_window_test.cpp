@@ -3,6 +3,7 @@
 #include "economy/shorthands.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_progress_bar.h"
+#include "events/big/wheel_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_minigame_controller.h"
@@ -143,6 +144,11 @@ protected:
         ASSERT_TRUE(screen().is_shown());
     }
     void force(int combination_id) { provider().set_predefined_rolls(combination_id, 1); }
+    void restart_and_open() {
+        game.restart();
+        prepare();
+        open();
+    }
     /// Taps spin and waits until the reels have stopped and the window shows what they stopped on.
     void spin_and_settle() {
         game.tap("m_spin");
@@ -350,6 +356,33 @@ TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     game.tap("m_shop");
     game.run(1);
     EXPECT_TRUE(slot_tutorials_controller::is_finished());
+    game.tap("m_close");
+
+    // On their own now: auto-spin, a bigger factor, the wheel, and back again after leaving.
+    provider().set_allow_predefined_rolls(false);
+    game.driver().hold(game.driver().find("m_spin")->point, 1);
+    game.run(6);
+    EXPECT_GE(state().slot_rolls_count, 2);
+    game.tap("m_stop");
+    spin_until([] {
+        return !screen().machine().has_unclaimed_reward() && !screen().machine().is_claiming_reward &&
+               !screen().is_gathering_rewards();
+    });
+    state().current_energy = 300;
+    game.tap("m_factor");
+    EXPECT_EQ(screen().machine().current_factor(), 2);
+    force(2);
+    const int wheels = state().wheel_rolls_count;
+    game.tap("m_spin");
+    game.run_until([] { return is_window_shown<slot_wheel_controller>(); }, 10);
+    spin_until([] { return !is_window_shown<slot_wheel_controller>() && !screen().is_gathering_rewards(); });
+    EXPECT_EQ(state().wheel_rolls_count, wheels + 1);
+    game.tap("m_close");
+    game.run_until([] { return !screen().is_shown(); });
+    const int energy = state().current_energy;
+    restart_and_open();
+    EXPECT_EQ(screen().machine().current_energy(), energy);
+    EXPECT_FALSE(screen().tutorial().self().is_active()) << "the tutorial is not played twice";
 }
 
 } // namespace
