@@ -323,6 +323,7 @@ protected:
 TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     open();
     game.run_until([] { return screen().tutorial().running_step() == 2; });
+    game.run(1);
     game.tap("m_tasks");
     game.run_until([] { return screen().tutorial().running_step() == 3; });
     game.tap("m_claim_button");
@@ -334,9 +335,11 @@ TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     // The round's scripted spins bring the safe; the player spins on until it comes.
     spin_until([] { return screen().minigame_node().is_active(); });
     game.run_until([] { return screen().tutorial().running_step() == 5; }, 20);
+    game.run(1);
     for (const char* cell : {"m_cell_1", "m_cell_3", "m_cell_5"})
         game.tap(cell);
     game.run_until([] { return screen().is_minigame_reward_shown(); }, 10);
+    game.run(0.5);
     game.tap("m_reward_gather");
     settle();
     spin_until([] { return screen().tutorial().running_step() == 6; });
@@ -371,6 +374,13 @@ TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     state().current_energy = 300;
     game.tap("m_factor");
     EXPECT_EQ(screen().machine().current_factor(), 2);
+    force(15);
+    game.tap("m_spin");
+    game.run(0.7);
+    game.run(3.5);
+    settle();
+    game.tap("m_help");
+    game.tap("m_rules_close");
     force(2);
     const int wheels = state().wheel_rolls_count;
     game.tap("m_spin");

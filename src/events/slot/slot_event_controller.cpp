@@ -101,6 +101,7 @@ void slot_event_controller::on_create() {
     m_slot_machine->e_apply_reward_request.add(
         [this](const spin_outcome& outcome) { slot_machine_apply_reward_request(outcome); });
     m_slot_machine->e_factor_changed.add([this](int factor) { on_factor_changed(factor); });
+    m_slot_machine->e_spin_started.add([this] { m_reward_panel->clear_card(); });
     wire_popup_buttons();
     if (!m_is_init)
         reinit_slot_machine();

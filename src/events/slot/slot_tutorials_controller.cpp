@@ -76,7 +76,9 @@ engine::task<> slot_tutorials_controller::begin_step(int step, const char* name,
     if (step != 5)
         m_window.stop_auto_spin_if_necessary();
     set_tutorial_name(name);
-    m_messages[message]->show("SLOT_TUTORIAL_" + std::to_string(step), target);
+    // The message keeps clear of what the step is about, also when every tap is let through.
+    const engine::node subject = target ? target : m_window.minigame().tutor_item();
+    m_messages[message]->show("SLOT_TUTORIAL_" + std::to_string(step), subject);
     if (with_tint) {
         // Nothing is let through while the message comes in, so that no tap is missed by the step.
         block_input();
