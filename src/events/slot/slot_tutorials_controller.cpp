@@ -143,22 +143,35 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
             const auto first = tasks->first_item();
             return first && first->claim_button().is_active_in_scene();
         };
-        // Until the first task can be claimed, the player is free to look around.
-        while (!(tasks->is_shown() && claim_shown())) {
-            if (tasks->is_shown())
-                hide_filter_and_tint();
-            co_await engine::next_frame();
+        for (bool claimed = false; !claimed;) {
+            // Until the first task can be claimed, the player is free to look around.
+            while (!(tasks->is_shown() && claim_shown())) {
+                if (tasks->is_shown())
+                    hide_filter_and_tint();
+                else if (is_blocking_input())
+                    // The tasks closed before their claim: the way back to them stays open.
+                    admit_only(window.tasks_button());
+                co_await engine::next_frame();
+            }
+            block_input();
+            co_await engine::wait_seconds(0.5);
+            if (!tasks->is_shown() || !claim_shown())
+                continue;
+            const engine::button claim = tasks->first_item()->claim_button();
+            claim.set_interactable(false);
+            co_await begin_step(3, "slot_03", c_claim_message, claim, true);
+            claim.set_interactable(true);
+            if (const auto pointer = hand::instance())
+                pointer->show(claim, direction::right_top, {-55, 0});
+            // The popup may close by another way, a task's "go" among them: the step then waits for it again.
+            subscriptions watching;
+            watching.add(claim.on_click(), [&claimed] { claimed = true; });
+            co_await engine::wait_until([&claimed, tasks] { return claimed || !tasks->is_shown(); });
+            hide_hand();
+            co_await hide_tutorial(m_message_nodes[c_claim_message]);
+            m_messages[c_claim_message]->hide();
+            set_tutorial_name("");
         }
-        block_input();
-        co_await engine::wait_seconds(0.5);
-        const engine::button claim = tasks->first_item()->claim_button();
-        claim.set_interactable(false);
-        co_await begin_step(3, "slot_03", c_claim_message, claim, true);
-        claim.set_interactable(true);
-        co_await point_at(claim, static_cast<int>(direction::right_top), {-55, 0});
-        co_await hide_tutorial(m_message_nodes[c_claim_message]);
-        m_messages[c_claim_message]->hide();
-        set_tutorial_name("");
         co_await engine::wait_while([tasks] { return tasks->is_shown(); });
         set_stage(2);
         mmp::slot.on_tutorial(3, false);
