@@ -3,6 +3,7 @@
 #include "economy/shorthands.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_progress_bar.h"
+#include "events/big/wheel_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_minigame_controller.h"
@@ -122,8 +123,10 @@ protected:
     void prepare() {
         support::skip_tutorials();
         logic::enter_world();
-        if (m_tutorial_done)
+        if (m_tutorial_done) {
             big_events_api::instance().set_event_tutor_finished(big_event::slot);
+            provider().set_allow_predefined_rolls(false);
+        }
         game.run(1);
     }
     static slots_data_provider& provider() {
@@ -141,18 +144,26 @@ protected:
         ASSERT_TRUE(screen().is_shown());
     }
     void force(int combination_id) { provider().set_predefined_rolls(combination_id, 1); }
+    void restart_and_open() {
+        game.restart();
+        prepare();
+        open();
+    }
     /// Taps spin and waits until the reels have stopped and the window shows what they stopped on.
     void spin_and_settle() {
         game.tap("m_spin");
         game.run_until([] { return !screen().machine().has_unclaimed_reward(); }, 10);
     }
     void settle() {
-        game.run_until(
-            [] {
-                return !screen().machine().has_unclaimed_reward() && !screen().machine().is_claiming_reward &&
-                       !screen().is_gathering_rewards();
-            },
-            30);
+        const auto settled = [] {
+            return !screen().machine().has_unclaimed_reward() && !screen().machine().is_claiming_reward &&
+                   !screen().is_gathering_rewards();
+        };
+        for (int second = 0; second < 30 && !settled(); ++second)
+            game.run(1);
+        ASSERT_TRUE(settled()) << "spinning " << screen().machine().has_unclaimed_reward() << " claiming "
+                               << screen().machine().is_claiming_reward << " gathering "
+                               << screen().is_gathering_rewards();
     }
     void collect_popups() {
         for (int quiet = 0; quiet < 4; ++quiet) {
@@ -215,7 +226,8 @@ TEST_F(slot_window, one_result_at_a_time_and_an_energy_prize_shows_when_its_payo
     screen().machine().refresh_energy();
     game.tap("m_factor");
     const int factor = screen().machine().current_factor();
-    ASSERT_GT(factor, 1);
+    ASSERT_GT(factor, 1) << screen().machine().current_energy() << " " << screen().machine().is_claiming_reward
+                         << screen().machine().has_unclaimed_reward() << screen().is_gathering_rewards();
     force(3);
     const std::int64_t gold = common().gold;
     game.tap("m_spin");
@@ -223,7 +235,7 @@ TEST_F(slot_window, one_result_at_a_time_and_an_energy_prize_shows_when_its_payo
     EXPECT_EQ(common().gold, gold + factor);
     game.tap("m_factor");
     EXPECT_EQ(screen().machine().current_factor(), factor) << "the factor cannot change a known result";
-    settle();
+    game.run_until([] { return !screen().machine().has_unclaimed_reward(); }, 10);
     collect_popups();
     settle();
     EXPECT_EQ(common().gold, gold + factor) << "the popup only shows the gold";
@@ -241,8 +253,7 @@ TEST_F(slot_window, the_safe_takes_one_key_a_tap_round_after_round_and_shows_the
         EXPECT_EQ(screen().minigame().moves_left(), 3);
         game.tap("m_cell_4");
         EXPECT_EQ(screen().minigame().moves_left(), 2) << "round " << round;
-        game.tap("m_cell_4");
-        EXPECT_EQ(screen().minigame().moves_left(), 2) << "an opened cell ignores taps";
+        EXPECT_FALSE(game.can_tap("m_cell_4")) << "an opened cell takes no more taps";
         game.tap("m_cell_0");
         game.tap("m_cell_8");
         EXPECT_EQ(screen().minigame().moves_left(), 0);
@@ -283,11 +294,36 @@ TEST_F(slot_window, closing_waits_for_auto_spin_and_a_round_that_ends_closes_the
 class slot_window_tutorial : public slot_window {
 protected:
     slot_window_tutorial() : slot_window(false) {}
+
+    /// Spins, and takes what the spins bring, until `done`.
+    void spin_until(const std::function<bool()>& done) {
+        for (int tries = 0; tries < 120 && !done(); ++tries) {
+            game.run(0.5);
+            if (done())
+                break;
+            if (screen().minigame_node().is_active())
+                for (int cell = 0; cell < slot_minigame_controller::c_cell_count; ++cell)
+                    if (const std::string name = "m_cell_" + std::to_string(cell); game.can_tap(name)) {
+                        game.tap(name);
+                        break;
+                    }
+            for (const char* control : {"m_ok", "m_gather_btn", "m_reward_gather", "m_run_btn"})
+                if (game.can_tap(control))
+                    game.tap(control);
+            if (!screen().is_gathering_rewards() && !screen().machine().has_unclaimed_reward() &&
+                !screen().machine().is_claiming_reward && game.can_tap("m_spin"))
+                game.tap("m_spin");
+        }
+        ASSERT_TRUE(done()) << "step " << screen().tutorial().running_step() << " stage "
+                            << slot_tutorials_controller::current_stage() << " reward "
+                            << screen().progress_bar().is_reward_avialble() << " main " << screen().is_main_screen();
+    }
 };
 
 TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     open();
     game.run_until([] { return screen().tutorial().running_step() == 2; });
+    game.run(1);
     game.tap("m_tasks");
     game.run_until([] { return screen().tutorial().running_step() == 3; });
     game.tap("m_claim_button");
@@ -296,14 +332,26 @@ TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     game.run_until([] { return screen().tutorial().running_step() == 4; });
     game.tap("m_spin");
     EXPECT_FALSE(screen().machine().is_auto_spinning());
+    // The round's scripted spins bring the safe; the player spins on until it comes.
+    spin_until([] { return screen().minigame_node().is_active(); });
     game.run_until([] { return screen().tutorial().running_step() == 5; }, 20);
+    game.run(1);
     for (const char* cell : {"m_cell_1", "m_cell_3", "m_cell_5"})
         game.tap(cell);
-    collect_popups();
+    game.run_until([] { return screen().is_minigame_reward_shown(); }, 10);
+    game.run(0.5);
+    game.tap("m_reward_gather");
     settle();
-    game.run_until([] { return screen().tutorial().running_step() == 6; }, 20);
+    spin_until([] { return screen().tutorial().running_step() == 6; });
+    const int claimed = state().last_clamed_reward_index;
     game.tap("m_reward_button");
     collect_popups();
+    EXPECT_EQ(state().last_clamed_reward_index, claimed + 1) << "one milestone a press";
+    EXPECT_EQ(slot_tutorials_controller::current_stage(), 5);
+    while (screen().progress_bar().is_reward_avialble()) {
+        game.tap("m_reward_button");
+        collect_popups();
+    }
     game.run_until([] { return screen().tutorial().running_step() == 7; }, 20);
     game.tap("m_reward_button");
     game.tap("m_close");
@@ -311,6 +359,40 @@ TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     game.tap("m_shop");
     game.run(1);
     EXPECT_TRUE(slot_tutorials_controller::is_finished());
+    game.tap("m_close");
+
+    // On their own now: auto-spin, a bigger factor, the wheel, and back again after leaving.
+    provider().set_allow_predefined_rolls(false);
+    game.driver().hold(game.driver().find("m_spin")->point, 1);
+    game.run(6);
+    EXPECT_GE(state().slot_rolls_count, 2);
+    game.tap("m_stop");
+    spin_until([] {
+        return !screen().machine().has_unclaimed_reward() && !screen().machine().is_claiming_reward &&
+               !screen().is_gathering_rewards();
+    });
+    state().current_energy = 300;
+    game.tap("m_factor");
+    EXPECT_EQ(screen().machine().current_factor(), 2);
+    force(15);
+    game.tap("m_spin");
+    game.run(0.7);
+    game.run(3.5);
+    settle();
+    game.tap("m_help");
+    game.tap("m_rules_close");
+    force(2);
+    const int wheels = state().wheel_rolls_count;
+    game.tap("m_spin");
+    game.run_until([] { return is_window_shown<slot_wheel_controller>(); }, 10);
+    spin_until([] { return !is_window_shown<slot_wheel_controller>() && !screen().is_gathering_rewards(); });
+    EXPECT_EQ(state().wheel_rolls_count, wheels + 1);
+    game.tap("m_close");
+    game.run_until([] { return !screen().is_shown(); });
+    const int energy = state().current_energy;
+    restart_and_open();
+    EXPECT_EQ(screen().machine().current_energy(), energy);
+    EXPECT_FALSE(screen().tutorial().self().is_active()) << "the tutorial is not played twice";
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "events/core/event_controller.h"
 #include "events/core/event_popups.h"
 #include "events/slot/slot_event_controller.h"
+#include "events/slot/slot_machine_controller.h"
+#include "events/slot/slot_tutorials_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/ui/dialogs.h"
 #include "foundation/ui/reward_receive_controller.h"
@@ -413,6 +415,39 @@ step before_slot_round() {
     };
 }
 
+/// The slot event's own window, opened as its side button opens it.
+step slot_window(double settle_seconds = 1.5) {
+    return [settle_seconds](sitting& game) {
+        game.run(1);
+        if (is_window_shown<enter_slot_event_controller>()) {
+            // The round's entry popup came by itself: its way in is the player's.
+            game.tap("m_go_to_button");
+            game.run(settle_seconds);
+            return;
+        }
+        game.open([] { return window<slot::slot_event_controller>()->show_and_wait(); }, settle_seconds);
+    };
+}
+
+/// A tap of spin on a spin that is forced to that combination, and the seconds after it.
+step slot_spin(int combination_id, double seconds) {
+    return [=](sitting& game) {
+        game.in_a_frame([combination_id] { exhibit_holder::round().set_predefined_rolls(combination_id, 1); }, 0);
+        game.tap("m_spin");
+        game.run(seconds);
+    };
+}
+
+/// A new player of the event, at that stage of its tutorial.
+step slot_tutorial_at(int stage) {
+    return [stage](sitting& game) {
+        game.in_a_frame([stage] {
+            big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot, false);
+            slot::slot_tutorials_controller::set_stage(stage);
+        });
+    };
+}
+
 template <class Popup>
 step slot_popup(std::function<void(Popup&)> prepare, auto... arguments) {
     return [=](sitting& game) {
@@ -443,7 +478,6 @@ std::vector<exhibit> slot_event() {
         });
     };
     return {
-        {"slot_window", in_slot_round() + show_and_wait<slot::slot_event_controller>()},
         {"slot_entry", in_slot_round(c_slot_on, false) + show_and_wait<enter_slot_event_controller>()},
         {"slot_announcement", before_slot_round() + show_and_wait<enter_slot_event_controller>()},
         {"slot_rewards", in_slot_round() + slot_popup<slot_rewards_popup>(
@@ -457,6 +491,24 @@ std::vector<exhibit> slot_event() {
         {"slot_checkout_booster", in_slot_round(c_slot_offers_on) + slot_popup<slot_checkout_booster_popup>(offers)},
         {"slot_wheel", in_slot_round() + wheel},
         {"slot_wheel_turning", in_slot_round() + wheel + tap("m_run_btn") + step([](sitting& game) { game.run(0.3); })},
+        {"slot_window", in_slot_round() + slot_window()},
+        {"slot_window_spinning", in_slot_round() + slot_window() + slot_spin(12, 0.8)},
+        {"slot_window_chips", in_slot_round() + slot_window() + slot_spin(12, 3.2)},
+        {"slot_window_big_win", in_slot_round() + slot_window() + slot_spin(15, 4.5)},
+        {"slot_window_energy", in_slot_round() + slot_window() + slot_spin(4, 3.4)},
+        {"slot_window_factor", in_slot_round() + slot_window() + step([](sitting& game) {
+                                   game.in_a_frame([] { exhibit_holder::round().state().current_energy = 400; });
+                               }) + tap("m_factor") +
+                                   tap("m_factor")},
+        {"slot_safe", in_slot_round() + slot_window() + slot_spin(1, 4.5)},
+        {"slot_safe_opened", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
+                                 step([](sitting& game) { game.run(0.6); })},
+        {"slot_safe_prize", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
+                                tap("m_cell_7") + step([](sitting& game) { game.run(4); })},
+        {"slot_rules", in_slot_round() + slot_window() + tap("m_help")},
+        {"slot_tutorial_tasks", in_slot_round(c_slot_on, false) + slot_tutorial_at(0) + slot_window(2)},
+        {"slot_tutorial_spin", in_slot_round(c_slot_on, false) + slot_tutorial_at(2) + slot_window(2)},
+        {"slot_tutorial_shop", in_slot_round(c_slot_on, false) + slot_tutorial_at(6) + slot_window(2)},
         {"slot_prize",
          in_slot_round() + slot_popup<slot_wheel_reward_popup>(
                                [](slot_wheel_reward_popup& popup) { popup.init(exhibit_holder::round()); },

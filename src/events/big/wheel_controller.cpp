@@ -260,12 +260,7 @@ void wheel_controller::show_highlight(int target) const {
         m_sectors[index].glow.set_active(index == target);
 }
 
-slot_wheel_controller::slot_wheel_controller() {
-    on_click(m_run_btn, [this] {
-        if (m_run_btn.is_active())
-            start(on_run_btn_press());
-    });
-}
+slot_wheel_controller::slot_wheel_controller() = default;
 
 void slot_wheel_controller::init(i_wheel_data_provider& data_provider) {
     m_data_provider = &data_provider;
@@ -297,6 +292,12 @@ engine::task<> slot_wheel_controller::on_run_btn_press() {
 }
 
 engine::task<std::pair<std::string, std::int64_t>> slot_wheel_controller::play(int factor) {
+    // Bound at each showing: the last one's `disappear` cancelled the subscriptions.
+    m_subscriptions.cancel();
+    on_click(m_run_btn, [this] {
+        if (m_run_btn.is_active())
+            start(on_run_btn_press());
+    });
     co_await appear();
     const auto prize = co_await set_rewards_and_wait(factor);
     const auto popup = window<slot_wheel_reward_popup>();

@@ -101,9 +101,26 @@ void slot_event_controller::on_create() {
     m_slot_machine->e_apply_reward_request.add(
         [this](const spin_outcome& outcome) { slot_machine_apply_reward_request(outcome); });
     m_slot_machine->e_factor_changed.add([this](int factor) { on_factor_changed(factor); });
+    m_slot_machine->e_spin_started.add([this] { m_reward_panel->clear_card(); });
     wire_popup_buttons();
     if (!m_is_init)
         reinit_slot_machine();
+}
+
+template <class T>
+engine::ref<T> slot_event_controller::popup() {
+    const engine::ref<T> made = window<T>();
+    if (data_provider() && m_ready_popups.insert(T::c_template).second)
+        init_popup(*made);
+    return made;
+}
+
+void slot_event_controller::init_popup(auto& made) {
+    slots_data_provider& provider = *data_provider();
+    if constexpr (requires { made.init(provider, *this); })
+        made.init(provider, *this);
+    else
+        made.init(provider);
 }
 
 slots_data_provider* slot_event_controller::data_provider() const {
@@ -126,13 +143,7 @@ void slot_event_controller::reinit_slot_machine() {
     }
     m_progress_bar->init(*provider, *this);
     m_reward_panel->m_data_provider = provider;
-    window<slot_wheel_controller>()->init(*provider);
-    window<slot_wheel_reward_popup>()->init(*provider);
-    window<slot_rewards_popup>()->init(*provider);
-    window<slot_shop_popup>()->init(*provider, *this);
-    window<slot_tasks_popup>()->init(*provider, *this);
-    window<slot_trigger_offer_popup>()->init(*provider, *this);
-    window<slot_checkout_booster_popup>()->init(*provider, *this);
+    m_ready_popups.clear();
     m_chips_value.set_text(NumberExtensions::ToSpaceSeparatedString(provider->state().current_bitchips));
     m_initialised_for = provider;
     m_is_init = true;
@@ -234,7 +245,7 @@ void slot_event_controller::wire_popup_buttons() {
         sounder2::instance().play_button_click();
         m_how_to_play_popup.set_active(false);
     });
-    popup_button(m_tasks_btn, [this] { open_popup(window<slot_tasks_popup>()->show_and_wait()); });
+    popup_button(m_tasks_btn, [this] { open_popup(popup<slot_tasks_popup>()->show_and_wait()); });
     popup_button(m_shop_btn, [this] { open_shop(); });
     popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
     popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
@@ -242,7 +253,7 @@ void slot_event_controller::wire_popup_buttons() {
         if (m_progress_bar->is_reward_avialble())
             gather_available_rewards();
         else
-            open_popup(window<slot_rewards_popup>()->show_and_wait());
+            open_popup(popup<slot_rewards_popup>()->show_and_wait());
     });
 }
 
@@ -285,15 +296,15 @@ void slot_event_controller::hold_spin() {
 }
 
 void slot_event_controller::open_shop() {
-    open_popup(window<slot_shop_popup>()->show_and_wait());
+    open_popup(popup<slot_shop_popup>()->show_and_wait());
 }
 
 void slot_event_controller::open_trigger_offer() {
-    open_popup(window<slot_trigger_offer_popup>()->show_and_wait());
+    open_popup(popup<slot_trigger_offer_popup>()->show_and_wait());
 }
 
 void slot_event_controller::open_checkout_booster() {
-    open_popup(window<slot_checkout_booster_popup>()->show_and_wait());
+    open_popup(popup<slot_checkout_booster_popup>()->show_and_wait());
 }
 
 bool slot_event_controller::is_any_popup_active() const {
@@ -331,7 +342,7 @@ void slot_event_controller::go_to_watch_ad_task_location() {
     slots_data_provider* provider = data_provider();
     const slot_shop_pack* pack = provider ? provider->find_shop_pack(slots_model::c_shop_ads_pack_id) : nullptr;
     if (pack && provider->can_buy_shop_pack(*pack)) {
-        window<slot_tasks_popup>()->hide();
+        popup<slot_tasks_popup>()->hide();
         open_shop();
         return;
     }
@@ -343,6 +354,7 @@ engine::task<> slot_event_controller::gather_rewards(reward_set_outcome outcome,
                                                      std::string object_name) {
     m_is_gathering_rewards = true;
     const engine::scope_guard done([this] { m_is_gathering_rewards = false; });
+    popup<slot_wheel_reward_popup>();
     co_await i_slots_holder::gather_rewards(std::move(outcome), std::move(action_name), std::move(object_name));
 }
 
@@ -396,5 +408,8 @@ void slot_event_controller::on_energy_analytics(std::string get_spend, int delta
 void slot_event_controller::on_reward_analytics(int reward_index, bool is_unlock) {
     mmp::slot.on_reward_progress(reward_index, is_unlock);
 }
+
+template engine::ref<slot_wheel_controller> slot_event_controller::popup<slot_wheel_controller>();
+template engine::ref<slot_wheel_reward_popup> slot_event_controller::popup<slot_wheel_reward_popup>();
 
 } // namespace orvanta::slot

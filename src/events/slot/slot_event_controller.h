@@ -5,6 +5,7 @@
 #include "events/slot/slots_data_provider.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace orvanta {
@@ -127,6 +128,12 @@ private:
     engine::task<> show_game_reward(reward_collection rewards);
     void play_combination_sound(int combination_id);
 
+    /// A shared popup of the window, made ready for the round when it is first needed; so the window opens without
+    /// building them.
+    template <class T>
+    engine::ref<T> popup();
+    void init_popup(auto& made);
+
     engine::ref<slot_machine_controller> m_slot_machine;
     engine::ref<slot_minigame_controller> m_slot_minigame;
     engine::ref<slot_reward_panel> m_reward_panel;
@@ -156,6 +163,7 @@ private:
     /// A task's "go" closed the window: no interstitial follows.
     bool m_closed_for_task = false;
     int m_open_popups = 0;
+    std::set<const char*> m_ready_popups;
 };
 
 } // namespace orvanta::slot

@@ -140,7 +140,8 @@ engine::task<> slot_event_controller::run_hacker_minigame(const spin_outcome& ou
 }
 
 engine::task<> slot_event_controller::run_wheel_minigame(const spin_outcome& outcome) {
-    const auto wheel = window<slot_wheel_controller>();
+    const auto wheel = popup<slot_wheel_controller>();
+    popup<slot_wheel_reward_popup>();
     play_clip(m_transition_sound, false);
     m_minigame_transition_icon.set_source(data_provider()->get_item_icon(slots_model::c_casino_id));
     m_minigame_transition_popup.set_active(true);

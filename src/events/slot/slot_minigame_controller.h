@@ -74,7 +74,7 @@ private:
 
     engine::label m_description = bind("m_description");
     engine::label m_current_score = bind("m_score");
-    engine::label m_current_factor = bind("m_factor");
+    engine::label m_current_factor = bind("m_safe_factor");
     engine::label m_actions_left = bind("m_keys");
     engine::node m_safe_door = bind("m_door");
     std::vector<engine::ref<slot_minigame_item>> m_items;

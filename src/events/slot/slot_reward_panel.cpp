@@ -84,6 +84,10 @@ std::string slot_reward_panel::icon_of(std::string_view item_id) const {
 
 void slot_reward_panel::hide() {
     m_announcing.stop();
+    clear_card();
+}
+
+void slot_reward_panel::clear_card() {
     m_big_win = false;
     engine::tween::kill_all(m_card);
     m_card.set_active(false);

@@ -42,6 +42,8 @@ public:
     void set_reward(slot_combination kind, std::int64_t value, int combination_id,
                     std::function<void()> on_first_chip);
     void hide();
+    /// Takes the last result off the screen; chips on their way fly on.
+    void clear_card();
 
     static int get_bitchip_tweens_count(int combination_id);
     static float get_bitchip_spawn_delay(int combination_id);

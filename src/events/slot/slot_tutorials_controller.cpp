@@ -76,13 +76,18 @@ engine::task<> slot_tutorials_controller::begin_step(int step, const char* name,
     if (step != 5)
         m_window.stop_auto_spin_if_necessary();
     set_tutorial_name(name);
+    // The message keeps clear of what the step is about, also when every tap is let through.
+    const engine::node subject = target ? target : m_window.minigame().tutor_item();
+    m_messages[message]->show("SLOT_TUTORIAL_" + std::to_string(step), subject);
+    if (with_tint) {
+        // Nothing is let through while the message comes in, so that no tap is missed by the step.
+        block_input();
+        co_await show_tutorial(m_message_nodes[message]);
+    } else {
+        co_await fade_canvas_group(m_message_nodes[message], 1, m_tutorial_fade_duration);
+    }
     if (target)
         admit_only(target);
-    m_messages[message]->show("SLOT_TUTORIAL_" + std::to_string(step), target);
-    if (with_tint)
-        co_await show_tutorial(m_message_nodes[message]);
-    else
-        co_await fade_canvas_group(m_message_nodes[message], 1, m_tutorial_fade_duration);
 }
 
 engine::task<> slot_tutorials_controller::end_step(int step, int message, int next_stage, bool fade_all) {
@@ -123,7 +128,8 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
         co_return;
     }
     slot_event_controller& window = m_window;
-    const auto main_screen = [&window] { return window.is_main_screen(); };
+    // A step points at a button only when a press of it would be taken: no popup open, no result on show.
+    const auto main_screen = [&window] { return window.is_main_screen() && window.allow_popups_buttons_press(); };
     if (stage == 0) {
         co_await wait_for_step_start(main_screen, c_settle_s);
         co_await begin_step(2, "slot_02", c_tasks_message, window.tasks_button(), true);
@@ -137,22 +143,35 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
             const auto first = tasks->first_item();
             return first && first->claim_button().is_active_in_scene();
         };
-        // Until the first task can be claimed, the player is free to look around.
-        while (!(tasks->is_shown() && claim_shown())) {
-            if (tasks->is_shown())
-                hide_filter_and_tint();
-            co_await engine::next_frame();
+        for (bool claimed = false; !claimed;) {
+            // Until the first task can be claimed, the player is free to look around.
+            while (!(tasks->is_shown() && claim_shown())) {
+                if (tasks->is_shown())
+                    hide_filter_and_tint();
+                else if (is_blocking_input())
+                    // The tasks closed before their claim: the way back to them stays open.
+                    admit_only(window.tasks_button());
+                co_await engine::next_frame();
+            }
+            block_input();
+            co_await engine::wait_seconds(0.5);
+            if (!tasks->is_shown() || !claim_shown())
+                continue;
+            const engine::button claim = tasks->first_item()->claim_button();
+            claim.set_interactable(false);
+            co_await begin_step(3, "slot_03", c_claim_message, claim, true);
+            claim.set_interactable(true);
+            if (const auto pointer = hand::instance())
+                pointer->show(claim, direction::right_top, {-55, 0});
+            // The popup may close by another way, a task's "go" among them: the step then waits for it again.
+            subscriptions watching;
+            watching.add(claim.on_click(), [&claimed] { claimed = true; });
+            co_await engine::wait_until([&claimed, tasks] { return claimed || !tasks->is_shown(); });
+            hide_hand();
+            co_await hide_tutorial(m_message_nodes[c_claim_message]);
+            m_messages[c_claim_message]->hide();
+            set_tutorial_name("");
         }
-        block_input();
-        co_await engine::wait_seconds(0.5);
-        const engine::button claim = tasks->first_item()->claim_button();
-        claim.set_interactable(false);
-        co_await begin_step(3, "slot_03", c_claim_message, claim, true);
-        claim.set_interactable(true);
-        co_await point_at(claim, static_cast<int>(direction::right_top), {-55, 0});
-        co_await hide_tutorial(m_message_nodes[c_claim_message]);
-        m_messages[c_claim_message]->hide();
-        set_tutorial_name("");
         co_await engine::wait_while([tasks] { return tasks->is_shown(); });
         set_stage(2);
         mmp::slot.on_tutorial(3, false);
@@ -161,7 +180,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
     }
     if (stage == 2) {
         co_await wait_for_step_start(
-            [&window] { return window.machine().current_energy() > 0 && window.is_main_screen(); }, c_settle_s);
+            [&window, main_screen] { return window.machine().current_energy() > 0 && main_screen(); }, c_settle_s);
         const auto hold = window.spin_button().get<tavrun::common::UI::HoldButton>();
         co_await begin_step(4, "slot_04", c_spin_message, window.spin_button(), true);
         hold->BlockHold = true;
@@ -188,7 +207,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
     }
     if (stage == 4) {
         co_await wait_for_step_start(
-            [&window] { return window.progress_bar().is_reward_avialble() && window.is_main_screen(); }, 0);
+            [&window, main_screen] { return window.progress_bar().is_reward_avialble() && main_screen(); }, 0);
         co_await begin_step(6, "slot_06", c_milestone_message, window.rewards_button(), true);
         co_await point_at(window.rewards_button(), static_cast<int>(direction::right_top), {-30, -30});
         co_await hide_tutorial(m_message_nodes[c_milestone_message]);
@@ -202,7 +221,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
     }
     if (stage == 5) {
         co_await wait_for_step_start(
-            [&window] { return !window.progress_bar().is_reward_avialble() && window.is_main_screen(); }, 0);
+            [&window, main_screen] { return !window.progress_bar().is_reward_avialble() && main_screen(); }, 0);
         co_await begin_step(7, "slot_07", c_prizes_message, window.rewards_button(), true);
         co_await point_at(window.rewards_button(), static_cast<int>(direction::right_top), {-30, -30});
         co_await hide_tutorial(m_message_nodes[c_prizes_message]);

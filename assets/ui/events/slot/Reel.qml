@@ -6,13 +6,13 @@ import Kit
 Item {
     id: reel
 
-    readonly property int step: 230
+    readonly property int step: 144
 
-    width: 250
-    height: 3 * step - 40
+    width: 218
+    height: 3 * step
     clip: true
 
-    Icon { anchors.fill: parent; size: parent.width; source: "art/slot/reel_window" }
+    Icon { anchors.centerIn: parent; size: parent.height; opacity: 0.5; source: "art/slot/reel_window" }
     Repeater {
         model: 5
 
@@ -20,7 +20,7 @@ Item {
             objectName: "m_item_" + index
             x: (reel.width - size) / 2
             y: reel.height / 2 - size / 2 + (index - 1) * reel.step
-            size: 200
+            size: 132
         }
     }
     // The glass: darker towards the edges, so that the middle symbol reads first.

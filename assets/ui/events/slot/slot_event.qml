@@ -123,22 +123,26 @@ Item {
                 }
             }
 
-            // The machine: three reels in the cabinet, the energy and the factor under them.
+            // The machine: three reels in the cabinet's window, the energy on its base, the factor and spin below.
             Item {
                 id: machine
 
+                // The cabinet's picture is 640 x 900, its reel window at (76, 228) and 488 x 320, its base panel at
+                // (90, 700) and 460 x 120.
+                readonly property real unit: width / 640
+
                 objectName: "m_machine"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 560
-                width: 1000
-                height: 1000
+                y: 490
+                width: 860
+                height: 900 * unit + 190
 
-                Icon { id: cabinet; anchors.horizontalCenter: parent.horizontalCenter; size: 1000; source: "art/slot/machine" }
+                // An icon fits its picture in a square: the cabinet's height is its size.
+                Icon { id: cabinet; anchors.horizontalCenter: parent.horizontalCenter; size: 900 * machine.unit; source: "art/slot/machine" }
                 Row {
                     id: reels
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 330
-                    spacing: 14
+                    x: 76 * machine.unit + (488 * machine.unit - width) / 2
+                    y: 228 * machine.unit + (320 * machine.unit - height) / 2
 
                     Reel { objectName: "m_reel_0" }
                     Reel { objectName: "m_reel_1" }
@@ -147,8 +151,8 @@ Item {
                 Rectangle {
                     id: glow
                     anchors.fill: reels
-                    anchors.margins: -16
-                    radius: 28
+                    anchors.margins: -14
+                    radius: 24
                     color: "transparent"
                     border.width: 10
                     border.color: Theme.gold
@@ -160,50 +164,50 @@ Item {
                 Clip { name: "Coin3"; SequentialAnimation { loops: 3; PropertyAction { target: glow; property: "border.color"; value: Theme.gold } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 160 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 340 } } }
                 Clip { name: "Coin4"; SequentialAnimation { loops: 5; PropertyAction { target: glow; property: "border.color"; value: Theme.violet } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 140 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 300 } } }
 
-                Well {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: reels.y + reels.height + 40
-                    width: 560
-                    height: 96
+                Label {
+                    x: 70 * machine.unit
+                    y: 590 * machine.unit
+                    width: 500 * machine.unit
+                    height: 40 * machine.unit
+                    centered: true
+                    size: Theme.tiny
+                    color: Theme.softText
+                    key: "SLOT_HOLD_FOR_AUTO"
+                }
+                Item {
+                    x: 90 * machine.unit
+                    y: 700 * machine.unit
+                    width: 460 * machine.unit
+                    height: 120 * machine.unit
 
-                    Icon { x: 18; anchors.verticalCenter: parent.verticalCenter; size: 80; source: "art/slot/energy" }
-                    Figure { objectName: "m_energy_value"; x: 110; width: parent.width - 130; height: parent.height; size: Theme.hero - 16; centered: true; color: Theme.green }
+                    Icon { x: 24; anchors.verticalCenter: parent.verticalCenter; size: 110; source: "art/slot/energy" }
+                    Figure { objectName: "m_energy_value"; x: 150; width: parent.width - 180; height: parent.height; size: Theme.hero; centered: true; color: Theme.green }
                 }
                 Button {
                     objectName: "m_factor"
-                    x: 30
-                    y: reels.y + reels.height + 180
-                    width: 260
-                    height: 150
+                    x: 0
+                    y: parent.height - height
+                    width: 250
+                    height: 160
                     tone: "violet"
 
                     Figure { objectName: "m_factor_value"; anchors.centerIn: parent; width: parent.width - 30; height: parent.height - 30; size: Theme.hero; centered: true; text: "X1" }
                 }
                 Item {
-                    x: 330
-                    y: reels.y + reels.height + 170
-                    width: 640
-                    height: 170
+                    x: 280
+                    y: parent.height - height
+                    width: parent.width - 280
+                    height: 160
 
-                    Icon { anchors.centerIn: parent; size: 700; opacity: 0.55; source: "art/slot/spin_button_glow" }
                     Button { objectName: "m_spin"; anchors.fill: parent; tone: "gold"; key: "SLOT_SPIN"; textSize: Theme.hero }
                     Button { objectName: "m_stop"; anchors.fill: parent; tone: "red"; key: "SLOT_STOP"; textSize: Theme.hero; visible: false }
-                }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: reels.y + reels.height + 350
-                    width: 900
-                    centered: true
-                    size: Theme.small
-                    color: Theme.softText
-                    key: "SLOT_HOLD_FOR_AUTO"
                 }
             }
 
             Well {
                 objectName: "m_factor_tooltip"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: machine.y + 190
+                y: machine.y + 200
                 width: 420
                 height: 110
                 opacity: 0
@@ -215,7 +219,7 @@ Item {
             Item {
                 objectName: "m_reward_panel"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: machine.y + 40
+                y: machine.y + 20
                 width: 760
                 height: 240
 
@@ -292,7 +296,7 @@ Item {
                         height: 110
                         Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 84; source: "art/slot/bitchip" }
                         Figure { objectName: "m_score"; x: 110; width: 260; height: parent.height; size: Theme.hero - 10; centered: true; color: Theme.gold }
-                        Figure { objectName: "m_factor"; x: 380; width: 120; height: parent.height; size: Theme.title; centered: true; color: Theme.violet }
+                        Figure { objectName: "m_safe_factor"; x: 380; width: 120; height: parent.height; size: Theme.title; centered: true; color: Theme.violet }
                     }
                 }
                 Item {
@@ -301,7 +305,7 @@ Item {
                     width: 860
                     height: 860
 
-                    Icon { anchors.centerIn: parent; size: 880; source: "art/slot/safe_open" }
+                    Icon { anchors.centerIn: parent; size: 880; source: "art/slot/safe" }
                     Grid {
                         anchors.centerIn: parent
                         columns: 3
@@ -401,7 +405,7 @@ Item {
             objectName: "m_tutorial"
             anchors.fill: parent
 
-            Rectangle { objectName: "m_tint"; anchors.fill: parent; color: "#a005051a"; visible: false }
+            Rectangle { objectName: "m_tint"; anchors.fill: parent; color: "#6005051a"; visible: false }
             TouchArea { objectName: "m_filter"; anchors.fill: parent; blocker: true; visible: false }
             TutorialMessage { objectName: "m_message_0"; picture: "art/slot/tutorial_1" }
             TutorialMessage { objectName: "m_message_1"; picture: "art/slot/tutorial_2" }
