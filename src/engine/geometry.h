@@ -19,6 +19,17 @@ struct vec2 {
 constexpr vec2 y_up(float x, float y) {
     return {x, -y};
 }
+constexpr vec2 y_up(vec2 point) {
+    return y_up(point.x, point.y);
+}
+
+/// Rules of motion are often written with y up and angles counter-clockwise; the engine has y down and turns
+/// clockwise. These convert, so that the formulas can stay as they were worked out.
+constexpr float clockwise(float counter_clockwise_degrees) {
+    return -counter_clockwise_degrees;
+}
+/// The point at that distance from the origin, at that angle counter-clockwise from the x axis, on the screen.
+vec2 polar_y_up(float radius, float counter_clockwise_degrees);
 
 struct rect {
     float x = 0;

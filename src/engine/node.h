@@ -38,6 +38,8 @@ public:
     /// Whether `other` is this node or lies below it.
     bool contains(const node& other) const;
     void set_parent(const node& parent) const;
+    /// The same, and moves the node so that it stays where it was on the screen.
+    void set_parent_in_place(const node& parent) const;
 
     // Sibling order is both the stacking order and the position in a Row or Column.
     int sibling_index() const;

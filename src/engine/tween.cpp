@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "engine/frame.h"
 #include "engine/log.h"
+#include "engine/path.h"
 #include "engine/per_run.h"
 
 #include <algorithm>
@@ -37,6 +38,27 @@ float in_cubic(float t) {
 float out_cubic(float t) {
     return 1 - in_cubic(1 - t);
 }
+float in_out_cubic(float t) {
+    return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
+}
+float in_quart(float t) {
+    return t * t * t * t;
+}
+float out_quart(float t) {
+    return 1 - in_quart(1 - t);
+}
+float in_sine(float t) {
+    return 1 - std::cos(t * std::numbers::pi_v<float> / 2);
+}
+float out_sine(float t) {
+    return std::sin(t * std::numbers::pi_v<float> / 2);
+}
+float in_expo(float t) {
+    return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+}
+float out_expo(float t) {
+    return 1 - in_expo(1 - t);
+}
 float in_out_sine(float t) {
     return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
 }
@@ -46,12 +68,27 @@ float in_back(float t) {
 float out_back(float t) {
     return 1 - in_back(1 - t);
 }
+float in_out_back(float t) {
+    return t < 0.5f ? in_back(2 * t) / 2 : 1 - in_back(2 - 2 * t) / 2;
+}
+
+// Overshoots and swings back three times, each swing smaller.
+float out_elastic(float t) {
+    if (t <= 0 || t >= 1)
+        return t <= 0 ? 0 : 1;
+    constexpr float period = 2 * std::numbers::pi_v<float> / 3;
+    return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * period) + 1;
+}
 
 // A fall and three bounces, each a parabola half as wide as the one before.
 float out_bounce(float t) {
     const float x = t * 2.75f;
     const auto arc = [x](float middle, float top) { return (x - middle) * (x - middle) + top; };
     return x < 1 ? arc(0, 0) : x < 2 ? arc(1.5f, 0.75f) : x < 2.5f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
+}
+
+float in_bounce(float t) {
+    return 1 - out_bounce(1 - t);
 }
 
 } // namespace ease
@@ -122,6 +159,7 @@ struct tween_state {
     bool yoyo = false;
     bool real_time = false;
     std::function<void()> on_complete;
+    std::function<void()> on_kill;
     std::vector<part> parts;
     float last_append = 0;
 
@@ -129,6 +167,16 @@ struct tween_state {
     int pass = 0;
     bool playing = true;
     bool in_sequence = false;
+
+    /// Stops it, and its parts, before their end.
+    void stop() {
+        if (!std::exchange(playing, false))
+            return;
+        for (const part& each : parts)
+            each.tween->stop();
+        if (on_kill)
+            std::exchange(on_kill, {})();
+    }
 };
 
 namespace {
@@ -143,7 +191,8 @@ void update_tweens() {
     auto& tweens = per_run<tween_list>().tweens;
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         const auto each = tweens[i];
-        each->playing &= static_cast<bool>(each->target);
+        if (!each->target)
+            log::guarded("a tween", [&] { each->stop(); });
         if (each->in_sequence)
             continue;
         each->elapsed += each->real_time ? clock::real_delta() : clock::delta();
@@ -191,6 +240,17 @@ tween tween::rotate(const node& target, float degrees, float seconds) {
     return towards(target, &node::rotation, &node::set_rotation, degrees, seconds);
 }
 
+tween tween::path(const node& target, std::vector<vec2> points, float seconds, int subdivisions) {
+    return run(target, seconds,
+               [=, points = std::move(points), line = std::optional<catmull_rom_path>()](float t) mutable {
+                   if (!line) {
+                       points.insert(points.begin(), target.position());
+                       line.emplace(points, subdivisions);
+                   }
+                   target.set_position(line->at(t));
+               });
+}
+
 tween tween::sequence(const node& target) {
     return run(target, 0, {});
 }
@@ -208,6 +268,12 @@ tween tween::append(const tween& next) const {
 }
 tween tween::join(const tween& other) const {
     return place(other, m_state->last_append);
+}
+tween tween::insert(float seconds, const tween& part) const {
+    const float last_append = m_state->last_append;
+    place(part, std::max(seconds, 0.0f));
+    m_state->last_append = last_append;
+    return *this;
 }
 tween tween::append_pause(float seconds) const {
     return append(run(m_state->target, seconds, {}));
@@ -242,18 +308,25 @@ tween tween::on_complete(std::function<void()> action) const {
     return *this;
 }
 
+tween tween::on_kill(std::function<void()> action) const {
+    m_state->on_kill = std::move(action);
+    return *this;
+}
+
 bool tween::is_playing() const {
     return m_state && m_state->playing && m_state->target;
 }
 
 void tween::kill() const {
     if (m_state)
-        m_state->playing = false;
+        m_state->stop();
 }
 
 void tween::kill_all(const node& target) {
-    for (const auto& each : per_run<detail::tween_list>().tweens)
-        each->playing &= each->target != target;
+    const auto tweens = per_run<detail::tween_list>().tweens;
+    for (const auto& each : tweens)
+        if (each->target == target)
+            each->stop();
 }
 
 } // namespace engine

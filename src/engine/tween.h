@@ -21,9 +21,19 @@ float out_quad(float t);
 float in_out_quad(float t);
 float in_cubic(float t);
 float out_cubic(float t);
+float in_out_cubic(float t);
+float in_quart(float t);
+float out_quart(float t);
+float in_sine(float t);
+float out_sine(float t);
 float in_out_sine(float t);
+float in_expo(float t);
+float out_expo(float t);
 float in_back(float t);
 float out_back(float t);
+float in_out_back(float t);
+float out_elastic(float t);
+float in_bounce(float t);
 float out_bounce(float t);
 } // namespace ease
 
@@ -58,12 +68,17 @@ public:
     static tween resize(const node& target, vec2 size, float seconds);
     static tween scale(const node& target, float scale, float seconds);
     static tween rotate(const node& target, float degrees, float seconds);
+    /// Moves the node through `points` along a smooth line that starts at its position when it begins; see
+    /// `catmull_rom_path`.
+    static tween path(const node& target, std::vector<vec2> points, float seconds, int subdivisions = 10);
 
     /// An empty tween, to which others are added.
     static tween sequence(const node& target);
     tween append(const tween& next) const;
     /// Plays beside the tween that was appended last.
     tween join(const tween& other) const;
+    /// Plays `part` from `seconds` after the start of this sequence, beside whatever else plays then.
+    tween insert(float seconds, const tween& part) const;
     tween append_pause(float seconds) const;
     tween append_call(std::function<void()> action) const;
 
@@ -74,6 +89,8 @@ public:
     tween with_loops(int count, bool yoyo = false) const;
     tween in_real_time() const;
     tween on_complete(std::function<void()> action) const;
+    /// Called once when the tween stops before its end: by `kill`, `kill_all` or the end of its node.
+    tween on_kill(std::function<void()> action) const;
 
     bool is_playing() const;
     /// Stops where it is, without completing.

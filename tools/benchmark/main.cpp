@@ -7,6 +7,11 @@
 #include "balance/player.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
+#include "events/big/big_events_api.h"
+#include "events/slot/slot_event_controller.h"
+#include "events/slot/slot_machine_controller.h"
+#include "events/slot/slot_reward_panel.h"
+#include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/base_controller.h"
 #include "gallery/gallery.h"
 #include "playtest/game_driver.h"
@@ -109,6 +114,33 @@ void reach_main_screen(driver& hands) {
     }
 }
 
+/// The slot event's window with its reels turning and a stream of chips always on its way into the bar.
+void measure_slot_reels(driver& game, const frame_times& bare) {
+    using namespace orvanta::slot;
+    slots_data_provider* round = big_events_api::instance().get_slot_data_provider();
+    if (!round) {
+        report("a frame of the slot reels and chips, drawn", "no slot round is on today");
+        return;
+    }
+    big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
+    const auto screen = window<slot_event_controller>();
+    engine::start(screen->show_and_wait());
+    game.run(1.5);
+    screen->machine().m_duration_scale = 1000;
+    int frame = 0;
+    const double spinning = milliseconds_per([&] {
+        if (!screen->machine().is_spinning()) {
+            round->state().current_energy = std::max(round->state().current_energy, 100);
+            screen->machine().start_spin(false);
+        }
+        if (frame++ % 90 == 0)
+            screen->reward_panel().set_reward(slot_combination::add_bitchip, 1000, 12, {});
+        game.draw(1);
+    });
+    report("a frame of the slot reels and chips, drawn",
+           fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", spinning, bare.drawn, spinning / bare.drawn));
+}
+
 void measure_stepped(const platform::options& options) {
     const frame_times bare = time_bare_scene();
     const engine::runtime_options today{
@@ -129,6 +161,7 @@ void measure_stepped(const platform::options& options) {
     };
     report("a frame, not drawn", compared(full.undrawn, bare.undrawn));
     report("a frame, drawn", compared(full.drawn, bare.drawn));
+    measure_slot_reels(game, bare);
 
     std::string memory;
     for (int change = 1; change <= 102; ++change) {

@@ -5,9 +5,22 @@
 #include "app/startup/loading_screen.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "engine/per_run.h"
 #include "engine/scenes.h"
+#include "events/big/big_events_api.h"
+#include "events/big/enter_big_event_controller.h"
+#include "events/big/i_slots_holder.h"
+#include "events/big/slot_offer_popups.h"
+#include "events/big/slot_rewards_popup.h"
+#include "events/big/slot_shop_popup.h"
+#include "events/big/slot_tasks_popup.h"
+#include "events/big/wheel_controller.h"
 #include "events/core/event_controller.h"
 #include "events/core/event_popups.h"
+#include "events/slot/slot_event_controller.h"
+#include "events/slot/slot_machine_controller.h"
+#include "events/slot/slot_tutorials_controller.h"
+#include "events/slot/slots_data_provider.h"
 #include "foundation/ui/dialogs.h"
 #include "foundation/ui/reward_receive_controller.h"
 #include "online/windows/ask_server_or_local_controller.h"
@@ -335,6 +348,174 @@ std::vector<exhibit> shop() {
     return all;
 }
 
+constexpr auto c_slot_on = R"({"use_slot_event": true})";
+constexpr auto c_slot_offers_on = R"({"use_slot_event": true, "slot_event_offers_booster":
+    "{\"slot_event_offers_booster\": {\"active\": true, \"multiplier\": 2, \"time_generation\": 9999999}}"})";
+
+/// An event window that only shows: the popups of the pictures need one to talk back to.
+class exhibit_holder final : public slot::i_slots_holder {
+public:
+    void top_up_energy(int, item_source) override {}
+    void top_up_bitchips(std::int64_t) override {}
+    int current_energy() const override { return 0; }
+    void set_energy(int) override {}
+    void request_location(std::string) override {}
+    void update_notifications() override {}
+    float get_checkout_booster_multiplier() override { return round().get_checkout_booster_multiplier(); }
+    void redeem_checkout_booster_offer() override {}
+    void on_task_analytics(std::string, std::string, int) override {}
+    void on_energy_analytics(std::string, int, std::string, std::string) override {}
+    void on_reward_analytics(int, bool) override {}
+
+    static slot::slots_data_provider& round() { return *big_events_api::instance().get_slot_data_provider(); }
+};
+
+exhibit_holder& holder() {
+    return engine::per_run<exhibit_holder>();
+}
+
+/// A player who knows the event: its first entry may be closed only by the way in, and its tutorial would lead on.
+void past_first_slot_entry(sitting& game) {
+    game.in_a_frame([] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot); });
+}
+
+/// Some way into a slot round: chips, claimed milestones and tasks under way.
+step in_slot_round(const char* remote_values = c_slot_on, bool played = true) {
+    return [=](sitting& game) {
+        past_first_slot_entry(game);
+        game.relaunch(remote_values);
+        big_events_api& events = big_events_api::instance();
+        if (events.current_event_type() != big_events_api::big_event_type::slot) {
+            game.away(static_cast<double>(events.current_event_time_to_start_sec() + helpers::c_hour));
+            game.relaunch(remote_values);
+        }
+        if (!played)
+            return;
+        game.in_a_frame([] {
+            slot::slots_data_provider& round = exhibit_holder::round();
+            round.add_event_chips(645'000);
+            round.state().last_clamed_reward_index = 2;
+            round.advance_task("make_spins", 37);
+            round.advance_task("watch_ad", 3);
+            round.advance_task("spend_gold", 260);
+            round.mark_dirty();
+        });
+    };
+}
+
+step before_slot_round() {
+    return [](sitting& game) {
+        past_first_slot_entry(game);
+        game.relaunch(c_slot_on);
+        big_events_api& events = big_events_api::instance();
+        const std::int64_t left = events.current_event_time_left_sec();
+        if (left > 0)
+            game.away(static_cast<double>(left + helpers::c_hour * 18));
+        game.relaunch(c_slot_on);
+    };
+}
+
+/// The slot event's own window, opened as its side button opens it.
+step slot_window(double settle_seconds = 1.5) {
+    return [settle_seconds](sitting& game) {
+        game.run(1);
+        if (is_window_shown<enter_slot_event_controller>()) {
+            // The round's entry popup came by itself: its way in is the player's.
+            game.tap("m_go_to_button");
+            game.run(settle_seconds);
+            return;
+        }
+        game.open([] { return window<slot::slot_event_controller>()->show_and_wait(); }, settle_seconds);
+    };
+}
+
+/// A tap of spin on a spin that is forced to that combination, and the seconds after it.
+step slot_spin(int combination_id, double seconds) {
+    return [=](sitting& game) {
+        game.in_a_frame([combination_id] { exhibit_holder::round().set_predefined_rolls(combination_id, 1); }, 0);
+        game.tap("m_spin");
+        game.run(seconds);
+    };
+}
+
+/// A new player of the event, at that stage of its tutorial.
+step slot_tutorial_at(int stage) {
+    return [stage](sitting& game) {
+        game.in_a_frame([stage] {
+            big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot, false);
+            slot::slot_tutorials_controller::set_stage(stage);
+        });
+    };
+}
+
+template <class Popup>
+step slot_popup(std::function<void(Popup&)> prepare, auto... arguments) {
+    return [=](sitting& game) {
+        game.open([=] {
+            const auto popup = window<Popup>();
+            prepare(*popup);
+            return popup->show_and_wait(arguments...);
+        });
+    };
+}
+
+std::vector<exhibit> slot_event() {
+    const auto shop = [](slot_shop_popup& popup) { popup.init(exhibit_holder::round(), holder()); };
+    const auto offers = [](auto& popup) { popup.init(exhibit_holder::round(), holder()); };
+    const auto offer_on_sale = [](sitting& game) {
+        game.in_a_frame([] {
+            slot::slots_data_provider& round = exhibit_holder::round();
+            round.base_state().trigger_offer.active_tier_id = "slot_pack_5";
+            round.base_state().trigger_offer.generated_time = network_time::now_seconds();
+            round.mark_dirty();
+        });
+    };
+    const auto wheel = [](sitting& game) {
+        game.open([] {
+            const auto panel = window<slot_wheel_controller>();
+            panel->init(exhibit_holder::round());
+            return panel->play(2);
+        });
+    };
+    return {
+        {"slot_entry", in_slot_round(c_slot_on, false) + show_and_wait<enter_slot_event_controller>()},
+        {"slot_announcement", before_slot_round() + show_and_wait<enter_slot_event_controller>()},
+        {"slot_rewards", in_slot_round() + slot_popup<slot_rewards_popup>(
+                                               [](slot_rewards_popup& popup) { popup.init(exhibit_holder::round()); })},
+        {"slot_shop", in_slot_round() + slot_popup<slot_shop_popup>(shop)},
+        {"slot_shop_booster", in_slot_round(c_slot_offers_on) + slot_popup<slot_shop_popup>(shop)},
+        {"slot_tasks", in_slot_round() + slot_popup<slot_tasks_popup>([](slot_tasks_popup& popup) {
+                           popup.init(exhibit_holder::round(), holder());
+                       })},
+        {"slot_trigger_offer", in_slot_round() + offer_on_sale + slot_popup<slot_trigger_offer_popup>(offers)},
+        {"slot_checkout_booster", in_slot_round(c_slot_offers_on) + slot_popup<slot_checkout_booster_popup>(offers)},
+        {"slot_wheel", in_slot_round() + wheel},
+        {"slot_wheel_turning", in_slot_round() + wheel + tap("m_run_btn") + step([](sitting& game) { game.run(0.3); })},
+        {"slot_window", in_slot_round() + slot_window()},
+        {"slot_window_spinning", in_slot_round() + slot_window() + slot_spin(12, 0.8)},
+        {"slot_window_chips", in_slot_round() + slot_window() + slot_spin(12, 3.2)},
+        {"slot_window_big_win", in_slot_round() + slot_window() + slot_spin(15, 4.5)},
+        {"slot_window_energy", in_slot_round() + slot_window() + slot_spin(4, 3.4)},
+        {"slot_window_factor", in_slot_round() + slot_window() + step([](sitting& game) {
+                                   game.in_a_frame([] { exhibit_holder::round().state().current_energy = 400; });
+                               }) + tap("m_factor") +
+                                   tap("m_factor")},
+        {"slot_safe", in_slot_round() + slot_window() + slot_spin(1, 4.5)},
+        {"slot_safe_opened", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
+                                 step([](sitting& game) { game.run(0.6); })},
+        {"slot_safe_prize", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
+                                tap("m_cell_7") + step([](sitting& game) { game.run(4); })},
+        {"slot_rules", in_slot_round() + slot_window() + tap("m_help")},
+        {"slot_tutorial_tasks", in_slot_round(c_slot_on, false) + slot_tutorial_at(0) + slot_window(2)},
+        {"slot_tutorial_spin", in_slot_round(c_slot_on, false) + slot_tutorial_at(2) + slot_window(2)},
+        {"slot_tutorial_shop", in_slot_round(c_slot_on, false) + slot_tutorial_at(6) + slot_window(2)},
+        {"slot_prize",
+         in_slot_round() + slot_popup<slot_wheel_reward_popup>(
+                               [](slot_wheel_reward_popup& popup) { popup.init(exhibit_holder::round()); },
+                               std::string("bitchip"), std::int64_t{12'500}, false, false)},
+    };
+}
+
 std::vector<exhibit> core_events() {
     using tab = event_controller::tab_name;
     return {
@@ -359,7 +540,7 @@ std::vector<exhibit> core_events() {
 const std::vector<exhibit>& exhibits() {
     static const std::vector<exhibit> s_all = [] {
         std::vector<exhibit> all;
-        for (const auto room : {start_up, main_screen, dialogs, meta_screens, shop, core_events})
+        for (const auto room : {start_up, main_screen, dialogs, meta_screens, shop, core_events, slot_event})
             std::ranges::move(room(), std::back_inserter(all));
         return all;
     }();

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scenes.h"
+#include "events/big/big_events_api.h"
 #include "online/social_service.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/tutorial/tutorial.h"
@@ -94,6 +95,8 @@ void sitting::make_player() {
     common.time_warps_1d = 2;
     application::world().investors = 2340;
     application::world().num_investor_claims = common.num_investor_claims = 2;
+    // They have played a slot round before, so no first entry holds every picture on its way in.
+    big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
     for (const char* manager : {"VN_0", "VN_1", "VN_3"})
         social_service::instance().notify_manager_bought(0, manager);
 

@@ -170,6 +170,14 @@ void node::set_parent(const node& parent) const {
     m_state->item->setParent(item_of(parent));
 }
 
+void node::set_parent_in_place(const node& parent) const {
+    if (!*this || !parent || parent == this->parent())
+        return;
+    const vec2 before = map_to(parent, {});
+    set_parent(parent);
+    set_position(position() + (before - map_to(parent, {})));
+}
+
 int node::sibling_index() const {
     const auto siblings = parent().children();
     return static_cast<int>(std::ranges::find(siblings, *this) - siblings.begin());

@@ -2,6 +2,7 @@
 
 #include "economy/event_schedule.h"
 #include "engine/widgets.h"
+#include "events/big/big_events_api.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/reactive/variable.h"
 #include "foundation/ui/base_controller.h"
@@ -167,6 +168,13 @@ private:
     engine::task<> try_show_event_welcome();
     engine::task<> try_show_core_event_enter_window();
     void tick_tutorial_event();
+
+    // The slot and dice events' banners: disasters_controller_big_events.cpp
+    engine::task<> try_show_big_event_banners_on_start();
+    engine::task<> tick_big_event_banners();
+    engine::task<> show_big_event_banner(big_events_api::big_event_type type);
+    /// Its entry popup or its window.
+    static bool is_big_event_window_shown(big_events_api::big_event_type type);
 
     // What goes on for as long as the screen lives: disasters_controller_tickers.cpp
     engine::task<> tick_activities();

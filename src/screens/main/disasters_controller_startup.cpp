@@ -108,6 +108,7 @@ engine::task<> disasters_controller::start_up() {
     start(tick_activities());
     start(tick_event_related_activities());
     start(tick_event_offer_activities());
+    start(tick_big_event_banners());
 }
 
 engine::task<> disasters_controller::show_startup_windows() {
@@ -115,6 +116,7 @@ engine::task<> disasters_controller::show_startup_windows() {
     if (!application::instance().m_world_changing) {
         if (application::common().pending_event_world_index_to_reward == application::invalid_world_index)
             co_await try_show_core_event_enter_window();
+        co_await try_show_big_event_banners_on_start();
         co_await try_show_rate_request();
     }
     if (logic::current().is_game_over())

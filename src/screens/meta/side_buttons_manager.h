@@ -45,6 +45,8 @@ private:
     void add_offer_buttons();
     bool update_core_event();
     engine::task<> open_core_event();
+    bool update_slot_event();
+    engine::task<> open_slot_event();
 
     engine::ref<side_button_controller> add(std::string_view name, kind face, std::function<bool()> is_due);
     /// While what it opens is running, and for a moment in any case, no button opens anything else.
@@ -62,6 +64,7 @@ private:
     double m_next_tap_time = 0;
 
     engine::ref<side_button_controller> m_event;
+    engine::ref<side_button_controller> m_slot_event;
     engine::ref<side_button_controller> m_cross_promo;
     /// The running core event or else the next one, as of `m_schedule_time`.
     std::optional<scheduled_event> m_core_event;

@@ -5,6 +5,8 @@
 #include "app/time/network_time.h"
 #include "economy/changes_notifier_helper.h"
 #include "economy/logic.h"
+#include "events/big/big_events_api.h"
+#include "events/big/enter_big_event_controller.h"
 #include "events/core/event_controller.h"
 #include "events/core/event_popups.h"
 #include "foundation/ui/controllers_holder.h"
@@ -124,6 +126,8 @@ engine::task<> open_cross_promo() {
 void side_buttons_manager::add_event_buttons() {
     m_event =
         add("m_event", kind::event_, [this] { return update_core_event(); }, [this] { return open_core_event(); });
+    m_slot_event = add(
+        "m_slot_event", kind::slot_event, [this] { return update_slot_event(); }, [this] { return open_slot_event(); });
     add("m_leaderboard", kind::leaderboard, has_event_tabs, open_leaderboard);
     m_goals = add("m_goals", kind::goals, has_event_tabs, open_goals);
     m_goals->self().add<changes_notifier_helper>(m_goals->m_notification, "event_goal_and_rewards");
@@ -182,6 +186,36 @@ bool side_buttons_manager::update_core_event() {
                 helpers::to_long_in_seconds(running ? running->end_time : m_core_event->start_time));
     }
     return m_core_event.has_value();
+}
+
+bool side_buttons_manager::update_slot_event() {
+    using big_event_type = big_events_api::big_event_type;
+    if (!config::current().use_slot_event)
+        return false;
+    // What the window changes shows once it has closed.
+    if (is_slot_event_window_shown())
+        return m_slot_event->self().is_active();
+    big_events_api& api = big_events_api::instance();
+    const bool running = api.current_event_type() == big_event_type::slot;
+    const bool shown = running || api.is_event_announce_active(big_event_type::slot);
+    m_slot_event->m_notification.set_active(running && api.show_slot_notification());
+    if (shown) {
+        const std::int64_t seconds =
+            running ? api.current_event_time_left_sec() : api.current_event_time_to_start_sec();
+        m_slot_event->show_time_until(network_time::now_seconds() + seconds);
+    }
+    return shown;
+}
+
+engine::task<> side_buttons_manager::open_slot_event() {
+    big_events_api& api = big_events_api::instance();
+    m_slot_event->m_notification.set_active(api.show_slot_notification());
+    if (api.current_event_type() == big_events_api::big_event_type::slot) {
+        application::instance().m_event_last_placement_open = "hud";
+        co_await open_slot_event_window();
+    } else {
+        co_await window<enter_slot_event_controller>()->show_and_wait();
+    }
 }
 
 engine::task<> side_buttons_manager::open_core_event() {

@@ -1,0 +1,71 @@
+import QtQuick
+import Engine
+import Kit
+
+// A task: its name, its progress to the next level and the energy that level gives.
+Item {
+    id: row
+
+    property bool finished: false
+    // The row that the tutorial may point at.
+    property bool tutorial: false
+
+    width: parent ? parent.width : 800
+    height: 210
+
+    Card {
+        anchors.fill: parent
+        tint: finished ? Theme.cardLow : Theme.card
+        border.color: claim.visible ? Theme.green : Theme.edge
+        opacity: row.finished ? 0.8 : 1
+    }
+    Item {
+        x: 20
+        anchors.verticalCenter: parent.verticalCenter
+        width: 130
+        height: 140
+
+        Template { objectName: "m_item_template"; RewardCell { iconSize: 92 } }
+    }
+    Heading {
+        objectName: "m_description"
+        x: 170
+        y: 20
+        width: claim.x - x - 20
+        height: 80
+        size: Theme.body
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+    }
+    Bar {
+        objectName: "m_progress_fill"
+        x: 170
+        y: 118
+        width: claim.x - x - 20
+        height: 58
+        tint: row.finished ? Theme.tones.slate.top : "#17913f"
+
+        Figure { objectName: "m_progress_value"; anchors.fill: parent; anchors.margins: 8; centered: true; size: 28 }
+    }
+    Button {
+        id: claim
+        objectName: "m_claim_button"
+        visible: false
+        anchors.right: parent.right
+        anchors.rightMargin: 18
+        anchors.verticalCenter: parent.verticalCenter
+        width: 220
+        height: 116
+        key: "CLAIM"
+
+        Badge { x: parent.width - 34; y: -16 }
+    }
+    Button {
+        objectName: "m_go_button"
+        visible: false
+        anchors.fill: claim
+        tone: "blue"
+        key: "SLOT_TASK_GO"
+    }
+}

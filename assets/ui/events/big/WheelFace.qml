@@ -1,0 +1,49 @@
+import QtQuick
+import Kit
+
+// The six sectors of the wheel. Sector i sits under the pointer when the face is turned by i × 60 degrees
+// clockwise, so it is drawn at i × 60 degrees counter-clockwise from the top.
+Item {
+    id: face
+
+    property bool glows: true
+
+    width: 820
+    height: 820
+
+    Icon { anchors.fill: parent; size: parent.width; source: "art/slot/wheel" }
+    Repeater {
+        model: 6
+
+        Item {
+            objectName: "sector_" + index
+            anchors.fill: parent
+            rotation: -index * 60
+
+            Rectangle {
+                objectName: "m_glow"
+                visible: false
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 40
+                width: 250
+                height: 290
+                radius: 60
+                color: "#55ffd45e"
+                border.width: 6
+                border.color: Theme.gold
+            }
+            Icon { objectName: "m_icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 80; size: 130 }
+            Figure {
+                objectName: "m_count"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 214
+                width: 200
+                height: 64
+                centered: true
+                size: 46
+                style: Text.Outline
+                styleColor: Theme.outline
+            }
+        }
+    }
+}

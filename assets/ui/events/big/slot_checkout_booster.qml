@@ -1,0 +1,39 @@
+import QtQuick
+import Engine
+import Kit
+
+Popup {
+    tone: "gold"
+    titleKey: "SLOT_EVENT_NAME"
+    closable: true
+
+    Item {
+        width: parent.width
+        height: 420
+
+        Rays { objectName: "m_rays_effect_root"; anchors.centerIn: parent; size: 560; tint: Theme.gold }
+        Icon { anchors.centerIn: parent; size: 340; source: "art/slot/booster" }
+    }
+    Heading {
+        objectName: "m_title_text"
+        width: parent.width
+        height: 80
+        centered: true
+        size: Theme.title
+        color: Theme.gold
+    }
+    Paragraph { width: parent.width; key: "SLOT_OFFERS_CHECKOUT_TEXT" }
+    Well {
+        width: parent.width
+        height: 92
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 12
+
+            Icon { anchors.verticalCenter: parent.verticalCenter; size: 56; source: "art/icons/clock" }
+            Figure { objectName: "m_timer_view"; anchors.verticalCenter: parent.verticalCenter; width: 420; height: 60; size: 42 }
+        }
+    }
+    Button { objectName: "m_redeem_button"; anchors.horizontalCenter: parent.horizontalCenter; tone: "gold"; key: "SLOT_OFFERS_REDEEM" }
+}

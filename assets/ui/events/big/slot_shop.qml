@@ -1,0 +1,53 @@
+import QtQuick
+import Engine
+import Kit
+
+Popup {
+    titleKey: "SLOT_SHOP_TITLE"
+    closable: true
+    windowWidth: 980
+
+    Well {
+        width: parent.width
+        height: 80
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 12
+
+            Icon { anchors.verticalCenter: parent.verticalCenter; size: 52; source: "art/icons/clock" }
+            Figure { objectName: "m_shop_timer"; anchors.verticalCenter: parent.verticalCenter; width: 400; height: 56; size: 40 }
+        }
+    }
+    Gloss {
+        objectName: "m_checkout_offer_banner_container"
+        visible: false
+        width: parent.width
+        height: 130
+        tone: "violet"
+
+        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 104; source: "art/slot/booster" }
+        Label {
+            objectName: "m_checkout_offer_title"
+            x: 130
+            y: 14
+            width: parent.width - x - 20
+            height: 56
+            size: Theme.body
+            color: Theme.gold
+        }
+        Figure { objectName: "m_checkout_offer_timer"; x: 130; y: 70; width: parent.width - x - 20; height: 46; size: 34 }
+    }
+    ScrollView {
+        width: parent.width
+        height: 1260
+
+        Column {
+            objectName: "m_conent_root"
+            width: parent.width
+            spacing: 16
+
+            Template { objectName: "m_item_prototype"; ShopRow {} }
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Engine
+import Kit
+
+Popup {
+    titleKey: "SLOT_TASKS_TITLE"
+    closable: true
+    windowWidth: 980
+
+    ScrollView {
+        width: parent.width
+        height: 1300
+
+        Column {
+            objectName: "m_conent_root"
+            width: parent.width
+            spacing: 16
+
+            Template { objectName: "m_item_prototype"; TaskRow {} }
+        }
+    }
+}

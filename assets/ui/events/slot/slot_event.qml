@@ -1,0 +1,420 @@
+import QtQuick
+import Engine
+import Kit
+import "../big"
+
+// The slot event's screen over the main screen: the round's countdown and milestones on top, the machine in the
+// middle, the spin and the factor below it. The safe, its prize, the rules and the tutorial come in front of it.
+Item {
+    id: screen
+
+    anchors.fill: parent
+
+    component Dim: Rectangle {
+        anchors.fill: parent
+        color: "#d0070826"
+        TouchArea { anchors.fill: parent; blocker: true }
+    }
+    Backdrop { maximumFade: 0.9 }
+    Item {
+        objectName: "m_window"
+        anchors.fill: parent
+
+        TouchArea { anchors.fill: parent; blocker: true }
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#2a145e" }
+                GradientStop { position: 0.55; color: "#1b1850" }
+                GradientStop { position: 1; color: "#0e0f32" }
+            }
+        }
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 60; size: 1100; opacity: 0.16; source: "art/slot/event_banner" }
+
+        Item {
+            id: column
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 1080
+            height: parent.height
+
+            // The round: its name, its countdown and the way out.
+            Heading {
+                x: 40
+                y: 44
+                width: 700
+                height: 80
+                size: Theme.title
+                key: "SLOT_EVENT_TITLE"
+            }
+            Well {
+                x: 40
+                y: 134
+                width: 360
+                height: 64
+
+                Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 44; source: "art/icons/clock" }
+                Figure { objectName: "m_timer"; x: 66; width: parent.width - 80; height: parent.height; size: Theme.body; centered: true }
+            }
+            Well {
+                x: 420
+                y: 134
+                width: 300
+                height: 64
+
+                Icon { x: 10; anchors.verticalCenter: parent.verticalCenter; size: 52; source: "art/slot/bitchip" }
+                Figure { objectName: "m_chips_value"; x: 68; width: parent.width - 82; height: parent.height; size: Theme.body; centered: true; color: Theme.gold }
+            }
+            CloseButton { objectName: "m_close"; x: parent.width - width - 28; y: 40 }
+
+            SlotProgressBar { id: bar; objectName: "m_progress_bar"; x: 40; y: 230; width: 1000 }
+
+            // The ways to the tasks, the shop, the offers and the rules.
+            Row {
+                x: 40
+                y: 372
+                spacing: 12
+
+                IconButton {
+                    objectName: "m_tasks"
+                    icon: "art/icons/goal"
+                    tone: "green"
+                    Badge { objectName: "m_tasks_badge"; x: parent.width - 46; y: -2; visible: false }
+                }
+                IconButton {
+                    objectName: "m_shop"
+                    icon: "art/icons/shop"
+                    tone: "gold"
+                    Badge { objectName: "m_shop_badge"; x: parent.width - 46; y: -2; visible: false }
+                }
+                IconButton { objectName: "m_help"; icon: "art/icons/info"; tone: "blue" }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 40
+                y: 372
+                spacing: 12
+
+                TouchArea {
+                    objectName: "m_trigger_offer"
+                    width: 200
+                    height: 130
+
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 110; source: "art/slot/trigger_offer" }
+                    Well {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 46
+                        Label { objectName: "m_trigger_offer_timer"; anchors.fill: parent; size: Theme.tiny; centered: true }
+                    }
+                }
+                TouchArea {
+                    objectName: "m_checkout_booster"
+                    width: 200
+                    height: 130
+
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 110; source: "art/slot/booster" }
+                    Well {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 46
+                        Label { objectName: "m_checkout_booster_timer"; anchors.fill: parent; size: Theme.tiny; centered: true }
+                    }
+                }
+            }
+
+            // The machine: three reels in the cabinet's window, the energy on its base, the factor and spin below.
+            Item {
+                id: machine
+
+                // The cabinet's picture is 640 x 900, its reel window at (76, 228) and 488 x 320, its base panel at
+                // (90, 700) and 460 x 120.
+                readonly property real unit: width / 640
+
+                objectName: "m_machine"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 490
+                width: 860
+                height: 900 * unit + 190
+
+                // An icon fits its picture in a square: the cabinet's height is its size.
+                Icon { id: cabinet; anchors.horizontalCenter: parent.horizontalCenter; size: 900 * machine.unit; source: "art/slot/machine" }
+                Row {
+                    id: reels
+                    x: 76 * machine.unit + (488 * machine.unit - width) / 2
+                    y: 228 * machine.unit + (320 * machine.unit - height) / 2
+
+                    Reel { objectName: "m_reel_0" }
+                    Reel { objectName: "m_reel_1" }
+                    Reel { objectName: "m_reel_2" }
+                }
+                Rectangle {
+                    id: glow
+                    anchors.fill: reels
+                    anchors.margins: -14
+                    radius: 24
+                    color: "transparent"
+                    border.width: 10
+                    border.color: Theme.gold
+                    opacity: 0
+                }
+                Clip { name: "Energy"; SequentialAnimation { PropertyAction { target: glow; property: "border.color"; value: Theme.green } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 150 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 900 } } }
+                Clip { name: "Coin1"; SequentialAnimation { PropertyAction { target: glow; property: "border.color"; value: Theme.gold } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 0.7; duration: 150 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 600 } } }
+                Clip { name: "Coin2"; SequentialAnimation { PropertyAction { target: glow; property: "border.color"; value: Theme.gold } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 150 } NumberAnimation { target: glow; property: "opacity"; to: 0.2; duration: 300 } NumberAnimation { target: glow; property: "opacity"; to: 1; duration: 200 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 600 } } }
+                Clip { name: "Coin3"; SequentialAnimation { loops: 3; PropertyAction { target: glow; property: "border.color"; value: Theme.gold } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 160 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 340 } } }
+                Clip { name: "Coin4"; SequentialAnimation { loops: 5; PropertyAction { target: glow; property: "border.color"; value: Theme.violet } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 140 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 300 } } }
+
+                Label {
+                    x: 70 * machine.unit
+                    y: 590 * machine.unit
+                    width: 500 * machine.unit
+                    height: 40 * machine.unit
+                    centered: true
+                    size: Theme.tiny
+                    color: Theme.softText
+                    key: "SLOT_HOLD_FOR_AUTO"
+                }
+                Item {
+                    x: 90 * machine.unit
+                    y: 700 * machine.unit
+                    width: 460 * machine.unit
+                    height: 120 * machine.unit
+
+                    Icon { x: 24; anchors.verticalCenter: parent.verticalCenter; size: 110; source: "art/slot/energy" }
+                    Figure { objectName: "m_energy_value"; x: 150; width: parent.width - 180; height: parent.height; size: Theme.hero; centered: true; color: Theme.green }
+                }
+                Button {
+                    objectName: "m_factor"
+                    x: 0
+                    y: parent.height - height
+                    width: 250
+                    height: 160
+                    tone: "violet"
+
+                    Figure { objectName: "m_factor_value"; anchors.centerIn: parent; width: parent.width - 30; height: parent.height - 30; size: Theme.hero; centered: true; text: "X1" }
+                }
+                Item {
+                    x: 280
+                    y: parent.height - height
+                    width: parent.width - 280
+                    height: 160
+
+                    Button { objectName: "m_spin"; anchors.fill: parent; tone: "gold"; key: "SLOT_SPIN"; textSize: Theme.hero }
+                    Button { objectName: "m_stop"; anchors.fill: parent; tone: "red"; key: "SLOT_STOP"; textSize: Theme.hero; visible: false }
+                }
+            }
+
+            Well {
+                objectName: "m_factor_tooltip"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: machine.y + 200
+                width: 420
+                height: 110
+                opacity: 0
+
+                Figure { objectName: "m_factor_tooltip_value"; anchors.fill: parent; size: Theme.hero; centered: true; color: Theme.violet }
+            }
+
+            // What a spin gave, above the reels; chips fly from it into the bar.
+            Item {
+                objectName: "m_reward_panel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: machine.y + 20
+                width: 760
+                height: 240
+
+                Rays { objectName: "m_rays"; anchors.centerIn: parent; size: 700; visible: false }
+                Item {
+                    objectName: "m_card"
+                    anchors.fill: parent
+                    visible: false
+
+                    Card { anchors.fill: parent; radius: 48; border.width: 5; border.color: Theme.gold }
+                    Icon { objectName: "m_icon"; x: 40; anchors.verticalCenter: parent.verticalCenter; size: 170; source: "art/slot/bitchip" }
+                    Figure { objectName: "m_value"; x: 230; width: parent.width - 270; height: parent.height - 40; anchors.verticalCenter: parent.verticalCenter; size: Theme.hero; color: Theme.gold }
+                }
+                Item { objectName: "m_chip_middle"; x: -120; y: -200; width: 1; height: 1 }
+                Item { objectName: "m_chip_target"; x: bar.x - parent.x + 60; y: bar.y - parent.y + 60; width: 1; height: 1 }
+                Item {
+                    objectName: "m_chips"
+                    width: 1
+                    height: 1
+
+                    Template { objectName: "m_chip_template"; Icon { size: 96 } }
+                }
+            }
+            Item {
+                objectName: "m_wheel_chips"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: machine.y + 120
+                width: 200
+                height: 200
+
+                Icon { objectName: "m_icon"; anchors.centerIn: parent; size: 120; source: "art/slot/bitchip"; opacity: 0 }
+                Item { objectName: "m_chip_middle"; x: 300; y: -300; width: 1; height: 1 }
+                Item { objectName: "m_chip_target"; x: bar.x - parent.x + 60; y: bar.y - parent.y + 60; width: 1; height: 1 }
+                Item {
+                    objectName: "m_chips"
+                    width: 1
+                    height: 1
+
+                    Template { objectName: "m_chip_template"; Icon { size: 96 } }
+                }
+            }
+        }
+
+        // The hacker safe: keys, the score and nine cells.
+        Item {
+            objectName: "m_minigame"
+            anchors.fill: parent
+            visible: false
+
+            Dim {}
+            Card {
+                id: safeCard
+                anchors.centerIn: parent
+                width: 1000
+                height: 1440
+                radius: 56
+                border.width: 5
+                border.color: Theme.gold
+
+                Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: parent.width - 80; height: 80; centered: true; size: Theme.title; key: "SLOT_MINIGAME" }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 150
+                    spacing: 24
+
+                    Well {
+                        width: 300
+                        height: 110
+                        Label { x: 20; width: 150; height: parent.height; size: Theme.small; color: Theme.softText; key: "SLOT_MINIGAME_KEYS" }
+                        Figure { objectName: "m_keys"; x: 170; width: 110; height: parent.height; size: Theme.hero - 10; centered: true; color: Theme.violet }
+                    }
+                    Well {
+                        width: 520
+                        height: 110
+                        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 84; source: "art/slot/bitchip" }
+                        Figure { objectName: "m_score"; x: 110; width: 260; height: parent.height; size: Theme.hero - 10; centered: true; color: Theme.gold }
+                        Figure { objectName: "m_safe_factor"; x: 380; width: 120; height: parent.height; size: Theme.title; centered: true; color: Theme.violet }
+                    }
+                }
+                Item {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 300
+                    width: 860
+                    height: 860
+
+                    Icon { anchors.centerIn: parent; size: 880; source: "art/slot/safe" }
+                    Grid {
+                        anchors.centerIn: parent
+                        columns: 3
+                        spacing: 18
+
+                        SafeCell { objectName: "m_cell_0" }
+                        SafeCell { objectName: "m_cell_1" }
+                        SafeCell { objectName: "m_cell_2" }
+                        SafeCell { objectName: "m_cell_3" }
+                        SafeCell { objectName: "m_cell_4" }
+                        SafeCell { objectName: "m_cell_5" }
+                        SafeCell { objectName: "m_cell_6" }
+                        SafeCell { objectName: "m_cell_7" }
+                        SafeCell { objectName: "m_cell_8" }
+                    }
+                    Item { objectName: "m_door"; anchors.fill: parent }
+                }
+                Paragraph {
+                    objectName: "m_description"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 1200
+                    width: parent.width - 100
+                    height: 180
+                    size: 42
+                    color: Theme.text
+                }
+            }
+        }
+
+        // The chips that the safe gave.
+        Item {
+            objectName: "m_reward_popup"
+            anchors.fill: parent
+            visible: false
+
+            Dim {}
+            Item {
+                objectName: "m_reward_card"
+                anchors.centerIn: parent
+                width: 860
+                height: 820
+
+                Rays { anchors.centerIn: parent; anchors.verticalCenterOffset: -120; size: 760 }
+                Card { anchors.fill: parent; anchors.topMargin: 200; radius: 48; border.width: 5 }
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 40; size: 340; source: "art/slot/bitchip" }
+                Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 400; width: parent.width - 80; height: 70; centered: true; key: "SLOT_MINIGAME_WON" }
+                Figure { objectName: "m_reward_value"; anchors.horizontalCenter: parent.horizontalCenter; y: 480; width: parent.width - 80; height: 110; centered: true; size: Theme.hero; color: Theme.gold }
+                Button { objectName: "m_reward_gather"; anchors.horizontalCenter: parent.horizontalCenter; y: 640; tone: "green"; key: "SLOT_COLLECT" }
+            }
+        }
+
+        // On the way into a minigame.
+        Item {
+            objectName: "m_minigame_transition"
+            anchors.fill: parent
+            visible: false
+
+            Dim {}
+            Rays { anchors.centerIn: parent; size: 900 }
+            Icon { objectName: "m_minigame_transition_icon"; anchors.centerIn: parent; size: 420 }
+        }
+
+        // How to play.
+        Item {
+            objectName: "m_rules"
+            anchors.fill: parent
+            visible: false
+
+            Dim {}
+            Card {
+                anchors.centerIn: parent
+                width: 980
+                height: rules.height + 96
+                radius: 48
+                border.width: 4
+
+                Column {
+                    id: rules
+                    x: 48
+                    y: 48
+                    width: parent.width - 96
+                    spacing: 26
+
+                    Heading { width: parent.width; height: 80; centered: true; size: Theme.title; key: "SLOT_RULES_TITLE" }
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 420; source: "art/slot/rules_panel" }
+                    Paragraph { key: "SLOT_RULES_SPIN"; color: Theme.text }
+                    Paragraph { key: "SLOT_RULES_FACTOR" }
+                    Paragraph { key: "SLOT_RULES_MINIGAMES" }
+                    Paragraph { key: "SLOT_RULES_MILESTONES" }
+                    Button { objectName: "m_rules_close"; anchors.horizontalCenter: parent.horizontalCenter; key: "OK" }
+                }
+            }
+        }
+
+        // The slot tutorial's own overlay.
+        Item {
+            objectName: "m_tutorial"
+            anchors.fill: parent
+
+            Rectangle { objectName: "m_tint"; anchors.fill: parent; color: "#6005051a"; visible: false }
+            TouchArea { objectName: "m_filter"; anchors.fill: parent; blocker: true; visible: false }
+            TutorialMessage { objectName: "m_message_0"; picture: "art/slot/tutorial_1" }
+            TutorialMessage { objectName: "m_message_1"; picture: "art/slot/tutorial_2" }
+            TutorialMessage { objectName: "m_message_2"; picture: "art/slot/tutorial_3" }
+            TutorialMessage { objectName: "m_message_3"; picture: "art/slot/tutorial_4" }
+            TutorialMessage { objectName: "m_message_4"; picture: "art/slot/tutorial_5" }
+            TutorialMessage { objectName: "m_message_5"; picture: "art/slot/tutorial_6" }
+            TutorialMessage { objectName: "m_message_6"; picture: "art/slot/tutorial_7" }
+            TutorialMessage { objectName: "m_message_7"; picture: "art/slot/tutorial_8" }
+        }
+    }
+}

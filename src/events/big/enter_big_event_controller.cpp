@@ -1,0 +1,127 @@
+#include "events/big/enter_big_event_controller.h"
+
+#include "app/save/application.h"
+#include "events/slot/slot_event_controller.h"
+#include "foundation/localization/localization.h"
+#include "foundation/reactive/coroutines.h"
+#include "foundation/sound/sounder2.h"
+#include "foundation/ui/controllers_holder.h"
+#include "screens/main/disasters_controller.h"
+#include "screens/meta/tutorial/overlays.h"
+#include "services/measurement/mmp.h"
+
+namespace orvanta {
+namespace {
+
+constexpr float c_guard_seconds = 0.25f;
+constexpr engine::vec2 c_hand_offset{30, -25};
+
+} // namespace
+
+enter_big_event_controller_base::enter_big_event_controller_base() = default;
+
+bool enter_big_event_controller_base::is_current() const {
+    return big_events_api::instance().current_event_type() == event_type();
+}
+
+bool enter_big_event_controller_base::tutor_available() const {
+    return is_current() && big_events_api::instance().get_event_tutor_stage(event_type()) <= 0;
+}
+
+std::string enter_big_event_controller_base::timer_text(bool active, std::int64_t seconds) {
+    constexpr std::int64_t c_minute = 60;
+    constexpr std::int64_t c_hour = 60 * c_minute;
+    constexpr std::int64_t c_day = 24 * c_hour;
+    const auto unit = [](const char* key) { return localization::localize(key); };
+    std::string time;
+    if (seconds >= c_day)
+        time = fmt::format(" {:02}{} {:02}{}", seconds / c_day, unit("TIMER_DAYS"), seconds % c_day / c_hour,
+                           unit("TIMER_HOURS"));
+    else if (seconds >= c_hour)
+        time = fmt::format(" {:02}{} {:02}{}", seconds / c_hour, unit("TIMER_HOURS"), seconds % c_hour / c_minute,
+                           unit("TIMER_MIN"));
+    else
+        time = fmt::format(" {:02}{} {:02}{} ", std::max<std::int64_t>(seconds, 0) / c_minute, unit("TIMER_MIN"),
+                           std::max<std::int64_t>(seconds, 0) % c_minute, unit("TIMER_SEC"));
+    return localization::localize(active ? "EVENT_ENDS_IN" : "EVENT_BEGINS_IN") + time;
+}
+
+engine::task<> enter_big_event_controller_base::show_and_wait() {
+    const auto turn = co_await take_turn();
+    m_subscriptions.cancel();
+    m_need_wait = true;
+    m_has_tutor = false;
+    m_has_schedule_moved_to_other_event = false;
+    on_update();
+    co_await appear();
+
+    on_click(m_go_to_button, [this] { on_go(); });
+    on_click(m_close_button, [this] { m_need_wait = false; });
+    m_background->subscribe(m_subscriptions, [this] {
+        // The first entry has only one way out.
+        if (!tutor_available())
+            m_need_wait = false;
+    });
+    co_await engine::wait_until([this] { return !m_need_wait || m_has_schedule_moved_to_other_event; });
+
+    if (m_has_tutor) {
+        if (const auto pointer = hand::instance())
+            pointer->hide();
+        send_event_tutorial_analytics(false);
+    }
+    co_await disappear();
+}
+
+void enter_big_event_controller_base::on_go() {
+    if (!is_current())
+        return;
+    m_need_wait = false;
+    application::instance().m_event_last_placement_open = "popup";
+    m_subscriptions.pause_for_seconds(c_guard_seconds);
+    if (const auto screen = disasters_controller::instance())
+        screen->m_subscriptions.pause_for_seconds(c_guard_seconds);
+    show_event_controller();
+}
+
+void enter_big_event_controller_base::on_update() {
+    const big_events_api& api = big_events_api::instance();
+    const bool active = is_current();
+    if (!active && !api.is_event_announce_active(event_type()))
+        m_has_schedule_moved_to_other_event = true;
+    m_active_root.set_active(active);
+    m_anounce_root.set_active(!active);
+    m_go_to_button.set_active(active);
+    m_go_to_button.set_interactable(active);
+    m_close_button.set_active(!active || api.get_event_tutor_stage(event_type()) > 0);
+    if (active && !m_has_tutor && tutor_available() && is_active()) {
+        m_has_tutor = true;
+        send_event_tutorial_analytics(true);
+        start(show_tutor_delayed());
+    }
+    m_event_end_time.set_text(
+        timer_text(active, active ? api.current_event_time_left_sec() : api.current_event_time_to_start_sec()));
+}
+
+engine::task<> enter_big_event_controller_base::show_tutor_delayed() {
+    co_await engine::wait_seconds(c_show_tutor_delay);
+    if (const auto pointer = hand::instance())
+        pointer->show(m_go_to_button, hand::cursor_direction::left_top, c_hand_offset);
+}
+
+engine::task<> open_slot_event_window() {
+    co_await window<slot::slot_event_controller>()->show_and_wait();
+}
+
+bool is_slot_event_window_shown() {
+    return is_window_shown<slot::slot_event_controller>();
+}
+
+void enter_slot_event_controller::show_event_controller() {
+    coroutines::execute(open_slot_event_window());
+}
+
+void enter_slot_event_controller::send_event_tutorial_analytics(bool tutorial_state) {
+    mmp::slot.on_tutorial(1, tutorial_state);
+}
+
+} // namespace orvanta

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "events/big/big_event_params.h"
+#include "events/big/slot_popup_base.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace orvanta {
+
+class i_reward_data_provider;
+
+/// A milestone of the prize list: its chips, what it gives and whether it has been claimed.
+class slot_reward_item : public base_slot_item {
+public:
+    void init(const i_reward_data_provider& data_provider, const slot_event_reward_param& rewards_set, int item_index);
+    /// Claimed or not, from the round as it is now. Called at each showing.
+    void update_progress_and_state();
+    void select(bool is_selected) const { m_selection.set_active(is_selected); }
+
+    bool is_gathered() const;
+    int item_index() const { return m_item_index; }
+    const slot_event_reward_param& reward_set() const { return m_rewards_set; }
+
+private:
+    void update_localization() override;
+
+    const i_reward_data_provider* m_data_provider = nullptr;
+    slot_event_reward_param m_rewards_set;
+    int m_item_index = -1;
+    std::int64_t m_target_score = 0;
+    engine::node m_selection = bind("m_selection");
+    engine::slider m_progress_fill = bind("m_progress_fill");
+    engine::label m_progress_value = bind("m_progress_value");
+    slot_item_views m_items{bind("m_item_template")};
+};
+
+/// The round's milestones in order, the next one highlighted, and the next grand prize held below the list.
+/// The window claims milestones; this only shows them.
+class slot_rewards_popup : public base_slot_popup {
+public:
+    static constexpr auto c_template = "ui/events/big/slot_rewards";
+
+    void init(const i_reward_data_provider& data_provider);
+    void build_content();
+
+    const std::vector<engine::ref<slot_reward_item>>& items() const { return m_items; }
+    bool is_special_item_shown() const { return m_special_item->self().is_active(); }
+    int special_item_index() const { return m_special_item->item_index(); }
+
+private:
+    void on_showing() override;
+    void on_shown() override { scroll_to_last_not_gathered_element(); }
+    void update_selection() const;
+    void update_special_item();
+    void scroll_to_last_not_gathered_element() const;
+    engine::ref<slot_reward_item> first_not_gathered() const;
+
+    const i_reward_data_provider* m_data_provider = nullptr;
+    std::vector<engine::ref<slot_reward_item>> m_items;
+    engine::node m_item_prototype = bind("m_item_prototype");
+    engine::label m_current_gold = bind("m_current_gold");
+    engine::ref<slot_reward_item> m_special_item = attach<slot_reward_item>("m_special_item");
+    engine::scroll_view m_scrollbar = bind("m_scrollbar");
+};
+
+} // namespace orvanta

@@ -1,0 +1,136 @@
+#include "events/big/slot_tasks_popup.h"
+
+#include "events/big/big_event_data_provider_base.h"
+#include "events/big/big_events_api.h"
+#include "events/big/i_slots_holder.h"
+
+#include <algorithm>
+#include <ranges>
+#include <tuple>
+#include <utility>
+
+namespace orvanta {
+namespace {
+
+using big_events_constants::c_task_reward_in_event_id;
+
+} // namespace
+
+void slot_task_item::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder,
+                          slot_task_config task_data, std::string task_id, int index) {
+    m_data_provider = &data_provider;
+    m_slot_holder = &slot_holder;
+    m_task_data = std::move(task_data);
+    m_task_id = std::move(task_id);
+    m_default_index = index;
+    on_click(m_go_button, [this] { m_slot_holder->request_location(m_task_id); });
+    on_click(m_claim_button, [this] { on_claim_btn(); });
+    update_localization();
+    update_state();
+}
+
+void slot_task_item::update_localization() {
+    base_slot_item::update_localization();
+    if (m_task_id.empty())
+        return;
+    const std::string name = localization::localize(m_data_provider->get_task_name_localization_key(m_task_id));
+    // Without a core event there is no world to name, and the row is hidden.
+    m_description.set_text(
+        m_task_id == c_task_reward_in_event_id && !m_data_provider->event_task_suspended()
+            ? localization::fill_in(name, {localization::localize(fmt::format(
+                                              "WORLD_NAME_{}", m_data_provider->assigned_event_world_id()))})
+            : name);
+}
+
+void slot_task_item::update_state() {
+    if (!m_data_provider)
+        return;
+    const slot_task_status status = m_data_provider->get_task_status(m_task_id);
+    if (m_task_id == c_task_reward_in_event_id) {
+        const bool suspended = m_data_provider->event_task_suspended();
+        self().set_active(!suspended);
+        if (suspended)
+            return;
+        update_localization();
+    }
+    m_is_finished = status.is_finished;
+    m_can_claim = status.has_reward;
+    m_claim_button.set_active(status.has_reward);
+    m_go_button.set_active(!status.is_finished && !status.has_reward);
+    const int index = status.next_reward_index;
+    const int energy = index >= 0 && index < std::ssize(m_task_data.energy) ? m_task_data.energy[index] : 0;
+    m_reward.make(1).front()->init(*m_data_provider, m_data_provider->get_energy_item_id(), energy);
+    self().set("finished", status.is_finished);
+    if (!status.is_finished) {
+        m_progress_fill.set_value(status.progress);
+        m_progress_value.set_text(fmt::format("{} / {}", status.current_value, status.target_value));
+    } else {
+        m_progress_fill.set_value(1);
+        m_progress_value.set_text(engine::to_upper(localization::localize("CLAIMED")));
+    }
+    for (const engine::image& icon : m_reward.icons())
+        icon.set_greyscale(status.is_finished);
+}
+
+// The provider credits and saves the level's energy in one step, so a second tap or a kill cannot pay it twice.
+void slot_task_item::on_claim_btn() {
+    const reward_set_outcome outcome = m_data_provider->claim_task_reward(m_task_id);
+    if (!outcome.granted)
+        return;
+    for (const granted_item& item : outcome.event_items) {
+        if (item.item_id != m_data_provider->get_energy_item_id())
+            continue;
+        const int energy = static_cast<int>(item.amount);
+        m_slot_holder->top_up_energy(energy, item_source::none);
+        m_slot_holder->on_energy_analytics("get", energy, "none", "task");
+    }
+    m_slot_holder->on_task_analytics("earn", m_task_id, m_data_provider->get_task_status(m_task_id).current_level);
+    update_state();
+}
+
+void slot_tasks_popup::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
+    m_data_provider = &data_provider;
+    m_slot_holder = &slot_holder;
+    build_content();
+}
+
+void slot_tasks_popup::build_content() {
+    std::ranges::for_each(std::exchange(m_items, {}), [](const auto& row) { row->self().destroy(); });
+    if (!m_data_provider)
+        return;
+    for (const auto& [task_id, config] : m_data_provider->get_tasks_data()) {
+        const slot_task_status status = m_data_provider->get_task_status(task_id);
+        if (status.is_finished && task_id != c_task_reward_in_event_id)
+            continue;
+        const engine::node row = m_item_prototype.clone();
+        row.set_name(fmt::format("task_{}", task_id));
+        row.set("tutorial", task_id == big_events_constants::c_task_enter_game_id);
+        const int index = static_cast<int>(m_items.size());
+        m_items.emplace_back(row.add<slot_task_item>())->init(*m_data_provider, *m_slot_holder, config, task_id, index);
+    }
+    sort_tasks();
+}
+
+void slot_tasks_popup::on_showing() {
+    for (const auto& row : m_items)
+        row->update_state();
+    sort_tasks();
+}
+
+void slot_tasks_popup::on_hidden() {
+    if (m_slot_holder)
+        m_slot_holder->update_notifications();
+}
+
+void slot_tasks_popup::sort_tasks() {
+    std::ranges::sort(m_items, [](const auto& left, const auto& right) {
+        const auto key = [](const auto& row) {
+            return std::tuple(!row->can_claim(), row->is_finished(), row->default_index());
+        };
+        return key(left) < key(right);
+    });
+    for (const auto& row : m_items | std::views::reverse)
+        row->self().set_sibling_index(0);
+}
+
+} // namespace orvanta

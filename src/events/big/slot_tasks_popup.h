@@ -1,0 +1,69 @@
+#pragma once
+
+#include "events/big/big_event_params.h"
+#include "events/big/slot_popup_base.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+class big_event_data_provider_base;
+namespace slot {
+class i_slots_holder;
+}
+
+/// A task of the round: its progress to the next level, the energy that level gives, and a way to where it advances.
+class slot_task_item : public base_slot_item {
+public:
+    void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder,
+              slot_task_config task_data, std::string task_id, int index);
+    void update_state();
+
+    const std::string& task_id() const { return m_task_id; }
+    int default_index() const { return m_default_index; }
+    bool is_finished() const { return m_is_finished; }
+    bool can_claim() const { return m_can_claim; }
+    engine::button claim_button() const { return m_claim_button; }
+
+private:
+    void update_localization() override;
+    void on_claim_btn();
+
+    big_event_data_provider_base* m_data_provider = nullptr;
+    slot::i_slots_holder* m_slot_holder = nullptr;
+    slot_task_config m_task_data;
+    std::string m_task_id;
+    int m_default_index = 0;
+    bool m_is_finished = false;
+    bool m_can_claim = false;
+    engine::button m_go_button = bind("m_go_button");
+    engine::button m_claim_button = bind("m_claim_button");
+    engine::slider m_progress_fill = bind("m_progress_fill");
+    engine::label m_progress_value = bind("m_progress_value");
+    slot_item_views m_reward{bind("m_item_template")};
+};
+
+/// The round's tasks: those with a reward to claim first, then the open ones, then the finished.
+class slot_tasks_popup : public base_slot_popup {
+public:
+    static constexpr auto c_template = "ui/events/big/slot_tasks";
+
+    void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder);
+    void build_content();
+    /// The row that the tutorial points at, or none.
+    engine::ref<slot_task_item> first_item() const { return m_items.empty() ? nullptr : m_items.front(); }
+    const std::vector<engine::ref<slot_task_item>>& items() const { return m_items; }
+
+private:
+    void on_showing() override;
+    void on_hidden() override;
+    void sort_tasks();
+
+    big_event_data_provider_base* m_data_provider = nullptr;
+    slot::i_slots_holder* m_slot_holder = nullptr;
+    std::vector<engine::ref<slot_task_item>> m_items;
+    engine::node m_item_prototype = bind("m_item_prototype");
+};
+
+} // namespace orvanta

@@ -1,0 +1,415 @@
+#include "events/slot/slot_event_controller.h"
+
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "engine/log.h"
+#include "events/big/big_events_api.h"
+#include "events/big/slot_offer_popups.h"
+#include "events/big/slot_progress_bar.h"
+#include "events/big/slot_rewards_popup.h"
+#include "events/big/slot_shop_popup.h"
+#include "events/big/slot_tasks_popup.h"
+#include "events/big/wheel_controller.h"
+#include "events/slot/slot_live_provider.h"
+#include "events/slot/slot_machine_controller.h"
+#include "events/slot/slot_minigame_controller.h"
+#include "events/slot/slot_reward_panel.h"
+#include "events/slot/slot_tutorials_controller.h"
+#include "foundation/layout/hold_buttons.h"
+#include "foundation/reactive/coroutines.h"
+#include "foundation/sound/sounder2.h"
+#include "foundation/text/number_text.h"
+#include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/number_widgets.h"
+#include "services/ads/ads.h"
+#include "services/measurement/mmp.h"
+
+namespace orvanta::slot {
+
+using tavrun::common::UI::HoldButton;
+
+namespace {
+
+constexpr float c_hold_for_auto_spin_s = 0.6f;
+
+} // namespace
+
+void slot_reward_popup::on_create() {
+    m_gather_btn.on_click().add([this] {
+        if (!m_is_closing)
+            start(gather());
+    });
+}
+
+void slot_reward_popup::show(std::int64_t value) {
+    m_is_closing = false;
+    m_value.set_text(NumberExtensions::ToSpaceSeparatedString(value));
+    set_active(true);
+    m_card.set_scale(0.7f);
+    engine::tween::scale(m_card, 1, 0.3f).with_ease(engine::ease::out_back);
+}
+
+engine::task<> slot_reward_popup::gather() {
+    m_is_closing = true;
+    sounder2::instance().play_button_click();
+    co_await ads::instance().watch_interstitial_if_needed_and_wait_async("crypto safe");
+    engine::tween::scale(m_card, 0.6f, 0.25f).with_ease(engine::ease::in_back);
+    engine::tween::fade(m_card, 0, 0.25f).on_complete([card = m_card] { card.set_opacity(1); });
+    co_await engine::wait_seconds(c_close_timeout);
+    set_active(false);
+}
+
+slot_event_controller::slot_event_controller() = default;
+
+void slot_event_controller::on_create() {
+    m_slot_machine = bind("m_machine").add<slot_machine_controller>();
+    m_slot_minigame = m_minigame_node.add<slot_minigame_controller>();
+    m_reward_panel = bind("m_reward_panel").add<slot_reward_panel>();
+    m_tweener = bind("m_wheel_chips").add<slots_bitchip_tweener>();
+    m_reward_popup = m_reward_popup_node.add<slot_reward_popup>();
+    m_progress_bar = bind("m_progress_bar").add<slot_progress_bar>();
+    m_tutorial = m_tutorial_node.add<slot_tutorials_controller>(*this);
+    m_tutorial_node.set_active(false);
+    m_minigame_node.set_active(false);
+    m_reward_popup_node.set_active(false);
+    m_minigame_transition_popup.set_active(false);
+    m_how_to_play_popup.set_active(false);
+    m_stop_button.set_active(false);
+    m_trigger_offer_button.set_active(false);
+    m_checkout_booster_button.set_active(false);
+    m_trigger_offer_timer.add<countdown_timer_view>();
+    m_checkout_booster_timer.add<countdown_timer_view>();
+
+    const auto hold = m_spin_button.add<HoldButton>(c_hold_for_auto_spin_s);
+    hold->OnFastClick.add([this] { fast_spin(); });
+    hold->OnHoldClick.add([this] { hold_spin(); });
+    m_stop_button.on_click().add([this] {
+        sounder2::instance().play_button_click();
+        m_slot_machine->stop_auto_spin();
+        m_spin_button.set_active(true);
+        m_stop_button.set_active(false);
+        engine::log::info("Stop auto spin!");
+    });
+    m_factor_button.on_click().add([this] {
+        sounder2::instance().play_button_click();
+        m_slot_machine->next_factor();
+    });
+    m_slot_machine->e_out_of_energy.add([this] {
+        m_spin_button.set_active(true);
+        m_stop_button.set_active(false);
+    });
+    m_slot_machine->e_apply_reward_request.add(
+        [this](const spin_outcome& outcome) { slot_machine_apply_reward_request(outcome); });
+    m_slot_machine->e_factor_changed.add([this](int factor) { on_factor_changed(factor); });
+    m_slot_machine->e_spin_started.add([this] { m_reward_panel->clear_card(); });
+    wire_popup_buttons();
+    if (!m_is_init)
+        reinit_slot_machine();
+}
+
+template <class T>
+engine::ref<T> slot_event_controller::popup() {
+    const engine::ref<T> made = window<T>();
+    if (data_provider() && m_ready_popups.insert(T::c_template).second)
+        init_popup(*made);
+    return made;
+}
+
+void slot_event_controller::init_popup(auto& made) {
+    slots_data_provider& provider = *data_provider();
+    if constexpr (requires { made.init(provider, *this); })
+        made.init(provider, *this);
+    else
+        made.init(provider);
+}
+
+slots_data_provider* slot_event_controller::data_provider() const {
+    return m_slot_machine ? m_slot_machine->data_provider() : nullptr;
+}
+
+void slot_event_controller::reset_state(bool force) {
+    if (force)
+        reinit_slot_machine();
+    else
+        m_is_init = false;
+}
+
+void slot_event_controller::reinit_slot_machine() {
+    slots_data_provider* provider = live_slot_provider();
+    m_slot_machine->init(provider);
+    if (!provider) {
+        engine::log::error("slot window: no live round, the window stays as it was");
+        return;
+    }
+    m_progress_bar->init(*provider, *this);
+    m_reward_panel->m_data_provider = provider;
+    m_ready_popups.clear();
+    m_chips_value.set_text(NumberExtensions::ToSpaceSeparatedString(provider->state().current_bitchips));
+    m_initialised_for = provider;
+    m_is_init = true;
+}
+
+engine::task<> slot_event_controller::show_and_wait() {
+    m_subscriptions.cancel();
+    wire_buttons();
+    if (!m_is_init || m_initialised_for != live_slot_provider() || !data_provider())
+        reinit_slot_machine();
+    if (!data_provider()) {
+        engine::log::error("slot window: no live round, refusing to open");
+        co_return;
+    }
+    big_events_api::instance().mark_enter_banner_shown();
+    m_keep_open = true;
+    m_closed_for_task = false;
+    m_event_timed_out = false;
+    co_await appear();
+    data_provider()->mark_event_window_opened();
+    if (!slot_tutorials_controller::is_finished())
+        m_tutorial_node.set_active(true);
+    co_await engine::wait_until([this] { return !m_keep_open || m_event_timed_out; });
+    stop_auto_spin_if_necessary();
+    if (m_event_timed_out && m_keep_open) {
+        // The round has ended: what is on the screen is shown to its end first. It is all saved already.
+        co_await engine::wait_until([this] {
+            return !m_slot_machine->is_spinning() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward &&
+                   !m_minigame_transition_popup.is_active() && !m_minigame_node.is_active() &&
+                   !is_window_shown<slot_wheel_controller>() && !is_window_shown<slot_wheel_reward_popup>();
+        });
+        co_await engine::wait_seconds(1);
+        m_is_init = false;
+    }
+    m_tutorial_node.set_active(false);
+    co_await disappear();
+    if (!std::exchange(m_closed_for_task, false))
+        co_await ads::instance().watch_interstitial_if_needed_and_wait("event slot leave");
+}
+
+void slot_event_controller::close_for_task() {
+    // The showing ends as a close does, only without the interstitial.
+    m_closed_for_task = true;
+    m_keep_open = false;
+    if (is_window_shown<slot_tasks_popup>())
+        window<slot_tasks_popup>()->hide();
+}
+
+void slot_event_controller::on_close_pressed() {
+    if (m_slot_machine->is_auto_spinning()) {
+        stop_auto_spin_if_necessary();
+        return;
+    }
+    if (m_slot_machine->is_spinning() || m_slot_machine->is_claiming_reward || m_is_gathering_rewards)
+        return;
+    sounder2::instance().play_button_click();
+    m_keep_open = false;
+}
+
+void slot_event_controller::stop_auto_spin_if_necessary() {
+    if (!m_slot_machine->is_auto_spinning())
+        return;
+    m_slot_machine->stop_auto_spin();
+    m_spin_button.set_active(true);
+    m_stop_button.set_active(false);
+}
+
+bool slot_event_controller::allow_popups_buttons_press() const {
+    return !m_slot_machine->is_spinning() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward;
+}
+
+void slot_event_controller::popup_button(const engine::button& button, std::function<void()> action) {
+    button.on_click().add([this, action = std::move(action)] {
+        sounder2::instance().play_button_click();
+        if (m_slot_machine->is_auto_spinning()) {
+            stop_auto_spin_if_necessary();
+            return;
+        }
+        if (allow_popups_buttons_press() && !is_any_popup_active())
+            action();
+    });
+}
+
+void slot_event_controller::open_popup(engine::task<> showing) {
+    ++m_open_popups;
+    coroutines::execute([](slot_event_controller* self, engine::task<> inner) -> engine::task<> {
+        const engine::scope_guard closed([self] { --self->m_open_popups; });
+        co_await std::move(inner);
+    }(this, std::move(showing)));
+}
+
+void slot_event_controller::wire_buttons() {
+    m_subscriptions.add(m_close_button.on_click(), [this] { on_close_pressed(); });
+}
+
+void slot_event_controller::wire_popup_buttons() {
+    popup_button(m_help_btn, [this] { m_how_to_play_popup.set_active(true); });
+    m_rules_close.on_click().add([this] {
+        sounder2::instance().play_button_click();
+        m_how_to_play_popup.set_active(false);
+    });
+    popup_button(m_tasks_btn, [this] { open_popup(popup<slot_tasks_popup>()->show_and_wait()); });
+    popup_button(m_shop_btn, [this] { open_shop(); });
+    popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
+    popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
+    popup_button(m_rewards_buttion, [this] {
+        if (m_progress_bar->is_reward_avialble())
+            gather_available_rewards();
+        else
+            open_popup(popup<slot_rewards_popup>()->show_and_wait());
+    });
+}
+
+void slot_event_controller::on_enable() {
+    m_reward_panel->hide();
+    refresh_on_show();
+    update_notifications();
+}
+
+void slot_event_controller::on_disable() {
+    if (slots_data_provider* provider = data_provider())
+        provider->save_state();
+}
+
+void slot_event_controller::on_focus_changed(bool focused) {
+    if (!focused && is_active())
+        if (slots_data_provider* provider = data_provider())
+            provider->save_state();
+}
+
+void slot_event_controller::fast_spin() {
+    if (m_event_timed_out || m_is_gathering_rewards)
+        return;
+    sounder2::instance().play_button_click();
+    if (!m_slot_machine->start_spin(false) && m_slot_machine->current_energy() < m_slot_machine->current_factor() &&
+        allow_popups_buttons_press() && !m_slot_machine->has_unclaimed_reward())
+        open_trigger_offer_or_shop();
+    engine::log::info("Fast spin!");
+}
+
+void slot_event_controller::hold_spin() {
+    if (m_event_timed_out || m_is_gathering_rewards)
+        return;
+    sounder2::instance().play_button_click();
+    if (m_slot_machine->start_spin(true)) {
+        m_spin_button.set_active(false);
+        m_stop_button.set_active(true);
+        engine::log::info("Auto spin!");
+    }
+}
+
+void slot_event_controller::open_shop() {
+    open_popup(popup<slot_shop_popup>()->show_and_wait());
+}
+
+void slot_event_controller::open_trigger_offer() {
+    open_popup(popup<slot_trigger_offer_popup>()->show_and_wait());
+}
+
+void slot_event_controller::open_checkout_booster() {
+    open_popup(popup<slot_checkout_booster_popup>()->show_and_wait());
+}
+
+bool slot_event_controller::is_any_popup_active() const {
+    return m_open_popups > 0 || m_reward_popup_node.is_active() || m_minigame_node.is_active() ||
+           m_how_to_play_popup.is_active() || m_minigame_transition_popup.is_active() ||
+           is_window_shown<slot_wheel_controller>() || is_window_shown<slot_wheel_reward_popup>() ||
+           is_window_shown<slot_rewards_popup>() || is_window_shown<slot_shop_popup>() ||
+           is_window_shown<slot_tasks_popup>() || is_window_shown<slot_trigger_offer_popup>() ||
+           is_window_shown<slot_checkout_booster_popup>();
+}
+
+bool slot_event_controller::is_checkout_booster_popup_show_allowed() const {
+    return !is_any_popup_active() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward &&
+           !m_slot_machine->is_spinning() && !m_slot_machine->is_auto_spinning() && !m_tutorial->is_blocking_input();
+}
+
+std::int64_t slot_event_controller::current_event_cycle_time_left_sec() const {
+    if (const slots_data_provider* provider = data_provider())
+        return provider->state().cycle_time_left_sec(network_time::now_seconds());
+    return big_events_api::instance().current_event_time_left_sec();
+}
+
+void slot_event_controller::update_shop_button_notification() {
+    if (slots_data_provider* provider = data_provider())
+        m_shop_button_notification.set_active(provider->show_shop_notification());
+}
+
+void slot_event_controller::update_notifications() {
+    if (slots_data_provider* provider = data_provider())
+        m_tasks_button_notification.set_active(provider->show_tasks_notification());
+    update_shop_button_notification();
+}
+
+void slot_event_controller::go_to_watch_ad_task_location() {
+    slots_data_provider* provider = data_provider();
+    const slot_shop_pack* pack = provider ? provider->find_shop_pack(slots_model::c_shop_ads_pack_id) : nullptr;
+    if (pack && provider->can_buy_shop_pack(*pack)) {
+        popup<slot_tasks_popup>()->hide();
+        open_shop();
+        return;
+    }
+    close_for_task();
+}
+
+// The reward sets are credited and saved by the provider before they come here; this only shows them.
+engine::task<> slot_event_controller::gather_rewards(reward_set_outcome outcome, std::string action_name,
+                                                     std::string object_name) {
+    m_is_gathering_rewards = true;
+    const engine::scope_guard done([this] { m_is_gathering_rewards = false; });
+    popup<slot_wheel_reward_popup>();
+    co_await i_slots_holder::gather_rewards(std::move(outcome), std::move(action_name), std::move(object_name));
+}
+
+void slot_event_controller::gather_available_rewards() {
+    slots_data_provider* provider = data_provider();
+    if (!provider)
+        return;
+    const reward_set_outcome outcome = provider->claim_next_milestone_reward();
+    if (!outcome.granted)
+        return;
+    m_progress_bar->update_view();
+    on_reward_analytics(provider->next_reward_index(), false);
+    coroutines::execute(gather_rewards(outcome, "-", "reward"));
+}
+
+void slot_event_controller::top_up_energy(int /*energy_value*/, item_source /*source*/) {
+    m_slot_machine->refresh_energy();
+}
+
+void slot_event_controller::top_up_bitchips(std::int64_t delta) {
+    coroutines::execute(show_chips(delta));
+}
+
+int slot_event_controller::current_energy() const {
+    return m_slot_machine->current_energy();
+}
+
+void slot_event_controller::set_energy(int energy_value) {
+    if (slots_data_provider* provider = data_provider()) {
+        provider->state().current_energy = energy_value;
+        provider->save_state();
+    }
+    m_slot_machine->refresh_energy();
+}
+
+float slot_event_controller::get_checkout_booster_multiplier() {
+    slots_data_provider* provider = data_provider();
+    return provider ? provider->get_checkout_booster_multiplier() : 1;
+}
+
+void slot_event_controller::on_task_analytics(std::string status, std::string task_id, int task_level) {
+    mmp::slot.on_task_progress(status, task_id, task_level);
+}
+
+void slot_event_controller::on_energy_analytics(std::string get_spend, int delta_energy, std::string action_name,
+                                                std::string object_name) {
+    mmp::slot.on_energy(get_spend, delta_energy, current_energy(),
+                        action_name.empty() ? std::nullopt : std::optional(action_name), object_name);
+}
+
+void slot_event_controller::on_reward_analytics(int reward_index, bool is_unlock) {
+    mmp::slot.on_reward_progress(reward_index, is_unlock);
+}
+
+template engine::ref<slot_wheel_controller> slot_event_controller::popup<slot_wheel_controller>();
+template engine::ref<slot_wheel_reward_popup> slot_event_controller::popup<slot_wheel_reward_popup>();
+
+} // namespace orvanta::slot

@@ -1,0 +1,247 @@
+#include "events/slot/slot_tutorials_controller.h"
+
+#include "app/save/application.h"
+#include "events/big/big_events_api.h"
+#include "events/big/slot_progress_bar.h"
+#include "events/big/slot_rewards_popup.h"
+#include "events/big/slot_tasks_popup.h"
+#include "events/slot/slot_event_controller.h"
+#include "events/slot/slot_machine_controller.h"
+#include "events/slot/slot_minigame_controller.h"
+#include "foundation/layout/hold_buttons.h"
+#include "foundation/reactive/coroutines.h"
+#include "foundation/ui/controllers_holder.h"
+#include "screens/meta/tutorial/overlays.h"
+#include "services/measurement/mmp.h"
+
+namespace orvanta::slot {
+
+namespace {
+
+using type = big_events_api::big_event_type;
+using direction = hand::cursor_direction;
+
+constexpr float c_settle_s = 0.25f;
+// The message panels by step; panel 6 is not used.
+constexpr int c_tasks_message = 0;
+constexpr int c_claim_message = 1;
+constexpr int c_spin_message = 2;
+constexpr int c_safe_message = 3;
+constexpr int c_milestone_message = 4;
+constexpr int c_prizes_message = 5;
+constexpr int c_shop_message = 7;
+
+void set_tutorial_name(std::string_view name) {
+    application::common().tutorial_name = name;
+}
+
+void hide_hand() {
+    if (const auto pointer = hand::instance())
+        pointer->hide();
+}
+
+} // namespace
+
+int slot_tutorials_controller::current_stage() {
+    return big_events_api::instance().get_event_tutor_stage(type::slot);
+}
+
+void slot_tutorials_controller::set_stage(int stage) {
+    big_events_api::instance().set_event_tutor_stage(type::slot, stage);
+}
+
+bool slot_tutorials_controller::is_finished() {
+    return big_events_api::instance().was_event_tutor_finished(type::slot);
+}
+
+void slot_tutorials_controller::on_enable() {
+    start(run_tutor_logic());
+}
+
+void slot_tutorials_controller::on_disable() {
+    big_event_tutorials_controller_base::on_disable();
+    hide_hand();
+    m_running_step = -1;
+    for (const auto& message : m_messages)
+        message->hide();
+    hide_filter_and_tint();
+    if (application::common().tutorial_name.starts_with("slot_"))
+        set_tutorial_name("");
+}
+
+engine::task<> slot_tutorials_controller::begin_step(int step, const char* name, int message, engine::node target,
+                                                     bool with_tint) {
+    m_running_step = step;
+    mmp::slot.on_tutorial(step, true);
+    if (step != 5)
+        m_window.stop_auto_spin_if_necessary();
+    set_tutorial_name(name);
+    // The message keeps clear of what the step is about, also when every tap is let through.
+    const engine::node subject = target ? target : m_window.minigame().tutor_item();
+    m_messages[message]->show("SLOT_TUTORIAL_" + std::to_string(step), subject);
+    if (with_tint) {
+        // Nothing is let through while the message comes in, so that no tap is missed by the step.
+        block_input();
+        co_await show_tutorial(m_message_nodes[message]);
+    } else {
+        co_await fade_canvas_group(m_message_nodes[message], 1, m_tutorial_fade_duration);
+    }
+    if (target)
+        admit_only(target);
+}
+
+engine::task<> slot_tutorials_controller::end_step(int step, int message, int next_stage, bool fade_all) {
+    if (fade_all)
+        co_await hide_tutorial(m_message_nodes[message]);
+    else
+        co_await fade_canvas_group(m_message_nodes[message], 0, m_tutorial_fade_duration);
+    m_messages[message]->hide();
+    set_tutorial_name("");
+    set_stage(next_stage);
+    m_running_step = -1;
+    mmp::slot.on_tutorial(step, false);
+}
+
+engine::task<> slot_tutorials_controller::point_at(engine::button target, int pointing, engine::vec2 offset,
+                                                   bool hold_button) {
+    if (const auto pointer = hand::instance())
+        pointer->show(target, static_cast<direction>(pointing), offset);
+    if (hold_button)
+        co_await tavrun::common::UI::wait_hold_button(*target.get<tavrun::common::UI::HoldButton>());
+    else
+        co_await wait_button(target);
+    hide_hand();
+}
+
+void slot_tutorials_controller::finish() const {
+    big_events_api::instance().set_event_tutor_finished(type::slot);
+    set_tutorial_name("");
+    self().set_active(false);
+}
+
+engine::task<> slot_tutorials_controller::run_tutor_logic() {
+    co_await engine::end_of_frame();
+    hide_filter_and_tint();
+    int stage = current_stage();
+    if (stage < 0) {
+        finish();
+        co_return;
+    }
+    slot_event_controller& window = m_window;
+    // A step points at a button only when a press of it would be taken: no popup open, no result on show.
+    const auto main_screen = [&window] { return window.is_main_screen() && window.allow_popups_buttons_press(); };
+    if (stage == 0) {
+        co_await wait_for_step_start(main_screen, c_settle_s);
+        co_await begin_step(2, "slot_02", c_tasks_message, window.tasks_button(), true);
+        co_await point_at(window.tasks_button(), static_cast<int>(direction::right_top), {-35, -40});
+        co_await end_step(2, c_tasks_message, 1, false);
+        stage = 1;
+    }
+    if (stage == 1) {
+        const auto tasks = orvanta::window<slot_tasks_popup>();
+        const auto claim_shown = [tasks] {
+            const auto first = tasks->first_item();
+            return first && first->claim_button().is_active_in_scene();
+        };
+        for (bool claimed = false; !claimed;) {
+            // Until the first task can be claimed, the player is free to look around.
+            while (!(tasks->is_shown() && claim_shown())) {
+                if (tasks->is_shown())
+                    hide_filter_and_tint();
+                else if (is_blocking_input())
+                    // The tasks closed before their claim: the way back to them stays open.
+                    admit_only(window.tasks_button());
+                co_await engine::next_frame();
+            }
+            block_input();
+            co_await engine::wait_seconds(0.5);
+            if (!tasks->is_shown() || !claim_shown())
+                continue;
+            const engine::button claim = tasks->first_item()->claim_button();
+            claim.set_interactable(false);
+            co_await begin_step(3, "slot_03", c_claim_message, claim, true);
+            claim.set_interactable(true);
+            if (const auto pointer = hand::instance())
+                pointer->show(claim, direction::right_top, {-55, 0});
+            // The popup may close by another way, a task's "go" among them: the step then waits for it again.
+            subscriptions watching;
+            watching.add(claim.on_click(), [&claimed] { claimed = true; });
+            co_await engine::wait_until([&claimed, tasks] { return claimed || !tasks->is_shown(); });
+            hide_hand();
+            co_await hide_tutorial(m_message_nodes[c_claim_message]);
+            m_messages[c_claim_message]->hide();
+            set_tutorial_name("");
+        }
+        co_await engine::wait_while([tasks] { return tasks->is_shown(); });
+        set_stage(2);
+        mmp::slot.on_tutorial(3, false);
+        m_running_step = -1;
+        stage = 2;
+    }
+    if (stage == 2) {
+        co_await wait_for_step_start(
+            [&window, main_screen] { return window.machine().current_energy() > 0 && main_screen(); }, c_settle_s);
+        const auto hold = window.spin_button().get<tavrun::common::UI::HoldButton>();
+        co_await begin_step(4, "slot_04", c_spin_message, window.spin_button(), true);
+        hold->BlockHold = true;
+        const engine::scope_guard unblock([hold] {
+            if (hold)
+                hold->BlockHold = false;
+        });
+        co_await point_at(window.spin_button(), static_cast<int>(direction::left_bottom), {55, 55}, true);
+        co_await end_step(4, c_spin_message, 3, true);
+        stage = 3;
+    }
+    if (stage == 3) {
+        co_await engine::wait_until([&window] { return window.minigame_node().is_active_in_scene(); });
+        co_await engine::wait_seconds(0.5);
+        co_await begin_step(5, "slot_05", c_safe_message, {}, false);
+        if (const auto pointer = hand::instance())
+            pointer->show(window.minigame().tutor_item(), direction::left_bottom);
+        co_await engine::next_frame();
+        const int keys = window.data_provider() ? window.data_provider()->slot_minigame_moves() : 3;
+        co_await engine::wait_while([&window, keys] { return window.minigame().moves_left() >= keys; });
+        hide_hand();
+        co_await end_step(5, c_safe_message, 4, false);
+        stage = 4;
+    }
+    if (stage == 4) {
+        co_await wait_for_step_start(
+            [&window, main_screen] { return window.progress_bar().is_reward_avialble() && main_screen(); }, 0);
+        co_await begin_step(6, "slot_06", c_milestone_message, window.rewards_button(), true);
+        co_await point_at(window.rewards_button(), static_cast<int>(direction::right_top), {-30, -30});
+        co_await hide_tutorial(m_message_nodes[c_milestone_message]);
+        m_messages[c_milestone_message]->hide();
+        set_tutorial_name("");
+        co_await engine::wait_seconds(1);
+        co_await engine::wait_while([&window] { return window.is_gathering_rewards(); });
+        set_stage(5);
+        mmp::slot.on_tutorial(6, false);
+        stage = 5;
+    }
+    if (stage == 5) {
+        co_await wait_for_step_start(
+            [&window, main_screen] { return !window.progress_bar().is_reward_avialble() && main_screen(); }, 0);
+        co_await begin_step(7, "slot_07", c_prizes_message, window.rewards_button(), true);
+        co_await point_at(window.rewards_button(), static_cast<int>(direction::right_top), {-30, -30});
+        co_await hide_tutorial(m_message_nodes[c_prizes_message]);
+        m_messages[c_prizes_message]->hide();
+        set_tutorial_name("");
+        co_await engine::next_frame();
+        co_await block_input_after_popup_is_hidden([] { return is_window_shown<slot_rewards_popup>(); });
+        co_await engine::wait_while([&window] { return window.is_gathering_rewards(); });
+        set_stage(6);
+        mmp::slot.on_tutorial(7, false);
+        stage = 6;
+    }
+    co_await wait_for_step_start(main_screen, 0);
+    co_await begin_step(9, "slot_09", c_shop_message, window.shop_button(), true);
+    co_await point_at(window.shop_button(), static_cast<int>(direction::right_bottom), {-35, 50});
+    co_await hide_tutorial(m_message_nodes[c_shop_message]);
+    m_messages[c_shop_message]->hide();
+    m_running_step = -1;
+    mmp::slot.on_tutorial(9, false);
+    finish();
+}
+
+} // namespace orvanta::slot

@@ -1,0 +1,399 @@
+#include "app/save/application.h"
+#include "economy/logic.h"
+#include "economy/shorthands.h"
+#include "events/big/big_events_api.h"
+#include "events/big/slot_progress_bar.h"
+#include "events/big/wheel_controller.h"
+#include "events/slot/slot_event_controller.h"
+#include "events/slot/slot_machine_controller.h"
+#include "events/slot/slot_minigame_controller.h"
+#include "events/slot/slot_reel_motion.h"
+#include "events/slot/slot_reward_panel.h"
+#include "events/slot/slot_tutorials_controller.h"
+#include "foundation/reactive/coroutines.h"
+#include "foundation/ui/controllers_holder.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orvanta {
+namespace {
+
+using namespace slot;
+using big_event = big_events_api::big_event_type;
+using reel_state = slot_reel_motion::state;
+using shorthands::common;
+
+constexpr int c_strip = 7;
+constexpr float c_step = 230;
+constexpr float c_frame = 1.0f / 60;
+
+/// Turns a reel frame by frame until it rests, and returns the seconds that took.
+float run_reel(slot_reel_motion& reel, float& now, const std::function<bool()>& linked_turning = [] { return false; },
+               std::map<int, int>* shown = nullptr) {
+    const float began = now;
+    while (reel.is_spinning() && now - began < 30) {
+        now += c_frame;
+        reel.update(now, c_frame, linked_turning(), [shown](int view, int symbol) {
+            if (shown)
+                (*shown)[view] = symbol;
+        });
+    }
+    return now - began;
+}
+
+TEST(slot_reels, come_to_rest_with_the_chosen_symbol_exactly_on_the_payline) {
+    for (const bool slow : {false, true})
+        for (int target = 0; target < c_strip; ++target) {
+            slot_reel_motion reel(5, c_strip, c_step);
+            std::map<int, int> shown;
+            reel.set_item(3, [&](int view, int symbol) { shown[view] = symbol; });
+            float now = 0;
+            reel.spin_to(target, 2.5f, slow, now, 0.5f, 0.5f);
+            const float seconds = run_reel(reel, now, [] { return false; }, &shown);
+            EXPECT_EQ(reel.current_mid_index(), target) << target << (slow ? " slow" : "");
+            EXPECT_EQ(shown[reel.column().view_at(1)], target) << "the view on the payline shows it";
+            EXPECT_FLOAT_EQ(reel.column().position_at(1), 0) << target;
+            EXPECT_LT(seconds, 6) << target;
+        }
+}
+
+TEST(slot_reels, brake_at_least_one_symbol_early_and_wait_for_the_reel_on_their_left) {
+    reel_tuning sharp;
+    sharp.stopping_acceleration_min = sharp.stopping_acceleration_max = 1e9f;
+    slot_reel_motion reel(5, c_strip, c_step, sharp);
+    reel.set_item(0, {});
+    reel.spin_to(4, 2, false, 0, 0, 0);
+    EXPECT_EQ(reel.braking_start_index(), 5) << "a braking distance below one step still starts one symbol early";
+
+    slot_reel_motion left(5, c_strip, c_step);
+    slot_reel_motion right(5, c_strip, c_step);
+    left.set_item(0, {});
+    right.set_item(0, {});
+    float now = 0;
+    left.spin_to(2, 3, false, now, 0.5f, 1);
+    right.spin_to(2, 0.5f, false, now, 0.5f, 0);
+    bool right_braked_before_left = false;
+    while (left.is_spinning() || right.is_spinning()) {
+        now += c_frame;
+        left.update(now, c_frame, false, {});
+        const bool left_turning = left.current_state() == reel_state::main_phase || left.current_state() == reel_state::stopping;
+        right.update(now, c_frame, left_turning, {});
+        right_braked_before_left |= right.is_stopping_or_stopped() && right.is_spinning() && left_turning;
+        ASSERT_LT(now, 30);
+    }
+    EXPECT_FALSE(right_braked_before_left) << "the reels stop from left to right";
+    EXPECT_EQ(right.current_mid_index(), 2);
+}
+
+TEST(slot_reels, a_stalled_frame_does_not_tear_the_column) {
+    slot_reel_motion reel(5, c_strip, c_step);
+    std::map<int, int> shown;
+    reel.set_item(0, [&](int view, int symbol) { shown[view] = symbol; });
+    reel.spin_to(6, 2.5f, false, 0, 0.5f, 0.5f);
+    float now = 0.6f;
+    reel.update(now, 0.33f, false, [&](int view, int symbol) { shown[view] = symbol; });
+    for (int place = 1; place < 5; ++place) {
+        EXPECT_FLOAT_EQ(reel.column().position_at(place - 1) - reel.column().position_at(place), c_step);
+        EXPECT_EQ(shown[reel.column().view_at(place)], (reel.column().top_index() + place) % c_strip);
+    }
+    run_reel(reel, now);
+    EXPECT_EQ(reel.current_mid_index(), 6);
+}
+
+TEST(slot_reward_panel, streams_chips_by_combination) {
+    const std::map<int, std::pair<int, float>> expected = {
+        {6, {5, 0.2f}}, {9, {8, 0.15f}}, {12, {15, 0.1f}}, {13, {8, 0.15f}}, {15, {25, 0.065f}}, {99, {5, 0.2f}}};
+    for (const auto& [id, stream] : expected) {
+        EXPECT_EQ(slot_reward_panel::get_bitchip_tweens_count(id), stream.first) << id;
+        EXPECT_FLOAT_EQ(slot_reward_panel::get_bitchip_spawn_delay(id), stream.second) << id;
+    }
+}
+
+/// 2024-01-03 12:00 UTC, a day into the round that the built-in schedule starts on Tuesday at noon.
+constexpr std::int64_t c_a_day_in = 1'704'196'800 + 86400;
+
+/// A player past the first tutorials, on the main screen, a day into a slot round.
+class slot_window : public testing::Test {
+protected:
+    explicit slot_window(bool tutorial_done = true) : m_tutorial_done(tutorial_done) { prepare(); }
+
+    void prepare() {
+        support::skip_tutorials();
+        logic::enter_world();
+        if (m_tutorial_done) {
+            big_events_api::instance().set_event_tutor_finished(big_event::slot);
+            provider().set_allow_predefined_rolls(false);
+        }
+        game.run(1);
+    }
+    static slots_data_provider& provider() {
+        slots_data_provider* live = big_events_api::instance().get_slot_data_provider();
+        if (!live)
+            throw std::runtime_error("no slot round");
+        return *live;
+    }
+    static slots_state& state() { return provider().state(); }
+    static slot_event_controller& screen() { return *window<slot_event_controller>(); }
+
+    void open() {
+        coroutines::execute(window<slot_event_controller>()->show_and_wait());
+        game.run(1);
+        ASSERT_TRUE(screen().is_shown());
+    }
+    void force(int combination_id) { provider().set_predefined_rolls(combination_id, 1); }
+    void restart_and_open() {
+        game.restart();
+        prepare();
+        open();
+    }
+    /// Taps spin and waits until the reels have stopped and the window shows what they stopped on.
+    void spin_and_settle() {
+        game.tap("m_spin");
+        game.run_until([] { return !screen().machine().has_unclaimed_reward(); }, 10);
+    }
+    void settle() {
+        const auto settled = [] {
+            return !screen().machine().has_unclaimed_reward() && !screen().machine().is_claiming_reward &&
+                   !screen().is_gathering_rewards();
+        };
+        for (int second = 0; second < 30 && !settled(); ++second)
+            game.run(1);
+        ASSERT_TRUE(settled()) << "spinning " << screen().machine().has_unclaimed_reward() << " claiming "
+                               << screen().machine().is_claiming_reward << " gathering "
+                               << screen().is_gathering_rewards();
+    }
+    void collect_popups() {
+        for (int quiet = 0; quiet < 4; ++quiet) {
+            game.run(0.5);
+            for (const char* control : {"m_reward_gather", "m_gather_btn", "m_ok", "m_run_btn"})
+                if (game.can_tap(control)) {
+                    game.tap(control);
+                    quiet = 0;
+                    break;
+                }
+        }
+    }
+
+    support::saved_game game{{.remote_config = R"({"use_slot_event": true, "show_offer_on_start": false})",
+                              .engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}};
+    bool m_tutorial_done;
+};
+
+TEST_F(slot_window, a_spin_is_paid_before_the_reels_move_and_a_kill_neither_refunds_nor_repeats_it) {
+    open();
+    force(12);
+    const int energy = state().current_energy;
+    const int chips = state().current_bitchips;
+    game.tap("m_spin");
+    ASSERT_TRUE(screen().machine().is_spinning());
+    EXPECT_EQ(state().current_energy, energy - 1) << "charged in the frame of the tap";
+    const int paid_chips = state().current_bitchips;
+    EXPECT_GT(paid_chips, chips) << "and paid there too";
+    EXPECT_EQ(screen().factor_button().is_interactable() ? screen().machine().next_factor() : 1, 1)
+        << "a known result keeps its factor";
+
+    game.kill();
+    game.start();
+    prepare();
+    EXPECT_EQ(state().current_energy, energy - 1);
+    EXPECT_EQ(state().current_bitchips, paid_chips);
+    open();
+    EXPECT_EQ(screen().machine().current_energy(), energy - 1);
+    force(12);
+    spin_and_settle();
+    settle();
+    EXPECT_EQ(state().current_energy, energy - 2);
+    EXPECT_GT(state().current_bitchips, paid_chips);
+    EXPECT_EQ(screen().reward_panel().shown_text().empty(), false);
+}
+
+TEST_F(slot_window, one_result_at_a_time_and_an_energy_prize_shows_when_its_payout_does) {
+    open();
+    force(4);
+    const int energy = state().current_energy;
+    game.tap("m_spin");
+    EXPECT_FALSE(screen().machine().start_spin(false)) << "refused while the reels show the last result";
+    EXPECT_EQ(state().current_energy, energy - 1 + 3) << "the energy prize is in the round already";
+    EXPECT_EQ(screen().machine().current_energy(), energy - 1) << "but not on the screen yet";
+    settle();
+    EXPECT_EQ(screen().machine().current_energy(), energy + 2);
+
+    // With the energy to cover a factor above 1, the factor button steps up; the spin charges and pays by it.
+    state().current_energy = 500;
+    screen().machine().refresh_energy();
+    game.tap("m_factor");
+    const int factor = screen().machine().current_factor();
+    ASSERT_GT(factor, 1) << screen().machine().current_energy() << " " << screen().machine().is_claiming_reward
+                         << screen().machine().has_unclaimed_reward() << screen().is_gathering_rewards();
+    force(3);
+    const std::int64_t gold = common().gold;
+    game.tap("m_spin");
+    EXPECT_EQ(state().current_energy, 500 - factor);
+    EXPECT_EQ(common().gold, gold + factor);
+    game.tap("m_factor");
+    EXPECT_EQ(screen().machine().current_factor(), factor) << "the factor cannot change a known result";
+    game.run_until([] { return !screen().machine().has_unclaimed_reward(); }, 10);
+    collect_popups();
+    settle();
+    EXPECT_EQ(common().gold, gold + factor) << "the popup only shows the gold";
+}
+
+TEST_F(slot_window, the_safe_takes_one_key_a_tap_round_after_round_and_shows_the_chips_that_were_paid) {
+    open();
+    for (int round = 0; round < 2; ++round) {
+        force(1);
+        const int chips = state().current_bitchips;
+        game.tap("m_spin");
+        const int paid = state().current_bitchips - chips;
+        game.run_until([] { return screen().minigame_node().is_active_in_scene(); }, 10);
+        game.run(0.5);
+        EXPECT_EQ(screen().minigame().moves_left(), 3);
+        game.tap("m_cell_4");
+        EXPECT_EQ(screen().minigame().moves_left(), 2) << "round " << round;
+        EXPECT_FALSE(game.can_tap("m_cell_4")) << "an opened cell takes no more taps";
+        game.tap("m_cell_0");
+        game.tap("m_cell_8");
+        EXPECT_EQ(screen().minigame().moves_left(), 0);
+        if (paid > 0) {
+            game.run_until([] { return screen().is_minigame_reward_shown(); }, 10);
+            game.tap("m_reward_gather");
+        }
+        settle();
+        EXPECT_EQ(state().current_bitchips, chips + paid) << "nothing more than the spin paid";
+        EXPECT_FALSE(screen().minigame_node().is_active());
+    }
+}
+
+TEST_F(slot_window, closing_waits_for_auto_spin_and_a_round_that_ends_closes_the_window_after_its_payout) {
+    open();
+    game.driver().hold(game.driver().find("m_spin")->point, 1);
+    game.run(0.2);
+    ASSERT_TRUE(screen().machine().is_auto_spinning());
+    game.tap("m_close");
+    EXPECT_FALSE(screen().machine().is_auto_spinning()) << "the first press only stops auto-spin";
+    EXPECT_TRUE(screen().is_shown());
+    settle();
+    game.tap("m_close");
+    game.run(2);
+    EXPECT_FALSE(screen().is_shown());
+
+    open();
+    force(2);
+    game.tap("m_spin");
+    state().start_time -= state().duration_sec();
+    game.run(3);
+    EXPECT_TRUE(screen().is_shown()) << "the wheel is shown to its end";
+    collect_popups();
+    game.run_until([] { return !screen().is_shown(); }, 20);
+}
+
+/// A new player of the slot event.
+class slot_window_tutorial : public slot_window {
+protected:
+    slot_window_tutorial() : slot_window(false) {}
+
+    /// Spins, and takes what the spins bring, until `done`.
+    void spin_until(const std::function<bool()>& done) {
+        for (int tries = 0; tries < 120 && !done(); ++tries) {
+            game.run(0.5);
+            if (done())
+                break;
+            if (screen().minigame_node().is_active())
+                for (int cell = 0; cell < slot_minigame_controller::c_cell_count; ++cell)
+                    if (const std::string name = "m_cell_" + std::to_string(cell); game.can_tap(name)) {
+                        game.tap(name);
+                        break;
+                    }
+            for (const char* control : {"m_ok", "m_gather_btn", "m_reward_gather", "m_run_btn"})
+                if (game.can_tap(control))
+                    game.tap(control);
+            if (!screen().is_gathering_rewards() && !screen().machine().has_unclaimed_reward() &&
+                !screen().machine().is_claiming_reward && game.can_tap("m_spin"))
+                game.tap("m_spin");
+        }
+        ASSERT_TRUE(done()) << "step " << screen().tutorial().running_step() << " stage "
+                            << slot_tutorials_controller::current_stage() << " reward "
+                            << screen().progress_bar().is_reward_avialble() << " main " << screen().is_main_screen();
+    }
+};
+
+TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
+    open();
+    game.run_until([] { return screen().tutorial().running_step() == 2; });
+    game.run(1);
+    game.tap("m_tasks");
+    game.run_until([] { return screen().tutorial().running_step() == 3; });
+    game.tap("m_claim_button");
+    collect_popups();
+    game.tap("m_close");
+    game.run_until([] { return screen().tutorial().running_step() == 4; });
+    game.tap("m_spin");
+    EXPECT_FALSE(screen().machine().is_auto_spinning());
+    // The round's scripted spins bring the safe; the player spins on until it comes.
+    spin_until([] { return screen().minigame_node().is_active(); });
+    game.run_until([] { return screen().tutorial().running_step() == 5; }, 20);
+    game.run(1);
+    for (const char* cell : {"m_cell_1", "m_cell_3", "m_cell_5"})
+        game.tap(cell);
+    game.run_until([] { return screen().is_minigame_reward_shown(); }, 10);
+    game.run(0.5);
+    game.tap("m_reward_gather");
+    settle();
+    spin_until([] { return screen().tutorial().running_step() == 6; });
+    const int claimed = state().last_clamed_reward_index;
+    game.tap("m_reward_button");
+    collect_popups();
+    EXPECT_EQ(state().last_clamed_reward_index, claimed + 1) << "one milestone a press";
+    EXPECT_EQ(slot_tutorials_controller::current_stage(), 5);
+    while (screen().progress_bar().is_reward_avialble()) {
+        game.tap("m_reward_button");
+        collect_popups();
+    }
+    game.run_until([] { return screen().tutorial().running_step() == 7; }, 20);
+    game.tap("m_reward_button");
+    game.tap("m_close");
+    game.run_until([] { return screen().tutorial().running_step() == 9; }, 20);
+    game.tap("m_shop");
+    game.run(1);
+    EXPECT_TRUE(slot_tutorials_controller::is_finished());
+    game.tap("m_close");
+
+    // On their own now: auto-spin, a bigger factor, the wheel, and back again after leaving.
+    provider().set_allow_predefined_rolls(false);
+    game.driver().hold(game.driver().find("m_spin")->point, 1);
+    game.run(6);
+    EXPECT_GE(state().slot_rolls_count, 2);
+    game.tap("m_stop");
+    spin_until([] {
+        return !screen().machine().has_unclaimed_reward() && !screen().machine().is_claiming_reward &&
+               !screen().is_gathering_rewards();
+    });
+    state().current_energy = 300;
+    game.tap("m_factor");
+    EXPECT_EQ(screen().machine().current_factor(), 2);
+    force(15);
+    game.tap("m_spin");
+    game.run(0.7);
+    game.run(3.5);
+    settle();
+    game.tap("m_help");
+    game.tap("m_rules_close");
+    force(2);
+    const int wheels = state().wheel_rolls_count;
+    game.tap("m_spin");
+    game.run_until([] { return is_window_shown<slot_wheel_controller>(); }, 10);
+    spin_until([] { return !is_window_shown<slot_wheel_controller>() && !screen().is_gathering_rewards(); });
+    EXPECT_EQ(state().wheel_rolls_count, wheels + 1);
+    game.tap("m_close");
+    game.run_until([] { return !screen().is_shown(); });
+    const int energy = state().current_energy;
+    restart_and_open();
+    EXPECT_EQ(screen().machine().current_energy(), energy);
+    EXPECT_FALSE(screen().tutorial().self().is_active()) << "the tutorial is not played twice";
+}
+
+} // namespace
+} // namespace orvanta
