@@ -41,6 +41,11 @@ using model_of = std::remove_cvref_t<decltype(std::declval<const Provider&>().mo
 
 } // namespace
 
+struct big_events_api::store_delivery {
+    std::string product_name;
+    reward_set_outcome outcome;
+};
+
 big_events_api::big_events_api() = default;
 big_events_api::~big_events_api() = default;
 
@@ -62,7 +67,8 @@ big_events_api::big_event_type big_events_api::current_event_type() const {
     const std::int64_t min_left =
         type == big_event_type::slot ? settings.slot_first_start_min_time_s : settings.dice_first_start_min_time_s;
     const bool is_main_world = application::common().world_index < application::events_start_index;
-    return current_event_time_left_sec() > min_left && is_main_world ? type : big_event_type::undefined;
+    const double time_left = logic::get_big_event_time_left_sec(network_time::instance().get_time());
+    return time_left > static_cast<double>(min_left) && is_main_world ? type : big_event_type::undefined;
 }
 
 bool big_events_api::show_slot_notification() const {
@@ -263,55 +269,86 @@ void big_events_api::save_changed_rounds() {
 
 // The store
 
-bool big_events_api::grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {
+namespace {
+
+/// The pack that a store product delivers, and the event whose settings sell it; null when neither event does.
+const slot_shop_pack* find_store_pack(std::string_view product_name, bool& is_offer, event_type& type) {
     const config& settings = config::current();
     const auto is_product = [&](const slot_shop_pack& pack) {
         return !pack.iap_package().empty() && helpers::get_product_name_only(pack.iap_package()) == product_name;
     };
     struct event_goods {
-        big_event_type type;
+        event_type type;
         const std::vector<slot_shop_pack>& shop;
         const std::vector<slot_shop_pack>& offers;
-        std::string_view chip_id;
     };
     const event_goods events[] = {
-        {big_event_type::slot, settings.slot_shop_data().slot_shop,
-         settings.slot_trigger_offer_data().slot_event_offers_params.tiers, slot::slots_model::c_bitchip_id},
-        {big_event_type::dice, settings.dice_shop_data().dice_shop,
-         settings.dice_trigger_offer_data().slot_event_offers_params.tiers, dice::dice_model::c_etherchip_id},
+        {event_type::slot, settings.slot_shop_data().slot_shop,
+         settings.slot_trigger_offer_data().slot_event_offers_params.tiers},
+        {event_type::dice, settings.dice_shop_data().dice_shop,
+         settings.dice_trigger_offer_data().slot_event_offers_params.tiers},
     };
     for (const event_goods& goods : events) {
-        const auto in_shop = std::ranges::find_if(goods.shop, is_product);
-        const auto in_offers = std::ranges::find_if(goods.offers, is_product);
-        const bool is_offer = in_shop == goods.shop.end();
-        if (is_offer && in_offers == goods.offers.end())
-            continue;
-        const slot_shop_pack& pack = is_offer ? *in_offers : *in_shop;
-
-        big_event_data_provider_base* provider =
-            goods.type == big_event_type::slot ? static_cast<big_event_data_provider_base*>(get_slot_data_provider())
-                                               : get_dice_data_provider();
-        if (provider) {
-            outcome = provider->grant_store_pack(pack, is_offer);
-            return true;
+        type = goods.type;
+        if (const auto in_shop = std::ranges::find_if(goods.shop, is_product); in_shop != goods.shop.end()) {
+            is_offer = false;
+            return &*in_shop;
         }
+        if (const auto in_offers = std::ranges::find_if(goods.offers, is_product); in_offers != goods.offers.end()) {
+            is_offer = true;
+            return &*in_offers;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool big_events_api::has_store_pack(std::string_view product_name) const {
+    bool is_offer = false;
+    event_type type = event_type::undefined;
+    return find_store_pack(product_name, is_offer, type) != nullptr;
+}
+
+bool big_events_api::grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {
+    bool is_offer = false;
+    event_type type = event_type::undefined;
+    const slot_shop_pack* found = find_store_pack(product_name, is_offer, type);
+    if (!found)
+        return false;
+    const slot_shop_pack pack = *found;
+    outcome = {};
+    big_event_data_provider_base* provider = type == event_type::slot
+                                                 ? static_cast<big_event_data_provider_base*>(get_slot_data_provider())
+                                                 : get_dice_data_provider();
+    if (provider) {
+        outcome = provider->grant_store_pack(pack, is_offer);
+    } else {
         // The round has ended: what the game keeps is still given, and the event's own goods are reported as lost.
-        reward_amounts kept;
-        for (const auto& [item_id, amount] : pack.rewards)
-            if (item_id == big_events_constants::c_energy_id || item_id == goods.chip_id)
+        const std::string_view chip_id =
+            type == event_type::slot ? slot::slots_model::c_bitchip_id : dice::dice_model::c_etherchip_id;
+        std::vector<data::reward_info> kept;
+        for (const auto& [item_id, amount] : pack.rewards) {
+            if (item_id == big_events_constants::c_energy_id || item_id == chip_id) {
                 debug::error("big_events_api: {} {} of {} had no round to go to", amount, item_id, product_name);
-            else
-                kept[item_id] = amount;
-        std::vector<data::reward_info> list;
-        for (const auto& [item_id, amount] : kept) {
-            list.push_back({item_id, amount});
+                continue;
+            }
+            kept.push_back({item_id, amount});
             outcome.all_items.push_back({item_id, amount});
         }
         outcome.granted = true;
-        outcome.game_items = data::rewards_mediator::instance().credit_rewards(list);
-        return true;
+        outcome.game_items = data::rewards_mediator::instance().credit_rewards(kept);
     }
-    return false;
+    m_last_store_delivery = std::make_unique<store_delivery>(std::string(product_name), outcome);
+    return true;
+}
+
+bool big_events_api::take_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {
+    if (!m_last_store_delivery || m_last_store_delivery->product_name != product_name)
+        return false;
+    outcome = std::move(m_last_store_delivery->outcome);
+    m_last_store_delivery.reset();
+    return true;
 }
 
 } // namespace orvanta
