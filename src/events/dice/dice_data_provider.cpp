@@ -257,7 +257,29 @@ roll_outcome dice_data_provider::roll(int factor) {
     outcome.dice_after = m_state.current_energy;
     outcome.chips_after = m_state.current_etherchips;
     mmp::dice.on_energy("spent", factor, m_state.current_energy, "roll", std::to_string(choice.tile_id));
+    report_payout(outcome);
     return outcome;
+}
+
+void dice_data_provider::report_payout(const roll_outcome& outcome) const {
+    const std::string group = dice_model::c_event_action_group;
+    const auto report = [&](std::string_view item_id, std::int64_t amount, const std::string& object) {
+        if (item_id == ids::c_gold_id)
+            mmp::on_hard_event("get", group, "-", object, amount);
+        else if (item_id == ids::c_crypto_coin_id)
+            mmp::on_crypto_coin_event("get", group, "-", object, amount);
+        else if (item_id == ids::c_time_warp_express_id || item_id == dice_model::c_timewarp_id)
+            mmp::on_boosters_event("get", group, "-", object, ids::c_time_warp_express_id, amount);
+        else if (item_id == c_energy_item_id || item_id == dice_model::c_dice_id)
+            mmp::dice.on_energy("get", saturated_int(amount), m_state.current_energy, std::nullopt, object);
+    };
+    switch (outcome.type) {
+    case dice_roll_type::add_dice: return report(dice_model::c_dice_id, outcome.value, "throw");
+    case dice_roll_type::add_gold: return report(ids::c_gold_id, outcome.value, "throw");
+    case dice_roll_type::add_gift: return report(item_of(outcome.gift_kind), outcome.gift_amount, "gift tile");
+    case dice_roll_type::run_lucky_wheel: return report(outcome.wheel_item_id, outcome.wheel_amount, "lucky wheel");
+    default: return;
+    }
 }
 
 void dice_data_provider::pay_wheel(roll_outcome& outcome, std::vector<data::reward_info>& game_rewards) {

@@ -234,6 +234,8 @@ private:
     int decide_wheel_reward_index();
     std::pair<int, int> decide_mini_slot_reward_and_factor_indexes();
     void pay_wheel(roll_outcome& outcome, std::vector<data::reward_info>& game_rewards);
+    /// Attribution of what a roll gave the game and its dice.
+    void report_payout(const roll_outcome& outcome) const;
     std::vector<int> wheel_values(std::string_view item_id) const;
     /// Logs a fault of configuration once for the round.
     void log_bad_config(const std::string& message) const;
