@@ -196,9 +196,14 @@ TEST_F(dice_round, a_roll_that_cannot_be_taken_changes_nothing) {
     EXPECT_EQ(refused(1), roll_refusal::not_enough_dice);
 
     round->state().current_energy = 40;
-    ASSERT_TRUE(round->roll(1).rolled());
+    const roll_outcome taken = round->roll(1);
+    ASSERT_TRUE(taken.rolled());
     EXPECT_EQ(refused(1), roll_refusal::roll_unresolved);
+    // A window shown again finishes the roll that it had left.
+    ASSERT_NE(round->unresolved_roll(), nullptr);
+    EXPECT_EQ(round->unresolved_roll()->to_index, taken.to_index);
     round->mark_roll_resolved();
+    EXPECT_EQ(round->unresolved_roll(), nullptr);
     EXPECT_TRUE(round->roll(1).rolled());
 }
 

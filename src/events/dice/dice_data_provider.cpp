@@ -258,6 +258,7 @@ roll_outcome dice_data_provider::roll(int factor) {
     outcome.chips_after = m_state.current_etherchips;
     mmp::dice.on_energy("spent", factor, m_state.current_energy, "roll", std::to_string(choice.tile_id));
     report_payout(outcome);
+    m_last_roll = outcome;
     return outcome;
 }
 

@@ -142,6 +142,9 @@ public:
     /// The board has shown the last roll and its payout: the next roll may be taken.
     void mark_roll_resolved() { m_is_roll_in_progress = false; }
     bool is_roll_in_progress() const { return m_is_roll_in_progress; }
+    /// The roll of this run that the board has not finished showing, already paid: a window that was hidden while
+    /// the pawn moved finishes it from here when it is shown again. Null when none is unresolved.
+    const roll_outcome* unresolved_roll() const { return m_is_roll_in_progress ? &m_last_roll : nullptr; }
     /// The tutorial's script decides the next roll (whether or not it is allowed now).
     bool is_next_roll_predefined() const;
     int board_size() const { return m_state.board_size(); }
@@ -257,6 +260,7 @@ private:
     int m_predefined_mini_slot_wheel_rolls_count = -1;
     int m_last_wheel_cell = -1;
     std::pair<int, int> m_last_mini_slot_pair = {-1, -1};
+    roll_outcome m_last_roll;
     mutable std::set<std::string> m_logged_config_faults;
 };
 
