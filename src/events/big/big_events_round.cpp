@@ -202,7 +202,8 @@ void big_events_api::ensure_leaderboard_reward_captured(big_event_type type) {
     }
     provider->apply_schedule_duration_to_state();
     const big_event_state_base& state = provider->base_state();
-    if (!state.is_out_dated(network_time::now_seconds()))
+    // A spin, roll or pack being credited finishes first; the next look ends the round.
+    if (!state.is_out_dated(network_time::now_seconds()) || provider->is_in_transaction())
         return;
     mark_cycle_concluded(type, state.start_time);
     erase_active_event_data(type);

@@ -196,6 +196,7 @@ roll_outcome dice_data_provider::roll(int factor) {
     if (!outcome.rolled())
         return outcome;
 
+    const auto transaction = begin_transaction();
     outcome.roll_index = m_state.dice_rolls_count;
     outcome.from_index = m_state.current_tile_index;
     // The round's tables are those of the dice held before the roll, bought ones among them.
