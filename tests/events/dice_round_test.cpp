@@ -6,6 +6,7 @@
 #include "events/big/big_events_api.h"
 #include "events/dice/dice_data_provider.h"
 #include "platform/preferences.h"
+#include "shop/test_store.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,36 @@ TEST_F(dice_week, an_ended_round_is_concluded_and_not_played_again) {
     EXPECT_EQ(events().get_dice_data_provider(), nullptr);
     EXPECT_FALSE(platform::preferences().has_key(dice_data_provider::c_state_save_key));
     EXPECT_EQ(events().get_type_record(big_event::dice).concluded_cycle_start_time, c_round_start);
+}
+
+TEST(a_dice_pack, bought_in_a_dice_round_and_killed_before_its_grant_comes_once_at_the_next_start) {
+    test_store store(R"({"use_dice_event": true})", R"({"ask": false})",
+                     engine::date_time(std::chrono::seconds(c_a_day_in)));
+    const auto prepare = [] {
+        support::skip_tutorials();
+        big_events_api::instance().set_event_tutor_finished(big_event::dice);
+        application::instance().save();
+    };
+    prepare();
+    const dice_data_provider* round = big_events_api::instance().get_dice_data_provider();
+    ASSERT_NE(round, nullptr);
+    const int dice = round->state().current_energy;
+    const std::int64_t gold = common().gold;
+    store.run(0.1);
+
+    store.kill_while_buying("dice.event.pack5");
+    for (int start = 0; start < 2; ++start) {
+        store.start();
+        store.open();
+        round = big_events_api::instance().get_dice_data_provider();
+        ASSERT_NE(round, nullptr);
+        EXPECT_EQ(round->state().current_energy, dice + 20);
+        EXPECT_EQ(round->state().energy_from_iap, 20);
+        EXPECT_EQ(common().gold, gold + 55);
+        EXPECT_EQ(test_store::unconfirmed(), 0u);
+        store.kill();
+    }
+    store.start();
 }
 
 } // namespace
