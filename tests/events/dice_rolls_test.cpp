@@ -219,6 +219,27 @@ TEST_F(dice_round, the_factor_steps_down_to_what_the_dice_pay_and_the_button_ski
     EXPECT_EQ(round->affordable_factor_index(4), 0);
 }
 
+class dice_round_with_payer_tables : public dice_round {
+protected:
+    dice_round_with_payer_tables() : dice_round(R"({"use_dice_payer_configs": true})") {}
+};
+
+TEST_F(dice_round_with_payer_tables, bought_dice_play_the_payer_tables_until_they_are_spent) {
+    const auto weight_of_tile_2 = [&] { return round->get_dice_game_data().get_tile_data_by_id(2)->probability; };
+    EXPECT_EQ(weight_of_tile_2(), 47);
+    slot_shop_pack pack{.description = "dice_pack_4", .type = "iap"};
+    pack.rewards["energy"] = 3;
+    ASSERT_TRUE(round->grant_store_pack(pack, false).granted);
+    EXPECT_EQ(weight_of_tile_2(), 1023);
+    ASSERT_TRUE(round->roll(2).rolled());
+    round->mark_roll_resolved();
+    EXPECT_EQ(round->state().energy_from_iap, 1);
+    EXPECT_EQ(weight_of_tile_2(), 1023);
+    ASSERT_TRUE(round->roll(1).rolled());
+    EXPECT_EQ(round->state().energy_from_iap, 0);
+    EXPECT_EQ(weight_of_tile_2(), 47);
+}
+
 /// A mini slot whose rarest pair, the fourth amount with the third multiplier, comes one time in five.
 class dice_round_with_a_likely_rare_mini_slot : public dice_round {
 protected:
