@@ -81,9 +81,9 @@ TEST_F(texts, a_count_gives_its_name_the_form_that_each_language_asks_for) {
          "マインドクリスタル0個"},
         {1'000'001, "1,000,001 кристалл разума", "1,000,001 Mind Crystals", "1,000,001 Geistkristalle",
          "1,000,001 cristaux d’esprit", "マインドクリスタル1,000,001個"},
-        {9'223'372'036'854'775'804, "9,223,372,036,854,775,804 кристалла разума", "9,223,372,036,854,775,804 Mind Crystals",
-         "9,223,372,036,854,775,804 Geistkristalle", "9,223,372,036,854,775,804 cristaux d’esprit",
-         "マインドクリスタル9,223,372,036,854,775,804個"},
+        {9'223'372'036'854'775'804, "9,223,372,036,854,775,804 кристалла разума",
+         "9,223,372,036,854,775,804 Mind Crystals", "9,223,372,036,854,775,804 Geistkristalle",
+         "9,223,372,036,854,775,804 cristaux d’esprit", "マインドクリスタル9,223,372,036,854,775,804個"},
     };
     for (const auto& [language, column] : {std::pair{language_name::russian, &row::russian},
                                            {language_name::english, &row::english},
@@ -155,7 +155,8 @@ TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_lang
         localization::set_language(each.language);
         for (std::size_t at = 0; at < std::size(c_counts); ++at) {
             const double count = c_counts[at];
-            EXPECT_EQ(strings::replace_all(get_number_and_name_as_string(count * 1e6), "\u00A0", " "), each.millions[at]);
+            EXPECT_EQ(strings::replace_all(get_number_and_name_as_string(count * 1e6), "\u00A0", " "),
+                      each.millions[at]);
             EXPECT_EQ(seconds_to_formated_time(static_cast<std::int64_t>(count * c_minute)), each.minutes[at]);
             EXPECT_EQ(seconds_to_formated_time(static_cast<std::int64_t>(count * c_day)), each.days[at]);
         }

@@ -31,7 +31,8 @@ number_and_name get_number_and_name(double value, bool scientific_notation = fal
 std::string get_number_and_name_as_string(double value, bool scientific_notation = false);
 /// The number and, when there is one, its name, with the space that the language writes between them.
 std::string with_name(std::string_view number, std::string_view name);
-/// The player's word for that power (all its forms, see `localization::name_after_number`), or with `generate` the English one that the tables are written in.
+/// The player's word for that power (all its forms, see `localization::name_after_number`), or with `generate` the
+/// English one that the tables are written in.
 std::string get_name_by_power_of_10(int power, bool scientific_notation, bool generate = false);
 
 // 1.235*10 and 8. A value below 1 stays whole, with the power 0.

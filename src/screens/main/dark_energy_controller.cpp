@@ -24,8 +24,9 @@ constexpr auto c_booster_name = "claim investors";
 
 std::string profit_percent_text() {
     // 0.29 * 100 falls just short of 29.
-    return localization::format("PERCENT_X",
-                                fmt::format("{:.0f}", std::floor(100 * logic::current().get_dark_energy_percentage_profit() + 1e-9)));
+    return localization::format(
+        "PERCENT_X",
+        fmt::format("{:.0f}", std::floor(100 * logic::current().get_dark_energy_percentage_profit() + 1e-9)));
 }
 
 } // namespace

@@ -77,7 +77,8 @@ void disasters_controller::update_ui() {
     m_profile_button.set_interactable(!application::common().tutorial);
     side_buttons_manager::instance()->set_visibility(!application::common().tutorial);
 
-    constexpr std::array c_mode_keys = {"BUY_MODE_X1", "BUY_MODE_X10", "BUY_MODE_X100", "BUY_MODE_NEXT", "BUY_MODE_MAX"};
+    constexpr std::array c_mode_keys = {"BUY_MODE_X1", "BUY_MODE_X10", "BUY_MODE_X100", "BUY_MODE_NEXT",
+                                        "BUY_MODE_MAX"};
     const world_data& world = application::world();
     m_upgrade_type_text.set_text(
         localization::localize(c_mode_keys[static_cast<std::size_t>(world.upgrade_type) % c_mode_keys.size()]));

@@ -22,18 +22,17 @@ std::vector<offer_reward> rewards_of(const pack_goods& goods) {
     std::string warp_description = localization::counted("FIRST_OFFER_TIME_WARP_DESC_COUNTED", goods.days);
     if (!logic::current().is_any_business_has_manager_and_active())
         warp_description += " " + localize("FIRST_OFFER_MAKE_SURE_HAVE_VILLAINS");
-    return {
-        {.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
-        {.effect = effect::multiplier,
-         .icon = c_multiplier_picture,
-         .title = localization::format("FIRST_OFFER_MULTIPLIER_X", goods.multiplier),
-         .multiplier = fmt::format("x{}", goods.multiplier),
-         .description = localization::format("FIRST_OFFER_MULTIPLIER_DESC_X", goods.multiplier)},
-        {.effect = effect::time_warp,
-         .icon = time_warp_picture(goods.days),
-         .title = localization::counted("FIRST_OFFER_TIME_WARP_COUNTED", goods.days),
-         .multiplier = std::to_string(goods.days) + localize("DAY_SHORT"),
-         .description = std::move(warp_description)}};
+    return {{.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
+            {.effect = effect::multiplier,
+             .icon = c_multiplier_picture,
+             .title = localization::format("MULTIPLIER_X", goods.multiplier),
+             .multiplier = fmt::format("x{}", goods.multiplier),
+             .description = localization::format("FIRST_OFFER_MULTIPLIER_DESC_X", goods.multiplier)},
+            {.effect = effect::time_warp,
+             .icon = time_warp_picture(goods.days),
+             .title = localization::counted("FIRST_OFFER_TIME_WARP_COUNTED", goods.days),
+             .multiplier = std::to_string(goods.days) + localize("DAY_SHORT"),
+             .description = std::move(warp_description)}};
 }
 
 } // namespace
@@ -65,7 +64,8 @@ void first_time_buyer_special_offer_controller::on_purchase_ended(bool bought) {
 void first_time_buyer_special_offer_controller::on_update() {
     const std::int64_t now = network_time::now_seconds();
     const std::int64_t left = std::max(application::common().first_time_offer_end_time, now) - now;
-    m_time_remain.set_text(localization::format("FIRST_OFFER_TIME_REMAINING_X", helpers::seconds_to_formated_time(left)));
+    m_time_remain.set_text(
+        localization::format("FIRST_OFFER_TIME_REMAINING_X", helpers::seconds_to_formated_time(left)));
 }
 
 } // namespace orvanta

@@ -90,7 +90,7 @@ std::string gold_title(std::int64_t gold) {
 }
 
 std::string multiplier_title(std::int64_t multiplier) {
-    return fmt::format("x{} {}", multiplier, localization::localize("MULTIPLIER"));
+    return localization::format("MULTIPLIER_X", multiplier);
 }
 
 std::string time_warp_title(std::int64_t days) {
