@@ -69,6 +69,20 @@ void disasters_controller::upgrade(int index) {
         m_items[index]->show_new_level_effect();
 }
 
+engine::button disasters_controller::cheapest_level_to_buy() const {
+    engine::button cheapest;
+    double lowest = 0;
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        const level_offer offer = level_offer::for_business(static_cast<int>(index));
+        if (application::world().businesses[index].active && offer.can_buy && !offer.maxed &&
+            (!cheapest || offer.price < lowest)) {
+            cheapest = m_items[index]->m_upgrade_button;
+            lowest = offer.price;
+        }
+    }
+    return cheapest;
+}
+
 void disasters_controller::show_payouts() {
     const logic& rules = logic::current();
     const auto& businesses = application::world().businesses;
