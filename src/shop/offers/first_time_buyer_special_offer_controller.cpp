@@ -4,6 +4,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "foundation/localization/localization.h"
 #include "foundation/util/debug.h"
 #include "shop/offers/offer_terms.h"
 
@@ -23,10 +24,10 @@ std::vector<offer_reward> rewards_of(const pack_goods& goods) {
     return {
         {.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
         {.effect = effect::multiplier,
-         .icon = c_multiplier_picture,
-         .title = fmt::format("x{} Multiplier", goods.multiplier),
+         .icon = multiplier_picture(goods.multiplier),
+         .title = multiplier_title(goods.multiplier),
          .multiplier = fmt::format("x{}", goods.multiplier),
-         .description = fmt::format("Applies a permanent {} Energy Multiplier in this universe.", goods.multiplier)},
+         .description = localization::format("APPLIES_PERM_MULT_X", goods.multiplier)},
         {.effect = effect::time_warp,
          .icon = time_warp_picture(goods.days),
          .title = days + " Time Warp",

@@ -83,7 +83,9 @@ engine::task<> tutorial::run_main_stages() {
 }
 
 engine::task<> tutorial::teach_running() {
-    co_await present_on_main_screen({"run_first_business", "TUTORIAL_RUN", left_top}, screen().m_tutorial_run_button);
+    // At the picture, so that the hand leaves "Tap to run" readable.
+    co_await present_on_main_screen({"run_first_business", "TUTORIAL_RUN", left_top, {-190, 0}},
+                                    screen().m_tutorial_run_button);
     co_await engine::wait_until([] { return has_energy(logic::current().m_disasters.at(0).cost); });
     save_step(upgrade_first_business);
 }
