@@ -252,13 +252,14 @@ TEST(shop_window, the_permanent_pass_follows_its_stages_until_it_is_bought) {
 }
 
 TEST(shop_window, no_offer_opens_by_itself_in_the_first_session_and_only_one_a_launch_after) {
-    support::played_game game({.remote_config = R"({"show_offer_on_start": false,)" + std::string(c_pass_on_offer) + "}"}, [] {
-        logic& rules = logic::enter_world();
-        support::skip_tutorials();
-        common().sessions_count = 0;
-        world().money = rules.m_villains[0].price;
-        rules.hire_villain(rules.m_villains[0]);
-    });
+    support::played_game game(
+        {.remote_config = R"({"show_offer_on_start": false,)" + std::string(c_pass_on_offer) + "}"}, [] {
+            logic& rules = logic::enter_world();
+            support::skip_tutorials();
+            common().sessions_count = 0;
+            world().money = rules.m_villains[0].price;
+            rules.hire_villain(rules.m_villains[0]);
+        });
     game.run(60);
     EXPECT_EQ(common().sessions_count, 1);
     EXPECT_FALSE(is_window_shown<permanent_no_ads_pass_controller>());

@@ -56,7 +56,7 @@ void unlocks_tab::fill() {
     const bool multiplies = next && next->m_multiplier >= c_least_shown_multiplier;
     const int crystals = next ? std::max(next->m_mind_crystals, next->m_power_crystals) : 0;
     // A milestone of every business may pay in crystals instead of multiplying.
-    const std::string reward = multiplies      ? milestone_texts::multiplier(next->m_multiplier)
+    const std::string reward = multiplies     ? milestone_texts::multiplier(next->m_multiplier)
                                : crystals > 0 ? "+" + std::to_string(crystals)
                                               : "";
     const engine::node item = add_item(c_group, c_group, next ? next->m_level : 0, reward);

@@ -21,18 +21,17 @@ std::vector<offer_reward> rewards_of(const pack_goods& goods) {
     const std::string days = fmt::format("{}-Day{}", goods.days, goods.days > 1 ? "s" : "");
     const char* warning =
         logic::current().is_any_business_has_manager_and_active() ? "" : " Make sure you have Villains!";
-    return {
-        {.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
-        {.effect = effect::multiplier,
-         .icon = multiplier_picture(goods.multiplier),
-         .title = multiplier_title(goods.multiplier),
-         .multiplier = fmt::format("x{}", goods.multiplier),
-         .description = localization::format("APPLIES_PERM_MULT_X", goods.multiplier)},
-        {.effect = effect::time_warp,
-         .icon = time_warp_picture(goods.days),
-         .title = days + " Time Warp",
-         .multiplier = fmt::format("{}d", goods.days),
-         .description = fmt::format("Get {} worth of energy instantly!{}", days, warning)}};
+    return {{.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
+            {.effect = effect::multiplier,
+             .icon = multiplier_picture(goods.multiplier),
+             .title = multiplier_title(goods.multiplier),
+             .multiplier = fmt::format("x{}", goods.multiplier),
+             .description = localization::format("APPLIES_PERM_MULT_X", goods.multiplier)},
+            {.effect = effect::time_warp,
+             .icon = time_warp_picture(goods.days),
+             .title = days + " Time Warp",
+             .multiplier = fmt::format("{}d", goods.days),
+             .description = fmt::format("Get {} worth of energy instantly!{}", days, warning)}};
 }
 
 } // namespace

@@ -82,8 +82,9 @@ std::string time_warp_picture(std::int64_t days) {
 }
 
 std::string multiplier_picture(std::int64_t multiplier) {
-    return multiplier == 3 || multiplier == 12 || multiplier == 27 ? fmt::format("art/rewards/multiplier_{}", multiplier)
-                                                                   : c_multiplier_picture;
+    return multiplier == 3 || multiplier == 12 || multiplier == 27
+               ? fmt::format("art/rewards/multiplier_{}", multiplier)
+               : c_multiplier_picture;
 }
 
 std::string discount_text(int percent) {
