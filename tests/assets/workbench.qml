@@ -41,4 +41,24 @@ Item {
     }
     TouchArea { objectName: "m_filter"; visible: false; anchors.fill: parent; blocker: true; Rectangle { anchors.fill: parent; color: "black" } }
     Item { objectName: "m_top"; anchors.fill: parent }
+    // Texts that a player can and cannot read, over the whole screen.
+    Template {
+        objectName: "m_readability"
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#3a3d68"
+
+            Label { x: 40; y: 40; size: 18; minimumPixelSize: 18; text: "Tiny" }
+            Label { x: 40; y: 120; width: 120; minimumPixelSize: 10; text: "A long line that shrinks" }
+            Label { x: 40; y: 200; color: "#5d6192"; text: "Faint" }
+            Label { x: 40; y: 280; text: "Clear" }
+            Label { x: 40; y: 360; size: 18; minimumPixelSize: 18; color: "#5d6192"; text: "Dimmed" }
+            Rectangle { x: 0; y: 340; width: 600; height: 80; color: "#05051a"; opacity: 0.8 }
+            Item {
+                property bool passing: true
+                Label { x: 40; y: 440; size: 12; minimumPixelSize: 12; color: "#5d6192"; text: "Passing" }
+            }
+        }
+    }
 }

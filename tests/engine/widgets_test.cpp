@@ -40,6 +40,22 @@ TEST_F(widgets, a_button_takes_mouse_and_finger_and_the_observer_sees_both) {
     EXPECT_FALSE(find("m_first"));
 }
 
+TEST_F(widgets, the_robot_finds_texts_too_small_or_too_faint_to_read_but_not_those_hidden_or_passing) {
+    at("m_readability").clone();
+    step();
+    const auto texts_of = [](const std::vector<robot::text_flaw>& flaws) {
+        std::vector<std::string> texts;
+        for (const robot::text_flaw& flaw : flaws)
+            texts.push_back(flaw.text);
+        return texts;
+    };
+    EXPECT_EQ(texts_of(robot::small_texts(26)), (std::vector<std::string>{"Tiny", "A long line that shrinks"}));
+    const std::vector<robot::text_flaw> faint = robot::faint_texts(4.5);
+    ASSERT_EQ(texts_of(faint), std::vector<std::string>{"Faint"});
+    // #5d6192 on #3a3d68.
+    EXPECT_NEAR(faint[0].measure, 1.6, 0.2);
+}
+
 TEST_F(widgets, a_handler_can_destroy_its_own_row) {
     const auto rows = add_rows(3);
     rows[0].on_click().add([row = rows[0]] { row.destroy(); });

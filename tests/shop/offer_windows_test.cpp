@@ -159,6 +159,18 @@ TEST(investors_offer_window, is_sold_once_even_after_its_time_is_up) {
     EXPECT_EQ(player().max_investors_offer_version_bought, 2);
 }
 
+TEST(investors_offer_window, promises_no_energy_that_its_warps_would_not_bring) {
+    test_store game;
+    // As just after a claim of investors: nothing runs.
+    for (auto& business : application::world().businesses)
+        business.has_manager = business.in_progress = false;
+    player().investors_offer_version = 2;
+    player().investors_offer_end_time = network_time::now_seconds() + 1000;
+    open(game, window<investors_power_pack_offer_controller>()->show_and_wait());
+    EXPECT_FALSE(game.shows(": 0 Energy"));
+    EXPECT_TRUE(game.shows("Hire a manager first"));
+}
+
 TEST(event_offer_window, leaves_the_offer_of_the_main_world_on_sale) {
     test_store game;
     put_on_sale(1);

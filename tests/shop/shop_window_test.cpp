@@ -4,6 +4,7 @@
 #include "economy/logic.h"
 #include "economy/shorthands.h"
 #include "screens/main/disasters_controller.h"
+#include "shop/offers/investors_power_pack_offer_controller.h"
 #include "shop/shop_controller.h"
 #include "shop/smart_offers/smart_offers_api.h"
 #include "shop/smart_offers/smart_offers_items.h"
@@ -248,6 +249,30 @@ TEST(shop_window, the_permanent_pass_follows_its_stages_until_it_is_bought) {
     EXPECT_EQ(common().gold, 1070);
     EXPECT_FALSE(window<boosters_controller>()->self().find("no_ads_pass"));
     EXPECT_FALSE(window<boosters_controller>()->self().find("subs"));
+}
+
+TEST(shop_window, no_offer_opens_by_itself_in_the_first_session_and_only_one_a_launch_after) {
+    support::played_game game(
+        {.remote_config = R"({"show_offer_on_start": false,)" + std::string(c_pass_on_offer) + "}"}, [] {
+            logic& rules = logic::enter_world();
+            support::skip_tutorials();
+            common().sessions_count = 0;
+            world().money = rules.m_villains[0].price;
+            rules.hire_villain(rules.m_villains[0]);
+        });
+    game.run(60);
+    EXPECT_EQ(common().sessions_count, 1);
+    EXPECT_FALSE(is_window_shown<permanent_no_ads_pass_controller>());
+    EXPECT_FALSE(logic::current().has_permanent_no_ads_pass_cycle_started());
+
+    game.restart(60);
+    game.run_until(is_window_shown<permanent_no_ads_pass_controller>);
+    game.tap("m_close");
+    // An investors pack that comes due in the same launch waits for the next.
+    common().investors_offer_available = 1;
+    common().investors_offer_end_time = network_time::now_seconds() + 3600;
+    game.finish(disasters_controller::instance()->show_unasked_investors_offer());
+    EXPECT_FALSE(is_window_shown<investors_power_pack_offer_controller>());
 }
 
 TEST(shop_window, the_strip_under_the_time_away_leads_to_the_permanent_pass) {

@@ -198,6 +198,8 @@ std::vector<exhibit> start_up() {
          [](sitting& game) {
              game.open(application::instance().change_world(1, true), 0);
              game.run_until([] { return engine::scenes::current_name() == "loading"; });
+             // Most of the way to the world ahead.
+             game.run(0.8);
          }},
         {"loading_indicator", spawn<loading_indicator>(&loading_indicator::show)},
         {"no_connection",

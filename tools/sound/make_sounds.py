@@ -81,9 +81,9 @@ def run_up(instrument, notes, gap, ring, start=0):
 
 # The loops sit at about -24 dB RMS. Effects stand about 6 dB over them, so that a tap is heard over the music.
 MUSIC_PEAK = 0.3
-EFFECT_RMS_DB = -18
+EFFECT_RMS_DB = -16.5
 # No effect peaks higher, which leaves room for two at once.
-EFFECT_PEAK_CAP = 0.7
+EFFECT_PEAK_CAP = 0.8
 
 
 def effects():

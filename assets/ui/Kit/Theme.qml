@@ -24,9 +24,9 @@ QtObject {
     readonly property var tones: ({
         gold: { top: "#ffdc70", bottom: "#ffa41f", lip: "#b5650a", ink: "#452300" },
         green: { top: "#74f2a0", bottom: "#22bb5a", lip: "#127a38", ink: "#063018" },
-        violet: { top: "#8a55ee", bottom: "#5f2ed0", lip: "#461fa3", ink: "#ffffff" },
-        blue: { top: "#2c6ee6", bottom: "#1a4fc4", lip: "#12368a", ink: "#ffffff" },
-        red: { top: "#dc3c52", bottom: "#b51a38", lip: "#8f1530", ink: "#ffffff" },
+        violet: { top: "#7d48e4", bottom: "#5a2cc8", lip: "#461fa3", ink: "#ffffff" },
+        blue: { top: "#2560d6", bottom: "#1848b8", lip: "#12368a", ink: "#ffffff" },
+        red: { top: "#d4344a", bottom: "#ab1734", lip: "#8f1530", ink: "#ffffff" },
         slate: { top: "#4d5182", bottom: "#3a3d68", lip: "#272a4d", ink: "#e0e2fa" }
     })
     // Behind pictures.

@@ -28,9 +28,11 @@ Panel {
                     id: planet
 
                     property bool forEnergy: false
+                    // The world that is being played.
+                    property bool current: false
 
                     Row {
-                        visible: planet.locked
+                        visible: planet.locked && !planet.current
                         spacing: 12
 
                         Icon { size: 64; source: planet.forEnergy ? Theme.coin : "art/icons/power_crystal" }
@@ -47,6 +49,17 @@ Panel {
                         Badge { id: highlight; objectName: "m_open_highlight"; x: parent.width - 34; y: -16 }
                     }
                     Button { objectName: "m_open_button"; y: 84; width: parent.width; height: 120; key: "WORLD_ENTER" }
+                    Well {
+                        visible: planet.current
+                        y: 84
+                        width: parent.width
+                        height: 120
+                        radius: 60
+                        border.width: 4
+                        border.color: Theme.green
+
+                        Heading { anchors.fill: parent; anchors.margins: 16; centered: true; color: Theme.green; key: "WORLD_CURRENT" }
+                    }
                 }
             }
         }

@@ -29,6 +29,7 @@ Panel {
 
                     property alias icon: tile.source
                     property alias shade: tile.shade
+                    property string rewardIcon
 
                     width: (milestones.width - 3 * cells.spacing) / 4
                     height: 348
@@ -55,7 +56,15 @@ Panel {
                         minimumPixelSize: 20
                         lineHeight: 0.92
                     }
-                    Figure { objectName: "m_multiplier"; y: 284; width: parent.width; centered: true; color: Theme.gold }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 284
+                        spacing: 6
+
+                        // A reward in crystals shows their picture before the count.
+                        Icon { anchors.verticalCenter: parent.verticalCenter; visible: cell.rewardIcon !== ""; size: 44; source: cell.rewardIcon }
+                        Figure { objectName: "m_multiplier"; width: Math.min(implicitWidth, cell.width - 60); centered: true; color: Theme.gold }
+                    }
                 }
             }
         }

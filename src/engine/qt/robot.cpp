@@ -148,7 +148,9 @@ double contrast(QRgb one, QRgb other) {
 }
 
 QRgb blend(const QColor& ink, qreal alpha, QRgb behind) {
-    const auto mix = [alpha](int front, int back) { return static_cast<int>(std::lround(front * alpha + back * (1 - alpha))); };
+    const auto mix = [alpha](int front, int back) {
+        return static_cast<int>(std::lround(front * alpha + back * (1 - alpha)));
+    };
     return qRgb(mix(ink.red(), qRed(behind)), mix(ink.green(), qGreen(behind)), mix(ink.blue(), qBlue(behind)));
 }
 

@@ -75,6 +75,8 @@ engine::task<> common_energy_congrats::show_and_wait(double energy, double dark_
     m_energy2->set_big_number(energy);
     m_energy2->set_active(energy > 0);
     m_money_image_holder.set_active(energy > 0);
+    bind("m_energy_line").set_active(energy > 0);
+    bind("m_dark_energy_line").set_active(dark_energy > 0);
     m_dark_energy2->set_big_number(dark_energy);
     m_dark_energy2->set_active(dark_energy > 0);
     m_investors_image_holder.set_active(dark_energy > 0);

@@ -46,7 +46,9 @@ void disaster_item_controller::show_payout(double amount) const {
     const engine::node rising = m_payout_effect.clone();
     engine::label(rising.child("m_amount")).set_text("+" + helpers::get_number_and_name_as_string(amount));
     engine::tween::shift(rising, {0, -70}, c_seconds).with_ease(engine::ease::out_cubic);
-    engine::tween::sequence(rising).append_pause(c_seconds * 0.5f).append(engine::tween::fade(rising, 0, c_seconds * 0.5f));
+    engine::tween::sequence(rising)
+        .append_pause(c_seconds * 0.5f)
+        .append(engine::tween::fade(rising, 0, c_seconds * 0.5f));
     rising.destroy_after(c_seconds);
 }
 

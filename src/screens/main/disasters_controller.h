@@ -57,6 +57,8 @@ public:
     int num_waiting_to_run() const;
     /// The effects of the payouts since the last frame, and the header's energy.
     void show_payouts();
+    /// The upgrade button of the business whose levels cost least now, among those that can be paid; or none.
+    engine::button cheapest_level_to_buy() const;
     /// Starts the last business that is idle.
     void run_all_next();
     /// Uses an express warp, or offers some when there are none.

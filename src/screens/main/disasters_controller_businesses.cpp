@@ -69,18 +69,34 @@ void disasters_controller::upgrade(int index) {
         m_items[index]->show_new_level_effect();
 }
 
+engine::button disasters_controller::cheapest_level_to_buy() const {
+    engine::button cheapest;
+    double lowest = 0;
+    for (std::size_t index = 0; index < m_items.size(); ++index) {
+        const level_offer offer = level_offer::for_business(static_cast<int>(index));
+        if (application::world().businesses[index].active && offer.can_buy && !offer.maxed &&
+            (!cheapest || offer.price < lowest)) {
+            cheapest = m_items[index]->m_upgrade_button;
+            lowest = offer.price;
+        }
+    }
+    return cheapest;
+}
+
 void disasters_controller::show_payouts() {
     const logic& rules = logic::current();
     const auto& businesses = application::world().businesses;
     const double speed = rules.get_effective_speed_multiplier();
     const engine::rect shown{.width = m_scroll_rect.size().x, .height = m_scroll_rect.size().y};
     m_earned.resize(businesses.size(), -1);
+    // Under a window the rows are not seen, and their coins would fly over it.
+    const bool rows_seen = is_main_screen_only();
     for (std::size_t index = 0; index < businesses.size() && index < m_items.size(); ++index) {
         const double earned = businesses[index].money_earned_total;
         const double before = std::exchange(m_earned[index], earned);
         // Income that flows every frame shows on its bar; a reset starts the count again.
         const bool flowing = businesses[index].has_manager && rules.is_small_duration(static_cast<int>(index), speed);
-        if (before < 0 || earned <= before || flowing || !m_items[index]->is_active_in_scene())
+        if (before < 0 || earned <= before || flowing || !rows_seen || !m_items[index]->is_active_in_scene())
             continue;
         const engine::node row = m_items[index]->self();
         if (!shown.contains(row.map_to(m_scroll_rect, row.size() * 0.5f)))

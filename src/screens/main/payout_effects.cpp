@@ -37,7 +37,8 @@ void payout_effects::fly_coin(const engine::node& row, engine::vec2 from, double
 
 double payout_effects::shown_energy(double balance) {
     const double now = engine::clock::time();
-    const auto arrived = std::ranges::remove_if(m_flights, [now](const flight& coin) { return coin.arrives_at <= now; });
+    const auto arrived =
+        std::ranges::remove_if(m_flights, [now](const flight& coin) { return coin.arrives_at <= now; });
     if (arrived.begin() != m_flights.end()) {
         m_flights.erase(arrived.begin(), arrived.end());
         engine::tween::kill_all(m_target);

@@ -55,10 +55,12 @@ void worlds_item_controller::update() const {
     const logic& rules = logic::current();
     const bool unlocked = rules.is_world_unlocked(m_world_index);
     const bool for_energy = m_world_index == c_world_for_energy;
+    const bool current = m_world_index == application::common().world_index;
     self().set("locked", !unlocked);
     self().set("forEnergy", for_energy);
-    m_open_button.set_active(unlocked);
-    m_buy_button.set_active(!unlocked);
+    self().set("current", current);
+    m_open_button.set_active(unlocked && !current);
+    m_buy_button.set_active(!unlocked && !current);
     bind("m_open_highlight").set_active(!unlocked && rules.is_world_available_to_unlock(m_world_index));
     engine::label(bind("m_price"))
         .set_text(for_energy ? helpers::get_number_and_name_as_string(rules.get_second_world_price_in_energy())
@@ -126,9 +128,13 @@ engine::node worlds_list::add_row() {
 
 void planets_tab::fill(subscriptions& set) {
     clear();
+    // The worlds to go to come first; the one that is being played closes the list, marked so.
+    const int current = application::common().world_index;
     for (int index = 0; index < logic::c_main_world_count; ++index)
-        if (index != application::common().world_index)
+        if (index != current)
             add_row().add<worlds_item_controller>(index, set);
+    if (current >= 0 && current < logic::c_main_world_count)
+        add_row().add<worlds_item_controller>(current, set);
 }
 
 void events_tab::fill(subscriptions& set) {

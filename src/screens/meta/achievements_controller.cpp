@@ -7,6 +7,7 @@
 #include "screens/meta/milestone_texts.h"
 #include "screens/meta/unlocks_list_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orvanta {
@@ -53,12 +54,18 @@ void unlocks_tab::fill() {
     constexpr int c_group = unlocks_list_controller::c_group_milestones;
     const logic::all_levels_reward* next = rules.get_group_milestone();
     const bool multiplies = next && next->m_multiplier >= c_least_shown_multiplier;
-    add_item(c_group, c_group, next ? next->m_level : 0,
-             multiplies ? milestone_texts::multiplier(next->m_multiplier) : "");
+    const int crystals = next ? std::max(next->m_mind_crystals, next->m_power_crystals) : 0;
+    // A milestone of every business may pay in crystals instead of multiplying.
+    const std::string reward = multiplies     ? milestone_texts::multiplier(next->m_multiplier)
+                               : crystals > 0 ? "+" + std::to_string(crystals)
+                                              : "";
+    const engine::node item = add_item(c_group, c_group, next ? next->m_level : 0, reward);
+    if (!multiplies && crystals > 0)
+        item.set("rewardIcon", next->m_mind_crystals > 0 ? "art/icons/mind_crystal" : "art/icons/power_crystal");
     engine::scroll_view(self()).set_scrolled(0);
 }
 
-void unlocks_tab::add_item(int index, int affected_index, int level, const std::string& multiplier) {
+engine::node unlocks_tab::add_item(int index, int affected_index, int level, const std::string& multiplier) {
     const engine::node item = m_items.emplace_back(m_item_template.clone());
     item.set_name(index < 0 ? "milestones_all" : "milestones_" + std::to_string(index));
     item.set("shade", index);
@@ -67,6 +74,7 @@ void unlocks_tab::add_item(int index, int affected_index, int level, const std::
     engine::label(item.child("m_name")).set_text(milestone_texts::business_name(affected_index));
     engine::label(item.child("m_multiplier")).set_text(multiplier);
     on_click(item, [index] { engine::start(window<unlocks_list_controller>()->show_and_wait(index)); });
+    return item;
 }
 
 statistics_tab::statistics_tab() {

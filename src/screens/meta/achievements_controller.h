@@ -14,7 +14,7 @@ public:
     void fill();
 
 private:
-    void add_item(int index, int affected_index, int level, const std::string& multiplier);
+    engine::node add_item(int index, int affected_index, int level, const std::string& multiplier);
 
     engine::node m_item_template = bind("m_item_template");
     std::vector<engine::node> m_items;

@@ -24,8 +24,8 @@ std::vector<offer_reward> rewards_of(const pack_goods& goods) {
         warp_description += " " + localize("FIRST_OFFER_MAKE_SURE_HAVE_VILLAINS");
     return {{.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
             {.effect = effect::multiplier,
-             .icon = c_multiplier_picture,
-             .title = localization::format("MULTIPLIER_X", goods.multiplier),
+             .icon = multiplier_picture(goods.multiplier),
+             .title = multiplier_title(goods.multiplier),
              .multiplier = fmt::format("x{}", goods.multiplier),
              .description = localization::format("FIRST_OFFER_MULTIPLIER_DESC_X", goods.multiplier)},
             {.effect = effect::time_warp,

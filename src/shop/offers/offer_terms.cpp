@@ -77,8 +77,14 @@ std::string gold_picture(std::int64_t gold) {
 }
 
 std::string time_warp_picture(std::int64_t days) {
-    return days == 1 || days == 7 || days == 14 ? fmt::format("art/rewards/time_warp_{}_day", days)
-                                                : "art/scenes/time_warp";
+    return days == 1 || days == 7 || days == 10 || days == 14 ? fmt::format("art/rewards/time_warp_{}_day", days)
+                                                              : "art/scenes/time_warp";
+}
+
+std::string multiplier_picture(std::int64_t multiplier) {
+    return multiplier == 3 || multiplier == 12 || multiplier == 27
+               ? fmt::format("art/rewards/multiplier_{}", multiplier)
+               : c_multiplier_picture;
 }
 
 std::string discount_text(int percent) {

@@ -49,6 +49,8 @@ warp_bundle split_warp_days(std::int64_t days);
 // Pictures
 std::string gold_picture(std::int64_t gold);
 std::string time_warp_picture(std::int64_t days);
+/// The same picture as the reward of that factor has everywhere else.
+std::string multiplier_picture(std::int64_t multiplier);
 inline constexpr auto c_multiplier_picture = "art/rewards/multiplier";
 inline constexpr auto c_investor_claim_picture = "art/rewards/investor_claim";
 

@@ -47,7 +47,7 @@ void special_offer_window::show_goods(const special_offer_terms& offer, bool com
                            .title = gold_title(goods.gold),
                            .former_title = compared ? gold_title(former.gold) : ""},
                           {.effect = effect::multiplier,
-                           .icon = c_multiplier_picture,
+                           .icon = multiplier_picture(goods.multiplier),
                            .title = multiplier_title(goods.multiplier),
                            .former_title = compared ? multiplier_title(former.multiplier) : "",
                            .multiplier = fmt::format("x{}", goods.multiplier),

@@ -101,7 +101,7 @@ void special_offer_shop_item_controller::fill(const std::string& product_id, sub
     };
     present(localize("SPECIAL_OFFER"),
             {compared(&pack_goods::gold, gold_picture(terms->goods.gold), gold_title),
-             compared(&pack_goods::multiplier, c_multiplier_picture, multiplier_title),
+             compared(&pack_goods::multiplier, multiplier_picture(terms->goods.multiplier), multiplier_title),
              compared(&pack_goods::days, time_warp_picture(terms->goods.days), time_warp_title)});
     self().set_name("special_offer");
     engine::label(bind("m_discount_percentage")).set_text(discount_text(terms->discount));

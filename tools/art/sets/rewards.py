@@ -109,8 +109,10 @@ PICTURES = {
     "time_warp_ad": [place(54, 62, 0.92, hourglass("green", "violet"), turn=-8), place(94, 92, 0.5, television())],
     "time_warp_1_day": days_warp("1", "blue", "gold"),
     "time_warp_7_day": days_warp("7", "violet", "gold"),
+    "time_warp_10_day": days_warp("10", "teal", "gold"),
     "time_warp_14_day": [days_warp("14", "amber", "pink"), sparkle(115, 22, 10)],
-    "multiplier": multiplier("green", 10),
+    # A factor that is not known in advance: an arrow up, since a cross would read as "cancel".
+    "multiplier": [star(64, 64, 61, "gold", points=10, waist=0.78), circle(64, 64, 42, "blue", 3.4), place(64, 66, 0.5, arrow()), shine("M31 52A35 35 0 0 1 48 33", 3)],
     "multiplier_3": multiplier("blue", 8, "x3"),
     "multiplier_12": multiplier("violet", 12, "x12"),
     "multiplier_27": multiplier("red", 18, "x27"),

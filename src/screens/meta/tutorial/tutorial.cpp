@@ -33,6 +33,8 @@ void tutorial::on_start() {
     if (common.tutorial_step >= main_stages_done)
         start(register_invitation());
     m_flow = start(common.tutorial && common.is_main_world() ? run_main_stages() : run_follow_ups());
+    if (common.sessions_count <= 1 && common.is_main_world())
+        m_nudges = start(nudge_newcomer());
 }
 
 engine::task<> tutorial::present(stage lesson, engine::button target) {

@@ -69,6 +69,8 @@ private:
     engine::task<> teach_amounts();
     engine::task<> teach_managers();
     static void lock_screen(bool locked);
+    /// In a player's first session: after a quiet spell with something to buy, points at it without dimming.
+    engine::task<> nudge_newcomer();
 
     // tutorial_follow_ups.cpp
     engine::task<> run_follow_ups();
@@ -82,6 +84,7 @@ private:
     engine::ref<tutorial_message_controller> m_message = attach<tutorial_message_controller>("m_message");
     engine::ref<hand> m_hand = attach<hand>("m_hand");
     engine::flow m_flow;
+    engine::flow m_nudges;
 };
 
 } // namespace orvanta

@@ -3,6 +3,7 @@
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "economy/logic.h"
+#include "engine/clock.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/util/debug.h"
 #include "online/social_service.h"
@@ -82,7 +83,9 @@ engine::task<> tutorial::run_main_stages() {
 }
 
 engine::task<> tutorial::teach_running() {
-    co_await present_on_main_screen({"run_first_business", "TUTORIAL_RUN", left_top}, screen().m_tutorial_run_button);
+    // At the picture, so that the hand leaves "Tap to run" readable.
+    co_await present_on_main_screen({"run_first_business", "TUTORIAL_RUN", left_top, {-190, 0}},
+                                    screen().m_tutorial_run_button);
     co_await engine::wait_until([] { return has_energy(logic::current().m_disasters.at(0).cost); });
     save_step(upgrade_first_business);
 }
@@ -127,6 +130,48 @@ engine::task<> tutorial::teach_managers() {
     co_await engine::wait_seconds(c_window_opening_seconds);
     co_await present({"buy_manager", "TUTORIAL_HIRE", right_top},
                      window<managers_controller>()->m_first_manager_button);
+}
+
+engine::task<> tutorial::nudge_newcomer() {
+    // Quiet for longer than this, with something to buy, a newcomer is shown it.
+    constexpr double c_quiet_seconds = 18;
+    constexpr double c_nudge_seconds = 6;
+    constexpr double c_nudging_seconds = 10 * 60;
+    const auto progress = [] {
+        double made = 0;
+        for (const auto& business : application::world().businesses)
+            made += business.level + (business.active ? 1 : 0) + (business.has_manager ? 1 : 0);
+        return made;
+    };
+    const double end = engine::clock::time() + c_nudging_seconds;
+    double made = progress();
+    double quiet_since = engine::clock::time();
+    while (engine::clock::time() < end) {
+        co_await engine::wait_seconds(1);
+        if (const double now_made = progress(); now_made != made) {
+            made = now_made;
+            quiet_since = engine::clock::time();
+            continue;
+        }
+        // A lesson that points at something comes first.
+        if (engine::clock::time() - quiet_since < c_quiet_seconds || !application::common().tutorial_name.empty() ||
+            !screen().m_game_initialized || !screen().is_main_screen_only())
+            continue;
+        const engine::button target = screen().cheapest_level_to_buy();
+        if (!target)
+            continue;
+        m_hand->show(target, right_top);
+        m_message->show("TUTORIAL_UPGRADE", target);
+        const double until = engine::clock::time() + c_nudge_seconds;
+        co_await engine::wait_until([&] {
+            return progress() != made || engine::clock::time() >= until || !application::common().tutorial_name.empty();
+        });
+        if (application::common().tutorial_name.empty()) {
+            m_hand->hide();
+            m_message->hide();
+        }
+        quiet_since = engine::clock::time();
+    }
 }
 
 void tutorial::lock_screen(bool locked) {
