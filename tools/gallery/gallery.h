@@ -91,6 +91,9 @@ struct exhibit {
     std::string name;
     /// Brings the screen up.
     std::function<void(sitting&)> arrange;
+    /// Caught in the middle of a motion (a wheel that turns), whose texts nobody reads until it stops: their
+    /// contrast is not measured.
+    bool in_motion = false;
 };
 
 const std::vector<exhibit>& exhibits();

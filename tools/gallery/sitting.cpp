@@ -255,7 +255,8 @@ std::vector<std::string> present(sitting& game, const exhibit& shown, const std:
         flaws.push_back("does not fit: " + text);
     for (const auto& [text, size] : engine::robot::small_texts(c_least_text_size))
         flaws.push_back(fmt::format("smaller than {} units ({:.0f}): {}", c_least_text_size, size, text));
-    for (const auto& [text, ratio] : engine::robot::faint_texts(c_least_contrast))
+    for (const auto& [text, ratio] :
+         shown.in_motion ? std::vector<engine::robot::text_flaw>{} : engine::robot::faint_texts(c_least_contrast))
         flaws.push_back(fmt::format("contrast under {}:1 ({:.1f}): {}", c_least_contrast, ratio, text));
     for (const std::string& path : engine::robot::controls_off_screen())
         flaws.push_back("leaves the screen: " + path);

@@ -35,7 +35,7 @@ Item {
         y: 78
         width: parent.width * 0.4
         height: 56
-        tint: row.claimed ? Theme.tones.slate.top : "#17913f"
+        tint: row.claimed ? Theme.tones.slate.top : Theme.underWhite("#17913f")
 
         Figure { objectName: "m_progress_value"; anchors.fill: parent; anchors.margins: 8; centered: true; size: 28 }
     }

@@ -18,7 +18,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 70 - 110
         height: 70
-        tint: "#8c4bf0"
+        tint: Theme.underWhite("#8c4bf0")
 
         Figure {
             objectName: "m_progress_value"

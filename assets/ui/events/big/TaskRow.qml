@@ -44,7 +44,7 @@ Item {
         y: 118
         width: claim.x - x - 20
         height: 58
-        tint: row.finished ? Theme.tones.slate.top : "#17913f"
+        tint: row.finished ? Theme.tones.slate.top : Theme.underWhite("#17913f")
 
         Figure { objectName: "m_progress_value"; anchors.fill: parent; anchors.margins: 8; centered: true; size: 28 }
     }

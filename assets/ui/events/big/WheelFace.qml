@@ -33,7 +33,17 @@ Item {
                 border.color: Theme.gold
             }
             Icon { objectName: "m_icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 80; size: 130 }
+            // A dark pill under the count, so that it reads on every sector's colour.
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 218
+                width: Math.max(count.contentWidth + 36, 80)
+                height: 56
+                radius: 28
+                color: "#1b1640"
+            }
             Figure {
+                id: count
                 objectName: "m_count"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 214

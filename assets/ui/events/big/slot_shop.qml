@@ -34,7 +34,6 @@ Popup {
             width: parent.width - x - 20
             height: 56
             size: Theme.body
-            color: Theme.gold
         }
         Figure { objectName: "m_checkout_offer_timer"; x: 130; y: 70; width: parent.width - x - 20; height: 46; size: 34 }
     }
