@@ -18,9 +18,9 @@ big_event_leaderboard::big_event_leaderboard(slot_leaderboard_event_state& state
       m_score_item_id(std::move(score_item_id)),
       m_round_provider(&round_provider) {}
 
+// No board is generated yet, so none is shown even where configuration switches it on.
 bool big_event_leaderboard::is_feature_active() {
-    const slot_leaderboard_params* params = m_round_provider->get_leaderboard_data();
-    return params && params->active && is_enabled_this_cycle();
+    return false;
 }
 
 int big_event_leaderboard::max_rewarded_place() const {
