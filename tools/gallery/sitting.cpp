@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/scenes.h"
+#include "events/big/big_events_api.h"
 #include "online/social_service.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/tutorial/tutorial.h"
@@ -82,6 +83,8 @@ void sitting::make_player() {
     common.tutorial_step = tutorial::event_done;
     common.tutorial_basic_event_start_time = network_time::now_seconds() - 30 * helpers::c_day;
     common.unlocked_worlds = {0, 1};
+    // The player knows the slot event: its entry popup leads into its window, which closes as any other.
+    big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
     build_up_world();
     common.gold = 1250;
     common.cryptocoins = 184;
@@ -195,7 +198,7 @@ void sitting::follow_timing() {
 void sitting::close_popups() {
     run_until([this] {
         run(1.5);
-        for (const char* way_out : {"m_close", "m_continue_button", "m_ok", "m_background"}) {
+        for (const char* way_out : {"m_close", "m_continue_button", "m_ok", "m_go_to_button", "m_background"}) {
             if (const auto control = playtest::driver::find(way_out)) {
                 m_driver->tap(control->point);
                 return false;
