@@ -15,12 +15,12 @@
 #include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
-#include "events/slot/slots_data_provider.h"
 #include "events/core/event_controller.h"
+#include "events/core/event_popups.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_tutorials_controller.h"
-#include "events/core/event_popups.h"
+#include "events/slot/slots_data_provider.h"
 #include "foundation/ui/dialogs.h"
 #include "foundation/ui/reward_receive_controller.h"
 #include "online/windows/ask_server_or_local_controller.h"
@@ -480,28 +480,26 @@ std::vector<exhibit> slot_event() {
     return {
         {"slot_entry", in_slot_round(c_slot_on, false) + show_and_wait<enter_slot_event_controller>()},
         {"slot_announcement", before_slot_round() + show_and_wait<enter_slot_event_controller>()},
-        {"slot_rewards", in_slot_round() + slot_popup<slot_rewards_popup>([](slot_rewards_popup& popup) {
-             popup.init(exhibit_holder::round());
-         })},
+        {"slot_rewards", in_slot_round() + slot_popup<slot_rewards_popup>(
+                                               [](slot_rewards_popup& popup) { popup.init(exhibit_holder::round()); })},
         {"slot_shop", in_slot_round() + slot_popup<slot_shop_popup>(shop)},
         {"slot_shop_booster", in_slot_round(c_slot_offers_on) + slot_popup<slot_shop_popup>(shop)},
         {"slot_tasks", in_slot_round() + slot_popup<slot_tasks_popup>([](slot_tasks_popup& popup) {
-             popup.init(exhibit_holder::round(), holder());
-         })},
+                           popup.init(exhibit_holder::round(), holder());
+                       })},
         {"slot_trigger_offer", in_slot_round() + offer_on_sale + slot_popup<slot_trigger_offer_popup>(offers)},
-        {"slot_checkout_booster",
-         in_slot_round(c_slot_offers_on) + slot_popup<slot_checkout_booster_popup>(offers)},
+        {"slot_checkout_booster", in_slot_round(c_slot_offers_on) + slot_popup<slot_checkout_booster_popup>(offers)},
         {"slot_wheel", in_slot_round() + wheel},
-        {"slot_wheel_turning", in_slot_round() + wheel + tap("m_run_btn") +
-                                   step([](sitting& game) { game.run(0.3); })},
+        {"slot_wheel_turning", in_slot_round() + wheel + tap("m_run_btn") + step([](sitting& game) { game.run(0.3); })},
         {"slot_window", in_slot_round() + slot_window()},
         {"slot_window_spinning", in_slot_round() + slot_window() + slot_spin(12, 0.8)},
         {"slot_window_chips", in_slot_round() + slot_window() + slot_spin(12, 3.2)},
         {"slot_window_big_win", in_slot_round() + slot_window() + slot_spin(15, 4.5)},
         {"slot_window_energy", in_slot_round() + slot_window() + slot_spin(4, 3.4)},
         {"slot_window_factor", in_slot_round() + slot_window() + step([](sitting& game) {
-             game.in_a_frame([] { exhibit_holder::round().state().current_energy = 400; });
-         }) + tap("m_factor") + tap("m_factor")},
+                                   game.in_a_frame([] { exhibit_holder::round().state().current_energy = 400; });
+                               }) + tap("m_factor") +
+                                   tap("m_factor")},
         {"slot_safe", in_slot_round() + slot_window() + slot_spin(1, 4.5)},
         {"slot_safe_opened", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
                                  step([](sitting& game) { game.run(0.6); })},
@@ -511,9 +509,10 @@ std::vector<exhibit> slot_event() {
         {"slot_tutorial_tasks", in_slot_round(c_slot_on, false) + slot_tutorial_at(0) + slot_window(2)},
         {"slot_tutorial_spin", in_slot_round(c_slot_on, false) + slot_tutorial_at(2) + slot_window(2)},
         {"slot_tutorial_shop", in_slot_round(c_slot_on, false) + slot_tutorial_at(6) + slot_window(2)},
-        {"slot_prize", in_slot_round() + slot_popup<slot_wheel_reward_popup>(
-                                             [](slot_wheel_reward_popup& popup) { popup.init(exhibit_holder::round()); },
-                                             std::string("bitchip"), std::int64_t{12'500}, false, false)},
+        {"slot_prize",
+         in_slot_round() + slot_popup<slot_wheel_reward_popup>(
+                               [](slot_wheel_reward_popup& popup) { popup.init(exhibit_holder::round()); },
+                               std::string("bitchip"), std::int64_t{12'500}, false, false)},
     };
 }
 

@@ -27,16 +27,12 @@ const char* machine_trigger_of(int combination_id) {
     switch (combination_id) {
     case 9:
     case 10:
-    case 13:
-        return "Coin2";
+    case 13: return "Coin2";
     case 11:
     case 12:
-    case 14:
-        return "Coin3";
-    case 15:
-        return "Coin4";
-    default:
-        return "Coin1";
+    case 14: return "Coin3";
+    case 15: return "Coin4";
+    default: return "Coin1";
     }
 }
 
@@ -111,14 +107,9 @@ engine::task<> slot_event_controller::show_payout(const spin_outcome& outcome) {
         co_await show_chips(outcome.value);
         break;
     }
-    case slot_combination::run_hacker_minigame:
-        co_await run_hacker_minigame(outcome);
-        break;
-    case slot_combination::run_wheel_minigame:
-        co_await run_wheel_minigame(outcome);
-        break;
-    case slot_combination::none:
-        break;
+    case slot_combination::run_hacker_minigame: co_await run_hacker_minigame(outcome); break;
+    case slot_combination::run_wheel_minigame: co_await run_wheel_minigame(outcome); break;
+    case slot_combination::none: break;
     }
 }
 
