@@ -282,6 +282,14 @@ TEST_F(slot_window, closing_waits_for_auto_spin_and_a_round_that_ends_closes_the
     game.run(2);
     EXPECT_FALSE(screen().is_shown());
 
+    // A task's "go" that leaves the window ends its showing, as a close does.
+    const engine::flow showing = coroutines::execute(window<slot_event_controller>()->show_and_wait());
+    game.run(1);
+    screen().request_location("time_warp");
+    game.run(1);
+    EXPECT_FALSE(screen().is_shown());
+    EXPECT_FALSE(showing.is_running());
+
     open();
     force(2);
     game.tap("m_spin");
