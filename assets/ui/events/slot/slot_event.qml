@@ -29,7 +29,6 @@ Item {
                 GradientStop { position: 1; color: "#0e0f32" }
             }
         }
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 60; size: 1100; opacity: 0.16; source: "art/slot/event_banner" }
 
         Item {
             id: column
