@@ -132,7 +132,8 @@ Item {
 
                 objectName: "m_machine"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 490
+                // In the middle of the room that a tall screen leaves below the buttons.
+                y: 490 + Math.max(0, (parent.height - 490 - height - 30) / 2)
                 width: 860
                 height: 900 * unit + 190
 
