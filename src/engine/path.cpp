@@ -9,7 +9,8 @@ vec2 catmull_rom_path::segment_point(vec2 a, vec2 b, vec2 c, vec2 d, float t) {
     const float t2 = t * t;
     const float t3 = t2 * t;
     const auto axis = [&](float p0, float p1, float p2, float p3) {
-        return 0.5f * (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (3 * p1 - p0 - 3 * p2 + p3) * t3);
+        return 0.5f *
+               (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 + (3 * p1 - p0 - 3 * p2 + p3) * t3);
     };
     return {axis(a.x, b.x, c.x, d.x), axis(a.y, b.y, c.y, d.y)};
 }

@@ -10,8 +10,11 @@ constexpr int c_most_per_move = 4096;
 }
 
 reel_column::reel_column(int views, int strip_length, float step, float hide_at)
-    : m_order(static_cast<std::size_t>(std::max(views, 1))), m_positions(m_order.size()),
-      m_strip_length(std::max(strip_length, 1)), m_step(step), m_hide_at(hide_at) {
+    : m_order(static_cast<std::size_t>(std::max(views, 1))),
+      m_positions(m_order.size()),
+      m_strip_length(std::max(strip_length, 1)),
+      m_step(step),
+      m_hide_at(hide_at) {
     std::iota(m_order.begin(), m_order.end(), 0);
     place_at_rest();
 }

@@ -90,19 +90,17 @@ TEST(reels, a_long_frame_brings_back_every_view_that_fell_and_keeps_the_strip_in
 TEST_F(motion, an_inserted_part_plays_at_its_time_and_a_kill_is_told_once) {
     const engine::node item = at("m_mover");
     float x_when_faded = -1;
-    const tween sequence = tween::sequence(item)
-                               .append(tween::move(item, {100, 0}, 1).with_ease(engine::ease::linear))
-                               .insert(0.5f, tween::fade(item, 0, 0.1f).on_complete([&] {
-                                   x_when_faded = item.position().x;
-                               }));
+    const tween sequence =
+        tween::sequence(item)
+            .append(tween::move(item, {100, 0}, 1).with_ease(engine::ease::linear))
+            .insert(0.5f, tween::fade(item, 0, 0.1f).on_complete([&] { x_when_faded = item.position().x; }));
     run(1.2);
     EXPECT_NEAR(x_when_faded, 60, 5);
     EXPECT_FALSE(sequence.is_playing());
 
     int kills = 0;
     int completions = 0;
-    const tween killed =
-        tween::rotate(item, 90, 1).on_kill([&] { ++kills; }).on_complete([&] { ++completions; });
+    const tween killed = tween::rotate(item, 90, 1).on_kill([&] { ++kills; }).on_complete([&] { ++completions; });
     run(0.3);
     killed.kill();
     killed.kill();

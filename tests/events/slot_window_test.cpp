@@ -31,8 +31,9 @@ constexpr float c_step = 230;
 constexpr float c_frame = 1.0f / 60;
 
 /// Turns a reel frame by frame until it rests, and returns the seconds that took.
-float run_reel(slot_reel_motion& reel, float& now, const std::function<bool()>& linked_turning = [] { return false; },
-               std::map<int, int>* shown = nullptr) {
+float run_reel(
+    slot_reel_motion& reel, float& now, const std::function<bool()>& linked_turning = [] { return false; },
+    std::map<int, int>* shown = nullptr) {
     const float began = now;
     while (reel.is_spinning() && now - began < 30) {
         now += c_frame;
@@ -79,7 +80,8 @@ TEST(slot_reels, brake_at_least_one_symbol_early_and_wait_for_the_reel_on_their_
     while (left.is_spinning() || right.is_spinning()) {
         now += c_frame;
         left.update(now, c_frame, false, {});
-        const bool left_turning = left.current_state() == reel_state::main_phase || left.current_state() == reel_state::stopping;
+        const bool left_turning =
+            left.current_state() == reel_state::main_phase || left.current_state() == reel_state::stopping;
         right.update(now, c_frame, left_turning, {});
         right_braked_before_left |= right.is_stopping_or_stopped() && right.is_spinning() && left_turning;
         ASSERT_LT(now, 30);
@@ -104,8 +106,8 @@ TEST(slot_reels, a_stalled_frame_does_not_tear_the_column) {
 }
 
 TEST(slot_reward_panel, streams_chips_by_combination) {
-    const std::map<int, std::pair<int, float>> expected = {
-        {6, {5, 0.2f}}, {9, {8, 0.15f}}, {12, {15, 0.1f}}, {13, {8, 0.15f}}, {15, {25, 0.065f}}, {99, {5, 0.2f}}};
+    const std::map<int, std::pair<int, float>> expected = {{6, {5, 0.2f}},   {9, {8, 0.15f}},    {12, {15, 0.1f}},
+                                                           {13, {8, 0.15f}}, {15, {25, 0.065f}}, {99, {5, 0.2f}}};
     for (const auto& [id, stream] : expected) {
         EXPECT_EQ(slot_reward_panel::get_bitchip_tweens_count(id), stream.first) << id;
         EXPECT_FLOAT_EQ(slot_reward_panel::get_bitchip_spawn_delay(id), stream.second) << id;
@@ -279,6 +281,14 @@ TEST_F(slot_window, closing_waits_for_auto_spin_and_a_round_that_ends_closes_the
     game.tap("m_close");
     game.run(2);
     EXPECT_FALSE(screen().is_shown());
+
+    // A task's "go" that leaves the window ends its showing, as a close does.
+    const engine::flow showing = coroutines::execute(window<slot_event_controller>()->show_and_wait());
+    game.run(1);
+    screen().request_location("time_warp");
+    game.run(1);
+    EXPECT_FALSE(screen().is_shown());
+    EXPECT_FALSE(showing.is_running());
 
     open();
     force(2);

@@ -11,8 +11,8 @@
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_reward_panel.h"
-#include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/base_controller.h"
+#include "foundation/ui/controllers_holder.h"
 #include "gallery/gallery.h"
 #include "playtest/game_driver.h"
 
@@ -117,7 +117,11 @@ void reach_main_screen(driver& hands) {
 /// The slot event's window with its reels turning and a stream of chips always on its way into the bar.
 void measure_slot_reels(driver& game, const frame_times& bare) {
     using namespace orvanta::slot;
-    slots_data_provider* round = big_events_api::instance().get_slot_data_provider();
+    big_events_api& events = big_events_api::instance();
+    // Between rounds, the next one.
+    if (!events.get_slot_data_provider() && events.current_event_time_to_start_sec() > 0)
+        game.away(static_cast<double>(events.current_event_time_to_start_sec() + 3600));
+    slots_data_provider* round = events.get_slot_data_provider();
     if (!round) {
         report("a frame of the slot reels and chips, drawn", "no slot round is on today");
         return;

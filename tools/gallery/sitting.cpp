@@ -87,6 +87,8 @@ void sitting::make_player() {
     common.tutorial_step = tutorial::event_done;
     common.tutorial_basic_event_start_time = network_time::now_seconds() - 30 * helpers::c_day;
     common.unlocked_worlds = {0, 1};
+    // The player knows the slot event: its entry popup leads into its window, which closes as any other.
+    big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
     build_up_world();
     common.gold = 1250;
     common.cryptocoins = 184;
@@ -95,8 +97,6 @@ void sitting::make_player() {
     common.time_warps_1d = 2;
     application::world().investors = 2340;
     application::world().num_investor_claims = common.num_investor_claims = 2;
-    // They have played a slot round before, so no first entry holds every picture on its way in.
-    big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
     for (const char* manager : {"VN_0", "VN_1", "VN_3"})
         social_service::instance().notify_manager_bought(0, manager);
 
@@ -202,7 +202,7 @@ void sitting::follow_timing() {
 void sitting::close_popups() {
     run_until([this] {
         run(1.5);
-        for (const char* way_out : {"m_close", "m_continue_button", "m_ok", "m_background"}) {
+        for (const char* way_out : {"m_close", "m_continue_button", "m_ok", "m_go_to_button", "m_background"}) {
             if (const auto control = playtest::driver::find(way_out)) {
                 m_driver->tap(control->point);
                 return false;

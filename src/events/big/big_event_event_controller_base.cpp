@@ -31,7 +31,7 @@ engine::task<> wait_for_main_world_loading_after_core_event_if_needed() {
 }
 
 /// As if the player had pressed that bottom button on the main screen.
-engine::task<> press_bottom_button(engine::ref<bottom_panel_button_controller> disasters_controller::*which,
+engine::task<> press_bottom_button(engine::ref<bottom_panel_button_controller> disasters_controller::* which,
                                    bool wait_for_main_world) {
     if (wait_for_main_world)
         co_await wait_for_main_world_loading_after_core_event_if_needed();
@@ -93,7 +93,9 @@ void big_event_event_controller_base::set_offer_button_visible(const engine::but
         button.set_active(true);
         engine::tween::fade(button, 1, c_offer_button_fade_duration);
     } else {
-        engine::tween::fade(button, 0, c_offer_button_fade_duration).on_complete([button] { button.set_active(false); });
+        engine::tween::fade(button, 0, c_offer_button_fade_duration).on_complete([button] {
+            button.set_active(false);
+        });
     }
 }
 
@@ -150,9 +152,7 @@ void big_event_event_controller_base::open_trigger_offer_or_shop() {
         return;
     switch (provider->try_trigger_offer()) {
     case trigger_offer_result::generated:
-    case trigger_offer_result::already_active:
-        open_trigger_offer();
-        break;
+    case trigger_offer_result::already_active: open_trigger_offer(); break;
     case trigger_offer_result::unavailable:
         provider->is_checkout_booster_active() ? open_checkout_booster() : open_shop();
         break;

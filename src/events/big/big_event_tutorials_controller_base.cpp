@@ -41,7 +41,7 @@ void big_event_tutorials_controller_base::admit_only(const engine::node& control
 }
 
 engine::task<> big_event_tutorials_controller_base::fade_canvas_group(engine::node canvas_group, float target_alpha,
-                                                                     float duration) {
+                                                                      float duration) {
     if (!canvas_group)
         co_return;
     engine::tween::kill_all(canvas_group);
@@ -67,7 +67,7 @@ engine::task<> big_event_tutorials_controller_base::hide_tutorial(engine::node m
 }
 
 engine::task<> big_event_tutorials_controller_base::wait_for_step_start(std::function<bool()> can_start,
-                                                                       float settle_duration) {
+                                                                        float settle_duration) {
     for (;;) {
         co_await engine::wait_until(can_start);
         block_input();

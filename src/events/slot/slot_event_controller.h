@@ -121,9 +121,9 @@ private:
     // slot_event_payouts.cpp
     void slot_machine_apply_reward_request(const spin_outcome& outcome);
     engine::task<> slot_machine_apply_reward(spin_outcome outcome);
-    engine::task<> show_payout(const spin_outcome& outcome);
-    engine::task<> run_hacker_minigame(const spin_outcome& outcome);
-    engine::task<> run_wheel_minigame(const spin_outcome& outcome);
+    engine::task<> show_payout(spin_outcome outcome);
+    engine::task<> run_hacker_minigame(spin_outcome outcome);
+    engine::task<> run_wheel_minigame(spin_outcome outcome);
     engine::task<> show_chips(std::int64_t chips);
     engine::task<> show_game_reward(reward_collection rewards);
     void play_combination_sound(int combination_id);

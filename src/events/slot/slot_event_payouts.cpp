@@ -27,16 +27,12 @@ const char* machine_trigger_of(int combination_id) {
     switch (combination_id) {
     case 9:
     case 10:
-    case 13:
-        return "Coin2";
+    case 13: return "Coin2";
     case 11:
     case 12:
-    case 14:
-        return "Coin3";
-    case 15:
-        return "Coin4";
-    default:
-        return "Coin1";
+    case 14: return "Coin3";
+    case 15: return "Coin4";
+    default: return "Coin1";
     }
 }
 
@@ -79,7 +75,7 @@ engine::task<> slot_event_controller::show_chips(std::int64_t chips) {
     co_await m_progress_bar->top_up_progress(chips);
 }
 
-engine::task<> slot_event_controller::show_payout(const spin_outcome& outcome) {
+engine::task<> slot_event_controller::show_payout(spin_outcome outcome) {
     const auto first_chip_landed = std::make_shared<bool>(false);
     m_reward_panel->set_reward(outcome.kind, outcome.value, outcome.combination_id,
                                [first_chip_landed] { *first_chip_landed = true; });
@@ -111,18 +107,13 @@ engine::task<> slot_event_controller::show_payout(const spin_outcome& outcome) {
         co_await show_chips(outcome.value);
         break;
     }
-    case slot_combination::run_hacker_minigame:
-        co_await run_hacker_minigame(outcome);
-        break;
-    case slot_combination::run_wheel_minigame:
-        co_await run_wheel_minigame(outcome);
-        break;
-    case slot_combination::none:
-        break;
+    case slot_combination::run_hacker_minigame: co_await run_hacker_minigame(outcome); break;
+    case slot_combination::run_wheel_minigame: co_await run_wheel_minigame(outcome); break;
+    case slot_combination::none: break;
     }
 }
 
-engine::task<> slot_event_controller::run_hacker_minigame(const spin_outcome& outcome) {
+engine::task<> slot_event_controller::run_hacker_minigame(spin_outcome outcome) {
     start(play_minigame_transition(data_provider()->get_item_icon(slots_model::c_hacker_id), m_minigame_node));
     co_await engine::wait_seconds(c_show_minigame_timeout);
     co_await engine::wait_until([this] { return m_minigame_node.is_active(); });
@@ -139,7 +130,7 @@ engine::task<> slot_event_controller::run_hacker_minigame(const spin_outcome& ou
     }
 }
 
-engine::task<> slot_event_controller::run_wheel_minigame(const spin_outcome& outcome) {
+engine::task<> slot_event_controller::run_wheel_minigame(spin_outcome outcome) {
     const auto wheel = popup<slot_wheel_controller>();
     popup<slot_wheel_reward_popup>();
     play_clip(m_transition_sound, false);

@@ -128,7 +128,8 @@ void slot_machine_controller::init(slots_data_provider* provider) {
         if (previous.size() >= m_drum_animators.size())
             m_drum_animators[i]->set_item(previous[i]);
         else
-            m_drum_animators[i]->set_item(m_model.slot_items.empty() ? "" : m_model.slot_items[i % m_model.slot_items.size()].item_id);
+            m_drum_animators[i]->set_item(
+                m_model.slot_items.empty() ? "" : m_model.slot_items[i % m_model.slot_items.size()].item_id);
     // A factor that the round's energy no longer reaches goes back to 1.
     if (!factor_is_affordable(m_current_factor_index))
         set_factor_index(0, false);
@@ -214,10 +215,9 @@ float slot_machine_controller::play_zoom_animation() {
     const float seconds = m_zoom_curve.keys.empty() ? 0 : m_zoom_curve.keys.back().time;
     for (const auto& reel : m_drum_animators) {
         const engine::image view = reel->current_mid_item_view();
-        engine::tween::run(view, seconds,
-                           [view, this, seconds](float t) {
-                               view.set_scale(1 + (m_max_zoom - 1) * m_zoom_curve(t * seconds));
-                           })
+        engine::tween::run(
+            view, seconds,
+            [view, this, seconds](float t) { view.set_scale(1 + (m_max_zoom - 1) * m_zoom_curve(t * seconds)); })
             .with_ease(engine::ease::linear)
             .on_kill([view] { view.set_scale(1); });
     }

@@ -89,7 +89,7 @@ void slot_minigame_controller::write_score(std::int64_t value) const {
 }
 
 engine::task<std::int64_t> slot_minigame_controller::run_minigame_with_factor(int factor, std::vector<int> cells,
-                                                                             std::int64_t total) {
+                                                                              std::int64_t total) {
     m_factor = std::max(factor, 1);
     m_cells = std::move(cells);
     m_next_cell = 0;
@@ -142,7 +142,7 @@ void slot_minigame_controller::on_item_revealed(int chips) {
     }
     add_score(chips);
     static constexpr const char* c_left[] = {"SLOT_MINIGAME_DESC_0_LEFT", "SLOT_MINIGAME_DESC_1_LEFT",
-                                            "SLOT_MINIGAME_DESC_2_LEFT"};
+                                             "SLOT_MINIGAME_DESC_2_LEFT"};
     if (m_moves < 3)
         set_description(c_left[m_moves]);
 }

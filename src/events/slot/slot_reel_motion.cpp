@@ -19,7 +19,8 @@ float curve_length(const engine::curve& shape) {
 } // namespace
 
 slot_reel_motion::slot_reel_motion(int views, int strip_length, float step, reel_tuning tuning)
-    : m_column(views, strip_length, step, -(static_cast<float>(views) - 1.5f) * step), m_tuning(std::move(tuning)),
+    : m_column(views, strip_length, step, -(static_cast<float>(views) - 1.5f) * step),
+      m_tuning(std::move(tuning)),
       m_strip_length(std::max(strip_length, 1)) {}
 
 void slot_reel_motion::set_item(int symbol, const show& each) {
@@ -28,8 +29,7 @@ void slot_reel_motion::set_item(int symbol, const show& each) {
     m_column.set_top(symbol < 0 ? m_strip_length - 2 : symbol - 1, each);
 }
 
-void slot_reel_motion::spin_to(int target, float spin_duration, bool slow, float now, float random_a,
-                               float random_b) {
+void slot_reel_motion::spin_to(int target, float spin_duration, bool slow, float now, float random_a, float random_b) {
     m_slow = slow;
     m_state_start = now;
     const float a = slow ? m_tuning.stopping_acceleration_slow
@@ -66,8 +66,7 @@ bool slot_reel_motion::update(float now, float delta, bool linked_turning, const
             m_column.move_down(m_speed * delta, each);
     };
     switch (m_state) {
-    case state::idle:
-        return false;
+    case state::idle: return false;
     case state::main_phase:
         m_speed = m_tuning.speed_curve(std::min(normalized(now), 1.0f)) * m_tuning.max_moving_speed;
         if (normalized(now) >= 1 && m_column.top_index() == m_braking_start && !linked_turning) {

@@ -106,20 +106,14 @@ engine::task<> slot_reward_panel::announce(slot_combination kind, std::int64_t v
     using enum slot_combination;
     const auto text_and_icon = [&]() -> std::pair<std::string, std::string> {
         switch (kind) {
-        case add_gold:
-            return {std::to_string(value), icon_of("gold")};
-        case add_energy:
-            return {std::to_string(value), icon_of("energy")};
+        case add_gold: return {std::to_string(value), icon_of("gold")};
+        case add_energy: return {std::to_string(value), icon_of("energy")};
         case add_timewarp:
             return {localization::localize("TIME_WARP_EXPRESS") + " x" + std::to_string(value), icon_of("time_warp")};
-        case add_bitchip:
-            return {NumberExtensions::ToSpaceSeparatedString(value), icon_of("bitchip")};
-        case run_hacker_minigame:
-            return {localization::localize("SLOT_MINIGAME"), icon_of("hacker")};
-        case run_wheel_minigame:
-            return {localization::localize("SLOT_WHEEL"), icon_of("casino")};
-        case none:
-            break;
+        case add_bitchip: return {NumberExtensions::ToSpaceSeparatedString(value), icon_of("bitchip")};
+        case run_hacker_minigame: return {localization::localize("SLOT_MINIGAME"), icon_of("hacker")};
+        case run_wheel_minigame: return {localization::localize("SLOT_WHEEL"), icon_of("casino")};
+        case none: break;
         }
         return {};
     };
@@ -142,11 +136,10 @@ engine::task<> slot_reward_panel::announce(slot_combination kind, std::int64_t v
                        .delay = get_bitchip_spawn_delay(combination_id),
                        .start_delay = m_big_win ? c_bitcoins_tweens_start_delay_big_win : c_bitcoins_tweens_start_delay,
                        .flight_time = c_bitcoins_tweens_transition_time};
-    co_await fly_chips(stream, m_icon, m_spawn_parent, m_transition_mid1, m_transition_target,
-                       [this] {
-                           if (m_on_first_bitchip_reached_progress)
-                               std::exchange(m_on_first_bitchip_reached_progress, {})();
-                       });
+    co_await fly_chips(stream, m_icon, m_spawn_parent, m_transition_mid1, m_transition_target, [this] {
+        if (m_on_first_bitchip_reached_progress)
+            std::exchange(m_on_first_bitchip_reached_progress, {})();
+    });
 }
 
 void slots_bitchip_tweener::spawn_tweens(float start_delay, std::function<void()> on_first_arrived) {

@@ -39,8 +39,7 @@ public:
     static constexpr float c_bitcoins_tweens_fade_time = 0.1f;
 
     /// Shows the result and returns at once.
-    void set_reward(slot_combination kind, std::int64_t value, int combination_id,
-                    std::function<void()> on_first_chip);
+    void set_reward(slot_combination kind, std::int64_t value, int combination_id, std::function<void()> on_first_chip);
     void hide();
     /// Takes the last result off the screen; chips on their way fly on.
     void clear_card();

@@ -29,7 +29,6 @@ Item {
                 GradientStop { position: 1; color: "#0e0f32" }
             }
         }
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 60; size: 1100; opacity: 0.16; source: "art/slot/event_banner" }
 
         Item {
             id: column
@@ -133,7 +132,8 @@ Item {
 
                 objectName: "m_machine"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 490
+                // In the middle of the room that a tall screen leaves below the buttons.
+                y: 490 + Math.max(0, (parent.height - 490 - height - 30) / 2)
                 width: 860
                 height: 900 * unit + 190
 
