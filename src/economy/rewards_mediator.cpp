@@ -53,20 +53,25 @@ rewards_mediator& rewards_mediator::instance() {
     return engine::per_run<rewards_mediator>();
 }
 
-int rewards_mediator::apply_rewards(const std::vector<reward_info>& rewards, bool show_popup,
-                                    std::function<void()> on_all_gathered) const {
+reward_collection rewards_mediator::credit_rewards(const std::vector<reward_info>& rewards) const {
     reward_collection shown;
-    int known = 0;
     for (const reward_info& reward : rewards) {
         const item* found = std::ranges::find(c_items, reward.item_id, &item::id);
         if (found == std::end(c_items))
             continue;
         found->credit(reward.amount);
         shown.*found->shown_as = reward.scale(found->shown_factor).amount;
-        ++known;
     }
     common().save();
+    return shown;
+}
 
+int rewards_mediator::apply_rewards(const std::vector<reward_info>& rewards, bool show_popup,
+                                    std::function<void()> on_all_gathered) const {
+    const int known = static_cast<int>(std::ranges::count_if(rewards, [](const reward_info& reward) {
+        return std::ranges::find(c_items, reward.item_id, &item::id) != std::end(c_items);
+    }));
+    const reward_collection shown = credit_rewards(rewards);
     if (show_popup && known > 0)
         economy_screen::show_rewards(shown, false, std::move(on_all_gathered));
     else if (on_all_gathered)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/rewards_registry.h"
+#include "foundation/ui/reward_collection.h"
 
 #include <functional>
 #include <map>
@@ -44,6 +45,8 @@ public:
                       std::function<void()> on_all_gathered = {}) const;
     int apply_rewards(const std::map<std::string, int>& rewards, bool show_popup,
                       std::function<void()> on_all_gathered = {}) const;
+    /// Credits and saves the entries whose ids are known, and returns what the reward popup would show for them.
+    reward_collection credit_rewards(const std::vector<reward_info>& rewards) const;
 
 private:
     rewards_registry m_registry = rewards_registry::load(c_registry_path);

@@ -79,6 +79,8 @@ public:
 
     /// For this kind of player; switched off when the setting does not name the kind.
     ads_upgrade_user_data get_ads_upgrade_user_data() const;
+    /// The built-in text of a structured setting, which stands in for a remote one that does not parse or fit.
+    static std::string built_in_text(const char* file);
     std::int64_t social_reward_gold_by_task(int task_id) const;
 
 #define REMOTE(type, field, value) type field = value;
@@ -98,7 +100,6 @@ public:
     disaster_boost_t disaster_boost;
 
 private:
-    static std::string built_in_text(const char* file);
     template <class Record>
     static Record parse(const std::string& text, const char* key, const char* file);
     template <class Record>

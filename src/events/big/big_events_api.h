@@ -1,17 +1,27 @@
 #pragma once
 
+#include "engine/event.h"
 #include "foundation/data/ordered_map.h"
 #include "foundation/data/record.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvanta {
+
+namespace slot {
+class slots_data_provider;
+}
+class big_event_data_provider_base;
+class i_leaderboard_display_provider;
+struct reward_set_outcome;
+struct slot_shop_pack;
 
 namespace big_events_constants {
 inline constexpr auto c_task_enter_game_id = "enter_game";
@@ -77,32 +87,76 @@ struct slot_leaderboard_cycle_history {
                   pending_reward, pending_top_entries)
 };
 
-/// The one entry to the slot and dice events. Their rounds are played by data providers, which the game does not have
-/// yet: until it does no big event is ever current, and this class keeps their records and follows their schedule.
+/// The one entry to the slot and dice events: which one is current, the provider of its live round, and what the rest
+/// of the game reports to it.
+///
+/// - the current round and its provider, made on first use and dropped when the round ends
+/// - task progress from the rest of the game, and the round's core-event world
+/// - the schedule: announcement, entry banner, realignment and reconciliation of saved rounds
+/// - rounds played, the tutorial, cycles and mechanics, leaderboard results (big_events_records.cpp)
+/// - saving: a live round that changed is saved at the end of the frame and on losing focus
 class big_events_api {
 public:
     enum class big_event_type { undefined, slot, dice };
     enum class big_event_mechanic { offers, leaderboard };
 
+    static constexpr auto c_slots_model_path = "data/slots_model";
+    static constexpr auto c_dice_model_path = "data/dice_model";
+
     static big_events_api& instance();
+    big_events_api();
+    ~big_events_api();
+    big_events_api(const big_events_api&) = delete;
+    big_events_api& operator=(const big_events_api&) = delete;
+
+    /// Task progress of the current round changed.
+    engine::event<> e_on_tasks_progress_updated;
 
     // The current round
-    big_event_type current_event_type() const { return big_event_type::undefined; }
+    big_event_type current_event_type() const;
     bool is_event_available() const { return current_event_type() != big_event_type::undefined; }
-    bool show_slot_notification() const { return current_event_type() == big_event_type::slot; }
-    bool show_dice_notification() const { return current_event_type() == big_event_type::dice; }
-    /// The rest of the game reports what the player does here. Each returns whether a round was there to hear it.
-    bool inc_task_progress(std::string_view /*task_id*/, std::int64_t /*delta*/ = 1) { return is_event_available(); }
-    bool inc_task_progress_if_not_new(std::string_view /*task_id*/, int /*delta*/ = 1) { return is_event_available(); }
-    bool notify_current_event_world_id(int /*event_world_id*/) { return is_event_available(); }
+    bool show_slot_notification() const;
+    bool show_dice_notification() const;
+    /// The live round's provider, made for the current round on first use; null while none is current.
+    slot::slots_data_provider* get_slot_data_provider();
+    /// The dice event has no provider yet.
+    big_event_data_provider_base* get_dice_data_provider() { return nullptr; }
+    /// The provider of the current type, or null.
+    big_event_data_provider_base* get_current_data_provider();
+    /// The live provider, or one that only shows the event's leaderboard; null for `undefined`.
+    i_leaderboard_display_provider* get_leaderboard_display_provider(big_event_type type);
+    void set_active_event_start_time(big_event_type type, std::int64_t start_time_seconds);
+    /// Captures the live round's leaderboard result, erases its state and drops it.
+    void erase_active_event_data(big_event_type type);
+    /// A round of the type that has run out is captured, concluded and dropped.
+    void ensure_leaderboard_reward_captured(big_event_type type);
+    /// A live provider or a saved round.
+    bool has_saved_event(big_event_type type) const;
+
+    // What the rest of the game reports. Each returns whether a round was there to hear it.
+    /// Adds to a task of the current round, making the round first when needed. The count saturates.
+    bool inc_task_progress(std::string_view task_id, std::int64_t delta = 1);
+    /// The same, but not for a round made in this run, and without telling the windows.
+    bool inc_task_progress_if_not_new(std::string_view task_id, int delta = 1);
+    /// The core-event world running now, or -1.
+    bool notify_current_event_world_id(int event_world_id);
+
+    // Saving
+    /// Saves a live round that changed. Runs before each commit of the preferences, and when focus is lost.
+    void save_changed_rounds();
+
+    /// A store delivery of a slot pack or trigger offer (the product's name without the store's prefix), in the
+    /// commit that confirms it. Event energy goes to the live round; without one, the rest is granted and the energy
+    /// that had nowhere to go is logged. Gives what was credited, for the popups. False when no pack has the name.
+    bool grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
 
     // The schedule
     std::int64_t current_event_time_left_sec() const;
     std::int64_t current_event_time_to_start_sec() const;
     bool is_event_announce_active(big_event_type type) const;
-    bool was_enter_banner_shown(big_event_type type) const;
-    void mark_enter_banner_shown() { was_enter_banner_showed_this_session = true; }
-    void reset_enter_banner_shown_mark() { was_enter_banner_showed_this_session = false; }
+    bool was_enter_banner_shown(big_event_type type);
+    void mark_enter_banner_shown();
+    void reset_enter_banner_shown_mark();
     void reconcile_cycles_after_duration_change();
     void realign_saved_start_times_with_schedule();
 
@@ -147,9 +201,15 @@ private:
     /// 0 while the mechanic is off.
     std::int64_t record_live_since(big_event_type type, big_event_mechanic mechanic);
 
+    void watch_frames();
+
+    std::unique_ptr<slot::slots_data_provider> m_slot_data_provider;
+    std::unique_ptr<slot::slots_data_provider> m_slot_display_provider;
     std::map<big_event_type, big_event_type_record> m_type_records;
     std::map<big_event_type, slot_leaderboard_cycle_history> m_leaderboard_histories;
     bool was_enter_banner_showed_this_session = false;
+    bool m_watches_frames = false;
+    bool m_had_focus = true;
 };
 
 } // namespace orvanta

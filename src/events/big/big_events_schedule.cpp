@@ -4,6 +4,8 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "events/big/big_event_data_provider_base.h"
+#include "events/slot/slots_data_provider.h"
 #include "foundation/data/data_tree.h"
 #include "foundation/data/value_range.h"
 #include "foundation/util/debug.h"
@@ -71,8 +73,29 @@ bool big_events_api::is_event_announce_active(big_event_type type) const {
            time_to_start < (type == big_event_type::slot ? settings.slot_notice_s : settings.dice_notice_s);
 }
 
-bool big_events_api::was_enter_banner_shown(big_event_type type) const {
-    return is_event_announce_active(type) && was_enter_banner_showed_this_session;
+bool big_events_api::was_enter_banner_shown(big_event_type type) {
+    if (is_event_announce_active(type))
+        return was_enter_banner_showed_this_session;
+    if (current_event_type() == big_event_type::undefined)
+        return false;
+    const big_event_data_provider_base* provider = get_current_data_provider();
+    return provider && provider->base_state().enter_banner_shown;
+}
+
+void big_events_api::mark_enter_banner_shown() {
+    was_enter_banner_showed_this_session = true;
+    if (current_event_type() == big_event_type::undefined)
+        return;
+    if (big_event_data_provider_base* provider = get_current_data_provider())
+        provider->mark_enter_banner_shown(true);
+}
+
+void big_events_api::reset_enter_banner_shown_mark() {
+    was_enter_banner_showed_this_session = false;
+    if (current_event_type() == big_event_type::undefined)
+        return;
+    if (big_event_data_provider_base* provider = get_current_data_provider())
+        provider->mark_enter_banner_shown(false);
 }
 
 // A cycle that was over under the old duration must not open again because the new one is longer.
@@ -81,17 +104,25 @@ void big_events_api::reconcile_cycles_after_duration_change() {
         const event_schedule_data* entry = config::current().events_schedule.get_event_data(name_of(type));
         if (!entry)
             continue;
+        if (type == big_event_type::slot) {
+            if (m_slot_data_provider)
+                m_slot_data_provider->apply_schedule_duration_to_state();
+            else
+                slot::slots_data_provider::apply_schedule_duration_to_saved_state();
+        }
         big_event_type_record& record = get_type_record(type);
         const std::int64_t old_hours = record.last_seen_duration_h > 0
                                            ? record.last_seen_duration_h
                                            : big_events_constants::c_legacy_event_duration_h;
         if (get_event_play_count(type) > 0 && entry->duration_h != old_hours) {
             const std::int64_t start = logic::get_big_event_start_time(now());
-            const bool was_over = start >= 0 && old_hours * helpers::c_hour < network_time::now_seconds() - start;
-            if (was_over && !platform::preferences().has_key(round_key(type)))
-                record.concluded_cycle_start_time = start;
+            if (start >= 0 && old_hours * helpers::c_hour < network_time::now_seconds() - start) {
+                ensure_leaderboard_reward_captured(type);
+                if (!has_saved_event(type))
+                    get_type_record(type).concluded_cycle_start_time = start;
+            }
         }
-        record.last_seen_duration_h = entry->duration_h;
+        get_type_record(type).last_seen_duration_h = entry->duration_h;
         save_type_record(type);
     }
 }

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "events/big/big_event_provider_interfaces.h"
+#include "foundation/ui/reward_collection.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta {
+
+/// One item of a reward set as it was credited.
+struct granted_item {
+    std::string item_id;
+    std::int64_t amount = 0;
+
+    bool operator==(const granted_item&) const = default;
+};
+
+/// What a reward set gave. All of it is credited and saved before any popup shows it, so the popups only show.
+struct reward_set_outcome {
+    /// False when nothing changed: no reward due, a limit reached, gold short, no such pack.
+    bool granted = false;
+    /// The round's own items ("energy", the event's chip) in the set's order: one prize popup each, first.
+    std::vector<granted_item> event_items;
+    /// Then the game's reward popup, which shows these at once.
+    reward_collection game_items;
+    /// Every item as credited, in the set's order, for attribution.
+    std::vector<granted_item> all_items;
+};
+
+/// The logic of one round of a big event, which the slot and dice providers build on. It answers the shared
+/// windows and popups through the provider interfaces, and it alone writes the round.
+///
+/// - round timing, offers availability, trigger offer and checkout booster
+/// - shop limits, tasks and milestones, and the reward sets that pay them
+/// - the dirty flag that has a changed round saved at the end of the frame
+class big_event_data_provider_base : public i_big_event_data_provider, public i_leaderboard_round_provider {
+public:
+    using big_event_type = big_events_api::big_event_type;
+
+    static constexpr std::int64_t c_reset_shop_limits_utc_hours = 12;
+
+    ~big_event_data_provider_base() override;
+
+    // What each event answers
+    virtual big_event_state_base& base_state() = 0;
+    virtual const big_event_state_base& base_state() const = 0;
+    virtual big_event_type event_type() const = 0;
+    virtual std::int64_t min_event_time_left_to_enable_cycle_s() const = 0;
+    /// Adds event energy, up to the event's cap. Does not save.
+    virtual void add_energy(std::int64_t delta, item_source source) = 0;
+    /// Adds event chips, the round's score. Does not save.
+    virtual void add_event_chips(std::int64_t delta) = 0;
+    virtual std::string event_chip_item_id() const = 0;
+    virtual std::string payer_pack_4_id() const = 0;
+    virtual std::string non_payer_pack_4_id() const = 0;
+    virtual std::string c_shop_pack_id_prefix() const = 0;
+    /// Null while configuration has none.
+    virtual const slot_trigger_offer_params* get_trigger_offer_data() const = 0;
+    virtual const slot_checkout_booster_params* get_checkout_booster_data() const = 0;
+    /// Writes the round now. Nothing once the round has been erased.
+    void save_state() override = 0;
+    /// The round's chips: milestone progress and leaderboard score.
+    int current_chips() const override = 0;
+
+    // The round
+    std::int64_t round_start_time() const override { return base_state().start_time; }
+    std::int64_t round_duration_sec() const override { return base_state().duration_sec(); }
+    bool event_window_opened() const { return base_state().event_window_opened; }
+    int assigned_event_world_id() const override { return base_state().assigned_event_world_id; }
+    bool event_task_suspended() const override { return base_state().event_task_suspended(); }
+    /// The round changed; it is saved at the end of the frame.
+    void mark_dirty() { m_is_dirty = true; }
+    bool is_dirty() const { return m_is_dirty; }
+    /// Saves the round when it changed since the last save.
+    void save_if_dirty();
+    /// Applies the schedule's duration at network time and saves when it changed.
+    void apply_schedule_duration_to_state();
+    void mark_enter_banner_shown(bool shown);
+
+    // Offers
+    void ensure_offers_cycle_decided();
+    void ensure_offers_availability_decided();
+    bool are_offers_enabled_this_cycle();
+    bool is_trigger_offer_generation_window_open(const slot_trigger_offer_params& params);
+    /// 0 for a player who never paid, then 1 to 5 by the last price paid.
+    static int select_trigger_offer_tier_index(const std::vector<float>& purchase_prices);
+    trigger_offer_result try_trigger_offer() override;
+    const slot_shop_pack* get_active_trigger_offer_pack() override;
+    std::int64_t get_trigger_offer_time_left_sec() const override;
+    void update_trigger_offer_expiry() override;
+    void confirm_trigger_offer_purchase() override;
+    bool is_checkout_booster_active() override;
+    std::int64_t get_checkout_booster_time_left_sec() const override;
+    float get_checkout_booster_multiplier() override;
+    bool is_checkout_booster_auto_show_available() override;
+    bool try_consume_checkout_booster_auto_show() override;
+
+    // Shop
+    bool should_use_payer_shop_pack() const { return base_state().should_use_payer_shop_pack; }
+    void set_should_use_payer_shop_pack(bool value) { base_state().should_use_payer_shop_pack = value; }
+    bool should_use_payer_pack_4();
+    void try_unlock_payer_shop_pack();
+    /// 12:00 UTC of today, or of yesterday before it.
+    static std::int64_t get_last_shop_reset_time(std::int64_t now);
+    /// In the same shop day, which runs from 12:00 UTC to 12:00 UTC.
+    static bool is_same_day(std::int64_t time_1_seconds, std::int64_t time_2);
+    std::vector<slot_shop_pack> get_shop_data() override;
+    bool is_shop_pack_excluded(std::string_view pack_id) override;
+    std::string get_shop_item_localization_key(std::string_view item_id) const override;
+    void increment_shop_item_purchase(std::string_view item_id) override;
+    int shop_item_purchase_count(std::string_view item_id) const override;
+    int shop_item_today_purchases_count(std::string_view item_id) const override;
+    /// Null when the shop has no such pack.
+    const slot_shop_pack* find_shop_pack(std::string_view pack_id) const;
+    /// Within the pack's daily and round limits.
+    bool can_buy_shop_pack(const slot_shop_pack& pack) const;
+
+    // Tasks
+    std::string get_task_name_localization_key(std::string_view task_id) const override;
+    slot_task_status get_task_status(std::string_view task_id) const override;
+    bool inc_task_progress(std::string_view task_id, std::int64_t delta) override;
+    /// Adds to a task and tells the windows and attribution of the levels that it reached. Does not save.
+    void advance_task(std::string_view task_id, std::int64_t delta);
+    int gather_next_task_reward(std::string_view task_id) override;
+    /// Levels (from 1) whose threshold lies above `old_task_value` and within the count now, in order.
+    std::vector<int> get_reached_task_levels(std::string_view task_id, std::int64_t old_task_value) const;
+
+    // Milestones and badges
+    int next_reward_index() const override { return base_state().last_clamed_reward_index + 1; }
+    int last_claimed_reward_index() const override { return base_state().last_clamed_reward_index; }
+    int get_chip_target_threshold_index(std::int64_t chips) const override;
+    std::string get_energy_item_id() const override { return "energy"; }
+    bool show_event_notification();
+    bool has_uncollected_milestone_rewards() const;
+    bool show_tasks_notification() const;
+    bool show_shop_notification();
+
+    // Reward sets. Each credits the whole set to the round and the game's documents and saves both in this frame;
+    // the popups then show the outcome. A refused one changes nothing.
+    /// The next milestone, when the chips reach it.
+    reward_set_outcome claim_next_milestone_reward();
+    /// The energy of the task's next level, when it is reached.
+    reward_set_outcome claim_task_reward(std::string_view task_id);
+    /// A pack of type "free", "ads" (after its ad, or in place of it with a pass) or "hard" (paid here in gold).
+    /// Store packs come through `grant_store_pack`.
+    reward_set_outcome buy_shop_pack(std::string_view pack_id);
+    /// A store pack or trigger offer whose purchase is being confirmed. The booster multiplies a shop pack's energy;
+    /// a trigger offer ends the offer. Saved with the purchase.
+    reward_set_outcome grant_store_pack(const slot_shop_pack& pack, bool is_trigger_offer);
+    /// Credits `rewards` as they stand, and saves.
+    reward_set_outcome grant_reward_set(const reward_amounts& rewards, item_source source);
+    /// What a set would give after the booster, when it applies: its energy times the multiplier, rounded half to
+    /// even. The pack's own map is not changed.
+    reward_amounts apply_checkout_booster(const reward_amounts& rewards);
+
+    // Leaderboard
+    std::string leaderboard_score_item_id() const override;
+    bool is_leaderboard_feature_active() override;
+    int max_rewarded_place() const override;
+    tavrun::leaderboard::ILeaderboard* get_live_leaderboard() override;
+    const slot_leaderboard_reward_tier* get_leaderboard_reward_tier(int rank) const override;
+    std::string get_leaderboard_bot_display_name(int actor_index) const override;
+    int get_rank_change_direction() const override;
+    void update_rank_change_tracking() override;
+    bool is_leaderboard_enabled_this_cycle();
+    void ensure_leaderboard_cycle_decided();
+    void capture_leaderboard_result_if_pending();
+
+    /// Reads a saved round, applying the schedule's present duration (and saving when that changed). None when
+    /// nothing is saved or it does not read. Defined in big_event_state_loading.h.
+    template <class State>
+    static std::optional<State> load_and_sync_saved_state(const std::string& save_key);
+
+protected:
+    big_event_data_provider_base();
+    void saved() { m_is_dirty = false; }
+
+    std::unique_ptr<big_event_leaderboard> m_leaderboard;
+
+private:
+    bool m_is_dirty = false;
+};
+
+} // namespace orvanta

@@ -1,0 +1,239 @@
+#include "events/big/big_events_api.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "economy/rewards_mediator.h"
+#include "engine/runtime.h"
+#include "events/big/big_event_data_provider_base.h"
+#include "events/slot/slots_data_provider.h"
+#include "foundation/util/debug.h"
+#include "platform/preferences.h"
+#include "services/measurement/mmp.h"
+#include "foundation/text/strings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace orvanta {
+namespace {
+
+using event_type = big_events_api::big_event_type;
+
+bool has_game() {
+    return application::instance().m_logic != nullptr && !logic::m_big_events_schedule().empty();
+}
+
+bool is_tutorial_running() {
+    const common_data& common = application::common();
+    return common.tutorial || common.event_tutorial || common.investors_tutorial;
+}
+
+} // namespace
+
+big_events_api::big_events_api() = default;
+big_events_api::~big_events_api() = default;
+
+big_events_api::big_event_type big_events_api::current_event_type() const {
+    const config& settings = config::current();
+    if ((!settings.use_slot_event && !settings.use_dice_event) || is_tutorial_running() || !has_game())
+        return big_event_type::undefined;
+    const big_event_type type = logic::get_active_big_event_type();
+    if (type == big_event_type::undefined)
+        return type;
+    auto& self = const_cast<big_events_api&>(*this);
+    const std::int64_t start = logic::get_big_event_start_time(network_time::instance().get_time());
+    if (start == self.get_type_record(type).concluded_cycle_start_time)
+        return big_event_type::undefined;
+    const bool is_live = type == big_event_type::slot && m_slot_data_provider;
+    if (is_live || get_event_play_count(type) > 0 || platform::preferences().has_key(round_key(type)) ||
+        was_event_tutor_finished(type))
+        return type;
+    const std::int64_t min_left =
+        type == big_event_type::slot ? settings.slot_first_start_min_time_s : settings.dice_first_start_min_time_s;
+    const bool is_main_world = application::common().world_index < application::events_start_index;
+    return current_event_time_left_sec() > min_left && is_main_world ? type : big_event_type::undefined;
+}
+
+bool big_events_api::show_slot_notification() const {
+    return current_event_type() == big_event_type::slot && m_slot_data_provider &&
+           m_slot_data_provider->show_event_notification();
+}
+
+bool big_events_api::show_dice_notification() const {
+    return false;
+}
+
+slot::slots_data_provider* big_events_api::get_slot_data_provider() {
+    watch_frames();
+    ensure_leaderboard_reward_captured(big_event_type::slot);
+    if (m_slot_data_provider)
+        return m_slot_data_provider.get();
+    if (current_event_type() != big_event_type::slot)
+        return nullptr;
+    const std::int64_t start = logic::get_big_event_start_time(network_time::instance().get_time());
+    m_slot_data_provider =
+        std::make_unique<slot::slots_data_provider>(slot::slots_model::load(c_slots_model_path), start);
+    slot::slots_data_provider& provider = *m_slot_data_provider;
+    if (provider.is_new()) {
+        const bool was_finished = was_event_tutor_finished(big_event_type::slot);
+        if (!was_finished)
+            set_event_tutor_finished(big_event_type::slot, false);
+        inc_event_play_count(big_event_type::slot);
+        provider.advance_task(big_events_constants::c_task_enter_game_id, 1);
+        mmp::slot.on_event_start("start", !was_finished);
+    }
+    provider.set_allow_predefined_rolls(!was_event_tutor_finished(big_event_type::slot));
+    return &provider;
+}
+
+big_event_data_provider_base* big_events_api::get_current_data_provider() {
+    switch (current_event_type()) {
+    case big_event_type::slot:
+        return get_slot_data_provider();
+    case big_event_type::dice:
+        return get_dice_data_provider();
+    case big_event_type::undefined:
+        break;
+    }
+    return nullptr;
+}
+
+i_leaderboard_display_provider* big_events_api::get_leaderboard_display_provider(big_event_type type) {
+    if (type != big_event_type::slot)
+        return nullptr;
+    if (m_slot_data_provider)
+        return m_slot_data_provider.get();
+    if (!m_slot_display_provider)
+        m_slot_display_provider =
+            std::make_unique<slot::slots_data_provider>(slot::slots_model::load(c_slots_model_path));
+    return m_slot_display_provider.get();
+}
+
+void big_events_api::set_active_event_start_time(big_event_type type, std::int64_t start_time_seconds) {
+    if (type != big_event_type::slot || !m_slot_data_provider)
+        return;
+    m_slot_data_provider->state().start_time = start_time_seconds;
+    m_slot_data_provider->save_state();
+}
+
+void big_events_api::erase_active_event_data(big_event_type type) {
+    if (type != big_event_type::slot)
+        return;
+    if (m_slot_data_provider) {
+        m_slot_data_provider->capture_leaderboard_result_if_pending();
+        m_slot_data_provider->erase_state();
+    }
+    m_slot_data_provider.reset();
+}
+
+void big_events_api::ensure_leaderboard_reward_captured(big_event_type type) {
+    if (type != big_event_type::slot)
+        return;
+    if (!m_slot_data_provider) {
+        slot::slots_data_provider::try_capture_and_erase_expired_state();
+        return;
+    }
+    m_slot_data_provider->apply_schedule_duration_to_state();
+    const auto& state = m_slot_data_provider->state();
+    if (!state.is_out_dated(network_time::now_seconds()))
+        return;
+    mark_cycle_concluded(type, state.start_time);
+    erase_active_event_data(type);
+}
+
+bool big_events_api::has_saved_event(big_event_type type) const {
+    return (type == big_event_type::slot && m_slot_data_provider) || platform::preferences().has_key(round_key(type));
+}
+
+// What the rest of the game reports
+
+bool big_events_api::inc_task_progress(std::string_view task_id, std::int64_t delta) {
+    big_event_data_provider_base* provider = get_current_data_provider();
+    if (!provider)
+        return false;
+    provider->advance_task(task_id, delta);
+    return true;
+}
+
+bool big_events_api::inc_task_progress_if_not_new(std::string_view task_id, int delta) {
+    if (current_event_type() == big_event_type::undefined)
+        return false;
+    big_event_data_provider_base* provider = get_current_data_provider();
+    if (!provider || (current_event_type() == big_event_type::slot && m_slot_data_provider->is_new()))
+        return false;
+    provider->inc_task_progress(task_id, delta);
+    return true;
+}
+
+bool big_events_api::notify_current_event_world_id(int event_world_id) {
+    if (current_event_type() == big_event_type::undefined)
+        return false;
+    big_event_data_provider_base* provider = get_current_data_provider();
+    if (!provider)
+        return false;
+    if (provider->base_state().notify_current_event_world_id(event_world_id)) {
+        provider->mark_dirty();
+        e_on_tasks_progress_updated.send();
+    }
+    return true;
+}
+
+// Saving
+
+void big_events_api::watch_frames() {
+    if (std::exchange(m_watches_frames, true))
+        return;
+    engine::on_before_commit().add([] { big_events_api::instance().save_changed_rounds(); });
+}
+
+void big_events_api::save_changed_rounds() {
+    const bool has_focus = engine::has_focus();
+    const bool lost_focus = std::exchange(m_had_focus, has_focus) && !has_focus;
+    if (!m_slot_data_provider)
+        return;
+    if (lost_focus)
+        m_slot_data_provider->save_state();
+    else
+        m_slot_data_provider->save_if_dirty();
+}
+
+// The store
+
+bool big_events_api::grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {
+    const config& settings = config::current();
+    const auto is_product = [&](const slot_shop_pack& pack) {
+        return !pack.iap_package().empty() && helpers::get_product_name_only(pack.iap_package()) == product_name;
+    };
+    const auto& shop = settings.slot_shop_data().slot_shop;
+    const auto& offers = settings.slot_trigger_offer_data().slot_event_offers_params.tiers;
+    const auto in_shop = std::ranges::find_if(shop, is_product);
+    const auto in_offers = std::ranges::find_if(offers, is_product);
+    const bool is_offer = in_shop == shop.end();
+    if (is_offer && in_offers == offers.end())
+        return false;
+    const slot_shop_pack& pack = is_offer ? *in_offers : *in_shop;
+
+    if (slot::slots_data_provider* provider = get_slot_data_provider()) {
+        outcome = provider->grant_store_pack(pack, is_offer);
+        return true;
+    }
+    // The round has ended: what the game keeps is still given, and the event's own goods are reported as lost.
+    reward_amounts kept;
+    for (const auto& [item_id, amount] : pack.rewards)
+        if (item_id == big_events_constants::c_energy_id || item_id == slot::slots_model::c_bitchip_id)
+            debug::error("big_events_api: {} {} of {} had no round to go to", amount, item_id, product_name);
+        else
+            kept[item_id] = amount;
+    std::vector<data::reward_info> list;
+    for (const auto& [item_id, amount] : kept) {
+        list.push_back({item_id, amount});
+        outcome.all_items.push_back({item_id, amount});
+    }
+    outcome.granted = true;
+    outcome.game_items = data::rewards_mediator::instance().credit_rewards(list);
+    return true;
+}
+
+} // namespace orvanta

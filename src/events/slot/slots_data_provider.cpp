@@ -1,0 +1,544 @@
+#include "events/slot/slots_data_provider.h"
+
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/rewards_mediator.h"
+#include "engine/random.h"
+#include "events/big/big_event_state_loading.h"
+#include "foundation/data/serializer.h"
+#include "foundation/util/debug.h"
+#include "services/measurement/mmp.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace orvanta::slot {
+namespace {
+
+constexpr std::size_t c_wheel_sectors = 6;
+
+const config& settings() {
+    return config::current();
+}
+
+std::int64_t times(std::int64_t value, int factor) {
+    constexpr std::int64_t c_most = std::numeric_limits<int>::max();
+    return std::clamp(value * factor, -c_most, c_most);
+}
+
+/// A pair goes to reels 1 and 2; three different symbols are shuffled.
+void randomize_array(std::vector<std::string>& symbols) {
+    std::string& a = symbols[0];
+    std::string& b = symbols[1];
+    std::string& c = symbols[2];
+    if (a == b && b == c)
+        return;
+    if (a == b)
+        return;
+    if (a == c) {
+        std::swap(b, c);
+        return;
+    }
+    if (b == c) {
+        std::swap(a, c);
+        return;
+    }
+    for (int i = 2; i >= 1; --i)
+        std::swap(symbols[i], symbols[engine::random::range(0, i + 1)]);
+}
+
+} // namespace
+
+slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_start_time) : m_model(std::move(model)) {
+    m_is_new = load_or_create_state(event_start_time);
+    if (m_is_new)
+        mark_dirty();
+    m_leaderboard = std::make_unique<big_event_leaderboard>(m_state.leaderboard, big_event_type::slot,
+                                                            c_leaderboard_template_id, slots_model::c_bitchip_id, *this);
+    ensure_offers_cycle_decided();
+    ensure_leaderboard_cycle_decided();
+}
+
+slots_data_provider::slots_data_provider(slots_model model)
+    : m_state(model.start_energy, 0, 0), m_model(std::move(model)), m_is_display_only(true) {
+    m_leaderboard = std::make_unique<big_event_leaderboard>(m_state.leaderboard, big_event_type::slot,
+                                                            c_leaderboard_template_id, slots_model::c_bitchip_id, *this);
+}
+
+slots_data_provider::~slots_data_provider() = default;
+
+bool slots_data_provider::load_or_create_state(std::int64_t event_start_time) {
+    if (auto saved = load_and_sync_saved_state<slots_state>(c_state_save_key)) {
+        m_state = std::move(*saved);
+        return false;
+    }
+    m_state = slots_state(m_model.start_energy, event_start_time,
+                          big_event_state_base::get_schedule_duration_h(slots_model::c_event_id));
+    m_state.should_use_payer_shop_pack = false;
+    return true;
+}
+
+void slots_data_provider::save_state() {
+    if (m_instance_erased || m_is_display_only)
+        return;
+    m_state.prepare_for_save();
+    stored_record::save(c_state_save_key, m_state);
+    saved();
+}
+
+void slots_data_provider::erase_state() {
+    m_instance_erased = true;
+    platform::preferences().delete_key(c_state_save_key);
+    saved();
+}
+
+void slots_data_provider::mark_event_window_opened() {
+    if (m_state.event_window_opened)
+        return;
+    m_state.event_window_opened = true;
+    save_state();
+    mmp::slot.on_event_start("open", !big_events_api::instance().was_event_tutor_finished(big_event_type::slot));
+}
+
+bool slots_data_provider::does_state_exist() {
+    return platform::preferences().has_key(c_state_save_key);
+}
+
+bool slots_data_provider::try_capture_and_erase_expired_state() {
+    std::optional<slots_state> saved = load_and_sync_saved_state<slots_state>(c_state_save_key);
+    if (!saved || !saved->is_out_dated(network_time::now_seconds()))
+        return false;
+    slot_expired_round_provider expired(std::move(*saved));
+    big_event_leaderboard leaderboard(expired.m_state.leaderboard, big_event_type::slot, c_leaderboard_template_id,
+                                      slots_model::c_bitchip_id, expired);
+    leaderboard.capture_result_if_pending();
+    big_events_api::instance().mark_cycle_concluded(big_event_type::slot, expired.m_state.start_time);
+    platform::preferences().delete_key(c_state_save_key);
+    return true;
+}
+
+void slots_data_provider::apply_schedule_duration_to_saved_state() {
+    load_and_sync_saved_state<slots_state>(c_state_save_key);
+}
+
+// Spins
+
+bool slots_data_provider::can_use_factor(int factor) const {
+    const auto& factors = m_model.factors;
+    if (factors.empty())
+        return factor == 1;
+    const auto found = std::ranges::find(factors, factor);
+    if (found == factors.end())
+        return false;
+    const auto index = static_cast<std::size_t>(found - factors.begin());
+    return index == 0 || index >= m_model.min_energy_for_factors.size() ||
+           m_state.current_energy >= m_model.min_energy_for_factors[index];
+}
+
+spin_outcome slots_data_provider::spin(int factor) {
+    spin_outcome outcome{.factor = factor};
+    if (has_unclaimed_spin())
+        outcome.refusal = spin_refusal::result_unclaimed;
+    else if (!can_use_factor(factor))
+        outcome.refusal = spin_refusal::bad_factor;
+    else if (m_state.current_energy < factor)
+        outcome.refusal = spin_refusal::not_enough_energy;
+    if (!outcome.spun())
+        return outcome;
+
+    outcome.spin_index = rolls_count();
+    const spin_data chosen = get_spin_data();
+    outcome.symbols = chosen.symbols;
+    outcome.kind = chosen.kind;
+    outcome.combination_id = chosen.combination_id;
+    outcome.slow = chosen.slow;
+
+    // The energy goes first: the safe's and the wheel's tables follow what bought energy is left.
+    m_state.current_energy -= factor;
+    m_state.energy_from_iap = std::max(0, m_state.energy_from_iap - factor);
+
+    const std::int64_t value = times(chosen.value, factor);
+    std::vector<data::reward_info> game_rewards;
+    switch (chosen.kind) {
+    case slot_combination::add_gold:
+        outcome.value = value;
+        game_rewards.push_back({data::rewards_mediator::c_gold_id, static_cast<int>(value)});
+        break;
+    case slot_combination::add_timewarp:
+        outcome.value = value;
+        game_rewards.push_back({data::rewards_mediator::c_time_warp_express_id, static_cast<int>(value)});
+        break;
+    case slot_combination::add_energy:
+        outcome.value = value;
+        add_energy(value, item_source::game);
+        break;
+    case slot_combination::add_bitchip:
+        outcome.value = value;
+        add_event_chips(value);
+        break;
+    case slot_combination::run_hacker_minigame: {
+        const int keys = std::max(0, slot_minigame_moves());
+        for (int cell = 0; cell < keys; ++cell) {
+            outcome.safe_cells.push_back(get_slot_minigame_cell_bitchips(factor));
+            outcome.safe_chips += outcome.safe_cells.back();
+        }
+        add_event_chips(outcome.safe_chips);
+        ++m_state.minigame_plays_count;
+        m_state.apply_session_minigame_unlocked_cells();
+        break;
+    }
+    case slot_combination::run_wheel_minigame: {
+        const auto& cells = get_wheel_mini_game_data();
+        outcome.wheel_sector = m_last_wheel_sector = decide_wheel_reward_index();
+        if (outcome.wheel_sector >= 0 && outcome.wheel_sector < static_cast<int>(cells.size())) {
+            const slot_crypto_wheel_param& prize = cells[outcome.wheel_sector];
+            outcome.wheel_item_id = prize.reward_id;
+            outcome.wheel_amount = times(prize.reward_value, factor);
+            const auto amount = static_cast<int>(outcome.wheel_amount);
+            if (prize.reward_id == slots_model::c_energy_id)
+                add_energy(amount, item_source::none);
+            else if (prize.reward_id == slots_model::c_bitchip_id)
+                add_event_chips(amount);
+            else if (prize.reward_id == "time_warp" || prize.reward_id == data::rewards_mediator::c_time_warp_express_id)
+                game_rewards.push_back({data::rewards_mediator::c_time_warp_express_id, amount});
+            else if (prize.reward_id == data::rewards_mediator::c_gold_id)
+                game_rewards.push_back({data::rewards_mediator::c_gold_id, amount});
+            else
+                debug::error("Slot wheel: unexpected item id = {}", prize.reward_id);
+        }
+        ++m_state.wheel_rolls_count;
+        break;
+    }
+    case slot_combination::none:
+        break;
+    }
+
+    ++m_state.slot_rolls_count;
+    advance_task(big_events_constants::c_task_make_spins_id, 1);
+    if (!game_rewards.empty())
+        data::rewards_mediator::instance().credit_rewards(game_rewards);
+    save_state();
+
+    outcome.energy_after = m_state.current_energy;
+    outcome.chips_after = m_state.current_bitchips;
+    mmp::slot.on_energy("spent", factor, m_state.current_energy, "roll", std::to_string(chosen.combination_id));
+    if (chosen.kind == slot_combination::add_gold)
+        mmp::on_hard_event("get", slots_model::c_event_action_group, "-", "spin", value);
+    else if (chosen.kind == slot_combination::add_timewarp)
+        mmp::on_boosters_event("get", slots_model::c_event_action_group, "-", "spin", "time_warp_express", value);
+    return outcome;
+}
+
+void slots_data_provider::claim_spin_result() {
+    m_state.session_slot_rolls_count = 0;
+}
+
+bool slots_data_provider::is_next_roll_predefined() const {
+    return rolls_count() < static_cast<int>(settings().slot_prefered_data().slot_event_predefined_combinations.slot.size());
+}
+
+const slot_combinations_data& slots_data_provider::get_slot_combinations_data() const {
+    return uses_payer_tables() ? settings().slot_combinations_payer_data() : settings().slot_combinations_data();
+}
+
+bool slots_data_provider::uses_payer_tables() const {
+    return !m_is_display_only && m_state.energy_from_iap > 0 && settings().use_slot_event_payer_configs;
+}
+
+spin_data slots_data_provider::get_spin_data() {
+    const slot_combinations_data& table = get_slot_combinations_data();
+    const int index = rolls_count();
+    const char* way = nullptr;
+    int combination_id = -1;
+    if (m_predef_combination_id > 0 && m_predef_combinations_left > 0) {
+        combination_id = m_predef_combination_id;
+        --m_predef_combinations_left;
+        way = "Debug";
+    } else if (m_allow_predefined_rolls && is_next_roll_predefined()) {
+        const int scripted = settings().slot_prefered_data().slot_event_predefined_combinations.slot[index];
+        if (table.get_combination_by_id(scripted)) {
+            combination_id = scripted;
+            way = "Predefined";
+        } else {
+            debug::error("SLOT: the scripted spin #{} names the combination {}, which the table lacks", index, scripted);
+        }
+    }
+    if (!way)
+        combination_id = get_next_slot_combination_id(table, way);
+    if (settings().developer_build)
+        debug::log("SLOT: Generate spin data #{}: {}; combination_id = {}", index, way, combination_id);
+
+    spin_data chosen;
+    chosen.combination_id = combination_id;
+    const combination_info* entry = table.get_combination_by_id(combination_id);
+    chosen.value = entry ? entry->value : 0;
+    std::tie(chosen.symbols, chosen.kind) = slot_combination_id_to_items(combination_id, m_model);
+
+    m_state.update_combination_spin_index(combination_id);
+    m_state.previous_drum_combination = chosen.symbols;
+    ++m_state.session_slot_rolls_count;
+
+    if (chosen.symbols[0] == chosen.symbols[1]) {
+        const float u = engine::random::range(0.0f, 1.0f);
+        chosen.slow = chosen.symbols[1] == chosen.symbols[2] ? u < slots_model::c_slow_for_3_of_3_probability
+                                                             : u < slots_model::c_slow_for_2_of_3_probability;
+    }
+    return chosen;
+}
+
+int slots_data_provider::get_next_slot_combination_id(const slot_combinations_data& table, const char*& way) const {
+    int total = 0;
+    const combination_info* candidate = nullptr;
+    for (const auto& [name, entry] : table.slot_event_combination_params) {
+        const int since = m_state.slot_rolls_count - m_state.get_combination_last_spin_index(entry.id);
+        if (since <= entry.pass) {
+            entry.progressive_weight = -1;
+            continue;
+        }
+        total += std::max(0, entry.probability);
+        entry.progressive_weight = total;
+        if (entry.guarantee >= 1 && since >= entry.guarantee && (!candidate || entry.priority > candidate->priority))
+            candidate = &entry;
+    }
+    if (candidate) {
+        way = "Guarantee";
+        return candidate->id;
+    }
+    const float drawn = engine::random::range(0.0f, static_cast<float>(total));
+    for (const auto& [name, entry] : table.slot_event_combination_params)
+        if (entry.progressive_weight >= 1 && static_cast<float>(entry.progressive_weight) >= drawn) {
+            way = "Random";
+            return entry.id;
+        }
+    way = "Nothing";
+    return slots_model::c_nothing_id;
+}
+
+std::pair<std::vector<std::string>, slot_combination>
+slots_data_provider::slot_combination_id_to_items(int combination_id, const slots_model& model) {
+    const std::string bitchip = slots_model::c_bitchip_id;
+    const std::string coins = slots_model::c_coins_id;
+    std::vector<std::string> symbols;
+    // Plain symbols of one spin are all different, and never a chip.
+    const auto plain = [&] {
+        std::vector<std::string> excluded = {bitchip, coins};
+        excluded.insert(excluded.end(), symbols.begin(), symbols.end());
+        symbols.push_back(slots_model::get_random_slot_item(excluded));
+    };
+    const auto triple = [&](const char* id, slot_combination kind) {
+        return std::pair{std::vector<std::string>(3, id), kind};
+    };
+    const auto with_neighbour = [&](const std::string& id) {
+        symbols = {id, id};
+        if (const auto neighbour = model.get_neighboring_slot_item_id(id, 1.0f))
+            symbols.push_back(*neighbour);
+        else
+            plain();
+    };
+    switch (combination_id) {
+    case 1:
+        return triple(slots_model::c_hacker_id, slot_combination::run_hacker_minigame);
+    case 2:
+        return triple(slots_model::c_casino_id, slot_combination::run_wheel_minigame);
+    case 3:
+        return triple(slots_model::c_gold_id, slot_combination::add_gold);
+    case 4:
+        return triple(slots_model::c_energy_id, slot_combination::add_energy);
+    case 5:
+        return triple(slots_model::c_timewarp_id, slot_combination::add_timewarp);
+    case 7:
+        symbols = {bitchip};
+        plain();
+        plain();
+        randomize_array(symbols);
+        break;
+    case 8:
+        with_neighbour(bitchip);
+        break;
+    case 9:
+        return triple(slots_model::c_bitchip_id, slot_combination::add_bitchip);
+    case 10:
+        symbols = {bitchip, coins};
+        plain();
+        randomize_array(symbols);
+        break;
+    case 11:
+        symbols = {bitchip, bitchip, coins};
+        break;
+    case 12:
+        symbols = {coins, coins, bitchip};
+        break;
+    case 13:
+        symbols = {coins};
+        plain();
+        plain();
+        randomize_array(symbols);
+        break;
+    case 14:
+        with_neighbour(coins);
+        break;
+    case 15:
+        return triple(slots_model::c_coins_id, slot_combination::add_bitchip);
+    default:
+        plain();
+        plain();
+        plain();
+        randomize_array(symbols);
+        break;
+    }
+    return {symbols, slot_combination::add_bitchip};
+}
+
+void slots_data_provider::set_predefined_rolls(int combination_id, int count) {
+    m_predef_combination_id = combination_id;
+    m_predef_combinations_left = count;
+}
+
+void slots_data_provider::set_predefined_wheel_rolls(int sector, int count) {
+    m_predef_wheel_combination_id = sector;
+    m_predef_wheel_combinations_left = count;
+}
+
+// The safe and the wheel
+
+const slot_hack_game_params& slots_data_provider::get_slot_minigame_data() const {
+    return (uses_payer_tables() ? settings().slot_minigame_payer_data() : settings().slot_minigame_data())
+        .slot_hack_game_params;
+}
+
+int slots_data_provider::slot_minigame_moves() const {
+    return get_slot_minigame_data().key_for_player;
+}
+
+int slots_data_provider::get_slot_minigame_cell_bitchips(int factor) {
+    const slot_hack_game_params& params = get_slot_minigame_data();
+    const std::vector<int>& scripted = settings().slot_prefered_data().slot_event_predefined_combinations.cryptosafe;
+    const int opened = m_state.minigame_unlocked_cells_count + m_state.session_minigame_unlocked_cells_count;
+    if (m_allow_predefined_rolls && opened >= 0 && opened < static_cast<int>(scripted.size())) {
+        const int entry = scripted[opened];
+        if (entry >= 0 && entry <= static_cast<int>(params.bitchip_value.size())) {
+            ++m_state.session_minigame_unlocked_cells_count;
+            if (entry >= 1)
+                return static_cast<int>(times(params.bitchip_value[entry - 1], factor));
+            m_state.minigame_nothing_at_game_index = m_state.minigame_plays_count;
+            return 0;
+        }
+        debug::error("SLOT: the scripted safe cell #{} is {}, past the {} values", opened, entry,
+                     params.bitchip_value.size());
+    }
+
+    const double drawn = engine::random::range(0.0f, 1.0f) * 100.0;
+    const bool is_empty_recent = m_state.minigame_nothing_at_game_index >= m_state.minigame_plays_count - 1;
+    double sum = 0;
+    for (int i = 0; i < params.elements_count(); ++i) {
+        sum += params.bitchip_probability[i];
+        if (is_empty_recent && params.change_probability == i + 1)
+            sum += params.nothing;
+        if (drawn <= sum) {
+            ++m_state.session_minigame_unlocked_cells_count;
+            return static_cast<int>(times(params.bitchip_value[i], factor));
+        }
+    }
+    ++m_state.session_minigame_unlocked_cells_count;
+    m_state.minigame_nothing_at_game_index = m_state.minigame_plays_count;
+    return 0;
+}
+
+const std::vector<slot_crypto_wheel_param>& slots_data_provider::get_wheel_mini_game_data() const {
+    const auto& cells =
+        (uses_payer_tables() ? settings().slot_wheel_payer_data() : settings().slot_wheel_data()).slot_crypto_wheel_params;
+    if (!cells.empty() && cells.size() <= c_wheel_sectors)
+        return cells;
+    if (!m_built_in_wheel) {
+        debug::error("SLOT: the wheel has {} cells, for {} sectors; the built-in wheel is used", cells.size(),
+                     c_wheel_sectors);
+        m_built_in_wheel = serializer::from_string_json<slot_wheel_data>(
+                               config::built_in_text("slot_crypto_wheel_params"))
+                               .slot_crypto_wheel_params;
+    }
+    return *m_built_in_wheel;
+}
+
+int slots_data_provider::decide_wheel_reward_index() {
+    const auto& cells = get_wheel_mini_game_data();
+    const int count = static_cast<int>(cells.size());
+    if (m_predef_wheel_combination_id > 0 && m_predef_wheel_combinations_left > 0) {
+        --m_predef_wheel_combinations_left;
+        if (m_predef_wheel_combination_id <= count)
+            return m_predef_wheel_combination_id - 1;
+        debug::error("SLOT: the forced wheel sector {} is past the {} sectors", m_predef_wheel_combination_id, count);
+    }
+    const std::vector<int>& scripted = settings().slot_prefered_data().slot_event_predefined_combinations.crypto_wheel;
+    const int rolls = m_state.wheel_rolls_count;
+    if (m_allow_predefined_rolls && rolls >= 0 && rolls < static_cast<int>(scripted.size())) {
+        if (scripted[rolls] >= 1 && scripted[rolls] <= count)
+            return scripted[rolls] - 1;
+        debug::error("SLOT: the scripted wheel #{} names the sector {}, not one of the {}", rolls, scripted[rolls],
+                     count);
+    }
+    const double drawn = engine::random::range(0.0f, 1.0f) * 100.0;
+    double sum = 0;
+    for (int i = 0; i < count; ++i) {
+        sum += cells[i].probability;
+        if (sum >= drawn)
+            return i;
+    }
+    return engine::random::range(0, count);
+}
+
+// The base's questions
+
+std::int64_t slots_data_provider::min_event_time_left_to_enable_cycle_s() const {
+    return settings().slot_first_start_min_time_s;
+}
+
+void slots_data_provider::add_energy(std::int64_t delta, item_source source) {
+    const std::int64_t most = m_model.max_energy;
+    m_state.current_energy = static_cast<int>(std::clamp<std::int64_t>(m_state.current_energy + delta, 0, most));
+    if (source == item_source::shop_iap)
+        m_state.energy_from_iap = static_cast<int>(std::clamp<std::int64_t>(m_state.energy_from_iap + delta, 0, most));
+    mark_dirty();
+}
+
+void slots_data_provider::add_event_chips(std::int64_t delta) {
+    constexpr std::int64_t c_most = std::numeric_limits<int>::max();
+    m_state.current_bitchips = static_cast<int>(std::clamp<std::int64_t>(m_state.current_bitchips + delta, 0, c_most));
+    mark_dirty();
+}
+
+const slot_trigger_offer_params* slots_data_provider::get_trigger_offer_data() const {
+    return &settings().slot_trigger_offer_data().slot_event_offers_params;
+}
+
+const slot_checkout_booster_params* slots_data_provider::get_checkout_booster_data() const {
+    return &settings().slot_checkout_booster_data().slot_event_offers_booster;
+}
+
+const slot_leaderboard_params* slots_data_provider::get_leaderboard_data() const {
+    return &settings().slot_leaderboard_data().slot_event_leaderboard_params;
+}
+
+const slot_leaderboard_params* slot_expired_round_provider::get_leaderboard_data() const {
+    return &settings().slot_leaderboard_data().slot_event_leaderboard_params;
+}
+
+const std::vector<slot_shop_pack>& slots_data_provider::get_shop_data_with_all_optional_packs() const {
+    return settings().slot_shop_data().slot_shop;
+}
+
+const std::vector<slot_event_reward_param>& slots_data_provider::get_rewards_data() const {
+    return settings().slot_rewards_data().slot_event_reward_params;
+}
+
+const ordered_map<slot_task_config>& slots_data_provider::get_tasks_data() const {
+    return settings().slot_tasks_data().slot_event_tasks_params;
+}
+
+std::string slots_data_provider::get_item_icon(std::string_view item_id) const {
+    if (item_id == slots_model::c_bitchip_id || item_id == slots_model::c_energy_id)
+        return std::string("art/slot/") + std::string(item_id);
+    return m_model.get_item_icon(item_id);
+}
+
+} // namespace orvanta::slot
