@@ -6,6 +6,7 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/screen.h"
+#include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_events_api.h"
 #include "foundation/data/record_mapping.h"
 #include "foundation/text/strings.h"
@@ -302,7 +303,26 @@ bool is_event_offer(product kind) {
     return kind >= product::event_big_offer_v0 && kind <= product::event_offer_multiplier_x27;
 }
 
+/// A pack of the slot event's shop or its trigger offer, whose goods the event's settings hold.
+bool is_slot_pack(const purchase_item& item) {
+    return helpers::get_product_name_only(item.m_id).starts_with("slot");
+}
+
+void grant_slot_pack(const sale& sold) {
+    reward_set_outcome outcome;
+    if (!big_events_api::instance().grant_store_delivery(sold.name(), outcome)) {
+        debug::error("shop controller: the slot event sells no {}", sold.name());
+        return;
+    }
+    std::vector<std::string> parts;
+    for (const granted_item& item : outcome.all_items)
+        parts.push_back(fmt::format("{} {}", item.amount, item.item_id));
+    sold.report_order(fmt::format("{}", fmt::join(parts, ", ")));
+}
+
 void grant_contents(const purchase_item& item, const sale& sold) {
+    if (is_slot_pack(item))
+        return grant_slot_pack(sold);
     switch (item.m_product) {
     case product::crystals: return grant_gold(item, sold);
     case product::pack: return grant_pack(item.m_pack.value(), sold);
@@ -346,9 +366,11 @@ bool can_grant(const purchase_item& item) {
         return smart_offers_api::instance().data_provider().get_smart_offer_product(item.m_id) != nullptr;
 
     const std::string name = helpers::get_product_name_only(item.m_id);
-    if (name.starts_with("slot") || name.starts_with("dice"))
-        return big_events_api::instance().current_event_type() ==
-               (name.starts_with("slot") ? big_event::slot : big_event::dice);
+    // A slot pack is granted also after its round: what is not bound to the round is kept.
+    if (is_slot_pack(item))
+        return big_events_api::instance().has_store_pack(name);
+    if (name.starts_with("dice"))
+        return big_events_api::instance().current_event_type() == big_event::dice;
     return item.m_product != product::pack || item.m_pack;
 }
 

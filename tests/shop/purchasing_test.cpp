@@ -135,13 +135,13 @@ TEST(bought_products, wait_in_the_store_until_their_event_is_on) {
     game.open();
     EXPECT_TRUE(game.buy("slot_pack_5"));
     game.run(1);
-    EXPECT_EQ(game.unconfirmed(), 2u);
-    EXPECT_THAT(common().purchases, IsEmpty());
+    EXPECT_EQ(game.unconfirmed(), 1u) << "a slot pack without its round gives what it can and is confirmed";
+    EXPECT_THAT(common().purchases, ElementsAre(4.99f));
 
     game.enter_event_world();
     game.run(1);
     EXPECT_EQ(application::world().event_boost, world_data::event_boost_t::golden_boost);
-    EXPECT_EQ(game.unconfirmed(), 1u);
+    EXPECT_EQ(game.unconfirmed(), 0u);
 }
 
 TEST(bought_products, keep_the_bonus_of_an_interrupted_pass_and_give_none_for_a_restored_one) {

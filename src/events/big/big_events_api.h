@@ -145,10 +145,15 @@ public:
     /// Saves a live round that changed. Runs before each commit of the preferences, and when focus is lost.
     void save_changed_rounds();
 
-    /// A store delivery of a slot pack or trigger offer (the product's name without the store's prefix), in the
-    /// commit that confirms it. Event energy goes to the live round; without one, the rest is granted and the energy
-    /// that had nowhere to go is logged. Gives what was credited, for the popups. False when no pack has the name.
+    // The store
+    /// A slot shop pack or trigger offer is sold under that name (the product's id without the store's prefix).
+    bool has_store_pack(std::string_view product_name) const;
+    /// A store delivery of a slot pack or trigger offer, in the commit that confirms it. Event energy goes to the live
+    /// round; without one, the rest is granted and the energy that had nowhere to go is logged. Gives what was
+    /// credited; it is also kept for `take_store_delivery`. False when no pack has the name.
     bool grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
+    /// What the last delivery of that product gave, once, for the popups of the row that bought it.
+    bool take_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
 
     // The schedule
     std::int64_t current_event_time_left_sec() const;
@@ -210,6 +215,8 @@ private:
     bool was_enter_banner_showed_this_session = false;
     bool m_watches_frames = false;
     bool m_had_focus = true;
+    struct store_delivery;
+    std::unique_ptr<store_delivery> m_last_store_delivery;
 };
 
 } // namespace orvanta

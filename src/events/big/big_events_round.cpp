@@ -32,6 +32,11 @@ bool is_tutorial_running() {
 
 } // namespace
 
+struct big_events_api::store_delivery {
+    std::string product_name;
+    reward_set_outcome outcome;
+};
+
 big_events_api::big_events_api() = default;
 big_events_api::~big_events_api() = default;
 
@@ -53,7 +58,8 @@ big_events_api::big_event_type big_events_api::current_event_type() const {
     const std::int64_t min_left =
         type == big_event_type::slot ? settings.slot_first_start_min_time_s : settings.dice_first_start_min_time_s;
     const bool is_main_world = application::common().world_index < application::events_start_index;
-    return current_event_time_left_sec() > min_left && is_main_world ? type : big_event_type::undefined;
+    const double time_left = logic::get_big_event_time_left_sec(network_time::instance().get_time());
+    return time_left > static_cast<double>(min_left) && is_main_world ? type : big_event_type::undefined;
 }
 
 bool big_events_api::show_slot_notification() const {
@@ -201,7 +207,9 @@ void big_events_api::save_changed_rounds() {
 
 // The store
 
-bool big_events_api::grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {
+namespace {
+
+const slot_shop_pack* find_store_pack(std::string_view product_name, bool& is_offer) {
     const config& settings = config::current();
     const auto is_product = [&](const slot_shop_pack& pack) {
         return !pack.iap_package().empty() && helpers::get_product_name_only(pack.iap_package()) == product_name;
@@ -210,29 +218,51 @@ bool big_events_api::grant_store_delivery(std::string_view product_name, reward_
     const auto& offers = settings.slot_trigger_offer_data().slot_event_offers_params.tiers;
     const auto in_shop = std::ranges::find_if(shop, is_product);
     const auto in_offers = std::ranges::find_if(offers, is_product);
-    const bool is_offer = in_shop == shop.end();
-    if (is_offer && in_offers == offers.end())
-        return false;
-    const slot_shop_pack& pack = is_offer ? *in_offers : *in_shop;
+    is_offer = in_shop == shop.end();
+    if (!is_offer)
+        return &*in_shop;
+    return in_offers == offers.end() ? nullptr : &*in_offers;
+}
 
+} // namespace
+
+bool big_events_api::has_store_pack(std::string_view product_name) const {
+    bool is_offer = false;
+    return find_store_pack(product_name, is_offer) != nullptr;
+}
+
+bool big_events_api::grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {
+    bool is_offer = false;
+    const slot_shop_pack* found = find_store_pack(product_name, is_offer);
+    if (!found)
+        return false;
+    const slot_shop_pack pack = *found;
+    outcome = {};
     if (slot::slots_data_provider* provider = get_slot_data_provider()) {
         outcome = provider->grant_store_pack(pack, is_offer);
-        return true;
+    } else {
+        // The round has ended: what the game keeps is still given, and the event's own goods are reported as lost.
+        std::vector<data::reward_info> kept;
+        for (const auto& [item_id, amount] : pack.rewards) {
+            if (item_id == big_events_constants::c_energy_id || item_id == slot::slots_model::c_bitchip_id) {
+                debug::error("big_events_api: {} {} of {} had no round to go to", amount, item_id, product_name);
+                continue;
+            }
+            kept.push_back({item_id, amount});
+            outcome.all_items.push_back({item_id, amount});
+        }
+        outcome.granted = true;
+        outcome.game_items = data::rewards_mediator::instance().credit_rewards(kept);
     }
-    // The round has ended: what the game keeps is still given, and the event's own goods are reported as lost.
-    reward_amounts kept;
-    for (const auto& [item_id, amount] : pack.rewards)
-        if (item_id == big_events_constants::c_energy_id || item_id == slot::slots_model::c_bitchip_id)
-            debug::error("big_events_api: {} {} of {} had no round to go to", amount, item_id, product_name);
-        else
-            kept[item_id] = amount;
-    std::vector<data::reward_info> list;
-    for (const auto& [item_id, amount] : kept) {
-        list.push_back({item_id, amount});
-        outcome.all_items.push_back({item_id, amount});
-    }
-    outcome.granted = true;
-    outcome.game_items = data::rewards_mediator::instance().credit_rewards(list);
+    m_last_store_delivery = std::make_unique<store_delivery>(std::string(product_name), outcome);
+    return true;
+}
+
+bool big_events_api::take_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {
+    if (!m_last_store_delivery || m_last_store_delivery->product_name != product_name)
+        return false;
+    outcome = std::move(m_last_store_delivery->outcome);
+    m_last_store_delivery.reset();
     return true;
 }
 

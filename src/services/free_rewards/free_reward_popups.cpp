@@ -5,10 +5,12 @@
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "engine/clock.h"
+#include "events/big/big_event_data_provider_base.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
 #include "foundation/ui/reward_receive_controller.h"
+#include "foundation/util/debug.h"
 #include "services/ads/ads.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
@@ -66,7 +68,13 @@ reward_collection grant(reward_type type, std::int64_t amount) {
         return {.power_crystals = shown};
     case reward_type::big_event_energy: break;
     }
-    // Only a running slot or dice event could take it.
+    // Only a running slot or dice event can take it; the round is saved with the documents.
+    if (big_event_data_provider_base* round = big_events_api::instance().get_current_data_provider()) {
+        round->add_energy(amount, item_source::free_reward);
+        round->save_state();
+    } else {
+        debug::error("free reward: {} event energy had no round to go to", amount);
+    }
     return {.big_event_energy = shown};
 }
 

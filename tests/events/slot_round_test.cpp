@@ -1,0 +1,336 @@
+#include "app/config/config.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "economy/shorthands.h"
+#include "events/big/big_events_api.h"
+#include "events/slot/slots_data_provider.h"
+#include "platform/preferences.h"
+#include "support/test_game.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+#include <tuple>
+#include <string>
+
+namespace orvanta {
+namespace {
+
+using namespace slot;
+using big_event = big_events_api::big_event_type;
+using shorthands::common;
+using testing::ElementsAre;
+
+/// 2024-01-03 12:00 UTC, a day into the round that the built-in schedule starts on Tuesday at noon.
+constexpr std::int64_t c_round_start = 1'704'196'800;
+constexpr std::int64_t c_a_day_in = c_round_start + 86400;
+constexpr std::int64_t c_round_end = c_round_start + 144 * 3600;
+
+support::game_setup slot_setup(const std::string& remote = "", std::int64_t at = c_a_day_in) {
+    return {.remote_config = R"({"use_slot_event": true)" + (remote.empty() ? "" : ", " + remote) + "}",
+            .engine = {.date = engine::date_time(std::chrono::seconds(at))}};
+}
+
+/// A player past the tutorials, in the first world, a day into a slot round.
+class slot_round : public testing::Test {
+protected:
+    explicit slot_round(const std::string& remote = "", std::int64_t at = c_a_day_in) : game(slot_setup(remote, at)) {
+        prepare();
+    }
+
+    void prepare() {
+        support::skip_tutorials();
+        logic::enter_world();
+        big_events_api::instance().set_event_tutor_finished(big_event::slot);
+    }
+    void restart(double seconds_later = 0) {
+        game.restart(seconds_later);
+        prepare();
+    }
+    void kill_and_start() {
+        game.kill();
+        game.start();
+        prepare();
+    }
+    /// Commits the frame: what was saved in it reaches the disk.
+    void end_frame() { game.driver().step(); }
+
+    static slots_data_provider& provider() {
+        slots_data_provider* live = big_events_api::instance().get_slot_data_provider();
+        if (!live)
+            throw std::runtime_error("no slot round");
+        return *live;
+    }
+    static slots_state& state() { return provider().state(); }
+
+    /// One spin of that combination.
+    static spin_outcome spin_to(int combination_id, int factor = 1) {
+        provider().set_predefined_rolls(combination_id, 1);
+        spin_outcome outcome = provider().spin(factor);
+        provider().claim_spin_result();
+        return outcome;
+    }
+
+    support::saved_game game;
+};
+
+TEST_F(slot_round, a_spin_pays_all_it_wins_in_the_frame_that_decides_it) {
+    struct paid {
+        int combination_id;
+        slot_combination kind;
+        std::int64_t gold, warps, energy, chips;
+    };
+    // The built-in values: gold 1, energy 3, a warp 1, three chips 3500; times the factor 2.
+    const paid cases[] = {
+        {3, slot_combination::add_gold, 2, 0, 0, 0},
+        {4, slot_combination::add_energy, 0, 0, 6, 0},
+        {5, slot_combination::add_timewarp, 0, 2, 0, 0},
+        {9, slot_combination::add_bitchip, 0, 0, 0, 7000},
+        {99, slot_combination::add_bitchip, 0, 0, 0, 0},
+    };
+    for (const paid& expected : cases) {
+        SCOPED_TRACE(expected.combination_id);
+        const std::int64_t gold = common().gold;
+        const std::int64_t warps = common().quick_warps_available;
+        const int energy = state().current_energy;
+        const int chips = state().current_bitchips;
+        const int spins = state().slot_rolls_count;
+
+        const spin_outcome outcome = spin_to(expected.combination_id, 2);
+        ASSERT_TRUE(outcome.spun());
+        EXPECT_EQ(outcome.kind, expected.kind);
+        EXPECT_EQ(outcome.factor, 2);
+        EXPECT_EQ(outcome.energy_after, energy - 2 + expected.energy);
+        end_frame();
+        kill_and_start();
+
+        EXPECT_EQ(common().gold, gold + expected.gold);
+        EXPECT_EQ(common().quick_warps_available, warps + expected.warps);
+        EXPECT_EQ(state().current_energy, energy - 2 + expected.energy);
+        EXPECT_EQ(state().current_bitchips, chips + expected.chips);
+        EXPECT_EQ(state().slot_rolls_count, spins + 1);
+        EXPECT_EQ(provider().get_task_status("make_spins").current_value, spins + 1);
+        EXPECT_EQ(state().previous_drum_combination, outcome.symbols);
+    }
+}
+
+// Everything that a spin changes reaches the preferences in the call, so the frame's one commit holds all of it or,
+// after a kill, none of it.
+TEST_F(slot_round, a_spin_is_written_whole_before_anything_shows_it) {
+    platform::preferences_store& store = platform::preferences();
+    spin_to(9);
+    end_frame();
+    const std::string round_before = store.get_string(slots_data_provider::c_state_save_key);
+    const std::string common_before = store.get_string("common_data_json");
+    spin_to(3);
+    EXPECT_NE(store.get_string(slots_data_provider::c_state_save_key), round_before);
+    EXPECT_NE(store.get_string("common_data_json"), common_before) << "the gold";
+    EXPECT_FALSE(store.is_committed());
+    end_frame();
+    EXPECT_TRUE(store.is_committed());
+    kill_and_start();
+    EXPECT_TRUE(provider().spin(1).spun()) << "the reels of the last run are not waited for";
+}
+
+TEST_F(slot_round, a_spin_waits_for_the_last_result_and_for_energy_to_pay_its_factor) {
+    state().current_energy = 3;
+    provider().set_predefined_rolls(9, 9);
+    ASSERT_TRUE(provider().spin(1).spun());
+    const slots_state before = state();
+    EXPECT_EQ(provider().spin(1).refusal, spin_refusal::result_unclaimed);
+    provider().claim_spin_result();
+    EXPECT_EQ(provider().spin(3).refusal, spin_refusal::bad_factor) << "3 needs 30 energy in the built-in model";
+    EXPECT_EQ(provider().spin(7).refusal, spin_refusal::bad_factor) << "not one of the factors";
+    state().current_energy = 0;
+    EXPECT_EQ(provider().spin(1).refusal, spin_refusal::not_enough_energy);
+    EXPECT_EQ(state().slot_rolls_count, before.slot_rolls_count);
+    EXPECT_EQ(state().current_bitchips, before.current_bitchips);
+}
+
+TEST_F(slot_round, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) {
+    const int chips = state().current_bitchips;
+    const spin_outcome safe = spin_to(1, 2);
+    ASSERT_EQ(safe.kind, slot_combination::run_hacker_minigame);
+    ASSERT_EQ(safe.safe_cells.size(), 3u) << "the built-in safe has three keys";
+    for (const int cell : safe.safe_cells)
+        EXPECT_THAT((std::set<int>{0, 5000, 15000, 10000, 20000, 30000}), testing::Contains(cell));
+    EXPECT_EQ(state().current_bitchips, chips + safe.safe_chips);
+    EXPECT_EQ(state().minigame_plays_count, 1);
+    EXPECT_EQ(state().minigame_unlocked_cells_count, 3);
+
+    // The built-in wheel: energy 2, gold 1, chips 10,000, energy 4, a warp, chips 20,000.
+    const std::int64_t gold = common().gold;
+    provider().set_predefined_wheel_rolls(2, 1);
+    const spin_outcome wheel = spin_to(2, 2);
+    EXPECT_EQ(wheel.wheel_sector, 1);
+    EXPECT_EQ(provider().get_wheel_reward_index(), 1) << "the wheel shows the sector that was paid";
+    EXPECT_EQ(wheel.wheel_item_id, "gold");
+    EXPECT_EQ(common().gold, gold + 2);
+    EXPECT_EQ(state().wheel_rolls_count, 1);
+
+    provider().set_predefined_wheel_rolls(7, 1);
+    EXPECT_THAT(spin_to(2).wheel_sector, testing::AllOf(testing::Ge(0), testing::Lt(6)))
+        << "a forced sector past the wheel falls to the draw";
+}
+
+TEST_F(slot_round, the_first_spin_of_a_round_leaves_out_every_combination_that_must_pass) {
+    const std::set<int> never_excluded = {7, 8, 9, 10, 11, 13, 14};
+    for (int draw = 0; draw < 60; ++draw) {
+        state().slot_combinations.clear();
+        state().session_slot_rolls_count = 0;
+        EXPECT_THAT(never_excluded, testing::Contains(provider().get_spin_data().combination_id));
+    }
+}
+
+TEST_F(slot_round, reels_show_their_combination_with_a_pair_on_the_first_two) {
+    const slots_model& model = provider().model();
+    EXPECT_THAT(slots_data_provider::slot_combination_id_to_items(12, model).first,
+                ElementsAre("coins", "coins", "bitchip"));
+    EXPECT_THAT(slots_data_provider::slot_combination_id_to_items(11, model).first,
+                ElementsAre("bitchip", "bitchip", "coins"));
+    const std::set<std::string> plain = {"energy", "time_warp", "gold", "hacker", "casino"};
+    for (int draw = 0; draw < 40; ++draw) {
+        EXPECT_THAT(slots_data_provider::slot_combination_id_to_items(8, model).first,
+                    testing::AnyOf(ElementsAre("bitchip", "bitchip", "energy"),
+                                   ElementsAre("bitchip", "bitchip", "casino")));
+        EXPECT_THAT(slots_data_provider::slot_combination_id_to_items(14, model).first,
+                    testing::AnyOf(ElementsAre("coins", "coins", "hacker"), ElementsAre("coins", "coins", "gold")));
+        const auto [nothing, kind] = slots_data_provider::slot_combination_id_to_items(6, model);
+        EXPECT_EQ(kind, slot_combination::add_bitchip);
+        EXPECT_EQ(std::set<std::string>(nothing.begin(), nothing.end()).size(), 3u);
+        for (const std::string& symbol : nothing)
+            EXPECT_TRUE(plain.contains(symbol)) << symbol;
+        const auto small = slots_data_provider::slot_combination_id_to_items(10, model).first;
+        EXPECT_NE(small[0], small[1]) << "three different symbols are never laid out as a pair";
+    }
+}
+
+/// Configuration that a round plays from.
+class slot_round_configured : public slot_round {
+protected:
+    explicit slot_round_configured(const std::string& remote) : slot_round(remote) {}
+};
+
+class slot_guarantees : public slot_round_configured {
+protected:
+    slot_guarantees()
+        : slot_round_configured(R"("slot_event_combination_params": {"slot_event_combination_params": {
+            "gold": {"probability": 0, "id": 3, "priority": 5, "value": 1, "guarantee": 2, "pass": 0},
+            "warp": {"probability": 0, "id": 5, "priority": 7, "value": 1, "guarantee": 2, "pass": 0},
+            "energy": {"probability": 0, "id": 4, "priority": 7, "value": 1, "guarantee": 2, "pass": 0}}})") {}
+};
+
+TEST_F(slot_guarantees, the_higher_priority_wins_and_on_a_tie_the_earlier_one) {
+    EXPECT_EQ(provider().get_spin_data().combination_id, 6) << "all are left out on the first spin";
+    provider().claim_spin_result();
+    state().slot_combinations.clear();
+    state().slot_rolls_count = 1;
+    EXPECT_EQ(provider().get_spin_data().combination_id, 6) << "nothing weighs anything and nothing is due";
+    provider().claim_spin_result();
+    state().slot_combinations.clear();
+    state().slot_rolls_count = 2;
+    EXPECT_EQ(provider().get_spin_data().combination_id, 5);
+}
+
+class slot_scripts : public slot_round_configured {
+protected:
+    slot_scripts()
+        : slot_round_configured(R"("slot_event_predefined_combinations": {"slot_event_predefined_combinations":
+            {"slot": [1, 77], "cryptosafe": [0, 9, 2], "crypto_wheel": [0]}})") {
+        provider().set_allow_predefined_rolls(true);
+    }
+};
+
+TEST_F(slot_scripts, play_first_and_a_bad_entry_falls_through_to_the_draw) {
+    const spin_outcome safe = provider().spin(1);
+    provider().claim_spin_result();
+    ASSERT_EQ(safe.combination_id, 1);
+    EXPECT_EQ(safe.safe_cells.at(0), 0) << "a scripted empty cell";
+    EXPECT_EQ(safe.safe_cells.at(2), 7500) << "the second value";
+    EXPECT_EQ(state().minigame_nothing_at_game_index, 0);
+    const spin_outcome second = provider().spin(1);
+    EXPECT_NE(second.combination_id, 77) << "a combination that the table lacks is drawn instead";
+    provider().claim_spin_result();
+    EXPECT_FALSE(provider().is_next_roll_predefined());
+}
+
+class slot_long_wheel : public slot_round_configured {
+protected:
+    slot_long_wheel()
+        : slot_round_configured(R"("slot_crypto_wheel_params": {"slot_crypto_wheel_params": [
+            {"probability": 10, "reward_id": "gold", "reward_value": 1}, {"probability": 10, "reward_id": "gold", "reward_value": 1},
+            {"probability": 10, "reward_id": "gold", "reward_value": 1}, {"probability": 10, "reward_id": "gold", "reward_value": 1},
+            {"probability": 10, "reward_id": "gold", "reward_value": 1}, {"probability": 10, "reward_id": "gold", "reward_value": 1},
+            {"probability": 40, "reward_id": "gold", "reward_value": 1}]})") {}
+};
+
+TEST_F(slot_long_wheel, is_replaced_by_the_built_in_one) {
+    const auto& cells = provider().get_wheel_mini_game_data();
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_EQ(cells.at(2).reward_id, "bitchip");
+}
+
+TEST_F(slot_round, energy_is_capped_and_bought_energy_counted_apart) {
+    const int cap = provider().model().max_energy;
+    state().current_energy = cap;
+    provider().add_energy(10, item_source::shop_iap);
+    EXPECT_EQ(state().current_energy, cap);
+    EXPECT_EQ(state().energy_from_iap, 10);
+    provider().add_energy(5, item_source::game);
+    EXPECT_EQ(state().energy_from_iap, 10);
+}
+
+TEST(slot_entry, first_needs_more_than_two_days_left_in_a_main_world) {
+    const std::int64_t two_days = 172800;
+    for (const auto& [at, world_index, expected] : {std::tuple{c_round_end - two_days, 0, big_event::undefined},
+                                                    std::tuple{c_round_end - two_days - 1, 0, big_event::slot},
+                                                    std::tuple{c_round_end - two_days - 1, 10, big_event::undefined}}) {
+        SCOPED_TRACE(at);
+        support::saved_game game(slot_setup("", at));
+        // Entering the world would make the round already.
+        support::skip_tutorials();
+        common().world_index = world_index;
+        EXPECT_EQ(big_events_api::instance().current_event_type(), expected);
+    }
+    support::saved_game game(slot_setup("", c_round_end - 60));
+    support::skip_tutorials();
+    logic::enter_world();
+    big_events_api::instance().set_event_tutor_finished(big_event::slot);
+    EXPECT_EQ(big_events_api::instance().current_event_type(), big_event::slot) << "a player who met it before";
+}
+
+TEST_F(slot_round, made_from_the_main_screen_is_saved_and_counted_once) {
+    big_events_api& events = big_events_api::instance();
+    ASSERT_TRUE(events.inc_task_progress("soft_upgrade", 3));
+    EXPECT_EQ(events.get_event_play_count(big_event::slot), 1);
+    end_frame();
+    kill_and_start();
+    EXPECT_FALSE(provider().is_new());
+    EXPECT_EQ(provider().get_task_status("soft_upgrade").current_value, 3);
+    EXPECT_EQ(provider().get_task_status("enter_game").current_value, 1);
+    EXPECT_EQ(big_events_api::instance().get_event_play_count(big_event::slot), 1);
+
+    big_events_api::instance().inc_task_progress("spend_gold", std::int64_t{1} << 40);
+    big_events_api::instance().inc_task_progress("spend_gold", std::int64_t{1} << 40);
+    EXPECT_EQ(provider().get_task_status("spend_gold").current_value, std::numeric_limits<int>::max())
+        << "a huge spend saturates";
+}
+
+TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {
+    spin_to(9);
+    end_frame();
+    restart(c_round_end - c_a_day_in + 10);
+    big_events_api& events = big_events_api::instance();
+    EXPECT_EQ(events.get_slot_data_provider(), nullptr);
+    EXPECT_FALSE(slots_data_provider::does_state_exist());
+    EXPECT_EQ(events.get_type_record(big_event::slot).concluded_cycle_start_time, c_round_start);
+    restart(86400);
+    EXPECT_EQ(provider().state().start_time, c_round_start + 7 * 86400);
+    EXPECT_EQ(provider().state().current_bitchips, 0);
+}
+
+} // namespace
+} // namespace orvanta
