@@ -15,7 +15,8 @@ std::optional<double> cheat_values::parse_finite(std::string_view text) {
 
 std::optional<std::int32_t> cheat_values::parse_int32(std::string_view text) {
     const std::optional<std::int64_t> value = strings::to_integer(text);
-    if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max())
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(*value);
 }

@@ -104,15 +104,20 @@ void cheats_events_controller::bind_buttons() {
         button_extensions::on_click(bind(name), m_subscriptions, std::move(action));
     };
     for (const choice world : {choice{"m_force_event_basic", application::tutorial_basic_event_index},
-                               {"m_force_event_0", 10}, {"m_force_event_1", 11}, {"m_force_event_2", 12},
-                               {"m_force_event_3", 13}, {"m_force_event_4", 14}})
+                               {"m_force_event_0", 10},
+                               {"m_force_event_1", 11},
+                               {"m_force_event_2", 12},
+                               {"m_force_event_3", 13},
+                               {"m_force_event_4", 14}})
         silent(world.button, [world] { force_event(static_cast<int>(world.value)); });
     silent("m_force_event_none", [] {
         application::system().cheats.forced_event = -1;
         application::system().save();
     });
-    for (const choice duration : {choice{"m_force_event_duration_15s", 15}, {"m_force_event_duration_60s", 60},
-                                  {"m_force_event_duration_60m", 3600}, {"m_force_event_duration_24h", 86400}})
+    for (const choice duration : {choice{"m_force_event_duration_15s", 15},
+                                  {"m_force_event_duration_60s", 60},
+                                  {"m_force_event_duration_60m", 3600},
+                                  {"m_force_event_duration_24h", 86400}})
         silent(duration.button, [duration] {
             application::system().cheats.forced_event_duration_s = duration.value;
             application::system().save();

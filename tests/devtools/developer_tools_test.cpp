@@ -67,14 +67,15 @@ void open_cheats(support::test_game& game) {
 
 TEST(cheat_values, refuse_text_that_is_no_finite_number) {
     const std::pair<const char*, std::optional<double>> doubles[] = {
-        {"250", 250}, {" 1e3 ", 1000}, {"-2.5", -2.5}, {"", std::nullopt}, {"inf", std::nullopt},
-        {"-inf", std::nullopt}, {"nan", std::nullopt}, {"1e999", std::nullopt}, {"12abc", std::nullopt}};
+        {"250", 250},          {" 1e3 ", 1000},         {"-2.5", -2.5},
+        {"", std::nullopt},    {"inf", std::nullopt},   {"-inf", std::nullopt},
+        {"nan", std::nullopt}, {"1e999", std::nullopt}, {"12abc", std::nullopt}};
     for (const auto& [text, expected] : doubles)
         EXPECT_EQ(cheat_values::parse_finite(text), expected) << text;
 
     const std::pair<const char*, std::optional<std::int32_t>> integers[] = {
-        {"250", 250}, {"-7", -7}, {"2147483647", 2147483647}, {"2147483648", std::nullopt}, {"1.5", std::nullopt},
-        {"", std::nullopt}};
+        {"250", 250},          {"-7", -7},        {"2147483647", 2147483647}, {"2147483648", std::nullopt},
+        {"1.5", std::nullopt}, {"", std::nullopt}};
     for (const auto& [text, expected] : integers)
         EXPECT_EQ(cheat_values::parse_int32(text), expected) << text;
 }
@@ -113,7 +114,8 @@ TEST(developer_tools, cheats_open_from_the_settings_and_each_row_does_what_it_sa
         {6, [&] { EXPECT_TRUE(world.money == 1e307 && world.total_money == 1e307); }},
         {6, [&] { EXPECT_TRUE(world.lifetime_money == 1e307 && world.session_money == 1e307); }},
         {7, [&] { EXPECT_TRUE(world.money == 0 && world.total_money == 0 && world.lifetime_money == 1e307); }},
-        {8, [&] {
+        {8,
+         [&] {
              for (std::size_t i = 0; i < world.businesses.size(); ++i)
                  EXPECT_EQ(world.businesses[i].level, logic::current().get_max_level(static_cast<int>(i)) - 1);
          }},
@@ -151,7 +153,8 @@ TEST(developer_tools, cheats_open_from_the_settings_and_each_row_does_what_it_sa
 TEST(developer_tools, the_input_rows_take_numbers_and_refuse_what_is_not_finite) {
     if (!is_built_for_developers())
         GTEST_SKIP() << "a developer build's";
-    support::played_game game = developer_game();
+    // Not a listed developer, whose gold would be refilled.
+    support::played_game game({}, prepare_player);
     world_data& world = application::world();
     open_cheats(game);
 

@@ -376,9 +376,10 @@ std::vector<exhibit> developer_tools() {
         {"cheats_end", cheats + scroll("m_list", 1)},
         {"cheats_input", cheats + tap("m_row_4")},
         {"cheats_events", show_and_wait<cheats_events_controller>()},
-        {"log", some_lines + [](sitting& game) {
-             game.open([] { return popups2::instance()->create_new<log_controller>()->show_and_wait(); });
-         }},
+        {"log", some_lines +
+                    [](sitting& game) {
+                        game.open([] { return popups2::instance()->create_new<log_controller>()->show_and_wait(); });
+                    }},
     };
 }
 
