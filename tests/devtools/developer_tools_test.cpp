@@ -6,6 +6,7 @@
 #include "devtools/log_controller.h"
 #include "economy/logic.h"
 #include "engine/scenes.h"
+#include "events/big/big_events_api.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/meta/menu_controller.h"
@@ -92,6 +93,7 @@ TEST(cheat_values, keep_money_within_what_a_save_can_hold) {
 struct row_case {
     int row;
     std::function<void()> check;
+    std::function<void()> before = {};
 };
 
 TEST(developer_tools, cheats_open_from_the_settings_and_each_row_does_what_it_says) {
@@ -131,8 +133,45 @@ TEST(developer_tools, cheats_open_from_the_settings_and_each_row_does_what_it_sa
         {34, [&] { EXPECT_EQ(cheats.forced_event, -1); }},
         {48, [&] { EXPECT_FALSE(config::current().big_events_use_announcement_logic); }},
         {51, [&] { EXPECT_EQ(config::current().events_schedule.big_events_schedule.front().duration_h, 144); }},
+        {52, [&] { EXPECT_EQ(config::current().events_schedule.big_events_schedule.front().duration_h, 168); }},
+        {49, [&] { EXPECT_EQ(config::current().events_schedule.big_events_schedule.front().utc_hours, 12); }},
+        {50, [&] { EXPECT_EQ(config::current().events_schedule.big_events_schedule.front().utc_hours, 0); }},
+        {11, [&] { EXPECT_TRUE(common.tutorial_step == 7 && !common.tutorial && !common.social_tutorial); }},
+        {31, [&] { EXPECT_TRUE(common.tutorial_step == 8 && !common.event_tutorial); }},
+        {12,
+         [&] {
+             EXPECT_EQ(common.sessions_count, config::current().sessions_for_special_offer);
+             for (int i = 0; i < 5; ++i)
+                 EXPECT_TRUE(world.businesses[i].level == 10 && world.businesses[i].has_manager) << i;
+         }},
+        {35, [&] { EXPECT_EQ(cheats.forced_event, 100); }},
+        {40, [&] { EXPECT_EQ(cheats.forced_event, 14); }},
+        {44, [&] { EXPECT_EQ(cheats.forced_event_duration_s, 300); }},
+        {43, [&] { EXPECT_EQ(cheats.forced_event_duration_s, 60); }},
+        {60,
+         [&] {
+             EXPECT_TRUE(big_events_api::instance().was_event_tutor_finished(big_events_api::big_event_type::slot));
+         }},
+        {61,
+         [&] {
+             EXPECT_FALSE(big_events_api::instance().was_event_tutor_finished(big_events_api::big_event_type::slot));
+         }},
+        {70,
+         [&] {
+             EXPECT_TRUE(big_events_api::instance().was_event_tutor_finished(big_events_api::big_event_type::dice));
+         }},
+        {82,
+         [&] {
+             EXPECT_TRUE(world.bought_event_offers.empty() && world.event_boost == world_data::event_boost_t::none);
+         },
+         [&] { world.event_boost = world_data::event_boost_t::golden_boost; }},
+        {81, [&] { EXPECT_EQ(world.event_points, 0); }, [&] { world.event_points = 40; }},
+        {20, [&] { EXPECT_NE(game.folder.read("journal.jsonl").find("show_mediation_debugger"), std::string::npos); }},
+        {85, [&] { EXPECT_NE(game.folder.read("journal.jsonl").find("Test notification!"), std::string::npos); }},
     };
-    for (const auto& [row, check] : cases) {
+    for (const auto& [row, check, before] : cases) {
+        if (before)
+            before();
         press(game, row);
         SCOPED_TRACE(row);
         check();

@@ -20,8 +20,8 @@ TEST(test_scenes, read_the_time_of_the_time_service_and_give_up_on_a_bad_answer)
             response.set_content(answer, "application/json");
         });
     });
-    support::saved_game game({.settings = fmt::format(R"({{"test_scenes": {{"time_service": "{}"}}}})",
-                                                      server.address())});
+    support::saved_game game(
+        {.settings = fmt::format(R"({{"test_scenes": {{"time_service": "{}"}}}})", server.address())});
     const auto scene = engine::scenes::current_root().add<test_assetbundles>();
 
     const struct {
