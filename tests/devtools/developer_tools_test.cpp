@@ -224,6 +224,29 @@ TEST(developer_tools, the_input_rows_take_numbers_and_refuse_what_is_not_finite)
     EXPECT_TRUE(application::common().gold == 0 && application::common().cryptocoins == 0 && world.money == 0);
 }
 
+TEST(developer_tools, the_slot_rows_force_a_round_end_it_and_store_its_leaderboard_result) {
+    if (!is_built_for_developers())
+        GTEST_SKIP() << "a developer build's";
+    using type = big_events_api::big_event_type;
+    support::played_game game({.remote_config = R"({"use_slot_event": true})"}, prepare_player);
+    big_events_api& api = big_events_api::instance();
+    open_cheats(game);
+    press(game, 74);
+    EXPECT_FALSE(api.has_pending_leaderboard_reward(type::slot));
+
+    press(game, 57);
+    EXPECT_EQ(config::current().events_schedule.big_events_schedule.front().world_names,
+              std::vector<std::string>{"slot"});
+    ASSERT_EQ(api.current_event_type(), type::slot);
+    press(game, 58);
+    EXPECT_NEAR(api.current_event_time_left_sec(), 60, 5);
+    press(game, 75);
+    ASSERT_TRUE(api.has_pending_leaderboard_reward(type::slot));
+    EXPECT_EQ(api.get_leaderboard_history(type::slot).pending_final_rank, 12);
+    press(game, 62);
+    EXPECT_FALSE(api.has_saved_event(type::slot));
+}
+
 TEST(developer_tools, event_points_need_a_world_that_keeps_event_progress) {
     if (!is_built_for_developers())
         GTEST_SKIP() << "a developer build's";
