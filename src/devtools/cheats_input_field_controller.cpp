@@ -19,8 +19,11 @@ engine::task<> cheats_input_field_controller::show_and_wait(std::string title,
     m_subscriptions.cancel();
     m_title.set_text(title);
 
-    // The answer is given at the tap, before the popup goes.
-    const auto answer = [this, on_result](bool confirmed) {
+    // The answer is given at the tap, before the popup goes, and only once: two taps may come in one frame.
+    const auto answered = std::make_shared<bool>(false);
+    const auto answer = [this, on_result, answered](bool confirmed) {
+        if (std::exchange(*answered, true))
+            return;
         const std::string text = confirmed ? m_input_field.text() : std::string();
         close();
         if (on_result)
