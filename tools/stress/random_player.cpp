@@ -3,14 +3,14 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "engine/scenes.h"
 #include "events/big/big_events_api.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/text/strings.h"
-#include "shop/purchasing.h"
-#include "engine/scenes.h"
 #include "foundation/util/debug.h"
 #include "platform/device.h"
 #include "screens/main/disasters_controller.h"
+#include "shop/purchasing.h"
 #include "stress/scenario.h"
 
 #include <algorithm>
