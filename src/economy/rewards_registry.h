@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/data/record.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,8 @@ namespace orvanta::data {
 struct reward_mapping {
     std::string item_id;
     std::string icon;
+
+    RECORD_FIELDS(reward_mapping, item_id, icon)
 };
 
 /// The pictures of the reward items.

@@ -303,15 +303,16 @@ bool is_event_offer(product kind) {
     return kind >= product::event_big_offer_v0 && kind <= product::event_offer_multiplier_x27;
 }
 
-/// A pack of the slot event's shop or its trigger offer, whose goods the event's settings hold.
-bool is_slot_pack(const purchase_item& item) {
-    return helpers::get_product_name_only(item.m_id).starts_with("slot");
+/// A pack of the slot or dice event's shop or its trigger offer, whose goods the event's settings hold.
+bool is_big_event_pack(const purchase_item& item) {
+    const std::string name = helpers::get_product_name_only(item.m_id);
+    return name.starts_with("slot") || name.starts_with("dice");
 }
 
-void grant_slot_pack(const sale& sold) {
+void grant_big_event_pack(const sale& sold) {
     reward_set_outcome outcome;
     if (!big_events_api::instance().grant_store_delivery(sold.name(), outcome)) {
-        debug::error("shop controller: the slot event sells no {}", sold.name());
+        debug::error("shop controller: no big event sells {}", sold.name());
         return;
     }
     std::vector<std::string> parts;
@@ -321,8 +322,8 @@ void grant_slot_pack(const sale& sold) {
 }
 
 void grant_contents(const purchase_item& item, const sale& sold) {
-    if (is_slot_pack(item))
-        return grant_slot_pack(sold);
+    if (is_big_event_pack(item))
+        return grant_big_event_pack(sold);
     switch (item.m_product) {
     case product::crystals: return grant_gold(item, sold);
     case product::pack: return grant_pack(item.m_pack.value(), sold);
@@ -359,18 +360,15 @@ void shorten_ad_time_warp_wait() {
 } // namespace
 
 bool can_grant(const purchase_item& item) {
-    using big_event = big_events_api::big_event_type;
     if (is_event_offer(item.m_product))
         return find_event_offer(item.m_product) && !application::common().has_game_event_finished();
     if (is_smart_offer(item.m_product))
         return smart_offers_api::instance().data_provider().get_smart_offer_product(item.m_id) != nullptr;
 
     const std::string name = helpers::get_product_name_only(item.m_id);
-    // A slot pack is granted also after its round: what is not bound to the round is kept.
-    if (is_slot_pack(item))
+    // A slot or dice pack is granted also after its round: what is not bound to the round is kept.
+    if (is_big_event_pack(item))
         return big_events_api::instance().has_store_pack(name);
-    if (name.starts_with("dice"))
-        return big_events_api::instance().current_event_type() == big_event::dice;
     return item.m_product != product::pack || item.m_pack;
 }
 

@@ -194,8 +194,6 @@ ROOT_RECORD(slot_leaderboard_data, slot_event_leaderboard_params, slot_leaderboa
 ROOT_RECORD(slot_wheel_data, slot_crypto_wheel_params, std::vector<slot_crypto_wheel_param>);
 ROOT_RECORD(slot_minigame_data, slot_hack_game_params, orvanta::slot_hack_game_params);
 ROOT_RECORD(slot_prefered_data, slot_event_predefined_combinations, orvanta::slot_event_predefined_combinations);
-ROOT_RECORD(dice_lucky_wheel_data, dice_lucky_wheel_params, std::vector<slot_crypto_wheel_param>);
-ROOT_RECORD(dice_mini_slot_data, dice_mini_slot_params, mini_slot_data);
 ROOT_RECORD(dice_rewards_data, dice_event_reward_params, std::vector<slot_event_reward_param>);
 ROOT_RECORD(dice_roll_predefined_combinations_data, dice_event_predefined_combinations,
             dice_roll_predefined_combination);
@@ -203,6 +201,36 @@ ROOT_RECORD(dice_shop_data, dice_shop, std::vector<slot_shop_pack>);
 ROOT_RECORD(dice_tasks_data, dice_event_tasks_params, ordered_map<slot_task_config>);
 
 #undef ROOT_RECORD
+
+/// The lucky wheel shows six cells; a table that it cannot show is refused for the built-in one.
+struct dice_lucky_wheel_data {
+    static constexpr std::size_t c_cells = 6;
+
+    std::vector<slot_crypto_wheel_param> dice_lucky_wheel_params;
+
+    bool is_valid() const {
+        return !dice_lucky_wheel_params.empty() && dice_lucky_wheel_params.size() <= c_cells &&
+               std::ranges::all_of(dice_lucky_wheel_params, [](const auto& cell) { return cell.probability >= 0; });
+    }
+    RECORD_FIELDS(dice_lucky_wheel_data, dice_lucky_wheel_params)
+};
+
+/// The mini slot's drum needs an amount, and its six-cell wheel one to six multipliers.
+struct dice_mini_slot_data {
+    static constexpr std::size_t c_multiplier_cells = 6;
+
+    mini_slot_data dice_mini_slot_params;
+
+    bool is_valid() const {
+        const auto usable = [](const reward_data& entry) { return entry.probability >= 0 && entry.award_value >= 0; };
+        const mini_slot_data& table = dice_mini_slot_params;
+        return !table.value_reward_data.empty() && !table.value_multiplier_data.empty() &&
+               table.value_multiplier_data.size() <= c_multiplier_cells &&
+               std::ranges::all_of(table.value_reward_data, usable) &&
+               std::ranges::all_of(table.value_multiplier_data, usable);
+    }
+    RECORD_FIELDS(dice_mini_slot_data, dice_mini_slot_params)
+};
 
 struct slot_combinations_data {
     ordered_map<combination_info> slot_event_combination_params;
@@ -214,11 +242,33 @@ struct slot_combinations_data {
 };
 
 struct dice_game_data {
+    /// The board's ring, which its window draws, holds this many tiles.
+    static constexpr std::size_t c_board_size = 24;
+
     /// In their order round the board.
     ordered_map<tile_data> dice_game_tile_data;
 
     const tile_data* get_tile_data_by_id(int id) const {
         return dice_game_tile_data.first([id](const tile_data& each) { return each.id == id; });
+    }
+    /// The same tile ids in the same order: the board built from one can be played with the other.
+    bool has_tiles_of(const dice_game_data& other) const {
+        return std::ranges::equal(
+            dice_game_tile_data, other.dice_game_tile_data, {}, [](const auto& entry) { return entry.second.id; },
+            [](const auto& entry) { return entry.second.id; });
+    }
+    /// A full ring of tiles with distinct ids and weights that can be drawn; anything else is refused for the built-in
+    /// table.
+    bool is_valid() const {
+        if (dice_game_tile_data.size() != c_board_size)
+            return false;
+        for (auto tile = dice_game_tile_data.begin(); tile != dice_game_tile_data.end(); ++tile)
+            if (tile->second.probability < 0 ||
+                std::any_of(
+                    dice_game_tile_data.begin(), tile,
+                    [&](const auto& earlier) { return earlier.second.id == tile->second.id; }))
+                return false;
+        return true;
     }
     RECORD_FIELDS(dice_game_data, dice_game_tile_data)
     RECORD_KEYS(dice_event_tile_params)

@@ -18,6 +18,9 @@ namespace orvanta {
 namespace slot {
 class slots_data_provider;
 }
+namespace dice {
+class dice_data_provider;
+}
 class big_event_data_provider_base;
 class i_leaderboard_display_provider;
 struct reward_set_outcome;
@@ -119,8 +122,7 @@ public:
     bool show_dice_notification() const;
     /// The live round's provider, made for the current round on first use; null while none is current.
     slot::slots_data_provider* get_slot_data_provider();
-    /// The dice event has no provider yet.
-    big_event_data_provider_base* get_dice_data_provider() { return nullptr; }
+    dice::dice_data_provider* get_dice_data_provider();
     /// The provider of the current type, or null.
     big_event_data_provider_base* get_current_data_provider();
     /// The live provider, or one that only shows the event's leaderboard; null for `undefined`.
@@ -146,11 +148,11 @@ public:
     void save_changed_rounds();
 
     // The store
-    /// A slot shop pack or trigger offer is sold under that name (the product's id without the store's prefix).
+    /// A slot or dice shop pack or trigger offer is sold under that name (the product's id without the store's prefix).
     bool has_store_pack(std::string_view product_name) const;
-    /// A store delivery of a slot pack or trigger offer, in the commit that confirms it. Event energy goes to the live
-    /// round; without one, the rest is granted and the energy that had nowhere to go is logged. Gives what was
-    /// credited; it is also kept for `take_store_delivery`. False when no pack has the name.
+    /// A store delivery of a slot or dice pack or trigger offer, in the commit that confirms it. Event energy goes to
+    /// the live round of its event; without one, the rest is granted and the energy that had nowhere to go is logged.
+    /// Gives what was credited; it is also kept for `take_store_delivery`. False when no pack has the name.
     bool grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
     /// What the last delivery of that product gave, once, for the popups of the row that bought it.
     bool take_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
@@ -207,9 +209,22 @@ private:
     std::int64_t record_live_since(big_event_type type, big_event_mechanic mechanic);
 
     void watch_frames();
+    /// The live provider of the type, made for the current round when there is none.
+    template <class Provider>
+    Provider* get_live_provider(std::unique_ptr<Provider>& live, big_event_type type);
+    /// Calls `visit` with the live provider and the display-only provider of the type, as the event's own class.
+    template <class Visit>
+    decltype(auto) visit_providers(big_event_type type, Visit&& visit);
+    /// The live provider of the type, or null.
+    big_event_data_provider_base* live_provider(big_event_type type) const;
+    /// Applies the schedule's duration to the round of the type, live or saved.
+    void apply_schedule_duration_to_round(big_event_type type);
+    void drop_live_provider(big_event_type type);
 
     std::unique_ptr<slot::slots_data_provider> m_slot_data_provider;
     std::unique_ptr<slot::slots_data_provider> m_slot_display_provider;
+    std::unique_ptr<dice::dice_data_provider> m_dice_data_provider;
+    std::unique_ptr<dice::dice_data_provider> m_dice_display_provider;
     std::map<big_event_type, big_event_type_record> m_type_records;
     std::map<big_event_type, slot_leaderboard_cycle_history> m_leaderboard_histories;
     bool was_enter_banner_showed_this_session = false;

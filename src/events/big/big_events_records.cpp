@@ -94,8 +94,7 @@ void big_events_api::set_event_tutor_finished(big_event_type type, bool is_finis
 }
 
 void big_events_api::reset_all_data(big_event_type type) {
-    if (type == event_type::slot)
-        m_slot_data_provider.reset();
+    drop_live_provider(type);
     platform::preferences().delete_key(c_big_event_runs_key_prefix + name_of(type));
     platform::preferences().delete_key(round_key(type));
 }

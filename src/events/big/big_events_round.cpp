@@ -7,6 +7,7 @@
 #include "economy/rewards_mediator.h"
 #include "engine/runtime.h"
 #include "events/big/big_event_data_provider_base.h"
+#include "events/dice/dice_data_provider.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
@@ -30,6 +31,14 @@ bool is_tutorial_running() {
     return common.tutorial || common.event_tutorial || common.investors_tutorial;
 }
 
+const mmp::minigame_reports& reports_of(event_type type) {
+    return type == event_type::slot ? mmp::slot : mmp::dice;
+}
+
+/// The event's own class of model, as its provider keeps it.
+template <class Provider>
+using model_of = std::remove_cvref_t<decltype(std::declval<const Provider&>().model())>;
+
 } // namespace
 
 struct big_events_api::store_delivery {
@@ -51,7 +60,7 @@ big_events_api::big_event_type big_events_api::current_event_type() const {
     const std::int64_t start = logic::get_big_event_start_time(network_time::instance().get_time());
     if (start == self.get_type_record(type).concluded_cycle_start_time)
         return big_event_type::undefined;
-    const bool is_live = type == big_event_type::slot && m_slot_data_provider;
+    const bool is_live = live_provider(type) != nullptr;
     if (is_live || get_event_play_count(type) > 0 || platform::preferences().has_key(round_key(type)) ||
         was_event_tutor_finished(type))
         return type;
@@ -63,35 +72,61 @@ big_events_api::big_event_type big_events_api::current_event_type() const {
 }
 
 bool big_events_api::show_slot_notification() const {
-    return current_event_type() == big_event_type::slot && m_slot_data_provider &&
-           m_slot_data_provider->show_event_notification();
+    big_event_data_provider_base* provider = live_provider(big_event_type::slot);
+    return current_event_type() == big_event_type::slot && provider && provider->show_event_notification();
 }
 
 bool big_events_api::show_dice_notification() const {
-    return false;
+    big_event_data_provider_base* provider = live_provider(big_event_type::dice);
+    return current_event_type() == big_event_type::dice && provider && provider->show_event_notification();
+}
+
+template <class Visit>
+decltype(auto) big_events_api::visit_providers(big_event_type type, Visit&& visit) {
+    if (type == big_event_type::slot)
+        return visit(m_slot_data_provider, m_slot_display_provider);
+    return visit(m_dice_data_provider, m_dice_display_provider);
+}
+
+big_event_data_provider_base* big_events_api::live_provider(big_event_type type) const {
+    switch (type) {
+    case big_event_type::slot: return m_slot_data_provider.get();
+    case big_event_type::dice: return m_dice_data_provider.get();
+    case big_event_type::undefined: break;
+    }
+    return nullptr;
+}
+
+template <class Provider>
+Provider* big_events_api::get_live_provider(std::unique_ptr<Provider>& live, big_event_type type) {
+    watch_frames();
+    ensure_leaderboard_reward_captured(type);
+    if (live)
+        return live.get();
+    if (current_event_type() != type)
+        return nullptr;
+    const std::int64_t start = logic::get_big_event_start_time(network_time::instance().get_time());
+    live = std::make_unique<Provider>(
+        model_of<Provider>::load(type == big_event_type::slot ? c_slots_model_path : c_dice_model_path), start);
+    Provider& provider = *live;
+    if (provider.is_new()) {
+        const bool was_finished = was_event_tutor_finished(type);
+        if (!was_finished)
+            set_event_tutor_finished(type, false);
+        inc_event_play_count(type);
+        provider.advance_task(big_events_constants::c_task_enter_game_id, 1);
+        reports_of(type).on_event_start("start", !was_finished);
+    }
+    provider.set_allow_predefined_rolls(!was_event_tutor_finished(type));
+    return &provider;
 }
 
 slot::slots_data_provider* big_events_api::get_slot_data_provider() {
-    watch_frames();
-    ensure_leaderboard_reward_captured(big_event_type::slot);
-    if (m_slot_data_provider)
-        return m_slot_data_provider.get();
-    if (current_event_type() != big_event_type::slot)
-        return nullptr;
-    const std::int64_t start = logic::get_big_event_start_time(network_time::instance().get_time());
-    m_slot_data_provider =
-        std::make_unique<slot::slots_data_provider>(slot::slots_model::load(c_slots_model_path), start);
-    slot::slots_data_provider& provider = *m_slot_data_provider;
-    if (provider.is_new()) {
-        const bool was_finished = was_event_tutor_finished(big_event_type::slot);
-        if (!was_finished)
-            set_event_tutor_finished(big_event_type::slot, false);
-        inc_event_play_count(big_event_type::slot);
-        provider.advance_task(big_events_constants::c_task_enter_game_id, 1);
-        mmp::slot.on_event_start("start", !was_finished);
-    }
-    provider.set_allow_predefined_rolls(!was_event_tutor_finished(big_event_type::slot));
-    return &provider;
+    return get_live_provider(m_slot_data_provider, big_event_type::slot);
+}
+
+dice::dice_data_provider* big_events_api::get_dice_data_provider() {
+    return get_live_provider(m_dice_data_provider, big_event_type::dice);
 }
 
 big_event_data_provider_base* big_events_api::get_current_data_provider() {
@@ -104,51 +139,78 @@ big_event_data_provider_base* big_events_api::get_current_data_provider() {
 }
 
 i_leaderboard_display_provider* big_events_api::get_leaderboard_display_provider(big_event_type type) {
-    if (type != big_event_type::slot)
+    if (type == big_event_type::undefined)
         return nullptr;
-    if (m_slot_data_provider)
-        return m_slot_data_provider.get();
-    if (!m_slot_display_provider)
-        m_slot_display_provider =
-            std::make_unique<slot::slots_data_provider>(slot::slots_model::load(c_slots_model_path));
-    return m_slot_display_provider.get();
+    return visit_providers(
+        type,
+        [type]<class Provider>(std::unique_ptr<Provider>& live,
+                               std::unique_ptr<Provider>& display) -> i_leaderboard_display_provider* {
+            if (live)
+                return live.get();
+            if (!display)
+                display = std::make_unique<Provider>(
+                    model_of<Provider>::load(type == big_event_type::slot ? c_slots_model_path : c_dice_model_path));
+            return display.get();
+        });
 }
 
 void big_events_api::set_active_event_start_time(big_event_type type, std::int64_t start_time_seconds) {
-    if (type != big_event_type::slot || !m_slot_data_provider)
+    big_event_data_provider_base* provider = live_provider(type);
+    if (!provider)
         return;
-    m_slot_data_provider->state().start_time = start_time_seconds;
-    m_slot_data_provider->save_state();
+    provider->base_state().start_time = start_time_seconds;
+    provider->save_state();
 }
 
 void big_events_api::erase_active_event_data(big_event_type type) {
-    if (type != big_event_type::slot)
+    if (type == big_event_type::undefined)
         return;
-    if (m_slot_data_provider) {
-        m_slot_data_provider->capture_leaderboard_result_if_pending();
-        m_slot_data_provider->erase_state();
-    }
-    m_slot_data_provider.reset();
+    visit_providers(type, [](auto& live, auto& /*display*/) {
+        if (live) {
+            live->capture_leaderboard_result_if_pending();
+            live->erase_state();
+        }
+        live.reset();
+    });
+}
+
+void big_events_api::drop_live_provider(big_event_type type) {
+    if (type != big_event_type::undefined)
+        visit_providers(type, [](auto& live, auto& /*display*/) { live.reset(); });
+}
+
+void big_events_api::apply_schedule_duration_to_round(big_event_type type) {
+    if (type == big_event_type::undefined)
+        return;
+    visit_providers(type, []<class Provider>(std::unique_ptr<Provider>& live, auto& /*display*/) {
+        if (live)
+            live->apply_schedule_duration_to_state();
+        else
+            Provider::apply_schedule_duration_to_saved_state();
+    });
 }
 
 void big_events_api::ensure_leaderboard_reward_captured(big_event_type type) {
-    if (type != big_event_type::slot)
+    if (type == big_event_type::undefined)
         return;
-    if (!m_slot_data_provider) {
-        slot::slots_data_provider::try_capture_and_erase_expired_state();
+    big_event_data_provider_base* provider = live_provider(type);
+    if (!provider) {
+        visit_providers(type, []<class Provider>(std::unique_ptr<Provider>& /*live*/, auto& /*display*/) {
+            Provider::try_capture_and_erase_expired_state();
+        });
         return;
     }
-    m_slot_data_provider->apply_schedule_duration_to_state();
-    const auto& state = m_slot_data_provider->state();
-    // A spin or pack being credited finishes first; the next look ends the round.
-    if (!state.is_out_dated(network_time::now_seconds()) || m_slot_data_provider->is_in_transaction())
+    provider->apply_schedule_duration_to_state();
+    const big_event_state_base& state = provider->base_state();
+    // A spin, roll or pack being credited finishes first; the next look ends the round.
+    if (!state.is_out_dated(network_time::now_seconds()) || provider->is_in_transaction())
         return;
     mark_cycle_concluded(type, state.start_time);
     erase_active_event_data(type);
 }
 
 bool big_events_api::has_saved_event(big_event_type type) const {
-    return (type == big_event_type::slot && m_slot_data_provider) || platform::preferences().has_key(round_key(type));
+    return live_provider(type) != nullptr || platform::preferences().has_key(round_key(type));
 }
 
 // What the rest of the game reports
@@ -165,7 +227,9 @@ bool big_events_api::inc_task_progress_if_not_new(std::string_view task_id, int 
     if (current_event_type() == big_event_type::undefined)
         return false;
     big_event_data_provider_base* provider = get_current_data_provider();
-    if (!provider || (current_event_type() == big_event_type::slot && m_slot_data_provider->is_new()))
+    const bool is_new =
+        visit_providers(current_event_type(), [](auto& live, auto& /*display*/) { return live && live->is_new(); });
+    if (!provider || is_new)
         return false;
     provider->inc_task_progress(task_id, delta);
     return true;
@@ -195,54 +259,78 @@ void big_events_api::watch_frames() {
 void big_events_api::save_changed_rounds() {
     const bool has_focus = engine::has_focus();
     const bool lost_focus = std::exchange(m_had_focus, has_focus) && !has_focus;
-    if (!m_slot_data_provider)
-        return;
-    if (lost_focus)
-        m_slot_data_provider->save_state();
-    else
-        m_slot_data_provider->save_if_dirty();
+    for (const big_event_type type : c_types) {
+        big_event_data_provider_base* provider = live_provider(type);
+        if (provider && lost_focus)
+            provider->save_state();
+        else if (provider)
+            provider->save_if_dirty();
+    }
 }
 
 // The store
 
 namespace {
 
-const slot_shop_pack* find_store_pack(std::string_view product_name, bool& is_offer) {
+/// The pack that a store product delivers, and the event whose settings sell it; null when neither event does.
+const slot_shop_pack* find_store_pack(std::string_view product_name, bool& is_offer, event_type& type) {
     const config& settings = config::current();
     const auto is_product = [&](const slot_shop_pack& pack) {
         return !pack.iap_package().empty() && helpers::get_product_name_only(pack.iap_package()) == product_name;
     };
-    const auto& shop = settings.slot_shop_data().slot_shop;
-    const auto& offers = settings.slot_trigger_offer_data().slot_event_offers_params.tiers;
-    const auto in_shop = std::ranges::find_if(shop, is_product);
-    const auto in_offers = std::ranges::find_if(offers, is_product);
-    is_offer = in_shop == shop.end();
-    if (!is_offer)
-        return &*in_shop;
-    return in_offers == offers.end() ? nullptr : &*in_offers;
+    struct event_goods {
+        event_type type;
+        const std::vector<slot_shop_pack>& shop;
+        const std::vector<slot_shop_pack>& offers;
+    };
+    const event_goods events[] = {
+        {event_type::slot, settings.slot_shop_data().slot_shop,
+         settings.slot_trigger_offer_data().slot_event_offers_params.tiers},
+        {event_type::dice, settings.dice_shop_data().dice_shop,
+         settings.dice_trigger_offer_data().slot_event_offers_params.tiers},
+    };
+    for (const event_goods& goods : events) {
+        type = goods.type;
+        if (const auto in_shop = std::ranges::find_if(goods.shop, is_product); in_shop != goods.shop.end()) {
+            is_offer = false;
+            return &*in_shop;
+        }
+        if (const auto in_offers = std::ranges::find_if(goods.offers, is_product); in_offers != goods.offers.end()) {
+            is_offer = true;
+            return &*in_offers;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
 
 bool big_events_api::has_store_pack(std::string_view product_name) const {
     bool is_offer = false;
-    return find_store_pack(product_name, is_offer) != nullptr;
+    event_type type = event_type::undefined;
+    return find_store_pack(product_name, is_offer, type) != nullptr;
 }
 
 bool big_events_api::grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {
     bool is_offer = false;
-    const slot_shop_pack* found = find_store_pack(product_name, is_offer);
+    event_type type = event_type::undefined;
+    const slot_shop_pack* found = find_store_pack(product_name, is_offer, type);
     if (!found)
         return false;
     const slot_shop_pack pack = *found;
     outcome = {};
-    if (slot::slots_data_provider* provider = get_slot_data_provider()) {
+    big_event_data_provider_base* provider = type == event_type::slot
+                                                 ? static_cast<big_event_data_provider_base*>(get_slot_data_provider())
+                                                 : get_dice_data_provider();
+    if (provider) {
         outcome = provider->grant_store_pack(pack, is_offer);
     } else {
         // The round has ended: what the game keeps is still given, and the event's own goods are reported as lost.
+        const std::string_view chip_id =
+            type == event_type::slot ? slot::slots_model::c_bitchip_id : dice::dice_model::c_etherchip_id;
         std::vector<data::reward_info> kept;
         for (const auto& [item_id, amount] : pack.rewards) {
-            if (item_id == big_events_constants::c_energy_id || item_id == slot::slots_model::c_bitchip_id) {
+            if (item_id == big_events_constants::c_energy_id || item_id == chip_id) {
                 debug::error("big_events_api: {} {} of {} had no round to go to", amount, item_id, product_name);
                 continue;
             }

@@ -104,12 +104,7 @@ void big_events_api::reconcile_cycles_after_duration_change() {
         const event_schedule_data* entry = config::current().events_schedule.get_event_data(name_of(type));
         if (!entry)
             continue;
-        if (type == big_event_type::slot) {
-            if (m_slot_data_provider)
-                m_slot_data_provider->apply_schedule_duration_to_state();
-            else
-                slot::slots_data_provider::apply_schedule_duration_to_saved_state();
-        }
+        apply_schedule_duration_to_round(type);
         big_event_type_record& record = get_type_record(type);
         const std::int64_t old_hours = record.last_seen_duration_h > 0
                                            ? record.last_seen_duration_h
