@@ -4,6 +4,7 @@
 #include "economy/logic.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_params.h"
+#include "events/dice/dice_data_provider.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/text/time_text.h"
 #include "foundation/util/debug.h"

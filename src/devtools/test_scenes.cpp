@@ -57,8 +57,8 @@ std::optional<engine::date_time> test_assetbundles::parse_datetime(std::string_v
     int minutes = 0;
     double seconds = 0;
     char end = 0;
-    if (std::sscanf(plain.c_str(), "%4d-%2u-%2uT%2d:%2d:%lf%c", &year, &month, &day, &hours, &minutes, &seconds, &end) !=
-        6)
+    if (std::sscanf(plain.c_str(), "%4d-%2u-%2uT%2d:%2d:%lf%c", &year, &month, &day, &hours, &minutes, &seconds,
+                    &end) != 6)
         return std::nullopt;
     const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
     if (!date.ok() || hours > 23 || minutes > 59 || seconds < 0 || seconds >= 61)

@@ -83,5 +83,16 @@ TEST_F(big_event_cheats, store_a_finished_round_with_the_player_at_the_chosen_ra
     }
 }
 
+TEST_F(big_event_cheats, store_a_dice_result_with_the_reward_of_the_rank_or_some_gold) {
+    settings().use_dice_event = true;
+    cheats_controller::force_start_big_event(type::dice, engine::clock::utc_now() - 1min);
+    ASSERT_EQ(big_events_api::instance().current_event_type(), type::dice);
+    cheats_controller::trigger_leaderboard_reward_cheat(type::dice, 12, false);
+    const slot_leaderboard_cycle_history& history = big_events_api::instance().get_leaderboard_history(type::dice);
+    ASSERT_TRUE(history.has_pending_reward);
+    EXPECT_EQ(history.pending_top_entries.back().score, 880);
+    EXPECT_FALSE(history.pending_reward.empty());
+}
+
 } // namespace
 } // namespace orvanta
