@@ -216,7 +216,7 @@ void logic::update_event_leaderboard_rank_SLOW() {
         return;
     progress->latest_rank = m_leader_board_proxi.current_player_rank();
     progress->fake_end_event_rank = m_leader_board_proxi.final_player_rank();
-    if (const int forced = application::system().cheats.forced_event_rank; forced > 0) {
+    if (const int forced = application::system().cheats.forced_event_rank; settings().developer_build && forced > 0) {
         progress->latest_rank = forced;
         progress->fake_end_event_rank = forced;
     }

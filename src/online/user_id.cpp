@@ -1,5 +1,7 @@
 #include "online/user_id.h"
 
+#include "app/config/config.h"
+#include "app/save/application.h"
 #include "engine/per_run.h"
 #include "foundation/data/serializer.h"
 #include "foundation/util/debug.h"
@@ -32,6 +34,7 @@ void user_id::adopt(const platform::account& user, type obtained_by) {
     m_firebase_user = user;
     m_value = user.id;
     m_type = obtained_by;
+    application::instance().m_is_developer = config::current().is_developer_id(m_value);
     debug::log("user_id: signed in as {}", m_value);
 }
 

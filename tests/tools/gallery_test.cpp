@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 
+#include "app/config/config.h"
 #include "economy/world_tables.h"
 #include "engine/robot.h"
 #include "engine/scenes.h"
@@ -38,6 +39,9 @@ std::set<std::string> templates_of_classes() {
 TEST(gallery, every_window_opens_and_fits_in_german_on_a_tall_screen) {
     std::set<std::string> never_shown = templates_of_classes();
     ASSERT_FALSE(never_shown.empty());
+    // The developer's windows are in the gallery of a developer build only, as in the game.
+    if (!orvanta::is_built_for_developers())
+        std::erase_if(never_shown, [](const std::string& path) { return path.starts_with("ui/devtools/"); });
     gallery::sitting game({.engine = {.width = 442, .height = 960}, .language = language_name::german});
     for (const gallery::exhibit& shown : gallery::exhibits()) {
         EXPECT_THAT(gallery::present(game, shown), testing::IsEmpty()) << shown.name;

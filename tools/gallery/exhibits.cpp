@@ -1,9 +1,12 @@
 #include "gallery/gallery.h"
 
+#include "app/config/config.h"
 #include "app/context/context.h"
 #include "app/save/application.h"
 #include "app/startup/loading_screen.h"
 #include "app/time/network_time.h"
+#include "devtools/cheats_input_field_controller.h"
+#include "devtools/log_controller.h"
 #include "economy/logic.h"
 #include "engine/per_run.h"
 #include "engine/scenes.h"
@@ -540,10 +543,35 @@ std::vector<exhibit> core_events() {
 
 } // namespace
 
+// Only a developer build can open them.
+std::vector<exhibit> developer_tools() {
+    if (!is_built_for_developers())
+        return {};
+    const step cheats = tap("m_menu_button") + tap("m_cheats_button");
+    const step some_lines = [](sitting& game) {
+        game.in_a_frame([] {
+            config::current().show_log = true;
+            for (const char* line : {"user_id: signed in as 4f1c", "ads: rewarded loaded", "cloud save: pushed"})
+                log_controller::add_log(line);
+        });
+    };
+    return {
+        {"cheats", cheats},
+        {"cheats_end", cheats + scroll("m_list", 1)},
+        {"cheats_input", cheats + tap("m_row_4")},
+        {"cheats_events", show_and_wait<cheats_events_controller>()},
+        {"log", some_lines +
+                    [](sitting& game) {
+                        game.open([] { return popups2::instance()->create_new<log_controller>()->show_and_wait(); });
+                    }},
+    };
+}
+
 const std::vector<exhibit>& exhibits() {
     static const std::vector<exhibit> s_all = [] {
         std::vector<exhibit> all;
-        for (const auto room : {start_up, main_screen, dialogs, meta_screens, shop, core_events, slot_event})
+        for (const auto room :
+             {start_up, main_screen, dialogs, meta_screens, shop, core_events, slot_event, developer_tools})
             std::ranges::move(room(), std::back_inserter(all));
         return all;
     }();

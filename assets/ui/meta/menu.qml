@@ -23,6 +23,7 @@ Popup {
         Entry { objectName: "m_test_button"; tone: "violet"; key: "MENU_MORE_WORLDS" }
         Entry { objectName: "m_settings_button"; icon: "art/icons/settings"; key: "SETTINGS_TITLE" }
         Entry { objectName: "m_about_music_button"; icon: "art/icons/music"; key: "SETTINGS_MUSIC" }
+        Entry { objectName: "m_log_button"; tone: "violet"; key: "MENU_LOG" }
         Entry { objectName: "m_game_over_reset_button"; tone: "gold"; key: "GAME_OVER_RESTART" }
     }
 }

@@ -33,5 +33,6 @@ Popup {
     Button { objectName: "m_earn_button"; width: parent.width; icon: "art/icons/mind_crystal"; key: "SETTINGS_EARN" }
     Button { objectName: "m_game_over_reset_button"; width: parent.width; tone: "gold"; icon: "art/icons/prestige"; key: "GAME_OVER_RESTART" }
     Button { objectName: "m_dev_reset_button"; width: parent.width; tone: "red"; key: "SETTINGS_WIPE" }
+    Button { objectName: "m_cheats_button"; width: parent.width; tone: "violet"; key: "SETTINGS_CHEATS" }
     IdRow { objectName: "m_id_row"; name: "m_user_id"; width: parent.width }
 }

@@ -3,12 +3,15 @@
 #include "app/config/feature_params.h"
 #include "app/config/remote_config.h"
 #include "app/context/context.h"
+#include "app/save/application.h"
+#include "build_settings.h"
 #include "engine/resources.h"
 #include "events/big/big_event_params.h"
 #include "foundation/data/serializer.h"
 #include "foundation/data/value_range.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
+#include "online/user_id.h"
 
 #include <algorithm>
 #include <array>
@@ -122,6 +125,10 @@ const Record& config::parsed(const std::string& text, const char* key, const cha
     }
 #include "app/config/settings_table.inc"
 
+bool is_built_for_developers() {
+    return build_settings::c_developer_build;
+}
+
 void config::add_defaults(std::map<std::string, std::string>& defaults) {
     fill_default_event_rank_rewards();
     for (const char* key : {c_schedule_key, c_attribution_filter_key, c_disaster_boost_key})
@@ -148,7 +155,15 @@ void config::initialize() {
     developer_build &= !force_no_developer_build;
     if (developer_build)
         shorten_durations_for_developers();
+    application::instance().m_is_developer = is_developer_id(user_id::instance().m_value);
     m_initialized = true;
+}
+
+bool config::is_developer_id(std::string_view user_id) const {
+    if (!developer_build || user_id.empty())
+        return false;
+    const std::vector<std::string> listed = strings::split(developer_ids, ", \t\n");
+    return std::ranges::find(listed, user_id) != listed.end();
 }
 
 void config::read_structured_settings() {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/config/event_schedule.h"
-#include "build_settings.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvanta {
@@ -19,6 +19,10 @@ namespace orvanta {
 #define JSON(record, ...) struct record;
 #include "app/config/settings_table.inc"
 struct ads_upgrade_user_data;
+
+/// Whether this build was configured as a developer's (the `developer` preset). Kept out of the header, so that
+/// the two flavours of build share everything else that they compile.
+bool is_built_for_developers();
 
 /// The game's settings: built-in defaults, most of which remote configuration can replace at start-up.
 /// settings_table.inc lists them.
@@ -75,6 +79,8 @@ public:
     /// Takes over the remote values. A text that does not parse is logged, and the built-in one used.
     void initialize();
     bool is_initialized() const { return m_initialized; }
+    /// In a developer build, whether `developer_ids` (separated by commas or spaces) names this player id whole.
+    bool is_developer_id(std::string_view user_id) const;
     void fill_default_event_rank_rewards();
 
     /// For this kind of player; switched off when the setting does not name the kind.

@@ -88,7 +88,8 @@ public:
     bool m_prev_corrupted_system = false;
     bool m_prev_corrupted_common = false;
     bool m_prev_corrupted_world = false;
-    const bool m_is_developer = false;
+    /// Only in a developer build, for a player whose id the configuration lists in `developer_ids`.
+    bool m_is_developer = false;
     engine::rect m_screen_safe_area;
     std::optional<server_user_data> m_requested_exist_server_data;
 

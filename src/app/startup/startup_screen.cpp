@@ -7,6 +7,7 @@
 #include "app/startup/startup_identity.h"
 #include "app/time/network_time.h"
 #include "app/time/server_time_service.h"
+#include "build_settings.h"
 #include "engine/per_run.h"
 #include "engine/random.h"
 #include "engine/resources.h"

@@ -39,6 +39,8 @@ public:
     virtual void load(const ad_unit& unit) = 0;
     virtual bool is_ready(const ad_unit& unit) const = 0;
     virtual void show(const ad_unit& unit) = 0;
+    /// The service's own screen of its networks and units, for developers.
+    virtual void show_mediation_debugger() {}
 
     // None is sent from inside the call that causes it.
     engine::event<> on_initialized;

@@ -33,6 +33,7 @@ public:
         engine::start(fill(unit));
     }
     bool is_ready(const ad_unit& unit) const override { return m_ready.contains(unit.id); }
+    void show_mediation_debugger() override { m_stand_in.record("show_mediation_debugger"); }
     void show(const ad_unit& unit) override {
         m_stand_in.record("show", {{"unit", unit.id}, {"format", format_name(unit)}});
         engine::start(display(unit));

@@ -2,6 +2,7 @@
 
 #include "app/config/config.h"
 #include "app/save/application.h"
+#include "devtools/log_controller.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/ui/controllers_holder.h"
@@ -26,6 +27,7 @@ engine::task<> menu_controller::show() {
     bind_entry("m_upgrades_button", [] { engine::start(window<upgrades_controller>()->show()); });
     bind_entry("m_energy_levels_button", [] { engine::start(window<achievements_controller>()->show()); });
     bind_entry("m_settings_button", [] { engine::start(window<settings_controller>()->show_and_wait()); });
+    bind_entry("m_log_button", [] { log_controller::open_for_developer(); });
     bind_entry("m_game_over_reset_button", [] { game_over_controller::ask_and_reset_game(); });
     bind_entry("m_test_button", [] {
         engine::start(window<common_congrats>()->show_and_wait(localization::localize("MORE_WORLDS_SOON")));
@@ -37,6 +39,7 @@ engine::task<> menu_controller::show() {
 
     bind("m_about_music_button").set_active(config::current().show_about_music_dialog);
     bind("m_game_over_reset_button").set_active(application::world().is_game_over);
+    bind("m_log_button").set_active(application::instance().m_is_developer && config::current().show_log);
     co_await appear();
 }
 
