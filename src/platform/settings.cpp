@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "engine/log.h"
 #include "engine/per_run.h"
 #include "engine/resources.h"
 #include "platform/json_guard.h"
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,10 +44,50 @@ json read_object(const std::string& file) {
     return parse_object(text, file);
 }
 
-/// As a fetch would: a configuration that cannot be taken in leaves the built-in values.
+/// Where each member of the outermost object lies in the text, and how deep it goes.
+struct member_span {
+    std::size_t begin;
+    std::size_t end;
+    int deepest = 0;
+};
+
+std::vector<member_span> outer_members(const std::string& text) {
+    std::vector<member_span> members;
+    int depth = 0;
+    json_guard::for_each_outside_strings(text, [&](std::size_t i, char c) {
+        if (c == '{' || c == '[') {
+            if (++depth == 1)
+                members.push_back({i + 1, text.size()});
+        } else if ((c == '}' || c == ']') && depth-- == 1 && !members.empty()) {
+            members.back().end = i;
+        } else if (c == ',' && depth == 1) {
+            members.back().end = i;
+            members.push_back({i + 1, text.size()});
+        }
+        if (!members.empty())
+            members.back().deepest = std::max(members.back().deepest, depth - 1);
+    });
+    return members;
+}
+
+/// As a fetch would: a value nested too deeply is logged and left out, so that its built-in value holds, and the rest
+/// are taken.
 json read_remote(const std::string& file) {
-    const std::string text = read_text(file);
-    return json_guard::refuses(text, "the remote configuration " + file) ? json::object() : parse_object(text, file);
+    std::string text = read_text(file);
+    if (json_guard::is_too_deep(text)) {
+        const std::vector<member_span> members = outer_members(text);
+        std::string kept;
+        for (const member_span& each : members) {
+            const std::string_view member = std::string_view(text).substr(each.begin, each.end - each.begin);
+            if (each.deepest <= json_guard::c_deepest)
+                kept.append(kept.empty() ? "" : ",").append(member);
+            else
+                engine::log::error("a remote value in " + file + " is nested too deeply and is not read: " +
+                                   std::string(member.substr(0, std::min<std::size_t>(member.find(':'), 60))));
+        }
+        text = members.empty() ? "{}" : "{" + kept + "}";
+    }
+    return parse_object(text, file);
 }
 
 std::string shipped(std::string_view path) {

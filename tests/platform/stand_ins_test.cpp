@@ -109,7 +109,7 @@ TEST_F(stand_ins, the_cloud_database_keeps_a_tree_that_an_empty_id_cannot_wipe) 
 TEST_F(stand_ins, refuse_outside_json_that_is_nested_far_too_deeply) {
     const std::string deep = std::string(300'000, '[') + std::string(300'000, ']');
     launch("{}", R"({"count": "9", "social_enable": )" + deep + "}");
-    EXPECT_TRUE(settings::remote_values().empty());
+    EXPECT_EQ(settings::remote_values(), (std::map<std::string, std::string>{{"count", "9"}}));
 
     const auto cloud = cloud_database::instance;
     EXPECT_TRUE(finish(cloud().write({"users", "ann"}, "3")));

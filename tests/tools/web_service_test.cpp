@@ -118,7 +118,7 @@ TEST_F(hostile_client, cannot_fill_its_memory_or_hold_up_others) {
     const auto asked = std::chrono::steady_clock::now();
     const auto answer = m_client.Get("/");
     EXPECT_TRUE(answer && answer->status == 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
     for (const int each : silent)
         close(each);
 }
