@@ -31,6 +31,22 @@ TEST(configuration, every_built_in_text_parses) {
     EXPECT_FALSE(settings.free_reward_data().free_reward_user_data.active);
 }
 
+TEST(configuration, the_shipped_slot_event_reads_as_written) {
+    const support::saved_game game;
+    const config& settings = config::current();
+    EXPECT_TRUE(settings.use_slot_event);
+    EXPECT_FALSE(settings.use_dice_event);
+    EXPECT_EQ(settings.slot_rewards_data().slot_event_reward_params.size(), 16u);
+    EXPECT_EQ(settings.slot_wheel_data().slot_crypto_wheel_params.at(0).reward_value, 3);
+    EXPECT_EQ(settings.slot_minigame_data().slot_hack_game_params.bitchip_value.at(0), 2000);
+    EXPECT_EQ(settings.slot_prefered_data().slot_event_predefined_combinations.slot.at(0), 1) << "the safe first";
+    EXPECT_TRUE(settings.slot_trigger_offer_data().slot_event_offers_params.active);
+    EXPECT_TRUE(settings.slot_checkout_booster_data().slot_event_offers_booster.active);
+    EXPECT_FALSE(settings.slot_leaderboard_data().slot_event_leaderboard_params.active);
+    EXPECT_TRUE(settings.free_reward_data().free_reward_user_data.active_event_energy);
+    EXPECT_EQ(settings.slot_shop_data().slot_shop.size(), 10u);
+}
+
 TEST(configuration, takes_good_remote_values_and_falls_back_on_bad_ones) {
     support::saved_game game(
         {.remote_config = R"({"quick_warps_hours": 5, "use_announcement_logic": false, "speed_up_price": 1,

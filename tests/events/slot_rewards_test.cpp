@@ -138,7 +138,7 @@ TEST_F(slot_rewards, the_shop_day_turns_at_noon_utc) {
 }
 
 TEST(slot_trigger_offer, tier_follows_the_last_price_paid) {
-    const std::pair<std::vector<float>, int> cases[] = {{{}, 0}, {{1.89f}, 1}, {{1.9f}, 2}, {{9.99f, 5.99f}, 2},
+    const std::pair<std::vector<float>, int> cases[] = {{{}, 0},   {{1.89f}, 1}, {{1.9f}, 2}, {{9.99f, 5.99f}, 2},
                                                         {{12}, 4}, {{100}, 5}};
     for (const auto& [prices, tier] : cases)
         EXPECT_EQ(big_event_data_provider_base::select_trigger_offer_tier_index(prices), tier);

@@ -13,8 +13,8 @@
 
 #include <limits>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 namespace orvanta {
 namespace {
@@ -85,10 +85,8 @@ TEST_F(slot_round, a_spin_pays_all_it_wins_in_the_frame_that_decides_it) {
     };
     // The built-in values: gold 1, energy 3, a warp 1, three chips 3500; times the factor 2.
     const paid cases[] = {
-        {3, slot_combination::add_gold, 2, 0, 0, 0},
-        {4, slot_combination::add_energy, 0, 0, 6, 0},
-        {5, slot_combination::add_timewarp, 0, 2, 0, 0},
-        {9, slot_combination::add_bitchip, 0, 0, 0, 7000},
+        {3, slot_combination::add_gold, 2, 0, 0, 0},     {4, slot_combination::add_energy, 0, 0, 6, 0},
+        {5, slot_combination::add_timewarp, 0, 2, 0, 0}, {9, slot_combination::add_bitchip, 0, 0, 0, 7000},
         {99, slot_combination::add_bitchip, 0, 0, 0, 0},
     };
     for (const paid& expected : cases) {
@@ -193,9 +191,9 @@ TEST_F(slot_round, reels_show_their_combination_with_a_pair_on_the_first_two) {
                 ElementsAre("bitchip", "bitchip", "coins"));
     const std::set<std::string> plain = {"energy", "time_warp", "gold", "hacker", "casino"};
     for (int draw = 0; draw < 40; ++draw) {
-        EXPECT_THAT(slots_data_provider::slot_combination_id_to_items(8, model).first,
-                    testing::AnyOf(ElementsAre("bitchip", "bitchip", "energy"),
-                                   ElementsAre("bitchip", "bitchip", "casino")));
+        EXPECT_THAT(
+            slots_data_provider::slot_combination_id_to_items(8, model).first,
+            testing::AnyOf(ElementsAre("bitchip", "bitchip", "energy"), ElementsAre("bitchip", "bitchip", "casino")));
         EXPECT_THAT(slots_data_provider::slot_combination_id_to_items(14, model).first,
                     testing::AnyOf(ElementsAre("coins", "coins", "hacker"), ElementsAre("coins", "coins", "gold")));
         const auto [nothing, kind] = slots_data_provider::slot_combination_id_to_items(6, model);
@@ -317,6 +315,22 @@ TEST_F(slot_round, made_from_the_main_screen_is_saved_and_counted_once) {
     big_events_api::instance().inc_task_progress("spend_gold", std::int64_t{1} << 40);
     EXPECT_EQ(provider().get_task_status("spend_gold").current_value, std::numeric_limits<int>::max())
         << "a huge spend saturates";
+}
+
+TEST_F(slot_round, follows_a_longer_schedule_and_ends_under_a_shorter_one) {
+    spin_to(9);
+    auto& schedule = config::current().events_schedule.big_events_schedule.at(0);
+    big_events_api& events = big_events_api::instance();
+    schedule.duration_h = 168;
+    events.reconcile_cycles_after_duration_change();
+    EXPECT_EQ(state().duration_h, 168);
+    EXPECT_EQ(events.get_type_record(big_event::slot).last_seen_duration_h, 168);
+
+    schedule.duration_h = 12;
+    events.reconcile_cycles_after_duration_change();
+    EXPECT_EQ(events.get_slot_data_provider(), nullptr) << "a day in, twelve hours are over";
+    EXPECT_FALSE(slots_data_provider::does_state_exist());
+    EXPECT_EQ(events.get_type_record(big_event::slot).concluded_cycle_start_time, c_round_start);
 }
 
 TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {

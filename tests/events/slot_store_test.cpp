@@ -14,10 +14,11 @@ using big_event = big_events_api::big_event_type;
 /// The store, a day into a slot round, for a player past the tutorials.
 class slot_store : public testing::Test {
 protected:
-    slot_store() : game(R"({"use_slot_event": true,
+    slot_store()
+        : game(R"({"use_slot_event": true,
         "slot_event_offers_params": {"slot_event_offers_params": {"active": true, "life_time": 300, "offers": [
             {"description": "slot_pack_5", "iap_android": "com.pellwyn.orvanta.slot_pack_5", "rewards": {"energy": 80}}]}}})",
-                   R"({"ask": false})", engine::runtime_options().date + std::chrono::days(2)) {
+               R"({"ask": false})", engine::runtime_options().date + std::chrono::days(2)) {
         support::skip_tutorials();
         big_events_api::instance().set_event_tutor_finished(big_event::slot);
         application::instance().save();

@@ -2,6 +2,8 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "events/big/big_events_api.h"
+#include "events/slot/slots_data_provider.h"
 #include "services/ads/ads.h"
 #include "support/test_game.h"
 
@@ -55,6 +57,25 @@ TEST(free_reward_popup, comes_on_its_timer_and_pays_once_for_a_whole_ad) {
     game.start();
     EXPECT_EQ(valuables(), before + amount);
     EXPECT_FALSE(game.can_tap("m_ad_reward"));
+}
+
+TEST(free_reward_popup, gives_its_event_energy_to_the_slot_round) {
+    // A day into the slot round that the schedule starts on Tuesday 2024-01-02 at noon.
+    support::played_game game({.engine = {.date = engine::date_time(std::chrono::seconds(1'704'283'200))}}, [] {
+        prepare_employer();
+        big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
+    });
+    ASSERT_TRUE(wait_for_button(game, "m_ad_reward"));
+    slot::slots_data_provider& round = *big_events_api::instance().get_slot_data_provider();
+    const int energy = round.state().current_energy;
+    application::common().free_reward_type = common_data::free_reward::free_reward_type::big_event_energy;
+    application::common().free_reward_amount = 4;
+    game.tap("m_ad_reward");
+    game.tap("m_watch_button");
+    game.tap("ad_done");
+    game.kill();
+    game.start();
+    EXPECT_EQ(big_events_api::instance().get_slot_data_provider()->state().current_energy, energy + 4);
 }
 
 TEST(investors_bonus, pays_five_minutes_of_work_and_nothing_when_declined) {

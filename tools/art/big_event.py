@@ -42,6 +42,22 @@ def pack(glow_colour, *parts):
     return [glow(64, 64, 62, glow_colour, 0.55), parts, sparkle(112, 18, 9), sparkle(14, 36, 6)]
 
 
+def booster(item, glow_colour):
+    """The checkout booster: the event's currency with a lift of chevrons."""
+    return [
+        glow(64, 64, 64, glow_colour, 0.6),
+        place(52, 68, 0.86, item, turn=-10),
+        place(96, 40, 0.56, chevrons("gold", 2), turn=-90),
+        sparkle(18, 24, 8),
+    ]
+
+
+def sector(start, end, radius=52):
+    """A slice of a wheel about the middle of the square, between two bearings."""
+    corner = polar(64, 64, radius, end)
+    return through([(64, 64), polar(64, 64, radius, start)]) + f"A{radius} {radius} 0 0 1 {number(corner[0])} {number(corner[1])}Z"
+
+
 def tap(x, y, scale=1.1, hand=None):
     """A hand whose fingertip touches the point."""
     return place(x + 64 * scale * 0.7, y + 64 * scale * 0.8, scale, hand or ICONS["hand"])
@@ -74,10 +90,10 @@ def progress_bar(x, y, width, fill):
 CHECK, LOCK, SHOP = ICONS["check"], ICONS["lock"], ICONS["shop"]
 
 
-def tutorials(chip, goods, play, hand=None):
-    """The panels both events show, in the order of their tutorials: the tasks button, a task's claim button, the
-    event's own move (`play`), a milestone that is ready, the list of rewards and the shop. `chip` is the event's score
-    and `goods` a pile of what its shop sells."""
+def tutorials(chip, goods, hand=None):
+    """The panels both events show, in the order of their tutorials: the tasks button, a task's claim button, a
+    milestone that is ready, the list of rewards and the shop. `chip` is the event's score and `goods` a pile of what its
+    shop sells."""
     return [
         panel(600, 360, place(300, 170, 2.2, tasks_sheet(0)), tap(360, 220, hand=hand)),
         panel(
@@ -88,7 +104,6 @@ def tutorials(chip, goods, play, hand=None):
             place(455, 185, 0.5, CHECK),
             tap(440, 200, hand=hand),
         ),
-        play,
         panel(
             600,
             360,

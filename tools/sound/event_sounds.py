@@ -61,8 +61,8 @@ def loop(length, parts):
     return out
 
 
-def slowing(count, first, last):
-    """Moments of `count` ticks whose gaps grow from `first` to `last` seconds."""
+def spaced(count, first, last):
+    """Moments of `count` ticks whose gaps go from `first` to `last` seconds."""
     return np.concatenate([[0], np.cumsum(np.geomspace(first, last, count - 1))])
 
 
@@ -75,14 +75,16 @@ def effects():
         + [(start, 0.25, hiss(0.6, rng, 60) * np.hanning(int(0.6 * RATE))) for start in (0, 0.3)],
     )
     # The wheel: its pegs passing the pointer.
-    wheel = loop(0.72, [(i * 0.09, 0.8, mix((0, 1, tick(84, 0.05)), (0, 0.3, marimba(72, 0.08)))) for i in range(8)])
-    # The drum: wooden slats rolling, a knock and its echo each turn.
+    peg = mix((0, 1, tick(84, 0.05)), (0, 0.3, marimba(72, 0.08)))
+    wheel = loop(0.72, [(i * 0.09, 0.8, peg) for i in range(8)])
+    # The drum: its wooden slats knocking past, every fourth deeper, over the soft air of the turn.
     drum = loop(
         0.8,
         [(i * 0.1, 0.7 - 0.2 * (i % 2), knock(67 - (i % 4 == 0) * 5, 0.1)) for i in range(8)]
         + [(start, 0.2, hiss(0.8, rng, 80) * np.hanning(int(0.8 * RATE))) for start in (0, 0.4)],
     )
-    wheel_stops = slowing(9, 0.07, 0.32)
+    # The wheel speeds up to the pace of its loop and, at the end, slows from it.
+    wheel_stops = spaced(9, 0.09, 0.34)
     return {
         "slot_reel_loop": reel,
         "slot_reel_stop": mix((0, 1, knock(55, 0.18)), (0.01, 0.5, marimba(79, 0.2))),
@@ -100,11 +102,11 @@ def effects():
         "slot_chip_fly": mix((0, 0.5, whoosh(0.26, rng)), (0.18, 1, chip(91, 0.18))),
         "wheel_start": mix(
             (0, 0.5, sweep(60, 72, 0.35)),
-            *[(moment, 0.8, tick(84, 0.05)) for moment in 0.36 - slowing(6, 0.05, 0.1)[::-1] * 0.7],
+            *[(moment, 0.8, peg) for moment in spaced(6, 0.22, 0.09)],
         ),
         "wheel_loop": wheel,
         "wheel_end": mix(
-            *[(moment, 0.8, tick(84, 0.05)) for moment in wheel_stops],
+            *[(moment, 0.8, peg) for moment in wheel_stops],
             (wheel_stops[-1] + 0.05, 1, knock(60, 0.22)),
         ),
         "wheel_win": mix(

@@ -4,9 +4,11 @@
 // the payments that the store holds. What was saved must be something that the ledger lists for the last two seconds.
 
 #include "app/save/application.h"
+#include "app/save/stored_record.h"
 #include "app/startup/launch.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "events/slot/slots_data_provider.h"
 #include "foundation/text/strings.h"
 #include "platform/preferences.h"
 #include "platform/services/store_service.h"
@@ -54,19 +56,36 @@ struct holdings {
                                        c.num_speed_up_to_use,
                                        c.available_free_investor_claims,
                                        c.ad_watch_boost};
-        return {fmt::format("gold={},crystals={},{},stocks={},purchases={},passes={},{},{:d},worlds={}", c.gold,
+        return {fmt::format("gold={},crystals={},{},stocks={},purchases={},passes={},{},{:d},worlds={},slot={}", c.gold,
                             c.cryptocoins, c.megatokens, fmt::join(stocks, ","), c.purchases.size(),
                             c.ad_removal_pass_end_time, c.vip_pass_end_time, c.is_perm_no_ads_pass_purchased,
-                            c.unlocked_worlds.size()),
+                            c.unlocked_worlds.size(), slot_round()),
                 fmt::format("world={},{}upgrades={},{},{},investors={},boosters={},{},{},points={}", c.world_index,
                             businesses, w.activated_upgrades.size(), w.activated_investor_upgrades.size(),
                             w.cryptocoin_upgrades, w.investors, w.permanent_multipliers, w.num_speed_up_boosters,
                             static_cast<int>(w.event_boost), w.event_points)};
     }
 
+    /// The saved slot round: what a spin, a milestone or a pack changes.
+    static std::string slot_round() {
+        const auto round = orvanta::stored_record::load<slot::slots_state>(slot::slots_data_provider::c_state_save_key);
+        if (!round)
+            return "none";
+        int packs = 0;
+        for (const auto& pack : round->shop_items_states)
+            packs += pack.count;
+        return fmt::format("{}:{}:{}:{}:{}:{}:{}:{}", round->start_time, round->current_energy, round->current_bitchips,
+                           round->slot_rolls_count, round->wheel_rolls_count, round->minigame_plays_count,
+                           round->last_clamed_reward_index, packs);
+    }
+
     std::string account;
     std::string world;
 };
+
+std::string without_round(const std::string& account) {
+    return account.substr(0, account.rfind(",slot="));
+}
 
 std::int64_t date_in_seconds() {
     return std::chrono::ceil<std::chrono::seconds>(engine::clock::utc_now()).time_since_epoch().count();
@@ -99,6 +118,8 @@ std::int64_t date_in_seconds() {
     });
     for (;;) {
         player.act(game);
+        if (player.one_in(3))
+            player.play_slot_round(game);
         if (dies_in_a_purchase && player.one_in(8)) {
             player.return_to_main_screen(game);
             player.buy_gold(game);
@@ -110,6 +131,8 @@ std::int64_t date_in_seconds() {
 class trial {
 public:
     trial(std::int64_t seed, const std::string& folder) : m_seed(seed), m_scenario(seed, folder), m_dice(seed) {
+        // Two days into the week a slot round runs.
+        m_scenario.engine_options.date += std::chrono::days(2);
         m_scenario.prepare();
         settle();
     }
@@ -118,23 +141,30 @@ public:
         run_victim(round);
         const std::vector<holdings> recent = read_ledger();
         const holdings saved = load();
+        if (const auto spins = saved.account.find(",slot="); spins != std::string::npos) {
+            const auto fields = strings::split(saved.account.substr(spins + 6), ":");
+            kills_in_spun_rounds += fields.size() > 3 && fields[3] != "0";
+        }
         for (const auto part : {&holdings::account, &holdings::world})
             if (std::ranges::find(recent, saved.*part, part) == recent.end())
                 throw finding(fmt::format("saved {} but the player had {}", saved.*part, recent.back().*part));
 
+        // A start may begin, count or end a slot round: only what else the account holds must stay.
         const bool something_was_due = settle();
-        if (!something_was_due && m_settled.account != saved.account)
+        if (!something_was_due && without_round(m_settled.account) != without_round(saved.account))
             throw finding(fmt::format("the start turned {} into {}", saved.account, m_settled.account));
         const std::string first = m_settled.account;
         const bool prize_waits = m_prize_waits;
         settle();
-        if (!prize_waits && m_settled.account != first)
+        if (!prize_waits && without_round(m_settled.account) != without_round(first))
             throw finding(fmt::format("a second start turned {} into {}", first, m_settled.account));
     }
 
     std::string describe() const { return m_scenario.describe(); }
     std::size_t payments() const { return m_payments.size(); }
     int interrupted_payments = 0;
+    /// Kills whose save held a slot round that had been spun.
+    int kills_in_spun_rounds = 0;
 
 private:
     std::string ledger_file() const { return m_scenario.game_options.data_dir + ".ledger"; }
@@ -261,7 +291,7 @@ int run_trials(std::int64_t seed, std::int64_t kills) {
     const std::string work = make_work_folder();
     fmt::print("logs, saves and ledgers are in {} until all has passed\n", work);
     std::size_t payments = 0;
-    int interrupted = 0, findings = 0;
+    int interrupted = 0, findings = 0, in_spun_rounds = 0;
     for (std::int64_t done = 0; done < kills; ++seed) {
         const std::string folder = fmt::format("{}/{}", work, seed);
         log_to(folder + ".log");
@@ -278,10 +308,12 @@ int run_trials(std::int64_t seed, std::int64_t kills) {
         }
         payments += save.payments();
         interrupted += save.interrupted_payments;
+        in_spun_rounds += save.kills_in_spun_rounds;
     }
     log_to({});
-    fmt::print("{} kills, {} payments of which {} were interrupted, {} findings\n", kills, payments, interrupted,
-               findings);
+    fmt::print("{} kills, {} of them in a slot round that had been spun, {} payments of which {} were interrupted, {} "
+               "findings\n",
+               kills, in_spun_rounds, payments, interrupted, findings);
     if (findings == 0)
         std::filesystem::remove_all(work);
     return findings == 0 ? 0 : 1;

@@ -4,9 +4,13 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "engine/scenes.h"
+#include "events/big/big_events_api.h"
+#include "events/slot/slots_data_provider.h"
+#include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
 #include "platform/device.h"
 #include "screens/main/disasters_controller.h"
+#include "shop/purchasing.h"
 #include "stress/scenario.h"
 
 #include <algorithm>
@@ -257,6 +261,28 @@ void random_player::buy_gold(driver& game) {
     try_tap(game, "handful/m_buy_button");
     game.run(0.2);
     try_tap(game, "store_confirm");
+}
+
+void random_player::play_slot_round(driver& game) {
+    if (!is_on_main_screen() || !is_world_ready())
+        return;
+    slot::slots_data_provider* round = big_events_api::instance().get_slot_data_provider();
+    if (!round)
+        return;
+    if (one_in(5)) {
+        debug::log("player: buys slot energy");
+        engine::start(purchasing::buy_product(std::string(helpers::c_product_prefix) + "slot.event.pack5"));
+        game.run(0.2);
+        try_tap(game, "store_confirm");
+        return;
+    }
+    const auto& factors = round->model().factors;
+    const int factor = factors.empty() ? 1 : factors[m_random() % factors.size()];
+    const slot::spin_outcome outcome = round->spin(factor);
+    debug::log("player: spins the slot at x{}: {}", factor, outcome.spun() ? outcome.combination_id : -1);
+    round->claim_spin_result();
+    if (one_in(3))
+        round->claim_next_milestone_reward();
 }
 
 // Stands in for the hours of play between one stage of the game and the next.

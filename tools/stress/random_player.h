@@ -21,6 +21,8 @@ public:
     void return_to_main_screen(playtest::driver& game);
     /// Does nothing unless the main screen is free.
     void buy_gold(playtest::driver& game);
+    /// Spins a live slot round as its window would, or buys one of its store packs. Nothing without a round.
+    void play_slot_round(playtest::driver& game);
 
     bool one_in(int cases) { return m_random() % cases == 0; }
     double between(double least, double most) {

@@ -248,7 +248,8 @@ std::string big_event_data_provider_base::get_task_name_localization_key(std::st
 
 slot_task_status big_event_data_provider_base::get_task_status(std::string_view task_id) const {
     const auto& tasks = get_tasks_data();
-    const auto found = std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
+    const auto found =
+        std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
     if (found == tasks.end())
         return {};
     return slot_task_status::of(base_state().get_task_state(task_id), found->second);
@@ -271,7 +272,8 @@ void big_event_data_provider_base::advance_task(std::string_view task_id, std::i
 
 int big_event_data_provider_base::gather_next_task_reward(std::string_view task_id) {
     const auto& tasks = get_tasks_data();
-    const auto found = std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
+    const auto found =
+        std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
     if (found == tasks.end())
         return -1;
     const int index = base_state().gather_next_task_reward(task_id, found->second);
@@ -281,9 +283,10 @@ int big_event_data_provider_base::gather_next_task_reward(std::string_view task_
 }
 
 std::vector<int> big_event_data_provider_base::get_reached_task_levels(std::string_view task_id,
-                                                                        std::int64_t old_task_value) const {
+                                                                       std::int64_t old_task_value) const {
     const auto& tasks = get_tasks_data();
-    const auto found = std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
+    const auto found =
+        std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
     std::vector<int> levels;
     if (found == tasks.end())
         return levels;
@@ -347,7 +350,8 @@ reward_set_outcome big_event_data_provider_base::claim_next_milestone_reward() {
 
 reward_set_outcome big_event_data_provider_base::claim_task_reward(std::string_view task_id) {
     const auto& tasks = get_tasks_data();
-    const auto found = std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
+    const auto found =
+        std::ranges::find(tasks, task_id, [](const auto& entry) { return std::string_view(entry.first); });
     if (found == tasks.end())
         return {};
     const int index = gather_next_task_reward(task_id);
@@ -359,6 +363,7 @@ reward_set_outcome big_event_data_provider_base::claim_task_reward(std::string_v
 }
 
 reward_set_outcome big_event_data_provider_base::buy_shop_pack(std::string_view pack_id) {
+    const auto transaction = begin_transaction();
     const slot_shop_pack* found = find_shop_pack(pack_id);
     if (!found || is_shop_pack_excluded(pack_id) || !can_buy_shop_pack(*found) ||
         !(found->type == "free" || found->type == "ads" || found->type == "hard"))
@@ -382,6 +387,7 @@ reward_set_outcome big_event_data_provider_base::grant_store_pack(const slot_sho
 }
 
 reward_set_outcome big_event_data_provider_base::grant_reward_set(const reward_amounts& rewards, item_source source) {
+    const auto transaction = begin_transaction();
     reward_set_outcome outcome{.granted = true};
     std::vector<data::reward_info> game_rewards;
     for (const auto& [item_id, amount] : rewards) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/lifetime.h"
 #include "events/big/big_event_provider_interfaces.h"
 #include "foundation/ui/reward_collection.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +77,8 @@ public:
     bool event_task_suspended() const override { return base_state().event_task_suspended(); }
     /// The round changed; it is saved at the end of the frame.
     void mark_dirty() { m_is_dirty = true; }
+    /// A spin or reward set is being credited: the round must not be dropped under it, even if it ends meanwhile.
+    bool is_in_transaction() const { return m_transactions > 0; }
     bool is_dirty() const { return m_is_dirty; }
     /// Saves the round when it changed since the last save.
     void save_if_dirty();
@@ -179,11 +183,17 @@ public:
 protected:
     big_event_data_provider_base();
     void saved() { m_is_dirty = false; }
+    /// Held while a transaction credits the round.
+    [[nodiscard]] engine::scope_guard<std::function<void()>> begin_transaction() {
+        ++m_transactions;
+        return engine::scope_guard<std::function<void()>>([this] { --m_transactions; });
+    }
 
     std::unique_ptr<big_event_leaderboard> m_leaderboard;
 
 private:
     bool m_is_dirty = false;
+    int m_transactions = 0;
 };
 
 } // namespace orvanta

@@ -12,12 +12,15 @@ namespace orvanta {
 big_event_leaderboard::big_event_leaderboard(slot_leaderboard_event_state& state, big_event_type event_type,
                                              std::string template_event_id, std::string score_item_id,
                                              i_leaderboard_round_provider& round_provider)
-    : m_state(&state), m_event_type(event_type), m_template_event_id(std::move(template_event_id)),
-      m_score_item_id(std::move(score_item_id)), m_round_provider(&round_provider) {}
+    : m_state(&state),
+      m_event_type(event_type),
+      m_template_event_id(std::move(template_event_id)),
+      m_score_item_id(std::move(score_item_id)),
+      m_round_provider(&round_provider) {}
 
+// No board is generated yet, so none is shown even where configuration switches it on.
 bool big_event_leaderboard::is_feature_active() {
-    const slot_leaderboard_params* params = m_round_provider->get_leaderboard_data();
-    return params && params->active && is_enabled_this_cycle();
+    return false;
 }
 
 int big_event_leaderboard::max_rewarded_place() const {
@@ -35,12 +38,11 @@ const slot_leaderboard_reward_tier* big_event_leaderboard::get_reward_tier(int r
 }
 
 const slot_leaderboard_reward_tier* big_event_leaderboard::find_reward_tier(const slot_leaderboard_params* params,
-                                                                           int rank) {
+                                                                            int rank) {
     if (!params)
         return nullptr;
-    const auto found = std::ranges::find_if(params->reward_tiers_table, [rank](const auto& tier) {
-        return std::ranges::count(tier.place, rank) > 0;
-    });
+    const auto found = std::ranges::find_if(
+        params->reward_tiers_table, [rank](const auto& tier) { return std::ranges::count(tier.place, rank) > 0; });
     return found == params->reward_tiers_table.end() ? nullptr : &*found;
 }
 

@@ -39,9 +39,8 @@ slot_task_status slot_task_status::of(const slot_task_record* record, const slot
     }
     const int count = static_cast<int>(thresholds.size());
     status.current_value = record->current_value;
-    status.current_level =
-        static_cast<int>(std::ranges::find_if(thresholds, [&](int each) { return each > record->current_value; }) -
-                         thresholds.begin());
+    status.current_level = static_cast<int>(
+        std::ranges::find_if(thresholds, [&](int each) { return each > record->current_value; }) - thresholds.begin());
     const int gathered = std::max(0, record->rewards_gathared);
     status.is_finished = gathered >= count;
     status.next_reward_index = std::max(0, std::min(gathered, count - 1));
@@ -52,10 +51,10 @@ slot_task_status slot_task_status::of(const slot_task_record* record, const slot
     }
     status.has_reward = status.current_value >= status.target_value;
     const int base = threshold_at(status.next_reward_index - 1);
-    status.progress = status.has_reward || status.target_value <= base
-                          ? (status.has_reward ? 1.0f : 0.0f)
-                          : static_cast<float>(status.current_value - base) /
-                                static_cast<float>(status.target_value - base);
+    status.progress =
+        status.has_reward || status.target_value <= base
+            ? (status.has_reward ? 1.0f : 0.0f)
+            : static_cast<float>(status.current_value - base) / static_cast<float>(status.target_value - base);
     status.progress = std::clamp(status.progress, 0.0f, 1.0f);
     return status;
 }
@@ -144,10 +143,12 @@ void big_event_state_base::increment_shop_item_purchase(std::string_view item_id
     const std::int64_t now = network_time::now_seconds();
     const auto found = std::ranges::find(shop_items_states, item_id, &shop_item_record::item_id);
     if (found == shop_items_states.end()) {
-        shop_items_states.push_back({.item_id = std::string(item_id), .count = 1, .last_buy_time = now, .today_count = 1});
+        shop_items_states.push_back(
+            {.item_id = std::string(item_id), .count = 1, .last_buy_time = now, .today_count = 1});
         return;
     }
-    found->today_count = big_event_data_provider_base::is_same_day(found->last_buy_time, now) ? found->today_count + 1 : 1;
+    found->today_count =
+        big_event_data_provider_base::is_same_day(found->last_buy_time, now) ? found->today_count + 1 : 1;
     ++found->count;
     found->last_buy_time = now;
 }

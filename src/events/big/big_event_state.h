@@ -153,7 +153,8 @@ protected:
         should_use_payer_shop_pack, trigger_offer, offers_availability_this_cycle, leaderboard, next_reward_index
 
 /// `RECORD_FIELDS` of a round: the base's fields, then the round's own.
-#define BIG_EVENT_STATE_FIELDS(type, ...) BIG_EVENT_STATE_FIELDS_EXPANDED(type, BIG_EVENT_STATE_BASE_FIELDS, __VA_ARGS__)
+#define BIG_EVENT_STATE_FIELDS(type, ...)                                                                              \
+    BIG_EVENT_STATE_FIELDS_EXPANDED(type, BIG_EVENT_STATE_BASE_FIELDS, __VA_ARGS__)
 #define BIG_EVENT_STATE_FIELDS_EXPANDED(type, ...) RECORD_FIELDS(type, __VA_ARGS__)
 
 } // namespace orvanta

@@ -8,10 +8,10 @@
 #include "engine/runtime.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/slot/slots_data_provider.h"
+#include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
 #include "platform/preferences.h"
 #include "services/measurement/mmp.h"
-#include "foundation/text/strings.h"
 
 #include <algorithm>
 #include <limits>
@@ -96,12 +96,9 @@ slot::slots_data_provider* big_events_api::get_slot_data_provider() {
 
 big_event_data_provider_base* big_events_api::get_current_data_provider() {
     switch (current_event_type()) {
-    case big_event_type::slot:
-        return get_slot_data_provider();
-    case big_event_type::dice:
-        return get_dice_data_provider();
-    case big_event_type::undefined:
-        break;
+    case big_event_type::slot: return get_slot_data_provider();
+    case big_event_type::dice: return get_dice_data_provider();
+    case big_event_type::undefined: break;
     }
     return nullptr;
 }
@@ -143,7 +140,8 @@ void big_events_api::ensure_leaderboard_reward_captured(big_event_type type) {
     }
     m_slot_data_provider->apply_schedule_duration_to_state();
     const auto& state = m_slot_data_provider->state();
-    if (!state.is_out_dated(network_time::now_seconds()))
+    // A spin or pack being credited finishes first; the next look ends the round.
+    if (!state.is_out_dated(network_time::now_seconds()) || m_slot_data_provider->is_in_transaction())
         return;
     mark_cycle_concluded(type, state.start_time);
     erase_active_event_data(type);

@@ -24,8 +24,7 @@ public:
     // Showing what was given
     /// Shows a reward set that the provider has credited: a prize popup for each of the round's own items, in the
     /// set's order, then the game's reward popup for the rest. Ends when the player has closed the last of them.
-    virtual engine::task<> gather_rewards(reward_set_outcome outcome, std::string action_name,
-                                          std::string object_name);
+    virtual engine::task<> gather_rewards(reward_set_outcome outcome, std::string action_name, std::string object_name);
     /// The energy label counts up to the round's energy, which already holds `energy_value`.
     virtual void top_up_energy(int energy_value, item_source source) = 0;
     /// The milestone bar fills by chips that the round already holds.

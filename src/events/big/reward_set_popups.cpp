@@ -11,15 +11,15 @@
 namespace orvanta {
 namespace reward_sets {
 
-engine::task<> show(slot::i_slots_holder& holder, reward_set_outcome outcome, std::string action_name,
+engine::task<> show(slot::i_slots_holder* holder, reward_set_outcome outcome, std::string action_name,
                     std::string object_name) {
     for (const granted_item& item : outcome.event_items) {
         const int amount = math::saturating_cast<int>(item.amount);
         if (item.item_id == big_events_constants::c_energy_id) {
-            holder.top_up_energy(amount, item_source::none);
-            holder.on_energy_analytics("get", amount, action_name, object_name);
+            holder->top_up_energy(amount, item_source::none);
+            holder->on_energy_analytics("get", amount, action_name, object_name);
         } else {
-            holder.top_up_bitchips(item.amount);
+            holder->top_up_bitchips(item.amount);
         }
         co_await window<slot_wheel_reward_popup>()->show_and_wait(item.item_id, amount, false, false);
     }
@@ -47,7 +47,7 @@ namespace slot {
 
 engine::task<> i_slots_holder::gather_rewards(reward_set_outcome outcome, std::string action_name,
                                               std::string object_name) {
-    return reward_sets::show(*this, std::move(outcome), std::move(action_name), std::move(object_name));
+    return reward_sets::show(this, std::move(outcome), std::move(action_name), std::move(object_name));
 }
 
 } // namespace slot

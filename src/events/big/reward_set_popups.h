@@ -17,7 +17,7 @@ class i_slots_holder;
 /// in the set's order, then the game's reward popup for everything else at once.
 namespace reward_sets {
 
-engine::task<> show(slot::i_slots_holder& holder, reward_set_outcome outcome, std::string action_name,
+engine::task<> show(slot::i_slots_holder* holder, reward_set_outcome outcome, std::string action_name,
                     std::string object_name);
 
 /// How a set that was credited elsewhere, such as a store pack in the commit of its payment, is shown.

@@ -61,9 +61,9 @@ void slot_checkout_booster_popup::init(big_event_data_provider_base& data_provid
 
 void slot_checkout_booster_popup::update_views() {
     count_down(m_timer_view, bind("m_timer_view"), m_data_provider->get_checkout_booster_time_left_sec());
-    m_title_text.set_text(engine::to_upper(
-        localization::format(m_data_provider->get_checkout_booster_offer_title_localization_id(),
-                             short_number(m_data_provider->get_checkout_booster_multiplier()))));
+    m_title_text.set_text(
+        engine::to_upper(localization::format(m_data_provider->get_checkout_booster_offer_title_localization_id(),
+                                              short_number(m_data_provider->get_checkout_booster_multiplier()))));
 }
 
 engine::task<> slot_checkout_booster_popup::show_and_wait() {

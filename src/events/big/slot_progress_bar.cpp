@@ -50,7 +50,8 @@ void slot_progress_bar::update_view() {
     m_is_reward_avialble =
         next >= 0 && next < std::ssize(milestones) && (next < target_index || target <= m_current_value);
     m_progress_fill.set_value(std::clamp(fill, 0.0f, 1.0f));
-    m_progress_value.set_text(fmt::format("{} / {}", NumberExtensions::ToSpaceSeparatedString(chips), NumberExtensions::ToSpaceSeparatedString(shown_threshold)));
+    m_progress_value.set_text(fmt::format("{} / {}", NumberExtensions::ToSpaceSeparatedString(chips),
+                                          NumberExtensions::ToSpaceSeparatedString(shown_threshold)));
     m_reward_available_root.set_active(m_is_reward_avialble);
     self().set("glowing", m_is_reward_avialble);
 }

@@ -29,8 +29,8 @@ bool slot_reward_item::is_gathered() const {
 void slot_reward_item::update_localization() {
     base_slot_item::update_localization();
     if (m_data_provider)
-        m_description.set_text(
-            localization::format("SLOT_TASK_HEADER_TEMPLATE", NumberExtensions::ToSpaceSeparatedString(m_target_score)));
+        m_description.set_text(localization::format("SLOT_TASK_HEADER_TEMPLATE",
+                                                    NumberExtensions::ToSpaceSeparatedString(m_target_score)));
 }
 
 // The look is taken from the state every time, so a row that shows another milestone than before, as the grand
@@ -43,10 +43,10 @@ void slot_reward_item::update_progress_and_state() {
     m_progress_value.set_text(gathered ? engine::to_upper(localization::localize("CLAIMED"))
                                        : fmt::format("{} / {}", NumberExtensions::ToSpaceSeparatedString(chips),
                                                      NumberExtensions::ToSpaceSeparatedString(m_target_score)));
-    m_progress_fill.set_value(gathered || m_target_score <= 0
-                                  ? 1.0f
-                                  : std::clamp(static_cast<float>(chips) / static_cast<float>(m_target_score), 0.0f,
-                                               1.0f));
+    m_progress_fill.set_value(
+        gathered || m_target_score <= 0
+            ? 1.0f
+            : std::clamp(static_cast<float>(chips) / static_cast<float>(m_target_score), 0.0f, 1.0f));
     self().set("claimed", gathered);
     self().set("special", m_rewards_set.is_special);
     for (const engine::image& icon : m_items.icons())
@@ -113,8 +113,8 @@ void slot_rewards_popup::scroll_to_last_not_gathered_element() const {
         return;
     // The row's middle comes to the middle of the list where the list allows.
     const engine::rect place = row->self().bounds_in(m_scrollbar.content());
-    m_scrollbar.set_scrolled(std::clamp(place.y + place.height / 2 - m_scrollbar.size().y / 2, 0.0f,
-                                        m_scrollbar.range()));
+    m_scrollbar.set_scrolled(
+        std::clamp(place.y + place.height / 2 - m_scrollbar.size().y / 2, 0.0f, m_scrollbar.range()));
 }
 
 } // namespace orvanta

@@ -79,7 +79,7 @@ void slot_shop_item::set_buy_price() const {
 }
 
 void slot_shop_item::update_ads_buy_price() const {
-    const char* key = logic::is_ad_removal_pass_active()        ? "CONTINUE"
+    const char* key = logic::is_ad_removal_pass_active()         ? "CONTINUE"
                       : logic::is_permanent_no_ads_pass_active() ? "CLAIM"
                                                                  : "WATCH";
     m_buy_price.set_text(engine::to_upper(localization::localize(key)));

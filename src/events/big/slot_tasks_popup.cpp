@@ -34,12 +34,11 @@ void slot_task_item::update_localization() {
     if (m_task_id.empty())
         return;
     const std::string name = localization::localize(m_data_provider->get_task_name_localization_key(m_task_id));
-    // A round that has no core event assigned names none.
-    const bool names_world = m_task_id == c_task_reward_in_event_id && m_data_provider->assigned_event_world_id() >= 0;
+    // Without a core event there is no world to name, and the row is hidden.
     m_description.set_text(
-        names_world
-            ? localization::fill_in(name, {localization::localize(
-                                              fmt::format("WORLD_NAME_{}", m_data_provider->assigned_event_world_id()))})
+        m_task_id == c_task_reward_in_event_id && !m_data_provider->event_task_suspended()
+            ? localization::fill_in(name, {localization::localize(fmt::format(
+                                              "WORLD_NAME_{}", m_data_provider->assigned_event_world_id()))})
             : name);
 }
 

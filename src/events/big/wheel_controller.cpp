@@ -8,8 +8,8 @@
 #include "events/big/slot_popup_base.h"
 #include "foundation/localization/localization.h"
 #include "foundation/sound/sounder2.h"
-#include "foundation/ui/controllers_holder.h"
 #include "foundation/text/number_text.h"
+#include "foundation/ui/controllers_holder.h"
 #include "foundation/util/debug.h"
 #include "services/ads/ads.h"
 #include "services/measurement/mmp.h"
@@ -39,8 +39,8 @@ float wheel_controller::roll_back_offset(float seconds) {
     return 4.0f * std::sin(t * 3.14159265f) * (1 - t);
 }
 
-std::array<wheel_controller::sector, wheel_controller::c_sector_count> wheel_controller::sectors_of(
-    const engine::node& face) {
+std::array<wheel_controller::sector, wheel_controller::c_sector_count>
+wheel_controller::sectors_of(const engine::node& face) {
     std::array<sector, c_sector_count> sectors;
     for (int index = 0; index < c_sector_count; ++index) {
         const engine::node holder = face.child(fmt::format("sector_{}", index));
@@ -62,8 +62,10 @@ void wheel_controller::on_enable() {
     show_highlight(-1);
 }
 
-engine::task<std::pair<std::string, std::int64_t>> wheel_controller::set_rewards_and_wait(
-    std::vector<wheel_item> items, int target, bool use_icons, bool use_scaling, bool auto_run) {
+engine::task<std::pair<std::string, std::int64_t>> wheel_controller::set_rewards_and_wait(std::vector<wheel_item> items,
+                                                                                          int target, bool use_icons,
+                                                                                          bool use_scaling,
+                                                                                          bool auto_run) {
     m_is_reward_ready = false;
     m_use_scaling_animation = use_scaling;
     m_target_reward_index = target;
@@ -220,8 +222,7 @@ void wheel_controller::update_motion(float delta, double now) {
             m_current_state = wheel_state::idle;
         }
         break;
-    case wheel_state::idle:
-        break;
+    case wheel_state::idle: break;
     }
 }
 
@@ -279,9 +280,8 @@ engine::task<std::pair<std::string, std::int64_t>> slot_wheel_controller::set_re
     }
     m_run_btn.set_active(true);
     m_running_root.set_active(false);
-    co_return co_await m_wheel_controller->set_rewards_and_wait(std::move(items),
-                                                                 m_data_provider->get_wheel_reward_index(), true,
-                                                                 true, false);
+    co_return co_await m_wheel_controller->set_rewards_and_wait(
+        std::move(items), m_data_provider->get_wheel_reward_index(), true, true, false);
 }
 
 engine::task<> slot_wheel_controller::on_run_btn_press() {
@@ -316,17 +316,19 @@ std::string slot_wheel_reward_popup::text_of(std::string_view item_id, std::int6
         return value >= 2 ? fmt::format("{} x{}", name, value) : name;
     }
     if (item_id == "gold")
-        return fmt::format("{} {}", NumberExtensions::ToSpaceSeparatedString(value), localization::localize("MIND_CRYSTALS"));
+        return fmt::format("{} {}", NumberExtensions::ToSpaceSeparatedString(value),
+                           localization::localize("MIND_CRYSTALS"));
     return fmt::format("{}", value);
 }
 
 void slot_wheel_reward_popup::set_reward(std::string_view item_id, std::int64_t value, bool allow_ad,
                                          bool allow_chip_animation) {
     m_allow_ad = allow_ad;
-    std::string icon = m_data_provider ? slot_item_view::icon_of(*m_data_provider, item_id, static_cast<int>(value))
-                                       : std::string();
+    std::string icon =
+        m_data_provider ? slot_item_view::icon_of(*m_data_provider, item_id, static_cast<int>(value)) : std::string();
     if (icon.empty())
-        if (const data::reward_mapping* mapping = data::rewards_mediator::instance().registry().get_reward_mapping(item_id))
+        if (const data::reward_mapping* mapping =
+                data::rewards_mediator::instance().registry().get_reward_mapping(item_id))
             icon = mapping->icon;
     if (!icon.empty())
         m_icon.set_source(icon);

@@ -40,9 +40,8 @@ public:
     void init(const i_resource_icon_provider& icons) { m_data_provider = &icons; }
     /// Fills the sectors and completes with the target's id and value once the prize may be handed out: after a
     /// turn of its own with `auto_run`, else when the owner has raised `m_is_reward_ready`.
-    engine::task<std::pair<std::string, std::int64_t>> set_rewards_and_wait(std::vector<wheel_item> items, int target,
-                                                                             bool use_icons, bool use_scaling,
-                                                                             bool auto_run);
+    engine::task<std::pair<std::string, std::int64_t>>
+    set_rewards_and_wait(std::vector<wheel_item> items, int target, bool use_icons, bool use_scaling, bool auto_run);
     /// One turn that ends on the target sector.
     engine::task<> rotate_and_generate_reward();
 

@@ -54,16 +54,16 @@ slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_s
     m_is_new = load_or_create_state(event_start_time);
     if (m_is_new)
         mark_dirty();
-    m_leaderboard = std::make_unique<big_event_leaderboard>(m_state.leaderboard, big_event_type::slot,
-                                                            c_leaderboard_template_id, slots_model::c_bitchip_id, *this);
+    m_leaderboard = std::make_unique<big_event_leaderboard>(
+        m_state.leaderboard, big_event_type::slot, c_leaderboard_template_id, slots_model::c_bitchip_id, *this);
     ensure_offers_cycle_decided();
     ensure_leaderboard_cycle_decided();
 }
 
 slots_data_provider::slots_data_provider(slots_model model)
     : m_state(model.start_energy, 0, 0), m_model(std::move(model)), m_is_display_only(true) {
-    m_leaderboard = std::make_unique<big_event_leaderboard>(m_state.leaderboard, big_event_type::slot,
-                                                            c_leaderboard_template_id, slots_model::c_bitchip_id, *this);
+    m_leaderboard = std::make_unique<big_event_leaderboard>(
+        m_state.leaderboard, big_event_type::slot, c_leaderboard_template_id, slots_model::c_bitchip_id, *this);
 }
 
 slots_data_provider::~slots_data_provider() = default;
@@ -147,6 +147,7 @@ spin_outcome slots_data_provider::spin(int factor) {
     if (!outcome.spun())
         return outcome;
 
+    const auto transaction = begin_transaction();
     outcome.spin_index = rolls_count();
     const spin_data chosen = get_spin_data();
     outcome.symbols = chosen.symbols;
@@ -200,7 +201,8 @@ spin_outcome slots_data_provider::spin(int factor) {
                 add_energy(amount, item_source::none);
             else if (prize.reward_id == slots_model::c_bitchip_id)
                 add_event_chips(amount);
-            else if (prize.reward_id == "time_warp" || prize.reward_id == data::rewards_mediator::c_time_warp_express_id)
+            else if (prize.reward_id == "time_warp" ||
+                     prize.reward_id == data::rewards_mediator::c_time_warp_express_id)
                 game_rewards.push_back({data::rewards_mediator::c_time_warp_express_id, amount});
             else if (prize.reward_id == data::rewards_mediator::c_gold_id)
                 game_rewards.push_back({data::rewards_mediator::c_gold_id, amount});
@@ -210,8 +212,7 @@ spin_outcome slots_data_provider::spin(int factor) {
         ++m_state.wheel_rolls_count;
         break;
     }
-    case slot_combination::none:
-        break;
+    case slot_combination::none: break;
     }
 
     ++m_state.slot_rolls_count;
@@ -235,7 +236,8 @@ void slots_data_provider::claim_spin_result() {
 }
 
 bool slots_data_provider::is_next_roll_predefined() const {
-    return rolls_count() < static_cast<int>(settings().slot_prefered_data().slot_event_predefined_combinations.slot.size());
+    return rolls_count() <
+           static_cast<int>(settings().slot_prefered_data().slot_event_predefined_combinations.slot.size());
 }
 
 const slot_combinations_data& slots_data_provider::get_slot_combinations_data() const {
@@ -261,7 +263,8 @@ spin_data slots_data_provider::get_spin_data() {
             combination_id = scripted;
             way = "Predefined";
         } else {
-            debug::error("SLOT: the scripted spin #{} names the combination {}, which the table lacks", index, scripted);
+            debug::error("SLOT: the scripted spin #{} names the combination {}, which the table lacks", index,
+                         scripted);
         }
     }
     if (!way)
@@ -337,49 +340,34 @@ slots_data_provider::slot_combination_id_to_items(int combination_id, const slot
             plain();
     };
     switch (combination_id) {
-    case 1:
-        return triple(slots_model::c_hacker_id, slot_combination::run_hacker_minigame);
-    case 2:
-        return triple(slots_model::c_casino_id, slot_combination::run_wheel_minigame);
-    case 3:
-        return triple(slots_model::c_gold_id, slot_combination::add_gold);
-    case 4:
-        return triple(slots_model::c_energy_id, slot_combination::add_energy);
-    case 5:
-        return triple(slots_model::c_timewarp_id, slot_combination::add_timewarp);
+    case 1: return triple(slots_model::c_hacker_id, slot_combination::run_hacker_minigame);
+    case 2: return triple(slots_model::c_casino_id, slot_combination::run_wheel_minigame);
+    case 3: return triple(slots_model::c_gold_id, slot_combination::add_gold);
+    case 4: return triple(slots_model::c_energy_id, slot_combination::add_energy);
+    case 5: return triple(slots_model::c_timewarp_id, slot_combination::add_timewarp);
     case 7:
         symbols = {bitchip};
         plain();
         plain();
         randomize_array(symbols);
         break;
-    case 8:
-        with_neighbour(bitchip);
-        break;
-    case 9:
-        return triple(slots_model::c_bitchip_id, slot_combination::add_bitchip);
+    case 8: with_neighbour(bitchip); break;
+    case 9: return triple(slots_model::c_bitchip_id, slot_combination::add_bitchip);
     case 10:
         symbols = {bitchip, coins};
         plain();
         randomize_array(symbols);
         break;
-    case 11:
-        symbols = {bitchip, bitchip, coins};
-        break;
-    case 12:
-        symbols = {coins, coins, bitchip};
-        break;
+    case 11: symbols = {bitchip, bitchip, coins}; break;
+    case 12: symbols = {coins, coins, bitchip}; break;
     case 13:
         symbols = {coins};
         plain();
         plain();
         randomize_array(symbols);
         break;
-    case 14:
-        with_neighbour(coins);
-        break;
-    case 15:
-        return triple(slots_model::c_coins_id, slot_combination::add_bitchip);
+    case 14: with_neighbour(coins); break;
+    case 15: return triple(slots_model::c_coins_id, slot_combination::add_bitchip);
     default:
         plain();
         plain();
@@ -446,16 +434,16 @@ int slots_data_provider::get_slot_minigame_cell_bitchips(int factor) {
 }
 
 const std::vector<slot_crypto_wheel_param>& slots_data_provider::get_wheel_mini_game_data() const {
-    const auto& cells =
-        (uses_payer_tables() ? settings().slot_wheel_payer_data() : settings().slot_wheel_data()).slot_crypto_wheel_params;
+    const auto& cells = (uses_payer_tables() ? settings().slot_wheel_payer_data() : settings().slot_wheel_data())
+                            .slot_crypto_wheel_params;
     if (!cells.empty() && cells.size() <= c_wheel_sectors)
         return cells;
     if (!m_built_in_wheel) {
         debug::error("SLOT: the wheel has {} cells, for {} sectors; the built-in wheel is used", cells.size(),
                      c_wheel_sectors);
-        m_built_in_wheel = serializer::from_string_json<slot_wheel_data>(
-                               config::built_in_text("slot_crypto_wheel_params"))
-                               .slot_crypto_wheel_params;
+        m_built_in_wheel =
+            serializer::from_string_json<slot_wheel_data>(config::built_in_text("slot_crypto_wheel_params"))
+                .slot_crypto_wheel_params;
     }
     return *m_built_in_wheel;
 }

@@ -120,8 +120,8 @@ public:
     spin_data get_spin_data();
     const slot_combinations_data& get_slot_combinations_data() const;
     /// The symbols and kind that show a combination.
-    static std::pair<std::vector<std::string>, slot_combination> slot_combination_id_to_items(
-        int combination_id, const slots_model& model);
+    static std::pair<std::vector<std::string>, slot_combination> slot_combination_id_to_items(int combination_id,
+                                                                                              const slots_model& model);
     /// Developer overrides: the next `count` spins get that combination; the next `count` wheels stop on that
     /// sector (from 1).
     void set_predefined_rolls(int combination_id, int count);

@@ -33,7 +33,8 @@ std::string slots_model::get_item_icon(std::string_view item_id) const {
 std::string slots_model::get_energy_sprite(int amount) const {
     if (energy_sprites.empty())
         return {};
-    const auto found = std::ranges::find_if(energy_sprites, [amount](const auto& each) { return each.to_value >= amount; });
+    const auto found =
+        std::ranges::find_if(energy_sprites, [amount](const auto& each) { return each.to_value >= amount; });
     return found == energy_sprites.end() ? energy_sprites.front().icon : found->icon;
 }
 
@@ -59,7 +60,8 @@ std::string slots_model::get_random_slot_item(const std::vector<std::string>& ex
     return std::string(left[engine::random::range(0, static_cast<int>(left.size()))]);
 }
 
-std::optional<std::string> slots_model::get_neighboring_slot_item_id(std::string_view item_id, float probability) const {
+std::optional<std::string> slots_model::get_neighboring_slot_item_id(std::string_view item_id,
+                                                                     float probability) const {
     if (item_id.empty() || engine::random::range(0.0f, 1.0f) > probability)
         return std::nullopt;
     const int index = get_item_index(item_id);

@@ -51,8 +51,8 @@ public:
     void apply_session_minigame_unlocked_cells();
 
     BIG_EVENT_STATE_FIELDS(slots_state, current_bitchips, slot_rolls_count, minigame_plays_count,
-                  minigame_unlocked_cells_count, minigame_nothing_at_game_index, slot_combinations,
-                  previous_drum_combination)
+                           minigame_unlocked_cells_count, minigame_nothing_at_game_index, slot_combinations,
+                           previous_drum_combination)
 };
 
 } // namespace orvanta::slot

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/event_schedule.h"
-#include "events/big/big_events_api.h"
 #include "engine/widgets.h"
+#include "events/big/big_events_api.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/reactive/variable.h"
 #include "foundation/ui/base_controller.h"

@@ -62,18 +62,20 @@ engine::task<> disasters_controller::tick_big_event_banners() {
             continue;
         for (const big_event_type type : {big_event_type::slot, big_event_type::dice}) {
             big_events_api& api = big_events_api::instance();
-            if (!is_switched_on(type) || api.has_any_pending_leaderboard_reward() ||
-                !is_current_or_announced(type) || !is_banner_wanted(type) || is_big_event_window_shown(type))
+            if (!is_switched_on(type) || api.has_any_pending_leaderboard_reward() || !is_current_or_announced(type) ||
+                !is_banner_wanted(type) || is_big_event_window_shown(type))
                 continue;
-            co_await engine::wait_until(
-                [this] { return is_main_screen_only() && !big_events_api::instance().has_any_pending_leaderboard_reward(); });
+            co_await engine::wait_until([this] {
+                return is_main_screen_only() && !big_events_api::instance().has_any_pending_leaderboard_reward();
+            });
             co_await show_big_event_banner(type);
         }
     }
 }
 
 bool disasters_controller::is_big_event_window_shown(big_event_type type) {
-    return type == big_event_type::slot && (is_window_shown<enter_slot_event_controller>() || is_slot_event_window_shown());
+    return type == big_event_type::slot &&
+           (is_window_shown<enter_slot_event_controller>() || is_slot_event_window_shown());
 }
 
 } // namespace orvanta

@@ -127,8 +127,7 @@ void side_buttons_manager::add_event_buttons() {
     m_event =
         add("m_event", kind::event_, [this] { return update_core_event(); }, [this] { return open_core_event(); });
     m_slot_event = add(
-        "m_slot_event", kind::slot_event, [this] { return update_slot_event(); },
-        [this] { return open_slot_event(); });
+        "m_slot_event", kind::slot_event, [this] { return update_slot_event(); }, [this] { return open_slot_event(); });
     add("m_leaderboard", kind::leaderboard, has_event_tabs, open_leaderboard);
     m_goals = add("m_goals", kind::goals, has_event_tabs, open_goals);
     m_goals->self().add<changes_notifier_helper>(m_goals->m_notification, "event_goal_and_rewards");

@@ -3,9 +3,10 @@ and panels."""
 
 from random import Random
 
-from big_event import pack, panel, pointer, poster, tap, tutorials
+from big_event import booster, pack, panel, pointer, poster, sector, tap, tutorials
 from drawing import *
 from props import *
+from sets.shop import chest
 from scenery import HEIGHT, WIDTH, backdrop, ridge, stars
 from sets.slot import WHEEL, WHEEL_POINTER
 
@@ -236,8 +237,7 @@ MULTIPLIER_WHEEL = [
     circle(64, 64, 62, "silver"),
     [
         path(
-            through([(64, 64), polar(64, 64, 52, i * 60 - 30)])
-            + f"A52 52 0 0 1 {number(polar(64, 64, 52, i * 60 + 30)[0])} {number(polar(64, 64, 52, i * 60 + 30)[1])}Z",
+            sector(i * 60 - 30, i * 60 + 30),
             _CELLS[i % 2],
             2.4,
         )
@@ -294,14 +294,8 @@ PACKS = {
     ],
     "pack_iap_5": [
         glow(64, 64, 64, "#ffe680", 0.6),
-        path("M20 66L14 28Q14 14 30 14H98Q114 14 114 28L108 66Z", "wood"),
-        path("M28 62L24 26H104L100 62Z", "night", 2.6),
-        glow(64, 52, 48, "#ffd98a", 0.8),
-        dice_at((44, 44, 0.32, -14, (1, 2, 3)), (84, 44, 0.32, 14, (5, 6, 4)), (64, 36, 0.36, 0, (6, 3, 2))),
-        rect(14, 68, 100, 48, 6, "wood"),
-        both_sides(rect(24, 68, 12, 48, 1, "gold", 3)),
-        rect(11, 64, 106, 11, 4, "gold", 3.4),
-        place(64, 92, 0.34, ETHER),
+        chest("wood", dice_at((44, 44, 0.32, -14, (1, 2, 3)), (84, 44, 0.32, 14, (5, 6, 4)), (64, 36, 0.36, 0, (6, 3, 2)))),
+        place(106, 104, 0.32, ETHER),
         sparkle(118, 12, 9),
         sparkle(10, 30, 7),
     ],
@@ -353,12 +347,7 @@ OFFERS = {
         place(300, 96, 0.5, ETHER, turn=20),
         _pawn(450, 400, 2.1),
     ),
-    "booster": [
-        glow(64, 64, 64, "#ffd98a", 0.6),
-        place(52, 70, 0.8, DIE, turn=-10),
-        place(96, 40, 0.56, chevrons("gold", 2), turn=-90),
-        sparkle(18, 24, 8),
-    ],
+    "booster": booster(DIE, "#ffd98a"),
     "event_banner": poster(
         900,
         420,
@@ -450,10 +439,10 @@ _ROLL = panel(
     circle(470, 230, 60, "green"),
     circle(470, 230, 44, "lime", 3),
     place(470, 230, 0.5, chevrons("white", 1)),
-    tap(470, 240),
+    tap(470, 240, hand=DICE_HAND),
 )
 _BOARD_PANEL = panel(600, 360, place(300, 180, 2.6, SMALL_BOARD), _pawn(300, 200, 0.7))
-_TASKS, _CLAIM, _, _MILESTONE, _REWARDS, _SHOP = tutorials(ETHER, CURRENCIES["dice_medium"], None)
+_TASKS, _CLAIM, _MILESTONE, _REWARDS, _SHOP = tutorials(ETHER, CURRENCIES["dice_medium"], DICE_HAND)
 TUTORIALS = {
     f"tutorial_{i + 1}": picture
     for i, picture in enumerate((_TASKS, _CLAIM, _ROLL, _MILESTONE, _REWARDS, _BOARD_PANEL, _SHOP))

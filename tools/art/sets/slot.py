@@ -5,7 +5,8 @@ import math
 from drawing import *
 from people import hoodie
 from props import *
-from big_event import pack, panel, pointer, poster, tap, tutorials
+from sets.shop import chest
+from big_event import booster, pack, panel, pointer, poster, sector, tap, tutorials
 
 FOLDER = "art/slot"
 
@@ -75,7 +76,7 @@ SYMBOLS = {
     "symbol_time_warp": [glow(64, 64, 62, "#ffe680", 0.45), place(64, 64, 0.96, HOURGLASS, turn=8)],
     "symbol_gold": [glow(64, 64, 62, "#ffa9d4", 0.5), GEMS],
     "symbol_coins": [glow(64, 64, 62, "#ffe680", 0.45), COINS],
-    "symbol_hacker": HACKER,
+    "symbol_hacker": [glow(64, 64, 62, "#7dfae4", 0.45), HACKER],
     "symbol_casino": CASINO,
 }
 
@@ -192,8 +193,7 @@ WHEEL = [
     circle(64, 64, 62, "gold"),
     [
         path(
-            through([(64, 64), polar(64, 64, 52, i * 60 - 30)])
-            + f"A52 52 0 0 1 {number(polar(64, 64, 52, i * 60 + 30)[0])} {number(polar(64, 64, 52, i * 60 + 30)[1])}Z",
+            sector(i * 60 - 30, i * 60 + 30),
             Sky(MATERIALS[paint][::-1], (12, 116)) if i % 2 else paint,
             2.4,
         )
@@ -318,14 +318,8 @@ PACKS = {
     "pack_iap_4": [place(64, 56, 1, ENERGY["energy_large"]), place(26, 108, 0.34, BITCHIP), place(64, 112, 0.3, BITCHIP), place(102, 108, 0.34, BITCHIP)],
     "pack_iap_5": [
         glow(64, 64, 64, "#ffe680", 0.6),
-        path("M20 66L14 28Q14 14 30 14H98Q114 14 114 28L108 66Z", "plum"),
-        path("M28 62L24 26H104L100 62Z", "night", 2.6),
-        glow(64, 52, 48, "#c8ff9a", 0.8),
-        batteries((44, 44, 0.38, -14), (84, 44, 0.38, 14), (64, 38, 0.42, 0)),
-        rect(14, 68, 100, 48, 6, "plum"),
-        both_sides(rect(24, 68, 12, 48, 1, "gold", 3)),
-        rect(11, 64, 106, 11, 4, "gold", 3.4),
-        place(64, 92, 0.36, BITCHIP),
+        chest("plum", batteries((44, 44, 0.38, -14), (84, 44, 0.38, 14), (64, 38, 0.42, 0))),
+        place(106, 104, 0.32, BITCHIP),
         sparkle(118, 12, 9),
         sparkle(10, 30, 7),
     ],
@@ -357,18 +351,12 @@ OFFERS = {
         420,
         _SKY,
         "#ff9ad0",
-        place(180, 300, 1.6, ENERGY["energy_medium"], turn=-6),
-        place(720, 300, 1.5, [place(64, 64, 1, BITCHIP)], turn=8),
-        place(600, 110, 0.6, BITCHIP, turn=-18),
-        place(300, 90, 0.5, BITCHIP, turn=20),
-        place(450, 240, 2.9, SMALL_MACHINE),
+        place(170, 290, 1.8, SMALL_MACHINE, turn=-6),
+        place(740, 300, 1.6, BITCHIP, turn=10),
+        [place(x, y, 0.56, BITCHIP, turn=tilt) for x, y, tilt in ((640, 80, -18), (270, 84, 20), (830, 150, 8))],
+        place(450, 236, 2.5, PACKS["pack_iap_5"]),
     ),
-    "booster": [
-        glow(64, 64, 64, "#c8ff9a", 0.6),
-        place(52, 66, 0.9, BATTERY, turn=-10),
-        place(96, 40, 0.56, chevrons("gold", 2), turn=-90),
-        sparkle(18, 24, 8),
-    ],
+    "booster": booster(BATTERY, "#c8ff9a"),
     "event_banner": poster(
         900,
         420,
@@ -417,7 +405,7 @@ _SAFE = panel(
     tap(260, 130),
 )
 _WHEEL = panel(600, 360, place(300, 190, 2.3, WHEEL), place(300, 190, 0.9, WHEEL_HUB), place(300, 44, 0.7, WHEEL_POINTER))
-_TASKS, _CLAIM, _, _MILESTONE, _REWARDS, _SHOP = tutorials(BITCHIP, ENERGY["energy_medium"], None)
+_TASKS, _CLAIM, _MILESTONE, _REWARDS, _SHOP = tutorials(BITCHIP, ENERGY["energy_medium"])
 TUTORIALS = {
     f"tutorial_{i + 1}": picture
     for i, picture in enumerate((_TASKS, _CLAIM, _SPIN, _SAFE, _MILESTONE, _REWARDS, _WHEEL, _SHOP))

@@ -12,7 +12,7 @@ Popup {
         height: 460
 
         Rays { objectName: "m_rays_effect_root"; anchors.centerIn: parent; size: 600; tint: Theme.violet }
-        Icon { anchors.centerIn: parent; size: 380; source: "art/slot/trigger_offer" }
+        Icon { objectName: "m_reward_icon_image"; anchors.centerIn: parent; size: 380; source: "art/slot/trigger_offer" }
         Gloss {
             objectName: "m_discount_container"
             visible: false
@@ -30,7 +30,7 @@ Popup {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 16
 
-        Icon { objectName: "m_reward_icon_image"; anchors.verticalCenter: parent.verticalCenter; size: 120; source: "art/slot/energy_large" }
+        Icon { anchors.verticalCenter: parent.verticalCenter; size: 120; source: "art/slot/energy" }
         Figure { objectName: "m_reward_amount_text"; anchors.verticalCenter: parent.verticalCenter; width: 300; height: 110; size: Theme.hero; color: Theme.gold }
     }
     Paragraph { width: parent.width; key: "SLOT_OFFER_TEXT" }

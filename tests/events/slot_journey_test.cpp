@@ -1,0 +1,187 @@
+#include "app/save/application.h"
+#include "economy/shorthands.h"
+#include "events/big/big_events_api.h"
+#include "events/big/enter_big_event_controller.h"
+#include "events/slot/slot_event_controller.h"
+#include "events/slot/slots_data_provider.h"
+#include "foundation/localization/localization.h"
+#include "foundation/text/time_text.h"
+#include "foundation/ui/controllers_holder.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string_view>
+
+namespace orvanta {
+namespace {
+
+using big_event_type = big_events_api::big_event_type;
+using shorthands::common;
+
+/// A player past the first lessons who has played a slot round before, on the shipped settings. From here on the
+/// test gives only time and taps.
+class slot_journey : public testing::Test {
+protected:
+    static slot::slots_data_provider& round() {
+        slot::slots_data_provider* live = big_events_api::instance().get_slot_data_provider();
+        if (!live)
+            throw std::runtime_error("no slot round");
+        return *live;
+    }
+
+    /// Closes the other popups that come by themselves, such as the offers of a start, until it shows.
+    void wait_for_text(std::string_view key) {
+        const std::string text = localization::localize(key);
+        for (int tries = 0; !game.shows(text); ++tries) {
+            if (tries == 60)
+                throw std::runtime_error("never shown: " + text + "\n" + game.describe_screen());
+            game.run(0.5);
+            if (!is_window_shown<enter_slot_event_controller>() && game.can_tap("m_close"))
+                game.tap("m_close");
+        }
+    }
+
+    /// Taps on through the popups of a reward set.
+    void collect(std::initializer_list<std::string_view> answers = {"m_gather_btn", "m_ok"}) {
+        for (int quiet = 0; quiet < 5; ++quiet) {
+            game.run(0.5);
+            for (const std::string_view answer : answers) {
+                if (game.can_tap(answer)) {
+                    game.tap(answer);
+                    quiet = 0;
+                    break;
+                }
+            }
+        }
+    }
+
+    void come_back() {
+        game.start();
+        collect({"m_close", "m_ok"});
+    }
+
+    void open_the_window_from_the_side() {
+        game.tap("m_slot_event");
+        game.run_until([] { return big_events_api::instance().get_slot_data_provider(); });
+        game.run(1);
+    }
+
+    support::played_game game{{.settings = R"({"stand_ins": {"store": {"ask": true}}})"}, [] {
+                                  support::skip_tutorials();
+                                  big_events_api::instance().set_event_tutor_finished(big_event_type::slot);
+                              }};
+};
+
+TEST_F(slot_journey, a_player_meets_the_casino_by_taps_and_keeps_every_prize_through_kills) {
+    const auto events = []() -> big_events_api& { return big_events_api::instance(); };
+    // Six hours before a round starts.
+    if (const std::int64_t left = events().current_event_time_left_sec(); left > 0)
+        game.away(static_cast<double>(left + 60));
+    game.away(static_cast<double>(events().current_event_time_to_start_sec() - 6 * helpers::c_hour));
+    game.restart();
+    wait_for_text("SLOT_ANNOUNCE_TEXT");
+    EXPECT_FALSE(game.can_tap("m_go_to_button")) << "nothing to enter yet";
+    game.tap("m_close");
+    game.tap("m_slot_event");
+    wait_for_text("SLOT_ANNOUNCE_TEXT");
+    game.tap("m_close");
+
+    // The round begins while the player is away, and its banner leads in on the return.
+    game.away(6.0 * helpers::c_hour + 60);
+    ASSERT_EQ(events().current_event_type(), big_event_type::slot);
+    wait_for_text("SLOT_ENTER_TEXT");
+    game.tap("m_go_to_button");
+    game.run(1);
+    ASSERT_TRUE(game.can_tap("m_spin")) << game.describe_screen();
+
+    // A task: entering the round counted.
+    game.tap("m_tasks");
+    const int energy = round().state().current_energy;
+    game.tap("task_enter_game/m_claim_button");
+    const int task_energy = round().state().current_energy - energy;
+    EXPECT_GT(task_energy, 0);
+    game.tap("m_close");
+
+    // A milestone, killed on its popups. The chips come as a payout would bring them.
+    const std::int64_t points = round().get_rewards_data().front().event_points;
+    round().add_event_chips(points);
+    window<slot::slot_event_controller>()->top_up_bitchips(points);
+    const std::int64_t crystals = common().cryptocoins;
+    game.run(3);
+    game.tap("m_reward_button");
+    game.run(0.5);
+    ASSERT_EQ(round().last_claimed_reward_index(), 0);
+    const std::int64_t milestone_crystals = common().cryptocoins - crystals;
+    EXPECT_GT(milestone_crystals, 0);
+    game.kill();
+    come_back();
+    EXPECT_EQ(round().last_claimed_reward_index(), 0) << "claimed once";
+    EXPECT_EQ(common().cryptocoins, crystals + milestone_crystals) << "neither lost nor repeated";
+
+    // Every kind of pack of the shop, from the side button.
+    open_the_window_from_the_side();
+    game.tap("m_shop");
+    const std::int64_t gold = common().gold;
+    game.tap("slot_pack_1/m_buy_button");
+    const std::int64_t free_gold = common().gold - gold;
+    EXPECT_GT(free_gold, 0);
+    game.restart();
+    collect({"m_close", "m_ok"});
+    EXPECT_EQ(common().gold, gold + free_gold);
+    EXPECT_EQ(round().shop_item_today_purchases_count("slot_pack_1"), 1);
+
+    open_the_window_from_the_side();
+    game.tap("m_shop");
+    const int before_ad = round().state().current_energy;
+    game.tap("slot_pack_2/m_buy_button");
+    game.run(3.5);
+    game.tap("ad_done");
+    collect();
+    EXPECT_GT(round().state().current_energy, before_ad) << "the ad's pack";
+
+    common().gold += 200;
+    const std::int64_t gold_before = common().gold;
+    const int before_gold_pack = round().state().current_energy;
+    game.tap("slot_pack_3/m_buy_button");
+    collect();
+    EXPECT_EQ(common().gold, gold_before - 80);
+    EXPECT_GT(round().state().current_energy, before_gold_pack);
+
+    const int before_store = round().state().current_energy;
+    game.tap("slot_pack_5/m_buy_button");
+    game.tap("store_confirm");
+    collect();
+    const int store_energy = round().state().current_energy - before_store;
+    EXPECT_GT(store_energy, 0) << "granted with its payment";
+    game.kill();
+    come_back();
+    EXPECT_EQ(round().state().current_energy, before_store + store_energy) << "once";
+
+    // Out of energy, the trigger offer.
+    open_the_window_from_the_side();
+    round().state().current_energy = 0;
+    round().mark_dirty();
+    game.run(1);
+    game.tap("m_spin");
+    wait_for_text("SLOT_OFFER_TITLE");
+    game.tap("m_buy_button");
+    game.tap("store_confirm");
+    collect();
+    EXPECT_GT(round().state().current_energy, 0);
+    EXPECT_FALSE(round().get_active_trigger_offer_pack()) << "its purchase ends the offer";
+
+    // The last day: the booster opens by itself and leads to the shop.
+    game.tap("m_close");
+    game.away(static_cast<double>(events().current_event_time_left_sec() - 20 * helpers::c_hour));
+    collect({"m_close", "m_ok"});
+    open_the_window_from_the_side();
+    game.run(3);
+    game.tap("m_redeem_button");
+    game.run(1);
+    EXPECT_TRUE(game.can_tap("slot_pack_5/m_buy_button")) << game.describe_screen();
+}
+
+} // namespace
+} // namespace orvanta

@@ -1,0 +1,303 @@
+#include "app/save/application.h"
+#include "economy/shorthands.h"
+#include "engine/node.h"
+#include "engine/scenes.h"
+#include "events/big/big_events_api.h"
+#include "events/big/enter_big_event_controller.h"
+#include "events/big/i_slots_holder.h"
+#include "events/big/slot_progress_bar.h"
+#include "events/big/slot_rewards_popup.h"
+#include "events/big/slot_shop_popup.h"
+#include "events/big/slot_tasks_popup.h"
+#include "events/big/wheel_controller.h"
+#include "events/slot/slots_data_provider.h"
+#include "foundation/localization/localization.h"
+#include "foundation/text/number_text.h"
+#include "foundation/text/time_text.h"
+#include "foundation/ui/controllers_holder.h"
+#include "screens/meta/tutorial/overlays.h"
+#include "shop/shop_controller.h"
+#include "support/test_game.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+namespace {
+
+using big_event_type = big_events_api::big_event_type;
+using shorthands::common;
+
+constexpr auto c_slot_on = R"({"use_slot_event": true, "show_offer_on_start": false})";
+
+/// The event window as far as the popups see it: it remembers what it was asked to show.
+class watching_holder final : public slot::i_slots_holder {
+public:
+    void top_up_energy(int energy_value, item_source) override { energy_shown += energy_value; }
+    void top_up_bitchips(std::int64_t delta) override { chips_shown += delta; }
+    int current_energy() const override { return 0; }
+    void set_energy(int) override {}
+    void request_location(std::string task_id) override { locations.push_back(std::move(task_id)); }
+    void update_notifications() override {}
+    float get_checkout_booster_multiplier() override { return booster; }
+    void redeem_checkout_booster_offer() override {}
+    void on_task_analytics(std::string, std::string, int) override {}
+    void on_energy_analytics(std::string, int, std::string, std::string) override {}
+    void on_reward_analytics(int reward_index, bool) override { milestones_reached.push_back(reward_index); }
+
+    int energy_shown = 0;
+    std::int64_t chips_shown = 0;
+    float booster = 1;
+    std::vector<std::string> locations;
+    std::vector<int> milestones_reached;
+};
+
+bool shows_boosted_amount(const engine::node& holder) {
+    if (holder.name() == "m_new_value" && holder.is_active())
+        return true;
+    return std::ranges::any_of(holder.children(), shows_boosted_amount);
+}
+
+/// A player past the first lessons, a day into a slot round that they have met before.
+class a_slot_round : public testing::Test {
+protected:
+    void SetUp() override {
+        big_events_api& events = big_events_api::instance();
+        if (events.current_event_type() != big_event_type::slot)
+            game.away(static_cast<double>(events.current_event_time_to_start_sec() + helpers::c_day));
+        answer_popups();
+        ASSERT_EQ(events.current_event_type(), big_event_type::slot);
+    }
+
+    static slot::slots_data_provider& round() { return *big_events_api::instance().get_slot_data_provider(); }
+
+    void answer_popups() {
+        for (int quiet = 0; quiet < 4; ++quiet) {
+            game.run(0.5);
+            if (game.can_tap("m_close")) {
+                game.tap("m_close");
+                quiet = 0;
+            }
+        }
+    }
+
+    template <class Popup, class... Init>
+    engine::ref<Popup> open(Init&... init) {
+        const auto popup = window<Popup>();
+        popup->init(init...);
+        engine::start(popup->show_and_wait());
+        game.run(1);
+        return popup;
+    }
+
+    watching_holder holder;
+    support::played_game game{{.remote_config = c_slot_on}, [] {
+                                  support::skip_tutorials();
+                                  big_events_api::instance().set_event_tutor_finished(big_event_type::slot);
+                              }};
+};
+
+TEST_F(a_slot_round, the_free_pack_is_given_once_a_shop_day_and_a_kill_on_its_popup_loses_nothing) {
+    slot::slots_data_provider& live = round();
+    open<slot_shop_popup>(live, holder);
+    const std::int64_t gold = common().gold;
+    game.tap("slot_pack_1/m_buy_button");
+    game.run(1);
+    const std::int64_t paid = common().gold - gold;
+    EXPECT_GT(paid, 0) << "the free pack gives gold";
+    EXPECT_TRUE(game.shows("1/1"));
+    EXPECT_FALSE(playtest::driver::find("slot_pack_1/m_buy_button")) << "its daily limit is reached";
+
+    game.kill();
+    game.start();
+    answer_popups();
+    EXPECT_EQ(common().gold, gold + paid) << "credited before its popup, once";
+    EXPECT_EQ(round().shop_item_today_purchases_count("slot_pack_1"), 1) << "counted in the same save";
+
+    game.away(static_cast<double>(helpers::c_day));
+    answer_popups();
+    open<slot_shop_popup>(round(), holder);
+    game.tap("slot_pack_1/m_buy_button");
+    game.run(1);
+    EXPECT_EQ(common().gold, gold + 2 * paid) << "a new shop day frees the limit";
+}
+
+TEST_F(a_slot_round, a_gold_pack_without_the_gold_opens_the_gold_shop_and_spends_nothing) {
+    common().gold = 3;
+    open<slot_shop_popup>(round(), holder);
+    game.tap("slot_pack_3/m_buy_button");
+    game.run(1);
+    EXPECT_TRUE(is_window_shown<shop_controller>());
+    EXPECT_EQ(common().gold, 3);
+    EXPECT_EQ(round().shop_item_purchase_count("slot_pack_3"), 0);
+}
+
+TEST_F(a_slot_round, only_store_packs_show_the_boosted_energy_beside_the_plain_amount) {
+    holder.booster = 2;
+    const auto shop = open<slot_shop_popup>(round(), holder);
+    for (const auto& row : shop->items()) {
+        if (!row->self().is_active())
+            continue;
+        const bool boosted = shows_boosted_amount(row->self());
+        EXPECT_EQ(boosted, row->pack_data().type == "iap" && row->pack_data().rewards.size() > 0) << row->pack_id();
+    }
+    EXPECT_TRUE(game.shows("20")) << "pack 4's 10 energy doubled";
+}
+
+TEST_F(a_slot_round, a_task_pays_its_level_once_and_rows_with_a_reward_come_first) {
+    round().advance_task("make_spins", 1000);
+    const auto tasks = open<slot_tasks_popup>(round(), holder);
+    ASSERT_FALSE(tasks->items().empty());
+    EXPECT_TRUE(tasks->items().front()->can_claim());
+    for (std::size_t index = 1; index < tasks->items().size(); ++index)
+        EXPECT_FALSE(!tasks->items()[index - 1]->can_claim() && tasks->items()[index]->can_claim());
+
+    const int energy = round().state().current_energy;
+    game.tap("task_make_spins/m_claim_button");
+    const int paid = round().state().current_energy - energy;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(holder.energy_shown, paid);
+    game.kill();
+    game.start();
+    answer_popups();
+    EXPECT_EQ(round().state().current_energy, energy + paid);
+
+    open<slot_tasks_popup>(round(), holder);
+    game.tap("task_watch_ad/m_go_button");
+    EXPECT_EQ(holder.locations, std::vector<std::string>{"watch_ad"});
+}
+
+// Its rows are reused: a row that showed a claimed milestone must not keep that look for the next one.
+TEST_F(a_slot_round, the_grand_prize_row_shows_the_next_grand_prize_once_one_is_claimed) {
+    slot::slots_data_provider& live = round();
+    const auto& milestones = live.get_rewards_data();
+    const auto special = std::ranges::find_if(milestones, &slot_event_reward_param::is_special);
+    ASSERT_NE(special, milestones.end());
+    const int first_special = static_cast<int>(special - milestones.begin());
+
+    const auto popup = open<slot_rewards_popup>(live);
+    ASSERT_TRUE(popup->is_special_item_shown());
+    EXPECT_EQ(popup->special_item_index(), first_special);
+    popup->hide();
+    game.run(1);
+
+    live.add_event_chips(special->event_points);
+    for (int index = 0; index <= first_special; ++index)
+        ASSERT_TRUE(live.claim_next_milestone_reward().granted);
+    engine::start(popup->show_and_wait());
+    game.run(1);
+    ASSERT_TRUE(popup->is_special_item_shown());
+    EXPECT_GT(popup->special_item_index(), first_special);
+    EXPECT_FALSE(engine::scenes::current_root().child("m_special_item").get_bool("claimed"));
+}
+
+TEST_F(a_slot_round, the_bar_counts_between_milestones_and_a_new_round_drops_the_old_count) {
+    slot::slots_data_provider& live = round();
+    const auto bar = engine::spawn<slot_progress_bar>("ui/events/big/SlotProgressBar",
+                                                      engine::scenes::current_root().child("m_layer_1"));
+    const auto& milestones = live.get_rewards_data();
+    const std::int64_t first = milestones[0].event_points;
+    const std::int64_t second = milestones[1].event_points;
+    const std::int64_t third = milestones[2].event_points;
+    const auto text = [&] { return engine::label(bar->self().child("m_progress_value")).text(); };
+    const auto fill = [&] { return engine::slider(bar->self().child("m_progress_fill")).value(); };
+    const auto figure = [](std::int64_t value) { return NumberExtensions::ToSpaceSeparatedString(value); };
+
+    bar->init(live, holder);
+    EXPECT_EQ(text(), fmt::format("0 / {}", figure(first)));
+    EXPECT_EQ(fill(), 0);
+    EXPECT_FALSE(bar->is_reward_avialble());
+
+    const std::int64_t chips = (second + third) / 2;
+    live.add_event_chips(chips);
+    engine::start(bar->top_up_progress(chips));
+    game.run(2);
+    EXPECT_EQ(holder.milestones_reached, (std::vector<int>{1, 2})) << "both milestones passed are reported";
+    EXPECT_EQ(text(), fmt::format("{} / {}", figure(chips), figure(first)));
+    EXPECT_EQ(fill(), 1);
+    EXPECT_TRUE(bar->is_reward_avialble());
+
+    ASSERT_TRUE(live.claim_next_milestone_reward().granted);
+    ASSERT_TRUE(live.claim_next_milestone_reward().granted);
+    bar->update_view();
+    EXPECT_EQ(text(), fmt::format("{} / {}", figure(chips), figure(third)));
+    EXPECT_NEAR(fill(), static_cast<float>(chips - second) / static_cast<float>(third - second), 1e-3);
+    EXPECT_FALSE(bar->is_reward_avialble());
+
+    // Gains that come while it counts add up from what is shown.
+    engine::start(bar->top_up_progress(1000));
+    game.run(0.5);
+    engine::start(bar->top_up_progress(500));
+    EXPECT_EQ(bar->target_value(), static_cast<float>(chips + 1500));
+
+    // Another round while it counts: nothing of the last one shows.
+    engine::start(bar->top_up_progress(100'000));
+    game.run(0.2);
+    watching_holder other;
+    live.state().current_bitchips = 7;
+    bar->init(live, other);
+    game.run(2);
+    EXPECT_EQ(bar->current_value(), 7);
+    EXPECT_EQ(bar->target_value(), 7);
+    EXPECT_EQ(text(), fmt::format("7 / {}", figure(third)));
+}
+
+TEST_F(a_slot_round, the_wheel_stops_on_the_sector_that_was_decided) {
+    const auto panel = window<slot_wheel_controller>();
+    panel->init(round());
+    engine::start(panel->show());
+    game.run(0.5);
+    const auto wheel = panel->wheel();
+    for (const int target : {0, 5, 3}) {
+        std::vector<wheel_controller::wheel_item> items;
+        for (int sector = 0; sector < wheel_controller::c_sector_count; ++sector)
+            items.push_back({"gold", sector + 1, std::to_string(sector + 1)});
+        const auto prize = game.finish(wheel->set_rewards_and_wait(items, target, true, true, true), 30);
+        EXPECT_EQ(prize.second, target + 1);
+        EXPECT_EQ(wheel->state(), wheel_controller::wheel_state::idle);
+        EXPECT_FLOAT_EQ(wheel->angle(), static_cast<float>(target) * wheel_controller::c_sector_angle);
+    }
+}
+
+TEST(wheel, blurs_in_proportion_to_its_speed_and_settles_back_to_nothing) {
+    EXPECT_FLOAT_EQ(wheel_controller::reduce(-30), 330);
+    EXPECT_FLOAT_EQ(wheel_controller::reduce(780), 60);
+    EXPECT_FLOAT_EQ(wheel_controller::roll_back_offset(0), 0);
+    EXPECT_NEAR(wheel_controller::roll_back_offset(wheel_controller::c_roll_back_seconds), 0, 1e-4);
+}
+
+TEST(slot_wheel_reward_popup, names_each_prize_as_a_player_reads_it) {
+    const support::saved_game game;
+    struct prize {
+        const char* id;
+        std::int64_t value;
+        std::string text;
+    };
+    const std::vector<prize> prizes = {
+        {"bitchip", 12'500, "12 500 " + localization::localize("SLOT_REWARD_bitchip")},
+        {"time_warp_express", 1, localization::localize("TIME_WARP_EXPRESS")},
+        {"time_warp", 3, localization::localize("TIME_WARP_EXPRESS") + " x3"},
+        {"gold", 1500, "1 500 " + localization::localize("MIND_CRYSTALS")},
+        {"speed_up", 2, "2"},
+    };
+    for (const prize& each : prizes)
+        EXPECT_EQ(slot_wheel_reward_popup::text_of(each.id, each.value), each.text) << each.id;
+}
+
+TEST(enter_slot_event_controller, counts_down_in_two_units_as_its_timer_is_read) {
+    const support::saved_game game;
+    const auto unit = [](const char* key) { return localization::localize(key); };
+    EXPECT_EQ(enter_big_event_controller_base::timer_text(true, 29 * helpers::c_hour),
+              fmt::format("{} 01{} 05{}", unit("EVENT_ENDS_IN"), unit("TIMER_DAYS"), unit("TIMER_HOURS")));
+    EXPECT_EQ(enter_big_event_controller_base::timer_text(false, 59),
+              fmt::format("{} 00{} 59{} ", unit("EVENT_BEGINS_IN"), unit("TIMER_MIN"), unit("TIMER_SEC")));
+    EXPECT_EQ(enter_big_event_controller_base::timer_text(true, 2 * helpers::c_hour + 7 * 60),
+              fmt::format("{} 02{} 07{}", unit("EVENT_ENDS_IN"), unit("TIMER_HOURS"), unit("TIMER_MIN")));
+}
+
+} // namespace
+} // namespace orvanta
