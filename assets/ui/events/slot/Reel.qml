@@ -12,7 +12,6 @@ Item {
     height: 3 * step
     clip: true
 
-    Icon { anchors.centerIn: parent; size: parent.height; opacity: 0.5; source: "art/slot/reel_window" }
     Repeater {
         model: 5
 
