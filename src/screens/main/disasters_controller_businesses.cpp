@@ -91,18 +91,22 @@ void disasters_controller::show_payouts() {
     m_earned.resize(businesses.size(), -1);
     // Under a window the rows are not seen, and their coins would fly over it.
     const bool rows_seen = is_main_screen_only();
+    // Each effect builds items: one payout a frame gets them, so that many rows paying at once cost no long frame.
+    bool shown_one = false;
     for (std::size_t index = 0; index < businesses.size() && index < m_items.size(); ++index) {
         const double earned = businesses[index].money_earned_total;
         const double before = std::exchange(m_earned[index], earned);
         // Income that flows every frame shows on its bar; a reset starts the count again.
         const bool flowing = businesses[index].has_manager && rules.is_small_duration(static_cast<int>(index), speed);
-        if (before < 0 || earned <= before || flowing || !rows_seen || !m_items[index]->is_active_in_scene())
+        if (before < 0 || earned <= before || flowing || !rows_seen || shown_one ||
+            !m_items[index]->is_active_in_scene())
             continue;
         const engine::node row = m_items[index]->self();
         if (!shown.contains(row.map_to(m_scroll_rect, row.size() * 0.5f)))
             continue;
         m_items[index]->show_payout(earned - before);
         m_payouts.fly_coin(row, {112, 112}, earned - before);
+        shown_one = true;
     }
     m_energy->set_big_number(m_payouts.shown_energy(application::world().money));
 }
