@@ -208,6 +208,11 @@ public:
         const bool something_was_due = settle();
         if (!something_was_due && without_round(m_settled.account) != without_round(saved.account))
             throw finding(fmt::format("the start turned {} into {}", saved.account, m_settled.account));
+        // Nor may it refund or repeat what a round that goes on holds.
+        const std::string before = round_of(saved.account), after = round_of(m_settled.account);
+        if (!something_was_due && before != after &&
+            before.substr(0, before.find(':')) == after.substr(0, after.find(':')))
+            throw finding(fmt::format("the start turned the round {} into {}", before, after));
         const std::string first = m_settled.account;
         const bool prize_waits = m_prize_waits;
         settle();
