@@ -140,7 +140,9 @@ void random_player::return_to_main_screen(driver& game) {
             // A popup may just have come, or the clock may still be synchronising.
             if (++still_tries == 20)
                 throw finding("the main screen stands still");
-        } else if (std::ranges::none_of(c_ways_out, [&](const char* name) { return try_tap(game, name); })) {
+        } else if (one_in(4) ||
+                   std::ranges::none_of(c_ways_out, [&](const char* name) { return try_tap(game, name); })) {
+            // Now and then any control: a lesson may lead on only through its own button.
             tap_a_control(game);
         }
         game.run(0.3);
