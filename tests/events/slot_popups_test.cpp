@@ -1,6 +1,7 @@
 #include "app/save/application.h"
 #include "economy/shorthands.h"
 #include "engine/node.h"
+#include "engine/robot.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
@@ -15,6 +16,7 @@
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/reward_receive_controller.h"
 #include "screens/meta/tutorial/overlays.h"
 #include "shop/shop_controller.h"
 #include "support/test_game.h"
@@ -124,6 +126,23 @@ TEST_F(a_slot_round, the_free_pack_is_given_once_a_shop_day_and_a_kill_on_its_po
     game.tap("slot_pack_1/m_buy_button");
     game.run(1);
     EXPECT_EQ(common().gold, gold + 2 * paid) << "a new shop day frees the limit";
+}
+
+TEST_F(a_slot_round, a_pack_bought_as_the_shop_closes_still_shows_popups_that_close) {
+    open<slot_shop_popup>(round(), holder);
+    const std::int64_t gold = common().gold;
+    for (const std::string_view name : {"slot_pack_1/m_buy_button", "m_background"}) {
+        const engine::vec2 point = playtest::driver::find(name).value().point;
+        engine::robot::press(point);
+        engine::robot::release(point);
+    }
+    game.run(1);
+    EXPECT_GT(common().gold, gold);
+    for (int taps = 0; taps < 5 && game.can_tap("m_ok"); ++taps) {
+        game.tap("m_ok");
+        game.run(1);
+    }
+    EXPECT_FALSE(is_window_shown<reward_receive_controller>()) << "the gold's popup answers its button";
 }
 
 TEST_F(a_slot_round, a_gold_pack_without_the_gold_opens_the_gold_shop_and_spends_nothing) {

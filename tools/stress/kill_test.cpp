@@ -8,8 +8,11 @@
 #include "app/startup/launch.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "events/slot/slot_event_controller.h"
+#include "events/slot/slot_machine_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/text/strings.h"
+#include "foundation/ui/controllers_holder.h"
 #include "platform/preferences.h"
 #include "platform/services/store_service.h"
 #include "platform/session.h"
@@ -83,6 +86,29 @@ struct holdings {
     std::string world;
 };
 
+/// What the slot window is doing in this frame, for the figures of the kills that fall in it.
+std::string slot_moment() {
+    if (!platform::store_service::instance().unconfirmed_deliveries().empty() ||
+        playtest::driver::find("store_confirm"))
+        return "purchase";
+    const auto holder = popups2::instance();
+    const auto screen = holder ? holder->existing<slot::slot_event_controller>() : nullptr;
+    if (!screen || !screen->is_shown())
+        return "elsewhere";
+    if (screen->machine().is_spinning())
+        return "spin";
+    if (screen->machine().has_unclaimed_reward() || screen->machine().is_claiming_reward ||
+        screen->is_gathering_rewards() || screen->minigame_node().is_active())
+        return "payout";
+    return screen->is_main_screen() ? "window" : "popups";
+}
+
+/// The slot part of an account.
+std::string round_of(const std::string& account) {
+    const auto at = account.rfind(",slot=");
+    return at == std::string::npos ? std::string() : account.substr(at + 6);
+}
+
 std::string without_round(const std::string& account) {
     return account.substr(0, account.rfind(",slot="));
 }
@@ -91,14 +117,15 @@ std::int64_t date_in_seconds() {
     return std::chrono::ceil<std::chrono::seconds>(engine::clock::utc_now()).time_since_epoch().count();
 }
 
-[[noreturn]] void play_until_killed(scenario chosen, std::int64_t player_seed) {
+[[noreturn]] void play_until_killed(scenario chosen, std::int64_t player_seed, bool aims_at_the_slot) {
     playtest::driver game(chosen.engine_options);
     std::ofstream ledger(chosen.game_options.data_dir + ".ledger");
     engine::on_commit().add([&] {
         if (!application::instance().m_logic)
             return;
         const holdings held = holdings::now();
-        ledger << fmt::format("holds {} {} {} {}", engine::clock::time(), date_in_seconds(), held.account, held.world)
+        ledger << fmt::format("holds {} {} {} {} {}", engine::clock::time(), date_in_seconds(), held.account,
+                              held.world, slot_moment())
                << std::endl;
     });
     launch(chosen.game_options);
@@ -107,6 +134,11 @@ std::int64_t date_in_seconds() {
     const bool dies_in_a_purchase = player.one_in(3);
     const bool lives_to_the_grant = player.one_in(2);
     std::size_t purchases = 0;
+    // A spin, a payout, a reward set or a pack changes the saved round; a kill follows some frames later, while the
+    // window still shows what happened.
+    const bool dies_after_a_round_change = aims_at_the_slot ? !player.one_in(4) : player.one_in(3);
+    int frames_to_the_kill = -1;
+    std::optional<std::string> saved_round;
     engine::on_commit().add([&] {
         const auto deliveries = platform::store_service::instance().unconfirmed_deliveries();
         for (const auto& delivery : deliveries)
@@ -115,10 +147,28 @@ std::int64_t date_in_seconds() {
         if (dies_in_a_purchase && is_world_ready() && !deliveries.empty() &&
             (!lives_to_the_grant || purchases > before))
             std::raise(SIGKILL);
+        // Written once the frame's saves are durable: no later start may hold an older round.
+        if (!application::instance().m_logic)
+            return;
+        if (std::string round = holdings::slot_round(); round != saved_round) {
+            ledger << "saved " << round << std::endl;
+            if (saved_round && dies_after_a_round_change && frames_to_the_kill < 0)
+                frames_to_the_kill = static_cast<int>(player.between(0, 300));
+            saved_round = std::move(round);
+        }
+        if (frames_to_the_kill == 0)
+            std::raise(SIGKILL);
+        if (frames_to_the_kill > 0)
+            --frames_to_the_kill;
     });
     for (;;) {
         player.act(game);
-        if (player.one_in(3))
+        if (aims_at_the_slot || player.one_in(3)) {
+            player.play_slot_window(game, static_cast<int>(player.between(5, 60)));
+            if (player.one_in(2))
+                player.return_to_main_screen(game);
+        }
+        if (player.one_in(aims_at_the_slot ? 6 : 3))
             player.play_slot_round(game);
         if (dies_in_a_purchase && player.one_in(8)) {
             player.return_to_main_screen(game);
@@ -130,9 +180,9 @@ std::int64_t date_in_seconds() {
 /// One save, from kill to kill.
 class trial {
 public:
-    trial(std::int64_t seed, const std::string& folder) : m_seed(seed), m_scenario(seed, folder), m_dice(seed) {
-        // Two days into the week a slot round runs.
-        m_scenario.engine_options.date += std::chrono::days(2);
+    trial(std::int64_t seed, const std::string& folder, bool aims_at_the_slot)
+        : m_seed(seed), m_scenario(seed, folder), m_dice(seed), m_aims_at_the_slot(aims_at_the_slot) {
+        m_scenario.move_into_a_slot_round();
         m_scenario.prepare();
         settle();
     }
@@ -148,11 +198,21 @@ public:
         for (const auto part : {&holdings::account, &holdings::world})
             if (std::ranges::find(recent, saved.*part, part) == recent.end())
                 throw finding(fmt::format("saved {} but the player had {}", saved.*part, recent.back().*part));
+        if (!m_rounds_since_saved.empty() &&
+            std::ranges::find(m_rounds_since_saved, round_of(saved.account)) == m_rounds_since_saved.end())
+            throw finding(fmt::format("the round {} was saved, but the next start holds {}",
+                                      m_rounds_since_saved.front(), round_of(saved.account)));
+        ++killed_in[m_last_moment];
 
         // A start may begin, count or end a slot round: only what else the account holds must stay.
         const bool something_was_due = settle();
         if (!something_was_due && without_round(m_settled.account) != without_round(saved.account))
             throw finding(fmt::format("the start turned {} into {}", saved.account, m_settled.account));
+        // Nor may it refund or repeat what a round that goes on holds.
+        const std::string before = round_of(saved.account), after = round_of(m_settled.account);
+        if (!something_was_due && before != after &&
+            before.substr(0, before.find(':')) == after.substr(0, after.find(':')))
+            throw finding(fmt::format("the start turned the round {} into {}", before, after));
         const std::string first = m_settled.account;
         const bool prize_waits = m_prize_waits;
         settle();
@@ -163,6 +223,8 @@ public:
     std::string describe() const { return m_scenario.describe(); }
     std::size_t payments() const { return m_payments.size(); }
     int interrupted_payments = 0;
+    /// Kills by what the slot window was doing in the last frame before them.
+    std::map<std::string, int> killed_in;
     /// Kills whose save held a slot round that had been spun.
     int kills_in_spun_rounds = 0;
 
@@ -183,6 +245,8 @@ private:
                                           std::to_string(date),
                                           "--data-dir",
                                           m_scenario.game_options.data_dir};
+        if (m_aims_at_the_slot)
+            words.emplace_back("--slot");
         std::vector<char*> arguments;
         for (std::string& word : words)
             arguments.push_back(word.data());
@@ -218,6 +282,8 @@ private:
     std::vector<holdings> read_ledger() {
         std::vector<std::pair<double, holdings>> all = {{0, m_settled}};
         std::ifstream ledger(ledger_file());
+        m_rounds_since_saved.clear();
+        m_last_moment = "start";
         // A line without its end was cut off by the kill.
         for (std::string line; std::getline(ledger, line) && !ledger.eof();) {
             const auto words = strings::split(line, " ");
@@ -225,7 +291,14 @@ private:
                 m_payments.insert(words[1]);
                 continue;
             }
+            if (words[0] == "saved") {
+                m_rounds_since_saved = {words.size() > 1 ? words[1] : std::string()};
+                continue;
+            }
             all.push_back({std::stod(words[1]), {words[3], words[4]}});
+            m_last_moment = words.size() > 5 ? words[5] : "elsewhere";
+            if (!m_rounds_since_saved.empty())
+                m_rounds_since_saved.push_back(round_of(words[3]));
             m_scenario.engine_options.date = helpers::to_datetime(std::stoll(words[2]) + 1);
         }
         std::vector<holdings> recent;
@@ -280,6 +353,10 @@ private:
     std::int64_t m_seed;
     scenario m_scenario;
     random_player m_dice;
+    bool m_aims_at_the_slot;
+    /// The round of the last durable save in the ledger, then those that the player had after it.
+    std::vector<std::string> m_rounds_since_saved;
+    std::string m_last_moment;
     holdings m_settled;
     /// An event's prize is paid only once the popups before it have been answered.
     bool m_prize_waits = false;
@@ -287,15 +364,18 @@ private:
     std::set<std::string> m_payments;
 };
 
-int run_trials(std::int64_t seed, std::int64_t kills) {
+int run_trials(std::int64_t seed, std::int64_t kills, bool aims_at_the_slot) {
     const std::string work = make_work_folder();
     fmt::print("logs, saves and ledgers are in {} until all has passed\n", work);
     std::size_t payments = 0;
     int interrupted = 0, findings = 0, in_spun_rounds = 0;
+    std::map<std::string, int> killed_in;
     for (std::int64_t done = 0; done < kills; ++seed) {
+        if (aims_at_the_slot && !scenario(seed, {}).plays_the_slot())
+            continue;
         const std::string folder = fmt::format("{}/{}", work, seed);
         log_to(folder + ".log");
-        trial save(seed, folder);
+        trial save(seed, folder, aims_at_the_slot);
         try {
             for (std::int64_t round = 0; round < c_kills_per_save && done < kills; ++round) {
                 ++done;
@@ -309,7 +389,13 @@ int run_trials(std::int64_t seed, std::int64_t kills) {
         payments += save.payments();
         interrupted += save.interrupted_payments;
         in_spun_rounds += save.kills_in_spun_rounds;
+        for (const auto& [moment, count] : save.killed_in)
+            killed_in[moment] += count;
     }
+    std::vector<std::string> moments;
+    for (const auto& [moment, count] : killed_in)
+        moments.push_back(fmt::format("{} {}", count, moment));
+    fmt::print("kills by what the slot window did: {}\n", fmt::join(moments, ", "));
     log_to({});
     fmt::print("{} kills, {} of them in a slot round that had been spun, {} payments of which {} were interrupted, {} "
                "findings\n",
@@ -323,17 +409,20 @@ int run_trials(std::int64_t seed, std::int64_t kills) {
 
 int main(int argc, char** argv) {
     std::int64_t seed = 1, kills = 500, victim = 0, date = 0;
+    bool slot = false;
     const std::vector<platform::option> options = {
         number_option("--seed", "of the first save; the next saves count on from it", seed),
         number_option("--kills", "how many", kills),
         number_option("--victim", "for the test's own use: play with this seed until killed", victim),
         number_option("--date", "for the test's own use: where the victim's clock starts", date),
+        {"--slot", "", "aim the kills at the slot window: its spins, payouts, reward sets and packs",
+         [&slot](const std::string&) { return slot = true; }},
     };
     return platform::run_program(argc, argv, options, [&](const platform::options& given) {
         if (victim == 0)
-            return run_trials(seed, kills);
+            return run_trials(seed, kills, slot);
         scenario chosen(seed, given.data_dir);
         chosen.engine_options.date = helpers::to_datetime(date);
-        play_until_killed(chosen, victim);
+        play_until_killed(chosen, victim, slot);
     });
 }

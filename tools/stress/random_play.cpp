@@ -15,7 +15,9 @@ using playtest::game_driver;
 
 constexpr int c_actions_between_checks = 50;
 
-void play(scenario& chosen, random_player& player, std::int64_t actions) {
+void play(scenario& chosen, random_player& player, std::int64_t actions, bool in_the_slot) {
+    if (in_the_slot)
+        chosen.move_into_a_slot_round();
     chosen.prepare();
     std::optional<game_driver> game(std::in_place, chosen.game_options, chosen.engine_options);
     try {
@@ -28,6 +30,8 @@ void play(scenario& chosen, random_player& player, std::int64_t actions) {
                 game.emplace(chosen.game_options, chosen.engine_options);
             }
             player.act(*game);
+            if (in_the_slot && player.one_in(8))
+                player.play_slot_window(*game, static_cast<int>(player.between(5, 40)));
             if (action % c_actions_between_checks == 0 || action == actions)
                 player.return_to_main_screen(*game);
         }
@@ -41,25 +45,31 @@ void play(scenario& chosen, random_player& player, std::int64_t actions) {
 
 int main(int argc, char** argv) {
     std::int64_t first_seed = 0, games = 12, actions = 1000;
+    bool slot = false;
     const std::vector<platform::option> options = {
         number_option("--seed", "of the first game; the next games count on from it", first_seed),
         number_option("--games", "how many to play", games),
         number_option("--actions", "in each game", actions),
+        {"--slot", "", "only saves in a week of the slot event, whose window the player enters often",
+         [&slot](const std::string&) { return slot = true; }},
     };
     return platform::run_program(argc, argv, options, [&](const platform::options&) {
         const std::string work = make_work_folder();
         std::set<std::string> kinds_tapped;
         int findings = 0;
         fmt::print("logs, saves and pictures are in {} until all has passed\n", work);
-        for (std::int64_t seed = first_seed; seed < first_seed + games; ++seed) {
+        for (std::int64_t seed = first_seed, played = 0; played < games; ++seed) {
             const std::string folder = fmt::format("{}/{}", work, seed);
             scenario chosen(seed, folder);
+            if (slot && !chosen.plays_the_slot())
+                continue;
+            ++played;
             random_player player(seed);
             log_to(folder + ".log");
             fmt::print("{}: ", chosen.describe());
             std::fflush(stdout);
             try {
-                play(chosen, player, actions);
+                play(chosen, player, actions, slot);
                 fmt::print("ok\n");
             } catch (const finding& found) {
                 fmt::print("FOUND {}\n", found.what());

@@ -140,7 +140,9 @@ void random_player::return_to_main_screen(driver& game) {
             // A popup may just have come, or the clock may still be synchronising.
             if (++still_tries == 20)
                 throw finding("the main screen stands still");
-        } else if (std::ranges::none_of(c_ways_out, [&](const char* name) { return try_tap(game, name); })) {
+        } else if (one_in(4) ||
+                   std::ranges::none_of(c_ways_out, [&](const char* name) { return try_tap(game, name); })) {
+            // Now and then any control: a lesson may lead on only through its own button.
             tap_a_control(game);
         }
         game.run(0.3);
@@ -283,6 +285,49 @@ void random_player::play_slot_round(driver& game) {
     round->claim_spin_result();
     if (one_in(3))
         round->claim_next_milestone_reward();
+}
+
+void random_player::play_slot_window(driver& game, int actions) {
+    if (!is_on_main_screen() || !try_tap(game, "m_slot_event"))
+        return;
+    game.run(1);
+    // The controls of the window, its popups and the store's dialogs, with how often each is wanted when shown.
+    constexpr std::pair<std::string_view, int> c_wanted[] = {
+        {"m_spin", 12},         {"m_stop", 2},         {"m_factor", 4},      {"m_cell_", 8},
+        {"m_reward_gather", 6}, {"m_gather_btn", 6},   {"m_ok", 4},          {"m_reward_button", 5},
+        {"m_tasks", 3},         {"m_claim_button", 5}, {"m_go_button", 1},   {"m_shop", 3},
+        {"m_buy_button", 5},    {"store_confirm", 6},  {"store_cancel", 1},  {"ad_done", 6},
+        {"m_redeem_button", 2}, {"m_help", 1},         {"m_rules_close", 4}, {"m_close", 2},
+    };
+    for (int action = 0; action < actions; ++action) {
+        std::vector<std::pair<control, int>> shown;
+        int total = 0;
+        for (const control& each : engine::robot::controls())
+            for (const auto& [name, weight] : c_wanted)
+                if (each.path.find(name) != std::string::npos) {
+                    shown.emplace_back(each, weight);
+                    total += weight;
+                    break;
+                }
+        if (total == 0) {
+            tap_a_control(game);
+        } else {
+            int draw = static_cast<int>(m_random() % total);
+            auto chosen = shown.begin();
+            while ((draw -= chosen->second) >= 0)
+                ++chosen;
+            ++m_taps[kind_of(chosen->first)];
+            if (chosen->first.path.ends_with("m_spin") && one_in(6)) {
+                debug::log("player: holds {} for auto-spin", chosen->first.path);
+                game.hold(chosen->first.point, 1);
+            } else {
+                tap(game, chosen->first);
+            }
+        }
+        game.run(one_in(3) ? between(0, 0.2) : between(0.3, 1.5));
+        require_no_faults();
+        require_possible_balances();
+    }
 }
 
 // Stands in for the hours of play between one stage of the game and the next.

@@ -23,6 +23,9 @@ public:
     void buy_gold(playtest::driver& game);
     /// Spins a live slot round as its window would, or buys one of its store packs. Nothing without a round.
     void play_slot_round(playtest::driver& game);
+    /// Enters the slot window from its side button and plays there by taps for a while: spins, once and on auto, the
+    /// factor, the safe and the wheel, tasks, milestones, every kind of pack and the offers. Nothing without a round.
+    void play_slot_window(playtest::driver& game, int actions);
 
     bool one_in(int cases) { return m_random() % cases == 0; }
     double between(double least, double most) {

@@ -108,6 +108,15 @@ void scenario::prepare() {
     engine_options.date = engine::clock::utc_now();
 }
 
+bool scenario::plays_the_slot() const {
+    const save_kind save = save_of(m_seed);
+    return (save == save_kind::late_game || save == save_kind::event) && features_of(m_seed) != feature_set::built_in;
+}
+
+void scenario::move_into_a_slot_round() {
+    engine_options.date += std::chrono::days(2);
+}
+
 std::string scenario::describe() const {
     constexpr const char* c_saves[] = {"new", "mid-game", "late-game", "event"};
     constexpr const char* c_features[] = {"built-in", "shipped", "all"};

@@ -22,6 +22,10 @@ public:
     /// Writes the save and the configuration into the folder, which it empties first.
     void prepare();
     std::string describe() const;
+    /// Whether the save has left the first lessons behind, with the slot event switched on.
+    bool plays_the_slot() const;
+    /// Two days into a week, in which a slot round runs.
+    void move_into_a_slot_round();
 
     /// How to start the game on it. Carry the date over from one start to the next.
     platform::options game_options;

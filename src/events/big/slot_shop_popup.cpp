@@ -165,7 +165,11 @@ engine::task<> slot_shop_item::show_granted(reward_set_outcome outcome) {
     if (!outcome.granted)
         co_return;
     update_state();
-    co_await m_slot_holder->gather_rewards(std::move(outcome), c_action_name, pack_id());
+    // The popups run on their own: a shop that closes in the same frame ends this row's flow, and would leave one of
+    // them open with nobody waiting for its button.
+    std::vector<engine::task<>> popups;
+    popups.push_back(m_slot_holder->gather_rewards(std::move(outcome), c_action_name, pack_id()));
+    co_await coroutines::wait_all(std::move(popups));
 }
 
 void slot_shop_popup::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
