@@ -346,5 +346,22 @@ TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {
     EXPECT_EQ(provider().state().current_bitchips, 0);
 }
 
+TEST_F(slot_round, that_ends_under_an_open_window_stays_readable_and_is_never_written_back) {
+    spin_to(9);
+    slots_data_provider* shown = &provider();
+    const int chips = shown->state().current_bitchips;
+    end_frame();
+    // A day in, a schedule of twelve hours has ended the round.
+    config::current().events_schedule.big_events_schedule.at(0).duration_h = 12;
+    big_events_api& events = big_events_api::instance();
+    events.reconcile_cycles_after_duration_change();
+    ASSERT_EQ(events.get_slot_data_provider(), nullptr);
+    // A window that still shows the round (its wheel turning as the clock ran out) reads it and saves it.
+    EXPECT_EQ(shown->state().current_bitchips, chips);
+    shown->save_state();
+    end_frame();
+    EXPECT_FALSE(slots_data_provider::does_state_exist());
+}
+
 } // namespace
 } // namespace orvanta

@@ -220,11 +220,19 @@ private:
     /// Applies the schedule's duration to the round of the type, live or saved.
     void apply_schedule_duration_to_round(big_event_type type);
     void drop_live_provider(big_event_type type);
+    /// Takes the live provider out of play; it stays readable until the next one of its type is retired.
+    template <class Provider>
+    void retire(std::unique_ptr<Provider>& live);
 
     std::unique_ptr<slot::slots_data_provider> m_slot_data_provider;
     std::unique_ptr<slot::slots_data_provider> m_slot_display_provider;
     std::unique_ptr<dice::dice_data_provider> m_dice_data_provider;
     std::unique_ptr<dice::dice_data_provider> m_dice_display_provider;
+    // The provider of the last round that ended. The windows that still show that round (a wheel turning as the
+    // clock runs out) hold it by a plain pointer, so it lives on, erased and never saved again, until the next round
+    // of its type ends.
+    std::unique_ptr<slot::slots_data_provider> m_retired_slot_provider;
+    std::unique_ptr<dice::dice_data_provider> m_retired_dice_provider;
     std::map<big_event_type, big_event_type_record> m_type_records;
     std::map<big_event_type, slot_leaderboard_cycle_history> m_leaderboard_histories;
     bool was_enter_banner_showed_this_session = false;

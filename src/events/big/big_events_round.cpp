@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 namespace orvanta {
 namespace {
@@ -162,21 +163,34 @@ void big_events_api::set_active_event_start_time(big_event_type type, std::int64
     provider->save_state();
 }
 
+template <class Provider>
+void big_events_api::retire(std::unique_ptr<Provider>& live) {
+    if constexpr (std::is_same_v<Provider, slot::slots_data_provider>)
+        m_retired_slot_provider = std::move(live);
+    else
+        m_retired_dice_provider = std::move(live);
+}
+
 void big_events_api::erase_active_event_data(big_event_type type) {
     if (type == big_event_type::undefined)
         return;
-    visit_providers(type, [](auto& live, auto& /*display*/) {
+    visit_providers(type, [this](auto& live, auto& /*display*/) {
         if (live) {
             live->capture_leaderboard_result_if_pending();
             live->erase_state();
         }
-        live.reset();
+        retire(live);
     });
 }
 
 void big_events_api::drop_live_provider(big_event_type type) {
     if (type != big_event_type::undefined)
-        visit_providers(type, [](auto& live, auto& /*display*/) { live.reset(); });
+        visit_providers(type, [this](auto& live, auto& /*display*/) {
+            // Its round is being wiped: a window that still holds it must not write it back.
+            if (live)
+                live->erase_state();
+            retire(live);
+        });
 }
 
 void big_events_api::apply_schedule_duration_to_round(big_event_type type) {
