@@ -2,26 +2,17 @@
 
 #include "app/config/config.h"
 #include "app/save/application.h"
-#include "engine/per_run.h"
 #include "foundation/ui/controllers_holder.h"
 #include "platform/services/ad_service.h"
 
 namespace orvanta {
-namespace {
-
-struct collected_lines {
-    std::vector<std::string> lines;
-};
-
-} // namespace
 
 void log_controller::add_log(std::string value) {
-    if (config::current().show_log)
-        engine::per_run<collected_lines>().lines.push_back(std::move(value));
+    application::instance().add_developer_debug_message(std::move(value));
 }
 
 const std::vector<std::string>& log_controller::texts() {
-    return engine::per_run<collected_lines>().lines;
+    return application::instance().m_developer_debug_messages;
 }
 
 engine::task<> log_controller::show_and_wait() {

@@ -6,7 +6,6 @@
 #include "app/startup/loading_screen.h"
 #include "app/time/network_time.h"
 #include "build_settings.h"
-#include "devtools/log_controller.h"
 #include "engine/per_run.h"
 #include "engine/runtime.h"
 #include "engine/scenes.h"
@@ -144,10 +143,8 @@ void application::push_pending_reward(std::int64_t gold, std::int64_t multiplier
 }
 
 void application::add_developer_debug_message(std::string text) {
-    if (!config::current().developer_build)
-        return;
-    log_controller::add_log(text);
-    m_developer_debug_messages.push_back(std::move(text));
+    if (config::current().developer_build && config::current().show_log)
+        m_developer_debug_messages.push_back(std::move(text));
 }
 
 void application::preload_language_names() {

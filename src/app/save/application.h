@@ -101,6 +101,7 @@ public:
     double m_event_click_boost_activity_duration = 0;
     std::string m_event_last_placement_open;
 
+    /// What the developer log window lists: lines of a developer build while `show_log` is on.
     std::vector<std::string> m_developer_debug_messages;
     std::deque<pending_reward> m_pending_rewards;
     /// Each language's name for itself, in the order of the language list.
