@@ -253,16 +253,13 @@ TEST_F(dice_pieces, a_face_fades_with_the_cosine_of_its_turn_and_a_hidden_face_t
     EXPECT_NEAR(slot->drum().segments()[0]->alpha(), 0.53, 0.005);
 
     std::vector<int> scratch;
-    int calls = 0;
     const auto first = +[](int) { return 0; };
     const auto last = +[](int count) { return count - 1; };
     for (auto pick : {first, last}) {
         EXPECT_EQ(mini_slot_controller::unique_random_item_index({0, 5, 2}, 1, 3, scratch, pick), 1);
         EXPECT_EQ(mini_slot_controller::unique_random_item_index({1, 0, 0}, 1, 2, scratch, pick), 0)
             << "two items: the one that the face before does not show";
-        ++calls;
     }
-    EXPECT_EQ(calls, 2);
     EXPECT_EQ(mini_slot_controller::unique_random_item_index({0, 0}, 0, 1, scratch, first), 0) << "one item: that one";
 }
 
