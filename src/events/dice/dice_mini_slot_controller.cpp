@@ -44,6 +44,10 @@ engine::task<std::pair<std::string, std::int64_t>> dice_mini_slot_controller::se
         co_return std::pair(std::string(dice_model::c_etherchip_id), std::int64_t{0});
     }
     const auto [reward_index, factor_index] = m_data_provider->get_mini_slot_reward_and_factor_indexes();
+    if (reward_index < 0 || factor_index < 0)
+        debug::error("dice_mini_slot_controller.set_rewards_and_wait - no mini slot was rolled ({}, {}); the first "
+                     "amount and multiplier are shown",
+                     reward_index, factor_index);
     const engine::flow wheel = engine::start(set_factor_wheel_rewards_and_wait(factor_index));
     const std::int64_t amount = co_await get_mini_slot_result(reward_index, factor);
 
