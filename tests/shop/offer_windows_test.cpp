@@ -255,6 +255,22 @@ TEST(smart_offer_windows, fold_the_multipliers_of_both_packs_into_one) {
     EXPECT_EQ(rewards[1].icon, smart_data().get_reward_icon(multiplier_x12, 27));
 }
 
+TEST(smart_offer_windows, name_a_multiplier_by_the_whole_factor_as_the_shop_does) {
+    using enum smart_offer_reward_type;
+    test_store game;
+    const smart_offer_product pack{.reward = {{{multiplier_x3, 1}, {multiplier_x12, 2}}}};
+    const smart_offer_model offer{.products = {pack}};
+    const auto compared = compared_rewards(offer, false);
+    const auto named = named_rewards(pack);
+    ASSERT_EQ(compared.size(), 2);
+    ASSERT_EQ(named.size(), 2);
+    for (const auto* rewards : {&compared, &named}) {
+        EXPECT_EQ((*rewards)[0].title, "x3 Multiplier");
+        EXPECT_EQ((*rewards)[1].title, "x24 Multiplier");
+    }
+    EXPECT_EQ(compared[0].icon, "art/rewards/multiplier_3");
+}
+
 TEST(smart_offer_windows, hand_out_the_free_pack_after_the_paid_one) {
     test_store game(c_smart_offers_on);
     run_offer(game, smart_offer_model(first_offer_of(smart_offer_type::one_plus_one)));
