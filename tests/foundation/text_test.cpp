@@ -142,11 +142,11 @@ TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_lang
          {"1min", "1min 30s", "2min", "5min", "21min"},
          {"1d 0h", "1d 12h", "2d 0h", "5d 0h", "21d 0h"}},
         {language_name::korean,
-         {"1백만", "1.5백만", "2백만", "5백만", "21백만"},
+         {"1M", "1.5M", "2M", "5M", "21M"},
          {"1분", "1분30초", "2분", "5분", "21분"},
          {"1일0시간", "1일12시간", "2일0시간", "5일0시간", "21일0시간"}},
         {language_name::japanese,
-         {"1百万", "1.5百万", "2百万", "5百万", "21百万"},
+         {"1M", "1.5M", "2M", "5M", "21M"},
          {"1分", "1分30秒", "2分", "5分", "21分"},
          {"1日0時間", "1日12時間", "2日0時間", "5日0時間", "21日0時間"}},
     };
@@ -169,6 +169,25 @@ TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_lang
     EXPECT_EQ(get_number_and_name_as_string(4.5e33), "4.5\u00A0децлн");
     localization::set_language(language_name::spanish_latin_dialect);
     EXPECT_EQ(get_number_and_name_as_string(1e9), "1\u00A0mil millones");
+}
+
+TEST_F(texts, japanese_and_korean_step_by_thousands_with_no_name_made_for_myriads) {
+    // Both count in myriads: any of their own names after a mantissa of a thousands step reads as the wrong amount.
+    constexpr std::string_view c_myriad_family[] = {
+        "十", "百", "千", "万", "萬", "億", "兆", "京", "垓", "秭", "穣", "溝", "澗", "正", "載", "極", "恒河沙",
+        "阿僧祇", "那由他", "不可思議", "無量", "십", "백", "천", "만", "억", "조", "경", "해", "자", "양", "구",
+        "간", "정", "재", "극"};
+    for (const language_name language : {language_name::japanese, language_name::korean}) {
+        localization::set_language(language);
+        for (int power = 6; power <= 312; power += 3) {
+            const std::string name = get_name_by_power_of_10(power, false);
+            EXPECT_FALSE(name.empty()) << power;
+            for (const std::string_view myriad : c_myriad_family)
+                EXPECT_EQ(name.find(myriad), std::string::npos) << localization::name_of(language) << power << name;
+        }
+        EXPECT_EQ(get_number_and_name_as_string(3.4761e10), "34.761B");
+        EXPECT_EQ(get_number_and_name_as_string(9.99e14), "999T");
+    }
 }
 
 TEST_F(texts, durations_drop_what_is_not_worth_reading) {
