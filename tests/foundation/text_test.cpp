@@ -92,7 +92,8 @@ TEST_F(texts, a_count_gives_its_name_the_form_that_each_language_asks_for) {
                                            {language_name::japanese, &row::japanese}}) {
         localization::set_language(language);
         for (const row& each : cases)
-            EXPECT_EQ(localization::counted("MIND_CRYSTALS_COUNTED", each.count), each.*column);
+            EXPECT_EQ(strings::replace_all(localization::counted("MIND_CRYSTALS_COUNTED", each.count), "\u00A0", " "),
+                      each.*column);
     }
 
     const std::tuple<language_name, std::int64_t, int> rules[] = {{language_name::spanish_latin_dialect, 1, 0},
@@ -105,7 +106,7 @@ TEST_F(texts, a_count_gives_its_name_the_form_that_each_language_asks_for) {
         EXPECT_EQ(localization::plural_form(language, count), form) << localization::name_of(language) << count;
 
     localization::set_language(language_name::russian);
-    EXPECT_EQ(localization::counted("X_DAYS_TIME_WARP", 3), "Скачок на 3 дня");
+    EXPECT_EQ(localization::counted("X_DAYS_TIME_WARP", 3), "Скачок на 3\u00A0дня");
     // A plain text has one form for every count.
     EXPECT_EQ(localization::counted("MIND_CRYSTALS", 5), "Кристаллы разума");
 }
@@ -169,6 +170,33 @@ TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_lang
     EXPECT_EQ(get_number_and_name_as_string(4.5e33), "4.5\u00A0децлн");
     localization::set_language(language_name::spanish_latin_dialect);
     EXPECT_EQ(get_number_and_name_as_string(1e9), "1\u00A0mil millones");
+}
+
+TEST_F(texts, a_count_never_ends_a_line_apart_from_its_noun_in_any_language) {
+    constexpr const char* c_counted[] = {"MIND_CRYSTALS_COUNTED",     "POWER_CRYSTALS_COUNTED", "REALITY_CRYSTALS_COUNTED",
+                                         "TIME_WARP_EXPRESS_COUNTED", "AD_TIME_WARP_COUNTED",   "X_DAYS_TIME_WARP",
+                                         "FIRST_OFFER_TIME_WARP_COUNTED"};
+    constexpr const char* c_formatted[] = {"MULTIPLIER_X", "THAT_IS_X", "UPGRADES_ADDING", "CRYSTAL_BOOST_EXTEND_X",
+                                           "SLOT_TASK_HEADER_TEMPLATE"};
+    // The noun follows the count, or comes before it where the count ends the text or takes the counter of things.
+    const auto check = [](const std::string& text, std::int64_t count) {
+        const std::string digits = std::to_string(count);
+        const std::size_t at = text.find(digits);
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t end = at + digits.size();
+        EXPECT_FALSE(end < text.size() && text[end] == ' ') << text;
+        if (end == text.size() || text.substr(end).starts_with("개"))
+            EXPECT_FALSE(at > 0 && text[at - 1] == ' ') << text;
+    };
+    for (int each = 0; each <= static_cast<int>(language_name::japanese); ++each) {
+        localization::set_language(static_cast<language_name>(each));
+        for (const std::int64_t count : {1, 2, 5, 21}) {
+            for (const char* key : c_counted)
+                check(localization::counted(key, count), count);
+            for (const char* key : c_formatted)
+                check(localization::format(key, count), count);
+        }
+    }
 }
 
 TEST_F(texts, japanese_and_korean_step_by_thousands_with_no_name_made_for_myriads) {

@@ -233,7 +233,7 @@ TEST(smart_offer_windows, compare_an_offer_only_with_a_worse_one_of_its_type) {
     const smart_offer_model lowest = *smart_data().get_offer_model("starter_lowest");
     run_offer(game, lowest, "starter");
     EXPECT_EQ(undercut_product_id(lowest), store_id("pack1"));
-    EXPECT_EQ(compared_rewards(lowest, false)[0].former_title, "90 Mind Crystals");
+    EXPECT_EQ(compared_rewards(lowest, false)[0].former_title, "90\u00A0Mind Crystals");
 
     const smart_offer_model cheaper = *smart_data().get_offer_model("trader_cheaper");
     for (const std::string& previous : {std::string("starter"), first_offer_of(smart_offer_type::tripple).id}) {
@@ -265,8 +265,8 @@ TEST(smart_offer_windows, name_a_multiplier_by_the_whole_factor_as_the_shop_does
     ASSERT_EQ(compared.size(), 2);
     ASSERT_EQ(named.size(), 2);
     for (const auto* rewards : {&compared, &named}) {
-        EXPECT_EQ((*rewards)[0].title, "x3 Multiplier");
-        EXPECT_EQ((*rewards)[1].title, "x24 Multiplier");
+        EXPECT_EQ((*rewards)[0].title, "x3\u00A0Multiplier");
+        EXPECT_EQ((*rewards)[1].title, "x24\u00A0Multiplier");
     }
     EXPECT_EQ(compared[0].icon, "art/rewards/multiplier_3");
 }
