@@ -173,9 +173,9 @@ TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_lang
 }
 
 TEST_F(texts, a_count_never_ends_a_line_apart_from_its_noun_in_any_language) {
-    constexpr const char* c_counted[] = {"MIND_CRYSTALS_COUNTED",     "POWER_CRYSTALS_COUNTED", "REALITY_CRYSTALS_COUNTED",
-                                         "TIME_WARP_EXPRESS_COUNTED", "AD_TIME_WARP_COUNTED",   "X_DAYS_TIME_WARP",
-                                         "FIRST_OFFER_TIME_WARP_COUNTED"};
+    constexpr const char* c_counted[] = {
+        "MIND_CRYSTALS_COUNTED", "POWER_CRYSTALS_COUNTED", "REALITY_CRYSTALS_COUNTED",     "TIME_WARP_EXPRESS_COUNTED",
+        "AD_TIME_WARP_COUNTED",  "X_DAYS_TIME_WARP",       "FIRST_OFFER_TIME_WARP_COUNTED"};
     constexpr const char* c_formatted[] = {"MULTIPLIER_X", "THAT_IS_X", "UPGRADES_ADDING", "CRYSTAL_BOOST_EXTEND_X",
                                            "SLOT_TASK_HEADER_TEMPLATE"};
     // The noun follows the count, or comes before it where the count ends the text or takes the counter of things.
@@ -202,9 +202,9 @@ TEST_F(texts, a_count_never_ends_a_line_apart_from_its_noun_in_any_language) {
 TEST_F(texts, japanese_and_korean_step_by_thousands_with_no_name_made_for_myriads) {
     // Both count in myriads: any of their own names after a mantissa of a thousands step reads as the wrong amount.
     constexpr std::string_view c_myriad_family[] = {
-        "十", "百", "千", "万", "萬", "億", "兆", "京", "垓", "秭", "穣", "溝", "澗", "正", "載", "極", "恒河沙",
-        "阿僧祇", "那由他", "不可思議", "無量", "십", "백", "천", "만", "억", "조", "경", "해", "자", "양", "구",
-        "간", "정", "재", "극"};
+        "十", "百", "千", "万", "萬",     "億",     "兆",     "京",       "垓",   "秭", "穣", "溝",
+        "澗", "正", "載", "極", "恒河沙", "阿僧祇", "那由他", "不可思議", "無量", "십", "백", "천",
+        "만", "억", "조", "경", "해",     "자",     "양",     "구",       "간",   "정", "재", "극"};
     for (const language_name language : {language_name::japanese, language_name::korean}) {
         localization::set_language(language);
         for (int power = 6; power <= 312; power += 3) {

@@ -231,10 +231,9 @@ void slot_shop_popup::update_checkout_offer_banner_view_visibility() {
         m_checkout_offer_timer_view->initialize([end_time] { return end_time; },
                                                 countdown_timer_view::format_type::padded);
         // The banner names the doubled energy as a share, whatever the multiplier.
-        m_checkout_offer_title.set_text(
-            localization::format(m_data_provider->get_checkout_booster_offer_shop_banner_localization_id(),
-                                 localization::format("PERCENT_X",
-                                                      big_events_constants::c_checkout_offer_shop_percentage_value)));
+        m_checkout_offer_title.set_text(localization::format(
+            m_data_provider->get_checkout_booster_offer_shop_banner_localization_id(),
+            localization::format("PERCENT_X", big_events_constants::c_checkout_offer_shop_percentage_value)));
     }
     m_is_checkout_offer_active = active;
 }
