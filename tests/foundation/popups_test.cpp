@@ -22,15 +22,18 @@ TEST(reward_popup, calls_that_nobody_awaits_show_one_kind_at_a_time_and_in_order
     engine::start(popup->show_and_wait({.time_warps_1d = 1, .event_cup_tier = 11}, false, "", [&] { ++gathered; }));
     engine::start(popup->show_and_wait({.event_cup_tier = 2}));
 
+    engine::start(popup->show_and_wait({.permanent_multiplier = 3}));
+
+    // Crystals and a multiplier look and read as the shop's pack of the same amount does.
     const std::pair<const char*, const char*> expected[] = {
-        {"500 Mind Crystals", "mind_crystals"},    {"3 Power Crystals", "power_crystals"},
-        {"3x 7-Day Time Warp", "time_warp_7_day"}, {"Tier #11", ""},
-        {"1-Day Time Warp", "time_warp_1_day"},    {"Tier #2", "cup_2"}};
+        {"500\u00A0Mind Crystals", "art/shop/gold_3"},         {"3\u00A0Power Crystals", "art/rewards/power_crystals"},
+        {"3x 7-Day Time Warp", "art/rewards/time_warp_7_day"}, {"Tier #11", ""},
+        {"1-Day Time Warp", "art/rewards/time_warp_1_day"},    {"Tier #2", "art/rewards/cup_2"},
+        {"x3\u00A0Multiplier", "art/rewards/multiplier_3"}};
     for (const auto& [name, picture] : expected) {
         game.run(0.1);
         EXPECT_EQ(engine::label(popup->self().child("m_name")).text(), name);
-        EXPECT_EQ(engine::image(popup->self().child("m_picture")).source(),
-                  *picture ? std::string("art/rewards/") + picture : "");
+        EXPECT_EQ(engine::image(popup->self().child("m_picture")).source(), picture);
         EXPECT_EQ(game.shows("Thanks"), gathered == 0);
         game.tap("m_ok");
     }

@@ -92,7 +92,8 @@ TEST_F(texts, a_count_gives_its_name_the_form_that_each_language_asks_for) {
                                            {language_name::japanese, &row::japanese}}) {
         localization::set_language(language);
         for (const row& each : cases)
-            EXPECT_EQ(localization::counted("MIND_CRYSTALS_COUNTED", each.count), each.*column);
+            EXPECT_EQ(strings::replace_all(localization::counted("MIND_CRYSTALS_COUNTED", each.count), "\u00A0", " "),
+                      each.*column);
     }
 
     const std::tuple<language_name, std::int64_t, int> rules[] = {{language_name::spanish_latin_dialect, 1, 0},
@@ -105,7 +106,7 @@ TEST_F(texts, a_count_gives_its_name_the_form_that_each_language_asks_for) {
         EXPECT_EQ(localization::plural_form(language, count), form) << localization::name_of(language) << count;
 
     localization::set_language(language_name::russian);
-    EXPECT_EQ(localization::counted("X_DAYS_TIME_WARP", 3), "Скачок на 3 дня");
+    EXPECT_EQ(localization::counted("X_DAYS_TIME_WARP", 3), "Скачок на 3\u00A0дня");
     // A plain text has one form for every count.
     EXPECT_EQ(localization::counted("MIND_CRYSTALS", 5), "Кристаллы разума");
 }
@@ -142,11 +143,11 @@ TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_lang
          {"1min", "1min 30s", "2min", "5min", "21min"},
          {"1d 0h", "1d 12h", "2d 0h", "5d 0h", "21d 0h"}},
         {language_name::korean,
-         {"1백만", "1.5백만", "2백만", "5백만", "21백만"},
+         {"1M", "1.5M", "2M", "5M", "21M"},
          {"1분", "1분30초", "2분", "5분", "21분"},
          {"1일0시간", "1일12시간", "2일0시간", "5일0시간", "21일0시간"}},
         {language_name::japanese,
-         {"1百万", "1.5百万", "2百万", "5百万", "21百万"},
+         {"1M", "1.5M", "2M", "5M", "21M"},
          {"1分", "1分30秒", "2分", "5分", "21分"},
          {"1日0時間", "1日12時間", "2日0時間", "5日0時間", "21日0時間"}},
     };
@@ -169,6 +170,52 @@ TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_lang
     EXPECT_EQ(get_number_and_name_as_string(4.5e33), "4.5\u00A0децлн");
     localization::set_language(language_name::spanish_latin_dialect);
     EXPECT_EQ(get_number_and_name_as_string(1e9), "1\u00A0mil millones");
+}
+
+TEST_F(texts, a_count_never_ends_a_line_apart_from_its_noun_in_any_language) {
+    constexpr const char* c_counted[] = {
+        "MIND_CRYSTALS_COUNTED", "POWER_CRYSTALS_COUNTED", "REALITY_CRYSTALS_COUNTED",     "TIME_WARP_EXPRESS_COUNTED",
+        "AD_TIME_WARP_COUNTED",  "X_DAYS_TIME_WARP",       "FIRST_OFFER_TIME_WARP_COUNTED"};
+    constexpr const char* c_formatted[] = {"MULTIPLIER_X", "THAT_IS_X", "UPGRADES_ADDING", "CRYSTAL_BOOST_EXTEND_X",
+                                           "SLOT_TASK_HEADER_TEMPLATE"};
+    // The noun follows the count, or comes before it where the count ends the text or takes the counter of things.
+    const auto check = [](const std::string& text, std::int64_t count) {
+        const std::string digits = std::to_string(count);
+        const std::size_t at = text.find(digits);
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::size_t end = at + digits.size();
+        EXPECT_FALSE(end < text.size() && text[end] == ' ') << text;
+        if (end == text.size() || text.substr(end).starts_with("개"))
+            EXPECT_FALSE(at > 0 && text[at - 1] == ' ') << text;
+    };
+    for (int each = 0; each <= static_cast<int>(language_name::japanese); ++each) {
+        localization::set_language(static_cast<language_name>(each));
+        for (const std::int64_t count : {1, 2, 5, 21}) {
+            for (const char* key : c_counted)
+                check(localization::counted(key, count), count);
+            for (const char* key : c_formatted)
+                check(localization::format(key, count), count);
+        }
+    }
+}
+
+TEST_F(texts, japanese_and_korean_step_by_thousands_with_no_name_made_for_myriads) {
+    // Both count in myriads: any of their own names after a mantissa of a thousands step reads as the wrong amount.
+    constexpr std::string_view c_myriad_family[] = {
+        "十", "百", "千", "万", "萬",     "億",     "兆",     "京",       "垓",   "秭", "穣", "溝",
+        "澗", "正", "載", "極", "恒河沙", "阿僧祇", "那由他", "不可思議", "無量", "십", "백", "천",
+        "만", "억", "조", "경", "해",     "자",     "양",     "구",       "간",   "정", "재", "극"};
+    for (const language_name language : {language_name::japanese, language_name::korean}) {
+        localization::set_language(language);
+        for (int power = 6; power <= 312; power += 3) {
+            const std::string name = get_name_by_power_of_10(power, false);
+            EXPECT_FALSE(name.empty()) << power;
+            for (const std::string_view myriad : c_myriad_family)
+                EXPECT_EQ(name.find(myriad), std::string::npos) << localization::name_of(language) << power << name;
+        }
+        EXPECT_EQ(get_number_and_name_as_string(3.4761e10), "34.761B");
+        EXPECT_EQ(get_number_and_name_as_string(9.99e14), "999T");
+    }
 }
 
 TEST_F(texts, durations_drop_what_is_not_worth_reading) {

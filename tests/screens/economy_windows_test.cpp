@@ -188,7 +188,10 @@ TEST_F(economy_windows, a_hired_manager_leaves_the_list_works_and_is_saved_at_on
     game.tap("m_villains_button");
     game.tap("row_0/m_buy_button");
     EXPECT_FALSE(game.shows("Cousin Kev"));
+    EXPECT_TRUE(game.shows("On the team!")) << "a hire has its moment";
     EXPECT_LT(world().money, rules().m_villains[0].price);
+    game.run(1.5);
+    EXPECT_FALSE(game.shows("On the team!"));
     game.kill();
     game.start();
     EXPECT_TRUE(world().businesses[0].has_manager);

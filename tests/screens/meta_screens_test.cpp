@@ -107,10 +107,11 @@ TEST(achievements, a_group_milestone_names_only_the_crystals_that_are_still_to_c
     application::world().max_reward_level_reached = 100;
     const std::pair<logic::all_levels_reward, const char*> cases[] = {
         {{.m_multiplier = 3, .m_mind_crystals = 10, .m_level = 300},
-         "Level 300 All businesses. Profit: All businesses x3, 10 Mind Crystals"},
+         "Level\u00A0300 All businesses. Profit: All businesses x3, 10\u00A0Mind Crystals"},
         {{.m_mind_crystals = 2, .m_power_crystals = 5, .m_level = 150},
-         "150 All businesses - 5 Power Crystals, 2 Mind Crystals"},
-        {{logic::multiplier_type::speed, 1.05, 9, 9, 100, 1}, "Level 100 All businesses. Speed: Graphics Rig x1.05"},
+         "150 All businesses - 5\u00A0Power Crystals, 2\u00A0Mind Crystals"},
+        {{logic::multiplier_type::speed, 1.05, 9, 9, 100, 1},
+         "Level\u00A0100 All businesses. Speed: Graphics Rig x1.05"},
         {{.m_mind_crystals = 2, .m_level = 50}, ""},
     };
     for (const auto& [milestone, description] : cases)

@@ -233,7 +233,7 @@ TEST(smart_offer_windows, compare_an_offer_only_with_a_worse_one_of_its_type) {
     const smart_offer_model lowest = *smart_data().get_offer_model("starter_lowest");
     run_offer(game, lowest, "starter");
     EXPECT_EQ(undercut_product_id(lowest), store_id("pack1"));
-    EXPECT_EQ(compared_rewards(lowest, false)[0].former_title, "90 Mind Crystals");
+    EXPECT_EQ(compared_rewards(lowest, false)[0].former_title, "90\u00A0Mind Crystals");
 
     const smart_offer_model cheaper = *smart_data().get_offer_model("trader_cheaper");
     for (const std::string& previous : {std::string("starter"), first_offer_of(smart_offer_type::tripple).id}) {
@@ -253,6 +253,22 @@ TEST(smart_offer_windows, fold_the_multipliers_of_both_packs_into_one) {
     EXPECT_EQ(rewards[0].title, "60");
     EXPECT_EQ(rewards[1].title, "x27");
     EXPECT_EQ(rewards[1].icon, smart_data().get_reward_icon(multiplier_x12, 27));
+}
+
+TEST(smart_offer_windows, name_a_multiplier_by_the_whole_factor_as_the_shop_does) {
+    using enum smart_offer_reward_type;
+    test_store game;
+    const smart_offer_product pack{.reward = {{{multiplier_x3, 1}, {multiplier_x12, 2}}}};
+    const smart_offer_model offer{.products = {pack}};
+    const auto compared = compared_rewards(offer, false);
+    const auto named = named_rewards(pack);
+    ASSERT_EQ(compared.size(), 2);
+    ASSERT_EQ(named.size(), 2);
+    for (const auto* rewards : {&compared, &named}) {
+        EXPECT_EQ((*rewards)[0].title, "x3\u00A0Multiplier");
+        EXPECT_EQ((*rewards)[1].title, "x24\u00A0Multiplier");
+    }
+    EXPECT_EQ(compared[0].icon, "art/rewards/multiplier_3");
 }
 
 TEST(smart_offer_windows, hand_out_the_free_pack_after_the_paid_one) {

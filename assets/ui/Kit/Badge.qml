@@ -1,16 +1,24 @@
 import QtQuick
 
-// The red mark of something new. Its label is "!" unless code gives it a count.
+// The red mark of something new. Its label is "!" unless code gives it a count; `icon` puts a picture before it.
 Rectangle {
     property alias text: mark.text
     property alias key: mark.key
+    property string icon: ""
 
-    width: Math.max(height, mark.width + 26)
+    width: Math.max(height, content.width + 26)
     height: 50
     radius: height / 2
     color: Theme.tones.red.bottom
     border.width: 4
     border.color: Theme.outline
 
-    Figure { id: mark; anchors.centerIn: parent; size: Theme.small; text: "!" }
+    Row {
+        id: content
+        anchors.centerIn: parent
+        spacing: 6
+
+        Icon { visible: icon !== ""; size: 38; source: icon; anchors.verticalCenter: parent.verticalCenter }
+        Figure { id: mark; size: Theme.small; text: "!"; anchors.verticalCenter: parent.verticalCenter }
+    }
 }

@@ -121,7 +121,18 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: false
 
-                    Badge { objectName: "badge"; x: -width / 2; y: -22; visible: false; color: "#12803a"; key: "BAR_FREE" }
+                    // The free warp that an ad pays for wears the ad's mark.
+                    property bool forAd: false
+
+                    Badge {
+                        objectName: "badge"
+                        x: -width / 2
+                        y: -22
+                        visible: false
+                        color: "#12803a"
+                        key: "BAR_FREE"
+                        icon: parent.forAd ? "art/icons/play_ad" : ""
+                    }
                 }
             }
             BottomButton { objectName: "m_upgrades_button"; icon: "art/icons/upgrades"; key: "BAR_UPGRADES" }

@@ -113,7 +113,7 @@ bool slot_trigger_offer_popup::update_views() {
     if (listed)
         show_price(m_buy_price, product_id);
     m_discount_container.set_active(pack->discount > 0);
-    m_value_percentage_text.set_text(fmt::format("{}%", pack->discount));
+    m_value_percentage_text.set_text(localization::format("PERCENT_X", pack->discount));
     return true;
 }
 

@@ -42,7 +42,7 @@ void slot_shop_item::init(big_event_data_provider_base& data_provider, slot::i_s
     m_slot_holder = &slot_holder;
     m_pack_data = std::move(pack_data);
     m_on_sale_root.set_active(m_pack_data.discount > 0);
-    m_sale_value.set_text(fmt::format("{}%", m_pack_data.discount));
+    m_sale_value.set_text(localization::format("PERCENT_X", m_pack_data.discount));
     m_limit_root.set_active(m_pack_data.limit_daily > 0 || m_pack_data.limit_event > 0);
     self().set("kind", m_pack_data.type);
     on_click(m_buy_button, [this] {
@@ -231,9 +231,9 @@ void slot_shop_popup::update_checkout_offer_banner_view_visibility() {
         m_checkout_offer_timer_view->initialize([end_time] { return end_time; },
                                                 countdown_timer_view::format_type::padded);
         // The banner names the doubled energy as a share, whatever the multiplier.
-        m_checkout_offer_title.set_text(
-            localization::format(m_data_provider->get_checkout_booster_offer_shop_banner_localization_id(),
-                                 fmt::format("{}%", big_events_constants::c_checkout_offer_shop_percentage_value)));
+        m_checkout_offer_title.set_text(localization::format(
+            m_data_provider->get_checkout_booster_offer_shop_banner_localization_id(),
+            localization::format("PERCENT_X", big_events_constants::c_checkout_offer_shop_percentage_value)));
     }
     m_is_checkout_offer_active = active;
 }

@@ -5,14 +5,19 @@
 #include "foundation/reactive/coroutines.h"
 #include "screens/main/disasters_controller.h"
 #include "services/ads/ads.h"
+#include "shop/offers/offer_terms.h"
 
 namespace orvanta {
 namespace {
 
 using localization::localize;
 
+std::string in_rewards(std::string_view picture) {
+    return picture.empty() ? "" : fmt::format("art/rewards/{}", picture);
+}
+
 struct showing {
-    /// In art/rewards; empty for none.
+    /// The picture's path; empty for none.
     std::string picture;
     std::string name;
     /// The length of a time warp.
@@ -25,12 +30,12 @@ std::vector<showing> showings_of(const reward_collection& got) {
     const auto add = [&](int count, const char* picture, const std::string& prefix, const char* key,
                          std::string duration = {}) {
         if (count != 0)
-            all.push_back({picture, prefix + localize(key), std::move(duration)});
+            all.push_back({in_rewards(picture), prefix + localize(key), std::move(duration)});
     };
     const auto named = [&](int count, const char* picture, const char* key) { add(count, picture, "", key); };
     const auto counted = [&](int count, const char* picture, const char* key, std::string duration = {}) {
         if (count != 0)
-            all.push_back({picture, localization::counted(key, count), std::move(duration)});
+            all.push_back({in_rewards(picture), localization::counted(key, count), std::move(duration)});
     };
     const auto times = [&](int count, const char* picture, const char* key) {
         add(count, picture, fmt::format("x{} ", count), key);
@@ -38,24 +43,28 @@ std::vector<showing> showings_of(const reward_collection& got) {
     const auto day_warps = [&](int count, int days) {
         if (count != 0)
             all.push_back(
-                {fmt::format("time_warp_{}_day", days),
+                {time_warp_picture(days),
                  (count < 2 ? "" : fmt::format("{}x ", count)) + localization::counted("X_DAYS_TIME_WARP", days),
                  std::to_string(days) + localize("DAY_SHORT")});
     };
 
     if (const int tier = got.event_cup_tier; tier != 0) {
         const bool has_cup = tier >= 1 && tier <= reward_receive_controller::c_event_cups;
-        all.push_back({has_cup ? fmt::format("cup_{}", tier) : "", fmt::format("{} #{}", localize("TIER"), tier)});
+        all.push_back(
+            {has_cup ? in_rewards(fmt::format("cup_{}", tier)) : "", fmt::format("{} #{}", localize("TIER"), tier)});
     }
     times(got.investor_claim, "investor_claim", "CLAIM_INVESTORS_SHOP_TITLE");
     named(got.event_boost_golden, "event_boost_golden", "EVENT_GOLDEN_BOOST_SHORT_NAME");
     named(got.event_boost_platinum, "event_boost_platinum", "EVENT_PLATINUM_BOOST_SHORT_NAME");
-    counted(got.mind_crystals, "mind_crystals", "MIND_CRYSTALS_COUNTED");
+    // Crystals and multipliers have the pictures and names that the shop and the offers give the same amount.
+    if (got.mind_crystals != 0)
+        all.push_back({gold_picture(got.mind_crystals), gold_title(got.mind_crystals)});
     counted(got.quick_time_warps, "time_warp_express", "TIME_WARP_EXPRESS_COUNTED");
     counted(got.ad_time_warps, "time_warp_ad", "AD_TIME_WARP_COUNTED", "30" + localize("SHORT_MINUTE"));
     counted(got.power_crystals, "power_crystals", "POWER_CRYSTALS_COUNTED");
     counted(got.reality_crystals, "reality_crystals", "REALITY_CRYSTALS_COUNTED");
-    times(got.permanent_multiplier, "multiplier", "PERMANENT_MULTIPLIER");
+    if (got.permanent_multiplier != 0)
+        all.push_back({multiplier_picture(got.permanent_multiplier), multiplier_title(got.permanent_multiplier)});
     day_warps(got.time_warps_1d, 1);
     day_warps(got.time_warps_7d, 7);
     day_warps(got.time_warps_14d, 14);
@@ -99,7 +108,7 @@ engine::task<> reward_receive_controller::show_each_kind(collection rewards, std
     m_message.set_text(message);
     m_message.set_active(!message.empty());
     for (const showing& each : showings_of(rewards)) {
-        m_picture.set_source(each.picture.empty() ? "" : "art/rewards/" + each.picture);
+        m_picture.set_source(each.picture);
         m_name.set_text(each.name);
         m_time_warps_days_lable.set_text(each.duration);
         m_time_warps_days_lable.set_active(!each.duration.empty());

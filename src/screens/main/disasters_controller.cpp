@@ -72,6 +72,8 @@ void disasters_controller::update_ui() {
     const bool shop_has_free_warp =
         settings.use_ad_time_warp_instead_of_gift_time_warp || settings.show_free_gift_time_warp_in_shop;
     m_free_time_warp_lable_notification.set_active(shop_has_free_warp && !m_boosts_button->is_selected());
+    m_free_time_warp_lable_notification.set("forAd",
+                                            logic::current().show_ad_time_warp_in_shop() && !logic::has_no_ads_pass());
 
     m_indicators_holder.set_active(!application::common().tutorial);
     m_profile_button.set_interactable(!application::common().tutorial);

@@ -2,6 +2,8 @@
 
 #include "app/save/application.h"
 #include "economy/logic.h"
+#include "engine/animator.h"
+#include "engine/tween.h"
 #include "foundation/localization/localization.h"
 #include "foundation/sound/sounder2.h"
 #include "online/social_service.h"
@@ -55,14 +57,17 @@ const world_data::business_desc& business_of(const logic::villain& manager) {
 }
 
 /// The row goes away with the purchase; the others stay where they are in the list.
-engine::button add_row(upgrade_list& list, const logic::villain& manager, const manager_kind& kind) {
+/// `hired` plays the moment once the manager is on the job.
+engine::button add_row(upgrade_list& list, const logic::villain& manager, const manager_kind& kind,
+                       std::function<void(const logic::villain&)> hired) {
     const auto row = std::make_shared<engine::ref<upgrade_item_controller>>();
-    const auto hire = [row, manager, kind] {
+    const auto hire = [row, manager, kind, hired = std::move(hired)] {
         if (!kind.hire(manager))
             return;
         mmp::try_fire_one_time_event(application::common().world_index, manager.localization_id);
         application::instance().save();
         (*row)->set_active(false);
+        hired(manager);
     };
     const int business = std::max(manager.disaster_id, 0);
     const upgrade_offer offer{.icon = manager.icon,
@@ -104,14 +109,15 @@ void managers_controller::build_energy_items() {
     for (const logic::villain& manager : logic::current().m_villains) {
         if (business_of(manager).has_manager)
             continue;
-        const engine::button button = add_row(*m_energy_items, manager, {"MANAGER_RULES", false, hire_regular});
+        const engine::button button =
+            add_row(*m_energy_items, manager, {"MANAGER_RULES", false, hire_regular}, celebration());
         if (manager.disaster_id == 0)
             m_first_manager_button = button;
     }
     const char* discount_key = application::common().is_main_world() ? "MANAGER_CHEAPER_99" : "MANAGER_CHEAPER_25";
     for (const logic::villain& manager : logic::current().m_mega_discount_villains)
         if (!business_of(manager).has_cheaper_manager)
-            add_row(*m_energy_items, manager, {discount_key, false, hire_mega_discount});
+            add_row(*m_energy_items, manager, {discount_key, false, hire_mega_discount}, celebration());
 }
 
 void managers_controller::build_dark_energy_items() {
@@ -119,9 +125,25 @@ void managers_controller::build_dark_energy_items() {
     m_dark_energy_items->clear();
     for (const logic::villain& manager : rules.m_small_discount_villains)
         if (!business_of(manager).has_small_cheaper_manager)
-            add_row(*m_dark_energy_items, manager, {"MANAGER_CHEAPER_10", true, hire_small_discount});
+            add_row(*m_dark_energy_items, manager, {"MANAGER_CHEAPER_10", true, hire_small_discount}, celebration());
     if (rules.m_fast_activate_villain && !application::world().fast_upgrade && !application::common().is_game_event())
-        add_row(*m_dark_energy_items, *rules.m_fast_activate_villain, {"MANAGER_FA", true, hire_fast_activate});
+        add_row(*m_dark_energy_items, *rules.m_fast_activate_villain, {"MANAGER_FA", true, hire_fast_activate},
+                celebration());
+}
+
+std::function<void(const logic::villain&)> managers_controller::celebration() const {
+    return [moment = m_hired_effect](const logic::villain& manager) {
+        constexpr float c_seconds = 1.1f;
+        const engine::node shown = moment.clone();
+        engine::image(shown.child("m_icon")).set_source(manager.icon);
+        engine::particles(shown.child("m_stars")).burst();
+        shown.set_scale(0.3f);
+        engine::tween::sequence(shown)
+            .append(engine::tween::scale(shown, 1, 0.3f).with_ease(engine::ease::out_back))
+            .append_pause(c_seconds - 0.55f)
+            .append(engine::tween::fade(shown, 0, 0.25f));
+        shown.destroy_after(c_seconds);
+    };
 }
 
 void managers_controller::on_update() {

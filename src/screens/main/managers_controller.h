@@ -1,8 +1,11 @@
 #pragma once
 
+#include "economy/logic.h"
 #include "foundation/ui/tabs.h"
 #include "screens/main/sliding_window.h"
 #include "screens/main/upgrade_item_controller.h"
+
+#include <functional>
 
 namespace orvanta {
 
@@ -23,6 +26,8 @@ private:
     void on_hiding() override;
     void build_energy_items();
     void build_dark_energy_items();
+    /// A hire's moment: the manager's picture pops up over the list among stars, and goes.
+    std::function<void(const logic::villain&)> celebration() const;
 
     engine::ref<upgrade_list> m_energy_items = attach<upgrade_list>("m_energy_list");
     engine::ref<upgrade_list> m_dark_energy_items = attach<upgrade_list>("m_dark_energy_list");
@@ -30,6 +35,7 @@ private:
         attach<tab_button_controller>("m_tab_button_energy", m_energy_items->self());
     engine::ref<tab_button_controller> m_tab_button_dark_energy_villains =
         attach<tab_button_controller>("m_tab_button_dark_energy", m_dark_energy_items->self());
+    engine::node m_hired_effect = bind("m_hired_effect");
 };
 
 } // namespace orvanta

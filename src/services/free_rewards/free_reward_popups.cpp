@@ -14,6 +14,7 @@
 #include "services/ads/ads.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
+#include "shop/offers/offer_terms.h"
 
 namespace orvanta {
 namespace {
@@ -130,8 +131,9 @@ engine::task<> free_reward_popup::offer_reward(bool backdrop_closes, std::functi
         co_return;
     const reward_look look = look_of(type);
     m_name.set_text(*look.counted ? localization::counted(look.counted, amount)
-                                  : fmt::format("{} {}", amount, localization::localize(look.key)));
-    m_picture.set_source(look_of(type).picture);
+                                  : fmt::format("{}\u00A0{}", amount, localization::localize(look.key)));
+    // Crystals show the pack of their amount, as the popup that hands them over does.
+    m_picture.set_source(type == reward_type::crystals ? gold_picture(amount) : look.picture);
     if (!co_await offer(c_free_bonus, backdrop_closes, std::move(on_declined)))
         co_return;
 

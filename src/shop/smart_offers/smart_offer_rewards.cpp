@@ -50,9 +50,9 @@ std::string counted_name(const entry& reward) {
     return counted.empty() ? fmt::format("{} {}", reward.value, name) : localization::counted(counted, reward.value);
 }
 
+/// A multiplier is named by the whole factor it adds, as in the shop and the reward popup.
 std::string title_of(const entry& reward) {
-    const std::string title = counted_name(reward);
-    return is_multiplier_reward(reward.type) ? title + " " + times(get_multiplier_value(reward.type)) : title;
+    return is_multiplier_reward(reward.type) ? multiplier_title(get_reward_magnitude(reward)) : counted_name(reward);
 }
 
 std::string description_of(const entry& reward) {
@@ -128,9 +128,7 @@ std::string undercut_product_id(const smart_offer_model& offer) {
 std::vector<offer_reward> named_rewards(const smart_offer_product& product) {
     std::vector<offer_reward> rewards;
     for (const entry& reward : product.reward.entries) {
-        offer_reward& tile = rewards.emplace_back(tile_of(reward));
-        tile.title = is_multiplier_reward(reward.type) ? tile.multiplier + " " + name_of_reward(reward.type)
-                                                       : counted_name(reward);
+        rewards.emplace_back(tile_of(reward)).title = title_of(reward);
     }
     if (rewards.empty())
         debug::error("Rewards for offer {} are not valid", product.product_id);
