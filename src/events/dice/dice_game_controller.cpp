@@ -337,6 +337,15 @@ bool dice_game_controller::start_move(bool auto_move) {
 }
 
 engine::task<> dice_game_controller::run_move(roll_outcome outcome) {
+    // A move whose showing is cut short (the board hidden, a fault) is never left running: its landing is handed on
+    // at the board's next update while it shows.
+    bool finished = false;
+    const engine::scope_guard cut_short([this, &finished] {
+        if (!finished && m_is_moving) {
+            m_is_moving = false;
+            m_claim_pending = true;
+        }
+    });
     set_pawn_draw_order_for_throw();
     const auto pairs = face_pairs(outcome.steps);
     if (!pairs.empty()) {
@@ -345,7 +354,8 @@ engine::task<> dice_game_controller::run_move(roll_outcome outcome) {
                                            engine::random::range(0.0f, c_max_dice_random_rotation_value));
         m_second_dice_animations->play_anim(m_last_faces.second,
                                             engine::random::range(0.0f, c_max_dice_random_rotation_value));
-        co_await engine::wait_seconds(c_dice_roll_animation_duration);
+        if (m_dice_roll_wait > 0)
+            co_await engine::wait_seconds(m_dice_roll_wait);
     }
     set_pawn_above_dice(true);
     if (outcome.roll_index == 0)
@@ -356,6 +366,7 @@ engine::task<> dice_game_controller::run_move(roll_outcome outcome) {
         co_await move_pawn(outcome.path(m_provider->board_size()), outcome.from_index,
                            target ? target->rarity : dice_tile_rarity::common);
     }
+    finished = true;
     finish_move();
 }
 
