@@ -287,10 +287,10 @@ void dice_game_controller::show_dice_gain(std::int64_t amount) {
 engine::task<> dice_game_controller::top_up_dices(int delta, item_source source) {
     if (!m_provider)
         co_return;
-    const bool bought_before = m_provider->state().is_energy_from_iap();
     m_provider->add_energy(delta, source);
     m_provider->save_state();
-    if (m_provider->state().is_energy_from_iap() != bought_before)
+    // Bought dice may bring the payer table in.
+    if (m_provider->state().is_energy_from_iap())
         refresh_tile_values();
     co_await animate_dice_amount();
 }
