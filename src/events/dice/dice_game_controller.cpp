@@ -145,6 +145,8 @@ void dice_game_controller::on_enable() {
                 AudioSourceExtension::play_clip(*source, engine::audio_clip("sound/dice_land"));
         };
     };
+    m_first_dice_animations->e_on_landed.remove(m_first_landed_listener);
+    m_second_dice_animations->e_on_landed.remove(m_second_landed_listener);
     m_first_landed_listener = m_first_dice_animations->e_on_landed.add(landed(m_first_dice_audio_source));
     m_second_landed_listener = m_second_dice_animations->e_on_landed.add(landed(m_second_dice_audio_source));
 }
