@@ -21,6 +21,7 @@
 #include "events/core/event_controller.h"
 #include "events/core/event_popups.h"
 #include "events/dice/dice_data_provider.h"
+#include "events/dice/dice_game_controller.h"
 #include "events/dice/dice_gift_popup.h"
 #include "events/dice/dice_mini_slot_controller.h"
 #include "events/dice/dice_reward_popup.h"
@@ -652,10 +653,78 @@ std::vector<exhibit> developer_tools() {
     };
 }
 
+constexpr auto c_dice_on = R"({"use_dice_event": true})";
+
+dice::dice_data_provider& dice_round() {
+    return *big_events_api::instance().get_dice_data_provider();
+}
+
+/// Some rolls into a dice round, with dice enough for every factor.
+step in_dice_round() {
+    return [](sitting& game) {
+        game.in_a_frame(
+            [] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
+        game.relaunch(c_dice_on);
+        big_events_api& events = big_events_api::instance();
+        if (events.current_event_type() != big_events_api::big_event_type::dice) {
+            game.away(static_cast<double>(events.current_event_time_to_start_sec() + helpers::c_hour));
+            game.relaunch(c_dice_on);
+        }
+        game.in_a_frame([] {
+            dice::dice_data_provider& round = dice_round();
+            round.set_allow_predefined_rolls(false);
+            round.state().current_energy = 240;
+            round.state().dice_rolls_count = 7;
+            round.state().current_tile_index = 20;
+            round.state().current_tile_id = round.state().dice_game_tile_states.at(20).id;
+            round.save_state();
+        });
+    };
+}
+
+/// The board on its own, on its scenery, as the dice window holds it.
+step dice_board(std::function<void(dice::dice_game_controller&)> then = {}, double settle_seconds = 1) {
+    return [=](sitting& game) {
+        game.in_a_frame(
+            [=] {
+                const engine::node layer = engine::scenes::current_root().child("m_layer_1");
+                // The board covers the screen: what lies under it is put away, so that its texts are not read.
+                for (engine::node level = engine::scenes::current_root(); level != layer;)
+                    for (const engine::node& below : level.children())
+                        if (below.contains(layer))
+                            level = below;
+                        else
+                            below.set_active(false);
+                const engine::node node = engine::instantiate(dice::dice_game_controller::c_template, layer);
+                node.set("scenery", true);
+                node.set_position({(layer.size().x - node.size().x) / 2, (layer.size().y - node.size().y) / 2});
+                const auto board = node.add<dice::dice_game_controller>();
+                board->init(&dice_round());
+                if (then)
+                    then(*board);
+            },
+            settle_seconds);
+    };
+}
+
+std::vector<exhibit> dice_event() {
+    const auto roll_to = [](int position) {
+        return [position](dice::dice_game_controller& board) {
+            dice_round().set_predefined_rolls(position, 1);
+            board.start_move(false);
+        };
+    };
+    return {
+        {"dice_board", in_dice_round() + dice_board()},
+        {"dice_board_throw", in_dice_round() + dice_board(roll_to(3), 0.6), true},
+        {"dice_board_hopping", in_dice_round() + dice_board(roll_to(3), 2.05), true},
+    };
+}
+
 const std::vector<exhibit>& exhibits() {
     static const std::vector<exhibit> s_all = [] {
         std::vector<exhibit> all;
-        for (const auto room : {start_up, main_screen, dialogs, meta_screens, shop, core_events, slot_event,
+        for (const auto room : {start_up, main_screen, dialogs, meta_screens, shop, core_events, slot_event, dice_event,
                                 dice_pieces, developer_tools})
             std::ranges::move(room(), std::back_inserter(all));
         return all;
