@@ -653,14 +653,8 @@ std::vector<exhibit> developer_tools() {
     };
 }
 
-constexpr auto c_dice_on = R"({"use_dice_event": true})";
-
-dice::dice_data_provider& dice_round() {
-    return *big_events_api::instance().get_dice_data_provider();
-}
-
 /// Some rolls into a dice round, with dice enough for every factor.
-step in_dice_round() {
+step some_rolls_into_dice_round() {
     return [](sitting& game) {
         game.in_a_frame(
             [] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
@@ -715,9 +709,9 @@ std::vector<exhibit> dice_event() {
         };
     };
     return {
-        {"dice_board", in_dice_round() + dice_board()},
-        {"dice_board_throw", in_dice_round() + dice_board(roll_to(3), 0.6), true},
-        {"dice_board_hopping", in_dice_round() + dice_board(roll_to(3), 2.05), true},
+        {"dice_board", some_rolls_into_dice_round() + dice_board()},
+        {"dice_board_throw", some_rolls_into_dice_round() + dice_board(roll_to(3), 0.6), true},
+        {"dice_board_hopping", some_rolls_into_dice_round() + dice_board(roll_to(3), 2.05), true},
     };
 }
 
