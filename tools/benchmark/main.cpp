@@ -118,15 +118,18 @@ void reach_main_screen(driver& hands) {
 void measure_slot_reels(driver& game, const frame_times& bare) {
     using namespace orvanta::slot;
     big_events_api& events = big_events_api::instance();
-    // Between rounds, the next one.
-    if (!events.get_slot_data_provider() && events.current_event_time_to_start_sec() > 0)
+    // A player who knows the event: its first entry, whose lesson has only the way in, would stay open beneath.
+    events.set_event_tutor_finished(big_events_api::big_event_type::slot);
+    // Between rounds, the next one, and the popups that greet a player back must not be what is timed.
+    if (!events.get_slot_data_provider() && events.current_event_time_to_start_sec() > 0) {
         game.away(static_cast<double>(events.current_event_time_to_start_sec() + 3600));
+        reach_main_screen(game);
+    }
     slots_data_provider* round = events.get_slot_data_provider();
     if (!round) {
         report("a frame of the slot reels and chips, drawn", "no slot round is on today");
         return;
     }
-    big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
     const auto screen = window<slot_event_controller>();
     engine::start(screen->show_and_wait());
     game.run(1.5);
@@ -145,7 +148,8 @@ void measure_slot_reels(driver& game, const frame_times& bare) {
            fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", spinning, bare.drawn, spinning / bare.drawn));
 }
 
-void measure_stepped(const platform::options& options) {
+/// With `slot_only`, the bare scene and the slot event's frame alone.
+void measure_stepped(const platform::options& options, bool slot_only) {
     const frame_times bare = time_bare_scene();
     const engine::runtime_options today{
         .date = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() - std::chrono::hours(1))};
@@ -156,6 +160,8 @@ void measure_stepped(const platform::options& options) {
     }
     game_driver game(options, today);
     reach_main_screen(game);
+    if (slot_only)
+        return measure_slot_reels(game, bare);
     // With nothing in hand, the counter changes in every frame.
     const double savings = std::exchange(application::world().money, 0);
     const frame_times full(game);
@@ -312,10 +318,16 @@ int run_live(const platform::options& options, double launched_at) {
 }
 
 int run_all(platform::options options, int tries, const std::string& only) {
-    if (!only.empty())
-        return measure_windows(tries, only), 0;
     options.data_dir = std::filesystem::temp_directory_path() / fmt::format("orvanta-benchmark-{}", getpid());
-    measure_stepped(options);
+    if (!only.empty()) {
+        // The slot event's windows come with the frame of its reels.
+        if (std::string_view("slot").starts_with(only) || only.starts_with("slot")) {
+            measure_stepped(options, true);
+            std::filesystem::remove_all(options.data_dir);
+        }
+        return measure_windows(tries, only), 0;
+    }
+    measure_stepped(options, false);
     const int result = std::system(
         fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now())
             .c_str());
