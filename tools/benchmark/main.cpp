@@ -140,8 +140,12 @@ void measure_slot_reels(driver& game, const frame_times& bare) {
             round->state().current_energy = std::max(round->state().current_energy, 100);
             screen->machine().start_spin(false);
         }
-        if (frame++ % 90 == 0)
-            screen->reward_panel().set_reward(slot_combination::add_bitchip, 1000, 12, {});
+        // A chip win each one and a half seconds, the big one every fourth, with the machine's lamps and bursts.
+        if (frame++ % 90 == 0) {
+            const int combination = frame % 360 == 1 ? slot_reward_panel::c_bigwin_combination_id : 12;
+            screen->reward_panel().set_reward(slot_combination::add_bitchip, 1000, combination, {});
+            screen->celebrate_chip_win(combination);
+        }
         game.draw(1);
     });
     report("a frame of the slot reels and chips, drawn",

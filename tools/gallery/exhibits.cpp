@@ -500,6 +500,8 @@ std::vector<exhibit> slot_event() {
         {"slot_window", in_slot_round() + slot_window()},
         {"slot_window_spinning", in_slot_round() + slot_window() + slot_spin(12, 0.8)},
         {"slot_window_chips", in_slot_round() + slot_window() + slot_spin(12, 3.2)},
+        {"slot_window_small_win", in_slot_round() + slot_window() + slot_spin(7, 3.0)},
+        {"slot_window_good_win", in_slot_round() + slot_window() + slot_spin(12, 4.1)},
         {"slot_window_big_win", in_slot_round() + slot_window() + slot_spin(15, 4.5)},
         {"slot_window_energy", in_slot_round() + slot_window() + slot_spin(4, 3.4)},
         {"slot_window_factor", in_slot_round() + slot_window() + step([](sitting& game) {

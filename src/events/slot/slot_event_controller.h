@@ -63,6 +63,8 @@ public:
     bool is_gathering_rewards() const { return m_is_gathering_rewards; }
     /// Claims the next milestone that the chips reach, and shows what it gave.
     void gather_available_rewards();
+    /// The machine's lamps and glow for a chip win of this combination: the bigger the win, the longer its moment.
+    void celebrate_chip_win(int combination_id);
 
     slots_data_provider* data_provider() const;
     slot_machine_controller& machine() const { return *m_slot_machine; }
