@@ -122,6 +122,7 @@ engine::task<> slot_event_controller::run_hacker_minigame(spin_outcome outcome) 
     // The three hackers have their moment on the machine before the safe comes.
     m_machine_animator.trigger("Safe");
     co_await engine::wait_seconds(c_safe_moment_s);
+    minigame();
     start(play_minigame_transition(data_provider()->get_item_icon(slots_model::c_hacker_id), m_minigame_node));
     co_await engine::wait_seconds(c_show_minigame_timeout);
     co_await engine::wait_until([this] { return m_minigame_node.is_active(); });

@@ -10,11 +10,6 @@ Item {
 
     anchors.fill: parent
 
-    component Dim: Rectangle {
-        anchors.fill: parent
-        color: "#d0070826"
-        TouchArea { anchors.fill: parent; blocker: true }
-    }
     Backdrop { maximumFade: 0.9 }
     Item {
         objectName: "m_window"
@@ -168,12 +163,17 @@ Item {
                     property int pattern: 0
                     property real chase: 0
                     property color tone: Theme.gold
+                    // Built at the first win, not with the window.
+                    property bool built: false
 
                     anchors.fill: parent
                     visible: pattern > 0
+                    onPatternChanged: built = built || pattern > 0
 
                     Repeater {
                         model: {
+                            if (!lamps.built)
+                                return [];
                             const dome = [[98.94, 134.71], [115.17, 110.67], [141.91, 89.05], [177.77, 70.96]];
                             const all = [];
                             for (let i = 0; i < 10; ++i)
@@ -413,77 +413,8 @@ Item {
             }
         }
 
-        // The hacker safe: keys, the score and nine cells.
-        Item {
-            objectName: "m_minigame"
-            anchors.fill: parent
-            visible: false
-
-            Dim {}
-            Card {
-                id: safeCard
-                anchors.centerIn: parent
-                width: 1000
-                height: 1440
-                radius: 56
-                border.width: 5
-                border.color: Theme.gold
-
-                Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: parent.width - 80; height: 80; centered: true; size: Theme.title; key: "SLOT_MINIGAME" }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 150
-                    spacing: 24
-
-                    Well {
-                        width: 300
-                        height: 110
-                        Label { x: 20; width: 150; height: parent.height; size: Theme.small; color: Theme.softText; key: "SLOT_MINIGAME_KEYS" }
-                        Figure { objectName: "m_keys"; x: 170; width: 110; height: parent.height; size: Theme.hero - 10; centered: true; color: Theme.violet }
-                    }
-                    Well {
-                        width: 520
-                        height: 110
-                        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 84; source: "art/slot/bitchip" }
-                        Figure { objectName: "m_score"; x: 110; width: 260; height: parent.height; size: Theme.hero - 10; centered: true; color: Theme.gold }
-                        Figure { objectName: "m_safe_factor"; x: 380; width: 120; height: parent.height; size: Theme.title; centered: true; color: Theme.violet }
-                    }
-                }
-                Item {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 300
-                    width: 860
-                    height: 860
-
-                    Icon { anchors.centerIn: parent; size: 880; source: "art/slot/safe" }
-                    Grid {
-                        anchors.centerIn: parent
-                        columns: 3
-                        spacing: 18
-
-                        SafeCell { objectName: "m_cell_0" }
-                        SafeCell { objectName: "m_cell_1" }
-                        SafeCell { objectName: "m_cell_2" }
-                        SafeCell { objectName: "m_cell_3" }
-                        SafeCell { objectName: "m_cell_4" }
-                        SafeCell { objectName: "m_cell_5" }
-                        SafeCell { objectName: "m_cell_6" }
-                        SafeCell { objectName: "m_cell_7" }
-                        SafeCell { objectName: "m_cell_8" }
-                    }
-                    Item { objectName: "m_door"; anchors.fill: parent }
-                }
-                Paragraph {
-                    objectName: "m_description"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 1200
-                    width: parent.width - 100
-                    height: 180
-                    size: 42
-                    color: Theme.text
-                }
-            }
-        }
+        // The hacker safe comes here once the window is up (slot_safe.qml).
+        Item { objectName: "m_safe_place"; anchors.fill: parent }
 
         // The chips that the safe gave.
         Item {
@@ -548,23 +479,6 @@ Item {
                     Button { objectName: "m_rules_close"; anchors.horizontalCenter: parent.horizontalCenter; key: "OK" }
                 }
             }
-        }
-
-        // The slot tutorial's own overlay.
-        Item {
-            objectName: "m_tutorial"
-            anchors.fill: parent
-
-            Rectangle { objectName: "m_tint"; anchors.fill: parent; color: "#6005051a"; visible: false }
-            TouchArea { objectName: "m_filter"; anchors.fill: parent; blocker: true; visible: false }
-            TutorialMessage { objectName: "m_message_0"; picture: "art/slot/tutorial_1" }
-            TutorialMessage { objectName: "m_message_1"; picture: "art/slot/tutorial_2" }
-            TutorialMessage { objectName: "m_message_2"; picture: "art/slot/tutorial_3" }
-            TutorialMessage { objectName: "m_message_3"; picture: "art/slot/tutorial_4" }
-            TutorialMessage { objectName: "m_message_4"; picture: "art/slot/tutorial_5" }
-            TutorialMessage { objectName: "m_message_5"; picture: "art/slot/tutorial_6" }
-            TutorialMessage { objectName: "m_message_6"; picture: "art/slot/tutorial_7" }
-            TutorialMessage { objectName: "m_message_7"; picture: "art/slot/tutorial_8" }
         }
     }
 }
