@@ -489,6 +489,10 @@ std::vector<exhibit> slot_event() {
                                                [](slot_rewards_popup& popup) { popup.init(exhibit_holder::round()); })},
         {"slot_shop", in_slot_round() + slot_popup<slot_shop_popup>(shop)},
         {"slot_shop_booster", in_slot_round(c_slot_offers_on) + slot_popup<slot_shop_popup>(shop)},
+        // What a store pack gave, with the booster's energy.
+        {"slot_shop_store_pack", in_slot_round(c_slot_offers_on) + slot_window() + tap("m_redeem_button") +
+                                     tap("slot_pack_4/m_buy_button") + tap("store_confirm") +
+                                     step([](sitting& game) { game.run(1); })},
         {"slot_tasks", in_slot_round() + slot_popup<slot_tasks_popup>([](slot_tasks_popup& popup) {
                            popup.init(exhibit_holder::round(), holder());
                        })},
