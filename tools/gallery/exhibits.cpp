@@ -512,7 +512,7 @@ std::vector<exhibit> slot_event() {
                                    game.in_a_frame([] { exhibit_holder::round().state().current_energy = 400; });
                                }) + tap("m_factor") +
                                    tap("m_factor")},
-        {"slot_safe", in_slot_round() + slot_window() + slot_spin(1, 5.2)},
+        {"slot_safe", in_slot_round() + slot_window() + slot_spin(1, 6)},
         {"slot_safe_opened", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
                                  step([](sitting& game) { game.run(0.6); })},
         {"slot_safe_prize", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
