@@ -162,6 +162,8 @@ Item {
 
                     property int pattern: 0
                     property real chase: 0
+                    // Read by every lamp, so that they are looked at only when the train moves on.
+                    readonly property int step: Math.floor(chase)
                     property color tone: Theme.gold
                     // Built at the first win, not with the window.
                     property bool built: false
@@ -186,14 +188,13 @@ Item {
                         Icon {
                             required property var modelData
                             readonly property int place: modelData[2]
-                            readonly property int step: Math.floor(lamps.chase)
 
                             x: modelData[0] * machine.unit - size / 2
                             y: modelData[1] * machine.unit - size / 2
                             size: 84 * machine.unit
                             source: "art/slot/lamp_glow"
                             tint: lamps.tone
-                            visible: lamps.pattern === 1 ? (place + step) % 2 === 0 : ((place - step) % 14 + 14) % 14 < 3
+                            visible: lamps.pattern === 1 ? (place + lamps.step) % 2 === 0 : ((place - lamps.step) % 14 + 14) % 14 < 3
                         }
                     }
                 }
