@@ -134,22 +134,26 @@ void measure_slot_reels(driver& game, const frame_times& bare) {
     engine::start(screen->show_and_wait());
     game.run(1.5);
     screen->machine().m_duration_scale = 1000;
-    int frame = 0;
-    const double spinning = milliseconds_per([&] {
-        if (!screen->machine().is_spinning()) {
-            round->state().current_energy = std::max(round->state().current_energy, 100);
-            screen->machine().start_spin(false);
-        }
-        // A chip win each one and a half seconds, the big one every fourth, with the machine's lamps and bursts.
-        if (frame++ % 90 == 0) {
-            const int combination = frame % 360 == 1 ? slot_reward_panel::c_bigwin_combination_id : 12;
-            screen->reward_panel().set_reward(slot_combination::add_bitchip, 1000, combination, {});
-            screen->celebrate_chip_win(combination);
-        }
-        game.draw(1);
-    });
-    report("a frame of the slot reels and chips, drawn",
-           fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", spinning, bare.drawn, spinning / bare.drawn));
+    // A chip win each one and a half seconds, with the machine's lamps and sparks; or the big win, again and again.
+    const auto spinning_with = [&](int combination) {
+        int frame = 0;
+        return milliseconds_per([&] {
+            if (!screen->machine().is_spinning()) {
+                round->state().current_energy = std::max(round->state().current_energy, 100);
+                screen->machine().start_spin(false);
+            }
+            if (frame++ % 90 == 0) {
+                screen->reward_panel().set_reward(slot_combination::add_bitchip, 1000, combination, {});
+                screen->celebrate_chip_win(combination);
+            }
+            game.draw(1);
+        });
+    };
+    const auto compared = [&bare](double ours) {
+        return fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", ours, bare.drawn, ours / bare.drawn);
+    };
+    report("a frame of the slot reels and chips, drawn", compared(spinning_with(12)));
+    report("the same in big wins only, drawn", compared(spinning_with(slot_reward_panel::c_bigwin_combination_id)));
 }
 
 /// With `slot_only`, the bare scene and the slot event's frame alone.
