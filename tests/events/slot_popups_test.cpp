@@ -1,4 +1,5 @@
 #include "app/save/application.h"
+#include "app/time/network_time.h"
 #include "economy/shorthands.h"
 #include "engine/node.h"
 #include "engine/robot.h"
@@ -34,7 +35,9 @@ namespace {
 using big_event_type = big_events_api::big_event_type;
 using shorthands::common;
 
-constexpr auto c_slot_on = R"({"use_slot_event": true, "show_offer_on_start": false})";
+// The checkout booster doubles store energy in a round's last hour.
+constexpr auto c_slot_on = R"({"use_slot_event": true, "show_offer_on_start": false,
+    "slot_event_offers_booster": {"slot_event_offers_booster": {"active": true, "multiplier": 2, "time_generation": 3600}}})";
 
 /// The event window as far as the popups see it: it remembers what it was asked to show.
 class watching_holder final : public slot::i_slots_holder {
@@ -165,6 +168,23 @@ TEST_F(a_slot_round, only_store_packs_show_the_boosted_energy_beside_the_plain_a
         EXPECT_EQ(boosted, row->pack_data().type == "iap" && row->pack_data().rewards.size() > 0) << row->pack_id();
     }
     EXPECT_TRUE(game.shows("20")) << "pack 4's 10 energy doubled";
+}
+
+TEST_F(a_slot_round, a_store_pack_shows_what_its_payment_gave_when_the_booster_began_meanwhile) {
+    slot::slots_data_provider& live = round();
+    // Seconds before the last hour, in which the booster doubles the pack's energy.
+    live.state().start_time = network_time::now_seconds() + 3603 - live.state().duration_sec();
+    open<slot_shop_popup>(live, holder);
+    ASSERT_EQ(live.get_checkout_booster_multiplier(), 1);
+    const int energy = live.state().current_energy;
+    game.tap("slot_pack_4/m_buy_button");
+    ASSERT_TRUE(game.can_tap("store_confirm"));
+    game.run(4);
+    ASSERT_EQ(live.get_checkout_booster_multiplier(), 2) << "the booster began while the purchase sheet was open";
+    game.tap("store_confirm");
+    game.run(1);
+    EXPECT_EQ(live.state().current_energy, energy + 20) << "the granting boosts the energy";
+    EXPECT_EQ(holder.energy_shown, 20) << "the row shows what was granted, not what it offered at the tap";
 }
 
 TEST_F(a_slot_round, a_task_pays_its_level_once_and_rows_with_a_reward_come_first) {

@@ -122,31 +122,42 @@ void reach_main_screen(driver& hands) {
 void measure_slot_reels(driver& game, const frame_times& bare) {
     using namespace orvanta::slot;
     big_events_api& events = big_events_api::instance();
-    // Between rounds, the next one.
-    if (!events.get_slot_data_provider() && events.current_event_time_to_start_sec() > 0)
+    // A player who knows the event: its first entry, whose lesson has only the way in, would stay open beneath.
+    events.set_event_tutor_finished(big_events_api::big_event_type::slot);
+    // Between rounds, the next one, and the popups that greet a player back must not be what is timed.
+    if (!events.get_slot_data_provider() && events.current_event_time_to_start_sec() > 0) {
         game.away(static_cast<double>(events.current_event_time_to_start_sec() + 3600));
+        reach_main_screen(game);
+    }
     slots_data_provider* round = events.get_slot_data_provider();
     if (!round) {
         report("a frame of the slot reels and chips, drawn", "no slot round is on today");
         return;
     }
-    big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
     const auto screen = window<slot_event_controller>();
     engine::start(screen->show_and_wait());
     game.run(1.5);
     screen->machine().m_duration_scale = 1000;
-    int frame = 0;
-    const double spinning = milliseconds_per([&] {
-        if (!screen->machine().is_spinning()) {
-            round->state().current_energy = std::max(round->state().current_energy, 100);
-            screen->machine().start_spin(false);
-        }
-        if (frame++ % 90 == 0)
-            screen->reward_panel().set_reward(slot_combination::add_bitchip, 1000, 12, {});
-        game.draw(1);
-    });
-    report("a frame of the slot reels and chips, drawn",
-           fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", spinning, bare.drawn, spinning / bare.drawn));
+    // A chip win each one and a half seconds, with the machine's lamps and sparks; or the big win, again and again.
+    const auto spinning_with = [&](int combination) {
+        int frame = 0;
+        return milliseconds_per([&] {
+            if (!screen->machine().is_spinning()) {
+                round->state().current_energy = std::max(round->state().current_energy, 100);
+                screen->machine().start_spin(false);
+            }
+            if (frame++ % 90 == 0) {
+                screen->reward_panel().set_reward(slot_combination::add_bitchip, 1000, combination, {});
+                screen->celebrate_chip_win(combination);
+            }
+            game.draw(1);
+        });
+    };
+    const auto compared = [&bare](double ours) {
+        return fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", ours, bare.drawn, ours / bare.drawn);
+    };
+    report("a frame of the slot reels and chips, drawn", compared(spinning_with(12)));
+    report("the same in big wins only, drawn", compared(spinning_with(slot_reward_panel::c_bigwin_combination_id)));
 }
 
 /// The dice board over the main screen, its pawn always hopping over rising tiles while the dice fall. Out of a dice
@@ -191,7 +202,8 @@ void measure_dice_board(driver& game, const frame_times& bare) {
     game.step();
 }
 
-void measure_stepped(const platform::options& options) {
+/// With `slot_only`, the bare scene and the slot event's frame alone.
+void measure_stepped(const platform::options& options, bool slot_only) {
     const frame_times bare = time_bare_scene();
     const engine::runtime_options today{
         .date = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() - std::chrono::hours(1))};
@@ -202,6 +214,8 @@ void measure_stepped(const platform::options& options) {
     }
     game_driver game(options, today);
     reach_main_screen(game);
+    if (slot_only)
+        return measure_slot_reels(game, bare);
     // With nothing in hand, the counter changes in every frame.
     const double savings = std::exchange(application::world().money, 0);
     const frame_times full(game);
@@ -359,10 +373,16 @@ int run_live(const platform::options& options, double launched_at) {
 }
 
 int run_all(platform::options options, int tries, const std::string& only) {
-    if (!only.empty())
-        return measure_windows(tries, only), 0;
     options.data_dir = std::filesystem::temp_directory_path() / fmt::format("orvanta-benchmark-{}", getpid());
-    measure_stepped(options);
+    if (!only.empty()) {
+        // The slot event's windows come with the frame of its reels.
+        if (std::string_view("slot").starts_with(only) || only.starts_with("slot")) {
+            measure_stepped(options, true);
+            std::filesystem::remove_all(options.data_dir);
+        }
+        return measure_windows(tries, only), 0;
+    }
+    measure_stepped(options, false);
     const int result = std::system(
         fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now())
             .c_str());

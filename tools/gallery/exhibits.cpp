@@ -494,6 +494,10 @@ std::vector<exhibit> slot_event() {
                                                [](slot_rewards_popup& popup) { popup.init(exhibit_holder::round()); })},
         {"slot_shop", in_slot_round() + slot_popup<slot_shop_popup>(shop)},
         {"slot_shop_booster", in_slot_round(c_slot_offers_on) + slot_popup<slot_shop_popup>(shop)},
+        // What a store pack gave, with the booster's energy.
+        {"slot_shop_store_pack", in_slot_round(c_slot_offers_on) + slot_window() + tap("m_redeem_button") +
+                                     tap("slot_pack_4/m_buy_button") + tap("store_confirm") +
+                                     step([](sitting& game) { game.run(1); })},
         {"slot_tasks", in_slot_round() + slot_popup<slot_tasks_popup>([](slot_tasks_popup& popup) {
                            popup.init(exhibit_holder::round(), holder());
                        })},
@@ -505,13 +509,15 @@ std::vector<exhibit> slot_event() {
         {"slot_window", in_slot_round() + slot_window()},
         {"slot_window_spinning", in_slot_round() + slot_window() + slot_spin(12, 0.8)},
         {"slot_window_chips", in_slot_round() + slot_window() + slot_spin(12, 3.2)},
+        {"slot_window_small_win", in_slot_round() + slot_window() + slot_spin(7, 3.0)},
+        {"slot_window_good_win", in_slot_round() + slot_window() + slot_spin(12, 4.1)},
         {"slot_window_big_win", in_slot_round() + slot_window() + slot_spin(15, 4.5)},
         {"slot_window_energy", in_slot_round() + slot_window() + slot_spin(4, 3.4)},
         {"slot_window_factor", in_slot_round() + slot_window() + step([](sitting& game) {
                                    game.in_a_frame([] { exhibit_holder::round().state().current_energy = 400; });
                                }) + tap("m_factor") +
                                    tap("m_factor")},
-        {"slot_safe", in_slot_round() + slot_window() + slot_spin(1, 4.5)},
+        {"slot_safe", in_slot_round() + slot_window() + slot_spin(1, 6)},
         {"slot_safe_opened", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
                                  step([](sitting& game) { game.run(0.6); })},
         {"slot_safe_prize", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +

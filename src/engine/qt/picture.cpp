@@ -106,6 +106,13 @@ void picture::geometryChange(const QRectF& now, const QRectF& before) {
         update();
 }
 
+// A picture out of sight is rasterised when it comes into sight, so that hidden panels cost a window's opening nothing.
+void picture::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        update();
+}
+
 QImage picture::bake(QSize pixels, int blur_radius) const {
     constexpr Qt::AspectRatioMode c_scaling[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
                                                  Qt::IgnoreAspectRatio};
@@ -137,6 +144,8 @@ QImage picture::image_for(const QString& key, QSize pixels, int blur_radius) {
 }
 
 QSGNode* picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (!isVisible())
+        return old;
     const qreal scale = stage::current().pixel_scale();
     const QSize pixels = (size() * scale).toSize();
     const qreal fill = std::clamp(m_fill, 0.0, 1.0);

@@ -2,10 +2,13 @@
 
 #include "economy/rewards_mediator.h"
 #include "events/big/big_event_data_provider_base.h"
+#include "events/big/big_events_api.h"
 #include "events/big/i_slots_holder.h"
 #include "events/big/wheel_controller.h"
+#include "foundation/text/strings.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/reward_receive_controller.h"
+#include "foundation/util/debug.h"
 #include "foundation/util/math.h"
 
 namespace orvanta {
@@ -27,17 +30,12 @@ engine::task<> show(slot::i_slots_holder* holder, reward_set_outcome outcome, st
         co_await window<reward_receive_controller>()->show_and_wait(outcome.game_items, false);
 }
 
-reward_set_outcome as_given(const big_event_data_provider_base& provider, const reward_amounts& rewards) {
-    reward_set_outcome outcome{.granted = true};
-    std::vector<data::reward_info> others;
-    for (const auto& [item_id, amount] : rewards) {
-        outcome.all_items.push_back({item_id, amount});
-        if (item_id == provider.get_energy_item_id() || item_id == provider.event_chip_item_id())
-            outcome.event_items.push_back({item_id, amount});
-        else
-            others.push_back({item_id, amount});
+reward_set_outcome as_delivered(std::string_view product_id) {
+    reward_set_outcome outcome;
+    if (!big_events_api::instance().take_store_delivery(helpers::get_product_name_only(product_id), outcome)) {
+        debug::error("reward sets: {} was paid, but no delivery of it is waiting to be shown", product_id);
+        return {};
     }
-    outcome.game_items = data::rewards_mediator::shown_in_popup(others);
     return outcome;
 }
 

@@ -4,10 +4,10 @@
 #include "events/big/big_event_params.h"
 
 #include <string>
+#include <string_view>
 
 namespace orvanta {
 
-class big_event_data_provider_base;
 struct reward_set_outcome;
 namespace slot {
 class i_slots_holder;
@@ -20,8 +20,10 @@ namespace reward_sets {
 engine::task<> show(slot::i_slots_holder* holder, reward_set_outcome outcome, std::string action_name,
                     std::string object_name);
 
-/// How a set that was credited elsewhere, such as a store pack in the commit of its payment, is shown.
-reward_set_outcome as_given(const big_event_data_provider_base& provider, const reward_amounts& rewards);
+/// How a store pack is shown, which the shop's granting credited in the commit of its payment: what that granting
+/// gave, once, with a booster that began or ended while the player paid, or without a round that ended meanwhile.
+/// Not granted when no delivery of the product is waiting to be shown.
+reward_set_outcome as_delivered(std::string_view product_id);
 
 } // namespace reward_sets
 } // namespace orvanta

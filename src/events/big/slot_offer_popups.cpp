@@ -145,7 +145,7 @@ engine::task<> slot_trigger_offer_popup::buy() {
     close();
     // Its popups outlast this one.
     if (m_slot_holder)
-        coroutines::execute(m_slot_holder->gather_rewards(reward_sets::as_given(*m_data_provider, pack.rewards),
+        coroutines::execute(m_slot_holder->gather_rewards(reward_sets::as_delivered(pack.iap_package()),
                                                           c_trigger_source, pack.description));
 }
 

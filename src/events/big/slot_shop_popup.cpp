@@ -151,14 +151,12 @@ engine::task<> slot_shop_item::buy() {
 engine::task<> slot_shop_item::buy_in_store() {
     m_is_purchase_pending = true;
     const std::string product_id = m_pack_data.iap_package();
-    // The shop's granting credits the pack in the commit that confirms the payment; this row only shows it.
-    const slot_shop_pack pack = m_pack_data;
-    reward_amounts given = m_data_provider->apply_checkout_booster(pack.rewards);
+    // The shop's granting credits the pack in the commit that confirms the payment; this row only shows what it gave.
     if (!co_await purchasing::buy_product(product_id))
         co_return;
     debug::log("BOUGHT:{}", product_id);
     m_is_purchase_pending = false;
-    co_await show_granted(reward_sets::as_given(*m_data_provider, given));
+    co_await show_granted(reward_sets::as_delivered(product_id));
 }
 
 engine::task<> slot_shop_item::show_granted(reward_set_outcome outcome) {

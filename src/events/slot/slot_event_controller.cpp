@@ -63,14 +63,10 @@ slot_event_controller::slot_event_controller() = default;
 
 void slot_event_controller::on_create() {
     m_slot_machine = bind("m_machine").add<slot_machine_controller>();
-    m_slot_minigame = m_minigame_node.add<slot_minigame_controller>();
     m_reward_panel = bind("m_reward_panel").add<slot_reward_panel>();
     m_tweener = bind("m_wheel_chips").add<slots_bitchip_tweener>();
     m_reward_popup = m_reward_popup_node.add<slot_reward_popup>();
     m_progress_bar = bind("m_progress_bar").add<slot_progress_bar>();
-    m_tutorial = m_tutorial_node.add<slot_tutorials_controller>(*this);
-    m_tutorial_node.set_active(false);
-    m_minigame_node.set_active(false);
     m_reward_popup_node.set_active(false);
     m_minigame_transition_popup.set_active(false);
     m_how_to_play_popup.set_active(false);
@@ -105,6 +101,24 @@ void slot_event_controller::on_create() {
     wire_popup_buttons();
     if (!m_is_init)
         reinit_slot_machine();
+}
+
+slot_minigame_controller& slot_event_controller::minigame() {
+    if (!m_slot_minigame) {
+        m_minigame_node = engine::instantiate(c_safe_template, bind("m_safe_place"));
+        m_minigame_node.set_active(false);
+        m_slot_minigame = m_minigame_node.add<slot_minigame_controller>();
+    }
+    return *m_slot_minigame;
+}
+
+slot_tutorials_controller& slot_event_controller::tutorial() {
+    if (!m_tutorial) {
+        m_tutorial_node = engine::instantiate(c_tutorial_template, bind("m_window"));
+        m_tutorial_node.set_active(false);
+        m_tutorial = m_tutorial_node.add<slot_tutorials_controller>(*this);
+    }
+    return *m_tutorial;
 }
 
 template <class T>
@@ -163,9 +177,13 @@ engine::task<> slot_event_controller::show_and_wait() {
     m_closed_for_task = false;
     m_event_timed_out = false;
     co_await appear();
+    // In a frame of its own, not in the one that builds and slides in the window.
+    minigame();
     data_provider()->mark_event_window_opened();
-    if (!slot_tutorials_controller::is_finished())
+    if (!slot_tutorials_controller::is_finished()) {
+        tutorial();
         m_tutorial_node.set_active(true);
+    }
     co_await engine::wait_until([this] { return !m_keep_open || m_event_timed_out; });
     stop_auto_spin_if_necessary();
     if (m_event_timed_out && m_keep_open) {
@@ -178,7 +196,8 @@ engine::task<> slot_event_controller::show_and_wait() {
         co_await engine::wait_seconds(1);
         m_is_init = false;
     }
-    m_tutorial_node.set_active(false);
+    if (m_tutorial_node)
+        m_tutorial_node.set_active(false);
     co_await disappear();
     if (!std::exchange(m_closed_for_task, false))
         co_await ads::instance().watch_interstitial_if_needed_and_wait("event slot leave");
@@ -318,7 +337,8 @@ bool slot_event_controller::is_any_popup_active() const {
 
 bool slot_event_controller::is_checkout_booster_popup_show_allowed() const {
     return !is_any_popup_active() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward &&
-           !m_slot_machine->is_spinning() && !m_slot_machine->is_auto_spinning() && !m_tutorial->is_blocking_input();
+           !m_slot_machine->is_spinning() && !m_slot_machine->is_auto_spinning() &&
+           !(m_tutorial && m_tutorial->is_blocking_input());
 }
 
 std::int64_t slot_event_controller::current_event_cycle_time_left_sec() const {

@@ -47,6 +47,8 @@ private:
 class slot_event_controller : public big_event_event_controller_base {
 public:
     static constexpr auto c_template = "ui/events/slot/slot_event";
+    static constexpr auto c_tutorial_template = "ui/events/slot/slot_tutorial";
+    static constexpr auto c_safe_template = "ui/events/slot/slot_safe";
 
     slot_event_controller();
 
@@ -63,12 +65,16 @@ public:
     bool is_gathering_rewards() const { return m_is_gathering_rewards; }
     /// Claims the next milestone that the chips reach, and shows what it gave.
     void gather_available_rewards();
+    /// The machine's lamps and glow for a chip win of this combination: the bigger the win, the longer its moment.
+    void celebrate_chip_win(int combination_id);
 
     slots_data_provider* data_provider() const;
     slot_machine_controller& machine() const { return *m_slot_machine; }
-    slot_minigame_controller& minigame() const { return *m_slot_minigame; }
+    /// The safe is built once the window is up, or at its first use before that.
+    slot_minigame_controller& minigame();
     slot_reward_panel& reward_panel() const { return *m_reward_panel; }
-    slot_tutorials_controller& tutorial() const { return *m_tutorial; }
+    /// Its overlay is built at its first use, so that a player who has finished it does not wait for it.
+    slot_tutorials_controller& tutorial();
     slot_progress_bar& progress_bar() const { return *m_progress_bar; }
     engine::button spin_button() const { return m_spin_button; }
     engine::button stop_button() const { return m_stop_button; }
@@ -141,9 +147,9 @@ private:
     engine::ref<slot_reward_popup> m_reward_popup;
     engine::ref<slot_tutorials_controller> m_tutorial;
     engine::ref<slot_progress_bar> m_progress_bar;
-    engine::node m_minigame_node = bind("m_minigame");
+    engine::node m_minigame_node;
     engine::node m_reward_popup_node = bind("m_reward_popup");
-    engine::node m_tutorial_node = bind("m_tutorial");
+    engine::node m_tutorial_node;
     engine::button m_spin_button = bind("m_spin");
     engine::button m_stop_button = bind("m_stop");
     engine::button m_rewards_buttion = bind("m_progress_bar/m_reward_button");

@@ -22,6 +22,7 @@ namespace {
 
 /// A chip payout waits for its first chip to land; a stream that never lands (the panel was hidden) waits no longer.
 constexpr float c_longest_wait_for_first_chip_s = 4;
+constexpr float c_safe_moment_s = 0.5f;
 
 const char* machine_trigger_of(int combination_id) {
     switch (combination_id) {
@@ -37,6 +38,11 @@ const char* machine_trigger_of(int combination_id) {
 }
 
 } // namespace
+
+void slot_event_controller::celebrate_chip_win(int combination_id) {
+    m_machine_animator.trigger(machine_trigger_of(combination_id));
+    play_combination_sound(combination_id);
+}
 
 void slot_event_controller::play_combination_sound(int combination_id) {
     if ((combination_id >= 6 && combination_id <= 8) || combination_id == 13)
@@ -98,8 +104,7 @@ engine::task<> slot_event_controller::show_payout(spin_outcome outcome) {
         co_await engine::wait_seconds(1.35);
         break;
     case slot_combination::add_bitchip: {
-        m_machine_animator.trigger(machine_trigger_of(outcome.combination_id));
-        play_combination_sound(outcome.combination_id);
+        celebrate_chip_win(outcome.combination_id);
         const double given_up_at = engine::clock::time() + c_longest_wait_for_first_chip_s +
                                    slot_reward_panel::c_bitcoins_tweens_start_delay_big_win;
         co_await engine::wait_until(
@@ -114,6 +119,10 @@ engine::task<> slot_event_controller::show_payout(spin_outcome outcome) {
 }
 
 engine::task<> slot_event_controller::run_hacker_minigame(spin_outcome outcome) {
+    // The three hackers have their moment on the machine before the safe comes.
+    m_machine_animator.trigger("Safe");
+    co_await engine::wait_seconds(c_safe_moment_s);
+    minigame();
     start(play_minigame_transition(data_provider()->get_item_icon(slots_model::c_hacker_id), m_minigame_node));
     co_await engine::wait_seconds(c_show_minigame_timeout);
     co_await engine::wait_until([this] { return m_minigame_node.is_active(); });

@@ -297,6 +297,13 @@ SPIN_BUTTON_GLOW = [
     [sparkle(*polar(64, 64, 54, a), r) for a, r in ((30, 9), (150, 6), (250, 8))],
 ]
 
+# A cabinet lamp lit, in white so that the machine can tint it: a soft halo round a bright core.
+LAMP_GLOW = [
+    glow(64, 64, 64, "#ffffff", 0.85),
+    glow(64, 64, 30, "#ffffff", 1),
+    circle(64, 64, 14, "#ffffff", 0),
+]
+
 
 PACKS = {
     "pack_free": pack("#c8ff9a", place(58, 70, 0.84, gift("green", "gold"), turn=-6), batteries((100, 88, 0.42, 14))),
@@ -416,6 +423,7 @@ PICTURES = {
     "reel_window": REEL_WINDOW,
     "lever": LEVER,
     "spin_button_glow": SPIN_BUTTON_GLOW,
+    "lamp_glow": LAMP_GLOW,
     **SYMBOLS,
     "bitchip": BITCHIP,
     **ENERGY,

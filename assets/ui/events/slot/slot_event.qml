@@ -10,11 +10,6 @@ Item {
 
     anchors.fill: parent
 
-    component Dim: Rectangle {
-        anchors.fill: parent
-        color: "#d0070826"
-        TouchArea { anchors.fill: parent; blocker: true }
-    }
     Backdrop { maximumFade: 0.9 }
     Item {
         objectName: "m_window"
@@ -148,6 +143,7 @@ Item {
                     Reel { objectName: "m_reel_1" }
                     Reel { objectName: "m_reel_2" }
                 }
+                // A win lights the reel window: a frame that pulses, a flash over the reels for the best.
                 Rectangle {
                     id: glow
                     anchors.fill: reels
@@ -158,11 +154,166 @@ Item {
                     border.color: Theme.gold
                     opacity: 0
                 }
-                Clip { name: "Energy"; SequentialAnimation { PropertyAction { target: glow; property: "border.color"; value: Theme.green } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 150 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 900 } } }
-                Clip { name: "Coin1"; SequentialAnimation { PropertyAction { target: glow; property: "border.color"; value: Theme.gold } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 0.7; duration: 150 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 600 } } }
-                Clip { name: "Coin2"; SequentialAnimation { PropertyAction { target: glow; property: "border.color"; value: Theme.gold } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 150 } NumberAnimation { target: glow; property: "opacity"; to: 0.2; duration: 300 } NumberAnimation { target: glow; property: "opacity"; to: 1; duration: 200 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 600 } } }
-                Clip { name: "Coin3"; SequentialAnimation { loops: 3; PropertyAction { target: glow; property: "border.color"; value: Theme.gold } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 160 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 340 } } }
-                Clip { name: "Coin4"; SequentialAnimation { loops: 5; PropertyAction { target: glow; property: "border.color"; value: Theme.violet } NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 140 } NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 300 } } }
+                Rectangle { id: flash; anchors.fill: reels; color: "#fff6c0"; opacity: 0 }
+                // The cabinet's lamps, over those of its picture: they blink, or run up both sides and over the dome
+                // in a train of three, and go dark between wins. Each is [x, y, place along the way] on the picture.
+                Item {
+                    id: lamps
+
+                    property int pattern: 0
+                    property real chase: 0
+                    // Read by every lamp, so that they are looked at only when the train moves on.
+                    readonly property int step: Math.floor(chase)
+                    property color tone: Theme.gold
+                    // Built at the first win, not with the window.
+                    property bool built: false
+
+                    anchors.fill: parent
+                    visible: pattern > 0
+                    onPatternChanged: built = built || pattern > 0
+
+                    Repeater {
+                        model: {
+                            if (!lamps.built)
+                                return [];
+                            const dome = [[98.94, 134.71], [115.17, 110.67], [141.91, 89.05], [177.77, 70.96]];
+                            const all = [];
+                            for (let i = 0; i < 10; ++i)
+                                all.push([36, 596 - 44 * i, i], [604, 596 - 44 * i, i]);
+                            for (let i = 0; i < 4; ++i)
+                                all.push([dome[i][0], dome[i][1], 10 + i], [640 - dome[i][0], dome[i][1], 10 + i]);
+                            return all;
+                        }
+
+                        Icon {
+                            required property var modelData
+                            readonly property int place: modelData[2]
+
+                            x: modelData[0] * machine.unit - size / 2
+                            y: modelData[1] * machine.unit - size / 2
+                            size: 84 * machine.unit
+                            source: "art/slot/lamp_glow"
+                            tint: lamps.tone
+                            visible: lamps.pattern === 1 ? (place + lamps.step) % 2 === 0 : ((place - lamps.step) % 14 + 14) % 14 < 3
+                        }
+                    }
+                }
+                Particles { id: sparks; anchors.centerIn: reels; count: 12; size: 70; reach: 380; fall: 160; duration: 900 }
+                Particles { id: chips; anchors.centerIn: reels; source: "art/slot/bitchip"; count: 10; size: 96; reach: 460; fall: 320; duration: 1200 }
+
+                Clip {
+                    name: "Energy"
+                    PropertyAction { target: glow; property: "border.color"; value: Theme.green }
+                    PropertyAction { target: lamps; property: "tone"; value: Theme.green }
+                    PropertyAction { target: lamps; property: "pattern"; value: 1 }
+                    ParallelAnimation {
+                        SequentialAnimation {
+                            NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 150 }
+                            NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 900 }
+                        }
+                        NumberAnimation { target: lamps; property: "chase"; from: 0; to: 6; duration: 1050 }
+                    }
+                    PropertyAction { target: lamps; property: "pattern"; value: 0 }
+                }
+                // A small win: the frame glows once and the lamps blink.
+                Clip {
+                    name: "Coin1"
+                    PropertyAction { target: glow; property: "border.color"; value: Theme.gold }
+                    PropertyAction { target: lamps; property: "tone"; value: Theme.gold }
+                    PropertyAction { target: lamps; property: "pattern"; value: 1 }
+                    ParallelAnimation {
+                        SequentialAnimation {
+                            NumberAnimation { target: glow; property: "opacity"; from: 0; to: 0.7; duration: 150 }
+                            NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 850 }
+                        }
+                        NumberAnimation { target: lamps; property: "chase"; from: 0; to: 6; duration: 1000 }
+                    }
+                    PropertyAction { target: lamps; property: "pattern"; value: 0 }
+                }
+                // A good win: the frame glows twice and the lamps run once round the cabinet.
+                Clip {
+                    name: "Coin2"
+                    PropertyAction { target: glow; property: "border.color"; value: Theme.gold }
+                    PropertyAction { target: lamps; property: "tone"; value: Theme.gold }
+                    PropertyAction { target: lamps; property: "pattern"; value: 2 }
+                    ParallelAnimation {
+                        SequentialAnimation {
+                            NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 150 }
+                            NumberAnimation { target: glow; property: "opacity"; to: 0.2; duration: 300 }
+                            NumberAnimation { target: glow; property: "opacity"; to: 1; duration: 200 }
+                            NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 600 }
+                        }
+                        NumberAnimation { target: lamps; property: "chase"; from: 0; to: 14; duration: 1250 }
+                    }
+                    PropertyAction { target: lamps; property: "pattern"; value: 0 }
+                }
+                // A better one: three glows, the lamps run twice, and sparks fly off the reels.
+                Clip {
+                    name: "Coin3"
+                    PropertyAction { target: glow; property: "border.color"; value: Theme.gold }
+                    PropertyAction { target: lamps; property: "tone"; value: Theme.gold }
+                    PropertyAction { target: lamps; property: "pattern"; value: 2 }
+                    ParallelAnimation {
+                        SequentialAnimation {
+                            loops: 3
+                            NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 160 }
+                            NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 340 }
+                        }
+                        NumberAnimation { target: lamps; property: "chase"; from: 0; to: 28; duration: 1500 }
+                        NumberAnimation { target: sparks; property: "age"; from: 0; to: 1; duration: 900 }
+                    }
+                    PropertyAction { target: lamps; property: "pattern"; value: 0 }
+                }
+                // The big win: the reels flash, chips burst out twice, and the lamps race in gold and pink, then blink.
+                Clip {
+                    name: "Coin4"
+                    PropertyAction { target: glow; property: "border.color"; value: Theme.violet }
+                    PropertyAction { target: lamps; property: "tone"; value: Theme.gold }
+                    PropertyAction { target: lamps; property: "pattern"; value: 2 }
+                    ParallelAnimation {
+                        SequentialAnimation {
+                            loops: 5
+                            NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 140 }
+                            NumberAnimation { target: glow; property: "opacity"; to: 0; duration: 300 }
+                        }
+                        SequentialAnimation {
+                            loops: 2
+                            NumberAnimation { target: flash; property: "opacity"; from: 0.75; to: 0; duration: 380 }
+                            PauseAnimation { duration: 120 }
+                        }
+                        SequentialAnimation {
+                            NumberAnimation { target: chips; property: "age"; from: 0; to: 1; duration: 1200 }
+                            NumberAnimation { target: chips; property: "age"; from: 0; to: 1; duration: 1200 }
+                        }
+                        SequentialAnimation {
+                            NumberAnimation { target: lamps; property: "chase"; from: 0; to: 28; duration: 1000 }
+                            PropertyAction { target: lamps; property: "tone"; value: "#ff8fc8" }
+                            NumberAnimation { target: lamps; property: "chase"; from: 0; to: 28; duration: 800 }
+                            PropertyAction { target: lamps; property: "tone"; value: Theme.gold }
+                            PropertyAction { target: lamps; property: "pattern"; value: 1 }
+                            NumberAnimation { target: lamps; property: "chase"; from: 0; to: 6; duration: 600 }
+                        }
+                    }
+                    PropertyAction { target: lamps; property: "pattern"; value: 0 }
+                }
+                // Three hackers: the frame and the lamps turn violet and blink fast as the safe comes.
+                Clip {
+                    name: "Safe"
+                    PropertyAction { target: glow; property: "border.color"; value: Theme.violet }
+                    PropertyAction { target: lamps; property: "tone"; value: Theme.violet }
+                    PropertyAction { target: lamps; property: "pattern"; value: 1 }
+                    ParallelAnimation {
+                        SequentialAnimation {
+                            loops: 3
+                            NumberAnimation { target: glow; property: "opacity"; from: 0; to: 1; duration: 120 }
+                            NumberAnimation { target: glow; property: "opacity"; to: 0.3; duration: 180 }
+                        }
+                        NumberAnimation { target: lamps; property: "chase"; from: 0; to: 9; duration: 900 }
+                        NumberAnimation { target: sparks; property: "age"; from: 0; to: 1; duration: 900 }
+                    }
+                    PropertyAction { target: glow; property: "opacity"; value: 0 }
+                    PropertyAction { target: lamps; property: "pattern"; value: 0 }
+                }
 
                 Label {
                     x: 70 * machine.unit
@@ -263,77 +414,8 @@ Item {
             }
         }
 
-        // The hacker safe: keys, the score and nine cells.
-        Item {
-            objectName: "m_minigame"
-            anchors.fill: parent
-            visible: false
-
-            Dim {}
-            Card {
-                id: safeCard
-                anchors.centerIn: parent
-                width: 1000
-                height: 1440
-                radius: 56
-                border.width: 5
-                border.color: Theme.gold
-
-                Heading { anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: parent.width - 80; height: 80; centered: true; size: Theme.title; key: "SLOT_MINIGAME" }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 150
-                    spacing: 24
-
-                    Well {
-                        width: 300
-                        height: 110
-                        Label { x: 20; width: 150; height: parent.height; size: Theme.small; color: Theme.softText; key: "SLOT_MINIGAME_KEYS" }
-                        Figure { objectName: "m_keys"; x: 170; width: 110; height: parent.height; size: Theme.hero - 10; centered: true; color: Theme.violet }
-                    }
-                    Well {
-                        width: 520
-                        height: 110
-                        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 84; source: "art/slot/bitchip" }
-                        Figure { objectName: "m_score"; x: 110; width: 260; height: parent.height; size: Theme.hero - 10; centered: true; color: Theme.gold }
-                        Figure { objectName: "m_safe_factor"; x: 380; width: 120; height: parent.height; size: Theme.title; centered: true; color: Theme.violet }
-                    }
-                }
-                Item {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 300
-                    width: 860
-                    height: 860
-
-                    Icon { anchors.centerIn: parent; size: 880; source: "art/slot/safe" }
-                    Grid {
-                        anchors.centerIn: parent
-                        columns: 3
-                        spacing: 18
-
-                        SafeCell { objectName: "m_cell_0" }
-                        SafeCell { objectName: "m_cell_1" }
-                        SafeCell { objectName: "m_cell_2" }
-                        SafeCell { objectName: "m_cell_3" }
-                        SafeCell { objectName: "m_cell_4" }
-                        SafeCell { objectName: "m_cell_5" }
-                        SafeCell { objectName: "m_cell_6" }
-                        SafeCell { objectName: "m_cell_7" }
-                        SafeCell { objectName: "m_cell_8" }
-                    }
-                    Item { objectName: "m_door"; anchors.fill: parent }
-                }
-                Paragraph {
-                    objectName: "m_description"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 1200
-                    width: parent.width - 100
-                    height: 180
-                    size: 42
-                    color: Theme.text
-                }
-            }
-        }
+        // The hacker safe comes here once the window is up (slot_safe.qml).
+        Item { objectName: "m_safe_place"; anchors.fill: parent }
 
         // The chips that the safe gave.
         Item {
@@ -398,23 +480,6 @@ Item {
                     Button { objectName: "m_rules_close"; anchors.horizontalCenter: parent.horizontalCenter; key: "OK" }
                 }
             }
-        }
-
-        // The slot tutorial's own overlay.
-        Item {
-            objectName: "m_tutorial"
-            anchors.fill: parent
-
-            Rectangle { objectName: "m_tint"; anchors.fill: parent; color: "#6005051a"; visible: false }
-            TouchArea { objectName: "m_filter"; anchors.fill: parent; blocker: true; visible: false }
-            TutorialMessage { objectName: "m_message_0"; picture: "art/slot/tutorial_1" }
-            TutorialMessage { objectName: "m_message_1"; picture: "art/slot/tutorial_2" }
-            TutorialMessage { objectName: "m_message_2"; picture: "art/slot/tutorial_3" }
-            TutorialMessage { objectName: "m_message_3"; picture: "art/slot/tutorial_4" }
-            TutorialMessage { objectName: "m_message_4"; picture: "art/slot/tutorial_5" }
-            TutorialMessage { objectName: "m_message_5"; picture: "art/slot/tutorial_6" }
-            TutorialMessage { objectName: "m_message_6"; picture: "art/slot/tutorial_7" }
-            TutorialMessage { objectName: "m_message_7"; picture: "art/slot/tutorial_8" }
         }
     }
 }
