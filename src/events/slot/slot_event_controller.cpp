@@ -4,6 +4,7 @@
 #include "app/time/network_time.h"
 #include "engine/log.h"
 #include "events/big/big_events_api.h"
+#include "events/big/slot_leaderboard_popups.h"
 #include "events/big/slot_offer_popups.h"
 #include "events/big/slot_progress_bar.h"
 #include "events/big/slot_rewards_popup.h"
@@ -143,6 +144,7 @@ void slot_event_controller::reinit_slot_machine() {
     }
     m_progress_bar->init(*provider, *this);
     m_reward_panel->m_data_provider = provider;
+    init_leaderboard();
     m_ready_popups.clear();
     m_chips_value.set_text(NumberExtensions::ToSpaceSeparatedString(provider->state().current_bitchips));
     m_initialised_for = provider;
@@ -249,6 +251,8 @@ void slot_event_controller::wire_popup_buttons() {
     popup_button(m_shop_btn, [this] { open_shop(); });
     popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
     popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
+    if (m_leaderboard_button)
+        popup_button(m_leaderboard_button->button(), [this] { on_leaderboard_pressed(); });
     popup_button(m_rewards_buttion, [this] {
         if (m_progress_bar->is_reward_avialble())
             gather_available_rewards();
@@ -313,7 +317,7 @@ bool slot_event_controller::is_any_popup_active() const {
            is_window_shown<slot_wheel_controller>() || is_window_shown<slot_wheel_reward_popup>() ||
            is_window_shown<slot_rewards_popup>() || is_window_shown<slot_shop_popup>() ||
            is_window_shown<slot_tasks_popup>() || is_window_shown<slot_trigger_offer_popup>() ||
-           is_window_shown<slot_checkout_booster_popup>();
+           is_window_shown<slot_checkout_booster_popup>() || is_leaderboard_shown();
 }
 
 bool slot_event_controller::is_checkout_booster_popup_show_allowed() const {

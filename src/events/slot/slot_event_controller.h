@@ -93,6 +93,10 @@ public:
 
 protected:
     i_event_offers_data_provider* offers_data_provider() const override { return data_provider(); }
+    i_leaderboard_data_provider* leaderboard_data_provider() const override { return data_provider(); }
+    big_events_api::big_event_type leaderboard_event_type() const override {
+        return big_events_api::big_event_type::slot;
+    }
     std::string core_event_last_placement_open_name() const override { return "slot"; }
     bool is_any_popup_active() const override;
     bool is_checkout_booster_popup_show_allowed() const override;
