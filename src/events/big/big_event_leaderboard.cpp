@@ -206,15 +206,16 @@ void big_event_leaderboard::capture_result_if_pending() {
             final_rank = index + 1;
     }
     ordered_map<int> reward;
-    if (const slot_leaderboard_reward_tier* tier = find_reward_tier(m_round_provider->get_leaderboard_data(), final_rank);
+    if (const slot_leaderboard_reward_tier* tier =
+            find_reward_tier(m_round_provider->get_leaderboard_data(), final_rank);
         tier && !tier->rewards.empty())
         reward = tier->rewards;
     else
         debug::log("big_event_leaderboard ({}) - final_rank {} has no configured reward tier, popup will show with no "
                    "reward",
                    type_name(), final_rank);
-    std::vector<slot_leaderboard_result_entry> top(entries.begin(),
-                                                   entries.begin() + std::min<std::ptrdiff_t>(c_top_rows, std::ssize(entries)));
+    std::vector<slot_leaderboard_result_entry> top(
+        entries.begin(), entries.begin() + std::min<std::ptrdiff_t>(c_top_rows, std::ssize(entries)));
     if (final_rank > c_top_rows)
         top.push_back(entries[final_rank - 1]);
     slot_leaderboard_cycle_history history = api.get_leaderboard_history(m_event_type);
@@ -257,7 +258,8 @@ void avoid_consecutive_neighbors(std::vector<int>& numbers) {
 }
 
 // Every shuffle holds the same numbers, so what counts is a rival wearing the number that it wore before.
-int count_overlap_with_recent(const std::vector<int>& candidate, const std::vector<std::vector<int>>& recent_number_sets) {
+int count_overlap_with_recent(const std::vector<int>& candidate,
+                              const std::vector<std::vector<int>>& recent_number_sets) {
     int overlap = 0;
     for (const auto& recent : recent_number_sets)
         for (std::size_t i = 0; i < std::min(candidate.size(), recent.size()); ++i)

@@ -97,7 +97,8 @@ std::vector<int> generate_numbers(int count, const std::vector<std::vector<int>>
 /// One pass that breaks pairs of neighbours that differ by one, where a later number can take the place.
 void avoid_consecutive_neighbors(std::vector<int>& numbers);
 /// How many rivals would wear the number that they wore in a recent round.
-int count_overlap_with_recent(const std::vector<int>& candidate, const std::vector<std::vector<int>>& recent_number_sets);
+int count_overlap_with_recent(const std::vector<int>& candidate,
+                              const std::vector<std::vector<int>>& recent_number_sets);
 } // namespace slot_leaderboard_bot_naming
 
 /// The leaderboards' rank icons and avatar frame colours, one of each per rank from 1.

@@ -138,9 +138,9 @@ void slot_leaderboard_button_controller::show_tooltip() {
     const float from = m_tooltip_container.is_active() ? m_tooltip_container.scale().x : 0;
     m_tooltip_container.set_active(true);
     set_tooltip_spread(from);
-    m_tooltip_tween = engine::tween::run(m_tooltip_container, c_tooltip_show_duration,
-                                         [this, from](float t) { set_tooltip_spread(std::lerp(from, 1.0f, t)); })
-                          .with_ease(engine::ease::out_back);
+    m_tooltip_tween = engine::tween::run(m_tooltip_container, c_tooltip_show_duration, [this, from](float t) {
+                          set_tooltip_spread(std::lerp(from, 1.0f, t));
+                      }).with_ease(engine::ease::out_back);
     m_hide_tooltip_coroutine = start(hide_tooltip_in_timeout());
 }
 
@@ -276,13 +276,14 @@ void slot_leaderboard_scroll_list::set_item_data(const engine::node& item,
                                                  const slot_leaderboard_result_entry& entry) const {
     const std::string name =
         entry.is_player ? localization::localize("YOU") : entry.display_name.value_or(std::string());
-    const std::string avatar = entry.is_player ? slot_leaderboard_names::player_avatar()
-                                               : slot_leaderboard_names::bot_avatar(entry.actor_id);
+    const std::string avatar =
+        entry.is_player ? slot_leaderboard_names::player_avatar() : slot_leaderboard_names::bot_avatar(entry.actor_id);
     const slot_leaderboard_reward_tier* tier = m_data_provider->get_leaderboard_reward_tier(entry.rank);
     item.set("mine", entry.is_player);
     item.add<slot_leaderboard_item_view>()->init(
-        entry.rank, name, entry.score, avatar, m_data_provider->get_item_icon(m_data_provider->leaderboard_score_item_id()),
-        *m_data_provider, tier ? &tier->rewards : nullptr);
+        entry.rank, name, entry.score, avatar,
+        m_data_provider->get_item_icon(m_data_provider->leaderboard_score_item_id()), *m_data_provider,
+        tier ? &tier->rewards : nullptr);
 }
 
 void slot_leaderboard_scroll_list::clear_items() {
@@ -314,12 +315,11 @@ void slot_leaderboard_scroll_list::update_player_row_pin() {
         return;
     const engine::rect natural = m_player_row_spacer.bounds_in(m_player_row_overlay);
     const float lowest = m_player_row_overlay.size().y - m_player_row.size().y - c_pinned_row_visibility_bias_bottom;
-    const float y = natural.y > lowest ? lowest
-                    : natural.y < c_pinned_row_visibility_bias_top
-                        ? c_pinned_row_visibility_bias_top
-                        : natural.y;
+    const float y = natural.y > lowest                             ? lowest
+                    : natural.y < c_pinned_row_visibility_bias_top ? c_pinned_row_visibility_bias_top
+                                                                   : natural.y;
     const bool pinned = !approximately(y, natural.y) && (y < natural.y ? m_change_viewport_multiplier_on_bottom_dock
-                                                                         : m_change_viewport_multiplier_on_top_dock);
+                                                                       : m_change_viewport_multiplier_on_top_dock);
     if (pinned != m_is_player_row_docked) {
         m_is_player_row_docked = pinned;
         self().set("docked", pinned);
@@ -373,13 +373,14 @@ slot_leaderboard_popup::build_row_entries(const tavrun::leaderboard::ILeaderboar
     std::vector<slot_leaderboard_result_entry> entries;
     for (int index = 0; index < board.records_count(); ++index) {
         const tavrun::leaderboard::leaderboard_user_record record = board.get_record(index);
-        entries.push_back({.rank = record.rank,
-                           .display_name = record.is_player()
-                                               ? std::nullopt
-                                               : std::optional(m_data_provider->get_leaderboard_bot_display_name(record.id)),
-                           .score = record.score,
-                           .is_player = record.is_player(),
-                           .actor_id = record.id});
+        entries.push_back(
+            {.rank = record.rank,
+             .display_name = record.is_player()
+                                 ? std::nullopt
+                                 : std::optional(m_data_provider->get_leaderboard_bot_display_name(record.id)),
+             .score = record.score,
+             .is_player = record.is_player(),
+             .actor_id = record.id});
     }
     return entries;
 }
