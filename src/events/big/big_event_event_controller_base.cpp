@@ -48,8 +48,24 @@ engine::task<> open_upgrades_on_investors() {
 } // namespace
 
 big_event_event_controller_base::big_event_event_controller_base() {
-    if (const engine::node button = self().find("m_leaderboard"))
+    if (const engine::node button = self().find("m_leaderboard")) {
         m_leaderboard_button = button.add<slot_leaderboard_button_controller>();
+        m_leaderboard_button->button().on_click().add([this] { on_leaderboard_button_clicked(); });
+    }
+}
+
+i_leaderboard_data_provider* big_event_event_controller_base::leaderboard_data_provider() const {
+    return dynamic_cast<i_leaderboard_data_provider*>(offers_data_provider());
+}
+
+big_events_api::big_event_type big_event_event_controller_base::leaderboard_event_type() const {
+    return core_event_last_placement_open_name() == "dice" ? big_events_api::big_event_type::dice
+                                                           : big_events_api::big_event_type::slot;
+}
+
+void big_event_event_controller_base::on_leaderboard_button_clicked() {
+    if (!is_any_popup_active())
+        on_leaderboard_pressed();
 }
 
 std::string big_event_event_controller_base::format_event_countdown(std::int64_t time_left_sec) {
@@ -61,6 +77,8 @@ void big_event_event_controller_base::refresh_on_show() {
     m_update_timer = 0;
     update_timer();
     update_offers();
+    if (m_leaderboard_button && m_leaderboard_initialised_for != leaderboard_data_provider())
+        init_leaderboard();
     if (m_leaderboard_button)
         m_leaderboard_button->refresh();
     m_countdown.stop();
@@ -68,8 +86,10 @@ void big_event_event_controller_base::refresh_on_show() {
 }
 
 void big_event_event_controller_base::init_leaderboard() {
-    if (m_leaderboard_button)
-        m_leaderboard_button->init(leaderboard_data_provider(), leaderboard_event_type());
+    if (!m_leaderboard_button)
+        return;
+    m_leaderboard_initialised_for = leaderboard_data_provider();
+    m_leaderboard_button->init(leaderboard_data_provider(), leaderboard_event_type());
 }
 
 void big_event_event_controller_base::on_leaderboard_pressed() {

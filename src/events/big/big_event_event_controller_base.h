@@ -62,8 +62,11 @@ protected:
 
     // What each screen answers
     virtual i_event_offers_data_provider* offers_data_provider() const = 0;
-    virtual i_leaderboard_data_provider* leaderboard_data_provider() const = 0;
-    virtual big_events_api::big_event_type leaderboard_event_type() const = 0;
+    /// The offers' provider, which is the round's: each event's provider answers for all of its round.
+    virtual i_leaderboard_data_provider* leaderboard_data_provider() const;
+    virtual big_events_api::big_event_type leaderboard_event_type() const;
+    /// A press of the leaderboard button, which counts while no popup is up.
+    virtual void on_leaderboard_button_clicked();
     /// Remembered when a task sends the player into a core event: "slot" or "dice".
     virtual std::string core_event_last_placement_open_name() const = 0;
     virtual bool is_any_popup_active() const = 0;
@@ -83,7 +86,7 @@ protected:
     /// The countdown, the offer buttons, the leaderboard button and the countdown loop; call each time the screen
     /// becomes active.
     void refresh_on_show();
-    /// With the round that the screen has loaded.
+    /// With the round that the screen has loaded; the screen's showing does it too when the round has changed.
     void init_leaderboard();
     /// The board once the event's tutorial is done, the tooltip before. The screen decides when a press counts.
     void on_leaderboard_pressed();
@@ -118,6 +121,7 @@ protected:
     // Empty in a template that has no leaderboard button.
     engine::ref<slot_leaderboard_button_controller> m_leaderboard_button;
     engine::ref<slot_leaderboard_popup> m_leaderboard_popup;
+    const i_leaderboard_data_provider* m_leaderboard_initialised_for = nullptr;
 
     std::shared_ptr<engine::audio_source> m_audio_source = std::make_shared<engine::audio_source>();
     engine::audio_clip m_transition_sound{"sound/slot_minigame_transition"};

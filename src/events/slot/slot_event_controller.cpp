@@ -217,16 +217,25 @@ bool slot_event_controller::allow_popups_buttons_press() const {
     return !m_slot_machine->is_spinning() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward;
 }
 
+bool slot_event_controller::take_popup_press() {
+    sounder2::instance().play_button_click();
+    if (m_slot_machine->is_auto_spinning()) {
+        stop_auto_spin_if_necessary();
+        return false;
+    }
+    return allow_popups_buttons_press() && !is_any_popup_active();
+}
+
 void slot_event_controller::popup_button(const engine::button& button, std::function<void()> action) {
     button.on_click().add([this, action = std::move(action)] {
-        sounder2::instance().play_button_click();
-        if (m_slot_machine->is_auto_spinning()) {
-            stop_auto_spin_if_necessary();
-            return;
-        }
-        if (allow_popups_buttons_press() && !is_any_popup_active())
+        if (take_popup_press())
             action();
     });
+}
+
+void slot_event_controller::on_leaderboard_button_clicked() {
+    if (take_popup_press())
+        on_leaderboard_pressed();
 }
 
 void slot_event_controller::open_popup(engine::task<> showing) {
@@ -251,8 +260,6 @@ void slot_event_controller::wire_popup_buttons() {
     popup_button(m_shop_btn, [this] { open_shop(); });
     popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
     popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
-    if (m_leaderboard_button)
-        popup_button(m_leaderboard_button->button(), [this] { on_leaderboard_pressed(); });
     popup_button(m_rewards_buttion, [this] {
         if (m_progress_bar->is_reward_avialble())
             gather_available_rewards();

@@ -97,6 +97,7 @@ protected:
     big_events_api::big_event_type leaderboard_event_type() const override {
         return big_events_api::big_event_type::slot;
     }
+    void on_leaderboard_button_clicked() override;
     std::string core_event_last_placement_open_name() const override { return "slot"; }
     bool is_any_popup_active() const override;
     bool is_checkout_booster_popup_show_allowed() const override;
@@ -118,6 +119,8 @@ private:
     void on_close_pressed();
     /// Runs a press of a popup button: during auto-spin it only stops it, and while a result shows it does nothing.
     void popup_button(const engine::button& button, std::function<void()> action);
+    /// Whether a press of a popup button may open its popup now.
+    bool take_popup_press();
     void open_popup(engine::task<> showing);
     void fast_spin();
     void hold_spin();
