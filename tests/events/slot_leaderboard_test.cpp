@@ -275,6 +275,35 @@ TEST_F(slot_leaderboard, a_place_outside_the_prizes_reads_the_last_paid_place_an
     EXPECT_FALSE(big_events_api::instance().has_pending_leaderboard_reward(big_event::slot));
 }
 
+TEST_F(slot_leaderboard, the_button_is_grey_with_a_tooltip_until_the_tutorial_is_done_and_then_shows_the_rank) {
+    big_events_api::instance().set_event_tutor_finished(big_event::slot, false);
+    const auto screen = window<slot::slot_event_controller>();
+    const engine::flow showing = engine::start(screen->show_and_wait());
+    game.run(1);
+    const auto button = screen->leaderboard_button();
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->self().is_active());
+    EXPECT_FALSE(button->is_revealed());
+    button->show_tooltip();
+    game.run(0.3);
+    EXPECT_TRUE(button->is_tooltip_shown());
+    EXPECT_FLOAT_EQ(button->tooltip_spread(), 1);
+    game.run(1.0);
+    button->show_tooltip();
+    game.run(1.3);
+    EXPECT_TRUE(button->is_tooltip_shown()) << "a second press starts the wait again";
+    game.run(0.5);
+    EXPECT_FALSE(button->is_tooltip_shown());
+
+    big_events_api::instance().set_event_tutor_finished(big_event::slot);
+    button->refresh();
+    EXPECT_TRUE(button->is_revealed());
+    EXPECT_FALSE(button->is_tooltip_shown());
+    EXPECT_EQ(
+        button->rank_text(),
+        std::to_string(big_events_api::instance().get_slot_data_provider()->get_live_leaderboard()->player_rank()));
+}
+
 /// A player past the first lessons who knows the casino, on the shipped settings; from here on only time and taps.
 class slot_leaderboard_journey : public testing::Test {
 protected:
