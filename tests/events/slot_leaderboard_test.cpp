@@ -6,6 +6,7 @@
 #include "events/big/big_event_params.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_leaderboard_popups.h"
+#include "events/dice/dice_data_provider.h"
 #include "events/leaderboard/leaderboard_generator.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slots_data_provider.h"
@@ -207,6 +208,19 @@ TEST_F(slot_leaderboard, rivals_of_a_newcomer_start_ahead_and_wear_numbers_that_
         << "with ten tries, no rival keeps its number of the last round";
     EXPECT_EQ(board_of(round).get_bot_display_name(120), "Player 121");
     EXPECT_EQ(board_of(round).get_bot_display_name(-1), "Player 0");
+}
+
+TEST_F(slot_leaderboard, both_events_ship_a_board_of_ninety_nine_rivals_and_the_player) {
+    for (const char* template_id :
+         {slot::slots_data_provider::c_leaderboard_template_id, dice::dice_data_provider::c_leaderboard_template_id}) {
+        SCOPED_TRACE(template_id);
+        plain_round round;
+        state = {};
+        const tavrun::leaderboard::ILeaderboard* live = board_of(round, template_id).get_live_leaderboard();
+        ASSERT_NE(live, nullptr);
+        EXPECT_EQ(live->records_count(), 100);
+        EXPECT_EQ(live->player_rank(), 100) << "no chips yet";
+    }
 }
 
 TEST(slot_leaderboard_names, neighbours_that_differ_by_one_are_parted_where_a_later_number_can_take_the_place) {
