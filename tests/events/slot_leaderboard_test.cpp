@@ -345,7 +345,7 @@ protected:
                               }};
 };
 
-TEST_F(slot_leaderboard_journey, a_round_shows_a_live_board_and_its_prize_is_paid_once_through_a_kill_on_the_result) {
+TEST_F(slot_leaderboard_journey, a_round_shows_a_live_board_and_its_prize_is_paid_once_through_a_quit_and_kills_on_the_result) {
     // The game's parts are made anew by each start.
     const auto events = []() -> big_events_api& { return big_events_api::instance(); };
     if (events().current_event_type() != big_event::slot) {
@@ -389,6 +389,9 @@ TEST_F(slot_leaderboard_journey, a_round_shows_a_live_board_and_its_prize_is_pai
     const std::int64_t claims = common().available_free_investor_claims;
     game.quit();
     game.start(left + 60);
+    wait_for_result();
+    game.quit();
+    game.start();
     wait_for_result();
     game.kill();
     game.start();

@@ -134,10 +134,8 @@ std::int64_t leaderboard_gold_due() {
 
 [[noreturn]] void play_until_killed(scenario chosen, std::int64_t player_seed, bool aims_at_the_slot) {
     random_player player(player_seed);
-    // Some victims come back after their round has ended, to the result of its leaderboard, and die on it.
+    // Some victims play their round to its end and die on the result of its leaderboard, or just after taking it.
     const bool dies_on_the_result = aims_at_the_slot && player.one_in(4);
-    if (dies_on_the_result)
-        chosen.engine_options.date += std::chrono::days(5);
     playtest::driver game(chosen.engine_options);
     std::ofstream ledger(chosen.game_options.data_dir + ".ledger");
     engine::on_commit().add([&] {
@@ -191,6 +189,13 @@ std::int64_t leaderboard_gold_due() {
         if (frames_to_the_kill > 0)
             --frames_to_the_kill;
     });
+    if (dies_on_the_result) {
+        player.play_slot_window(game, 10);
+        player.return_to_main_screen(game);
+        game.away(5 * 86400.0);
+        for (int second = 0; second < 60 && slot_moment() != "result"; ++second)
+            game.run(1);
+    }
     for (;;) {
         player.act(game);
         if (aims_at_the_slot || player.one_in(3)) {
