@@ -552,7 +552,7 @@ std::vector<exhibit> slot_event() {
                                 tap("m_cell_7") + step([](sitting& game) { game.run(4); })},
         {"slot_rules", in_slot_round() + slot_window() + tap("m_help")},
         {"slot_leaderboard", in_slot_round() + slot_window() + tap("m_leaderboard")},
-        {"slot_leaderboard_end", in_slot_round() + slot_window() + tap("m_leaderboard") + scroll("m_scroll", 1)},
+        {"slot_leaderboard_end", in_slot_round() + slot_window() + tap("m_leaderboard") + scroll("m_rows", 1)},
         {"slot_leaderboard_result", in_slot_round() + leaderboard_result(big_events_api::big_event_type::slot, 2)},
         {"slot_leaderboard_result_outside",
          in_slot_round() + leaderboard_result(big_events_api::big_event_type::slot, 73)},

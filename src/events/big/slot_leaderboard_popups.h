@@ -124,7 +124,7 @@ private:
 /// The rows of a leaderboard, in which the player's row never leaves the view: scrolled away, it is held at the top
 /// or bottom edge, above the list, while an empty row keeps its place.
 ///
-/// Its node has the list "m_scroll" with the templates "m_item_prototype" (and "m_player_item_prototype" when the
+/// Its node has the list "m_rows" with the templates "m_item_prototype" (and "m_player_item_prototype" when the
 /// player's row looks different) and "m_spacer_prototype", and the layer "m_overlay" above the list. Its template's
 /// `docked` holds while the player's row is held at an edge.
 class slot_leaderboard_scroll_list : public engine::component {
@@ -149,10 +149,10 @@ private:
     void set_item_data(const engine::node& item, const slot_leaderboard_result_entry& entry) const;
     void update_player_row_pin();
 
-    engine::scroll_view m_scroll = bind("m_scroll");
-    engine::node m_item_prototype = bind("m_scroll/content/m_item_prototype");
+    engine::scroll_view m_scroll = bind("m_rows");
+    engine::node m_item_prototype = bind("m_rows/content/m_item_prototype");
     engine::node m_player_item_prototype = self().find("m_player_item_prototype");
-    engine::node m_spacer_prototype = bind("m_scroll/content/m_spacer_prototype");
+    engine::node m_spacer_prototype = bind("m_rows/content/m_spacer_prototype");
     engine::node m_player_row_overlay = bind("m_overlay");
     bool m_change_viewport_multiplier_on_top_dock = true;
     bool m_change_viewport_multiplier_on_bottom_dock = true;

@@ -10,7 +10,7 @@ Item {
     property bool docked: false
 
     ScrollView {
-        objectName: "m_scroll"
+        objectName: "m_rows"
         anchors.fill: parent
         spacing: 10
 
