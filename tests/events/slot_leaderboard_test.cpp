@@ -216,7 +216,8 @@ TEST_F(slot_leaderboard, both_events_ship_a_board_of_ninety_nine_rivals_and_the_
         SCOPED_TRACE(template_id);
         plain_round round;
         state = {};
-        const tavrun::leaderboard::ILeaderboard* live = board_of(round, template_id).get_live_leaderboard();
+        big_event_leaderboard board = board_of(round, template_id);
+        const tavrun::leaderboard::ILeaderboard* live = board.get_live_leaderboard();
         ASSERT_NE(live, nullptr);
         EXPECT_EQ(live->records_count(), 100);
         EXPECT_EQ(live->player_rank(), 100) << "no chips yet";
@@ -345,7 +346,8 @@ protected:
                               }};
 };
 
-TEST_F(slot_leaderboard_journey, a_round_shows_a_live_board_and_its_prize_is_paid_once_through_a_quit_and_kills_on_the_result) {
+TEST_F(slot_leaderboard_journey,
+       a_round_shows_a_live_board_and_its_prize_is_paid_once_through_a_quit_and_kills_on_the_result) {
     // The game's parts are made anew by each start.
     const auto events = []() -> big_events_api& { return big_events_api::instance(); };
     if (events().current_event_type() != big_event::slot) {

@@ -193,8 +193,15 @@ std::int64_t leaderboard_gold_due() {
         player.play_slot_window(game, 10);
         player.return_to_main_screen(game);
         game.away(5 * 86400.0);
-        for (int second = 0; second < 60 && slot_moment() != "result"; ++second)
-            game.run(1);
+        // What a return brings first is closed, until the result is up.
+        for (int tries = 0; tries < 60 && slot_moment() != "result"; ++tries) {
+            for (const char* way_out : {"m_close", "m_ok", "m_continue_button", "ad_done"})
+                if (const auto found = playtest::driver::find(way_out)) {
+                    game.tap(found->point);
+                    break;
+                }
+            game.run(0.5);
+        }
     }
     for (;;) {
         player.act(game);
