@@ -192,6 +192,9 @@ std::int64_t leaderboard_gold_due() {
     if (dies_on_the_result) {
         player.play_slot_window(game, 10);
         player.return_to_main_screen(game);
+        // A board is made when it is first read, which the window does only once the event's tutorial is done.
+        if (auto* round = big_events_api::instance().get_slot_data_provider())
+            round->get_live_leaderboard();
         game.away(5 * 86400.0);
         // What a return brings first is closed, until the result is up.
         for (int tries = 0; tries < 60 && slot_moment() != "result"; ++tries) {
