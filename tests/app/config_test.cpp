@@ -42,7 +42,8 @@ TEST(configuration, the_shipped_slot_event_reads_as_written) {
     EXPECT_EQ(settings.slot_prefered_data().slot_event_predefined_combinations.slot.at(0), 1) << "the safe first";
     EXPECT_TRUE(settings.slot_trigger_offer_data().slot_event_offers_params.active);
     EXPECT_TRUE(settings.slot_checkout_booster_data().slot_event_offers_booster.active);
-    EXPECT_FALSE(settings.slot_leaderboard_data().slot_event_leaderboard_params.active);
+    EXPECT_TRUE(settings.slot_leaderboard_data().slot_event_leaderboard_params.active);
+    EXPECT_TRUE(settings.dice_leaderboard_data().slot_event_leaderboard_params.active);
     EXPECT_TRUE(settings.free_reward_data().free_reward_user_data.active_event_energy);
     EXPECT_EQ(settings.slot_shop_data().slot_shop.size(), 10u);
 }

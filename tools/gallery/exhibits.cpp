@@ -10,9 +10,12 @@
 #include "economy/logic.h"
 #include "engine/per_run.h"
 #include "engine/scenes.h"
+#include "events/big/big_event_leaderboard.h"
+#include "events/big/big_event_params.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
 #include "events/big/i_slots_holder.h"
+#include "events/big/slot_leaderboard_popups.h"
 #include "events/big/slot_offer_popups.h"
 #include "events/big/slot_rewards_popup.h"
 #include "events/big/slot_shop_popup.h"
@@ -469,6 +472,42 @@ step slot_popup(std::function<void(Popup&)> prepare, auto... arguments) {
     };
 }
 
+/// The result of the slot round, or of a dice round, as the main screen shows it at a start: the player's place, or
+/// one below the prizes.
+step leaderboard_result(big_events_api::big_event_type type, int rank) {
+    return [=](sitting& game) {
+        game.in_a_frame([=] {
+            big_events_api& events = big_events_api::instance();
+            slot_leaderboard_cycle_history history = events.get_leaderboard_history(type);
+            std::vector<slot_leaderboard_result_entry> top;
+            const int scores[] = {1'902'400, 1'644'150, 1'310'900, 1'208'300, 985'450};
+            for (int index = 0; index < 5; ++index)
+                top.push_back({.rank = index + 1,
+                               .display_name = "Player " + std::to_string(17 * index + 12),
+                               .score = scores[index],
+                               .actor_id = index * 7 + 3});
+            ordered_map<int> reward;
+            if (rank <= 5)
+                top[rank - 1] = {.rank = rank, .score = scores[rank - 1], .is_player = true};
+            else
+                top.push_back({.rank = rank, .score = 96'300, .is_player = true});
+            if (const auto* tier = big_event_leaderboard::find_reward_tier(
+                    type == big_events_api::big_event_type::dice
+                        ? &config::current().dice_leaderboard_data().slot_event_leaderboard_params
+                        : &config::current().slot_leaderboard_data().slot_event_leaderboard_params,
+                    rank))
+                reward = tier->rewards;
+            history.set_pending_reward(rank, reward, top);
+            events.save_leaderboard_history(type, history);
+        });
+        game.open([type] {
+            const auto popup = window<slot_leaderboard_reward_popup>();
+            popup->init(type, big_events_api::instance().get_leaderboard_display_provider(type));
+            return popup->show_and_wait();
+        });
+    };
+}
+
 std::vector<exhibit> slot_event() {
     const auto shop = [](slot_shop_popup& popup) { popup.init(exhibit_holder::round(), holder()); };
     const auto offers = [](auto& popup) { popup.init(exhibit_holder::round(), holder()); };
@@ -523,6 +562,12 @@ std::vector<exhibit> slot_event() {
         {"slot_safe_prize", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
                                 tap("m_cell_7") + step([](sitting& game) { game.run(4); })},
         {"slot_rules", in_slot_round() + slot_window() + tap("m_help")},
+        {"slot_leaderboard", in_slot_round() + slot_window() + tap("m_leaderboard")},
+        {"slot_leaderboard_end", in_slot_round() + slot_window() + tap("m_leaderboard") + scroll("m_rows", 1)},
+        {"slot_leaderboard_result", in_slot_round() + leaderboard_result(big_events_api::big_event_type::slot, 2)},
+        {"slot_leaderboard_result_outside",
+         in_slot_round() + leaderboard_result(big_events_api::big_event_type::slot, 73)},
+        {"dice_leaderboard_result", leaderboard_result(big_events_api::big_event_type::dice, 9)},
         {"slot_tutorial_tasks", in_slot_round(c_slot_on, false) + slot_tutorial_at(0) + slot_window(2)},
         {"slot_tutorial_spin", in_slot_round(c_slot_on, false) + slot_tutorial_at(2) + slot_window(2)},
         {"slot_tutorial_shop", in_slot_round(c_slot_on, false) + slot_tutorial_at(6) + slot_window(2)},

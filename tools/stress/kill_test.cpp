@@ -8,6 +8,8 @@
 #include "app/startup/launch.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "events/big/big_events_api.h"
+#include "events/big/slot_leaderboard_popups.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slots_data_provider.h"
@@ -92,6 +94,9 @@ std::string slot_moment() {
         playtest::driver::find("store_confirm"))
         return "purchase";
     const auto holder = popups2::instance();
+    if (const auto result = holder ? holder->existing<slot_leaderboard_reward_popup>() : nullptr;
+        result && result->is_shown())
+        return "result";
     const auto screen = holder ? holder->existing<slot::slot_event_controller>() : nullptr;
     if (!screen || !screen->is_shown())
         return "elsewhere";
@@ -117,7 +122,20 @@ std::int64_t date_in_seconds() {
     return std::chrono::ceil<std::chrono::seconds>(engine::clock::utc_now()).time_since_epoch().count();
 }
 
+/// The gold that the slot round's unpaid leaderboard result holds; -1 when none waits.
+std::int64_t leaderboard_gold_due() {
+    big_events_api& events = big_events_api::instance();
+    if (!events.has_pending_leaderboard_reward(big_events_api::big_event_type::slot))
+        return -1;
+    const auto& reward = events.get_leaderboard_history(big_events_api::big_event_type::slot).pending_reward;
+    const auto found = std::ranges::find(reward, std::string("gold"), &std::pair<std::string, int>::first);
+    return found == reward.end() ? 0 : found->second;
+}
+
 [[noreturn]] void play_until_killed(scenario chosen, std::int64_t player_seed, bool aims_at_the_slot) {
+    random_player player(player_seed);
+    // Some victims play their round to its end and die on the result of its leaderboard, or just after taking it.
+    const bool dies_on_the_result = aims_at_the_slot && player.one_in(4);
     playtest::driver game(chosen.engine_options);
     std::ofstream ledger(chosen.game_options.data_dir + ".ledger");
     engine::on_commit().add([&] {
@@ -129,7 +147,6 @@ std::int64_t date_in_seconds() {
                << std::endl;
     });
     launch(chosen.game_options);
-    random_player player(player_seed);
     // Between a payment, its grant and its confirmation lie moments that no kill from outside would hit often enough.
     const bool dies_in_a_purchase = player.one_in(3);
     const bool lives_to_the_grant = player.one_in(2);
@@ -139,7 +156,18 @@ std::int64_t date_in_seconds() {
     const bool dies_after_a_round_change = aims_at_the_slot ? !player.one_in(4) : player.one_in(3);
     int frames_to_the_kill = -1;
     std::optional<std::string> saved_round;
+    std::int64_t gold_due = -1, gold = 0;
     engine::on_commit().add([&] {
+        // The result and its prize leave in one commit: a result taken without its gold is a lost prize.
+        if (application::instance().m_logic) {
+            const std::int64_t due = leaderboard_gold_due(), now = application::common().gold;
+            if (gold_due >= 0 && due < 0 && now < gold + gold_due)
+                ledger << "lost " << gold_due << std::endl;
+            gold_due = due;
+            gold = now;
+        }
+        if (dies_on_the_result && frames_to_the_kill < 0 && slot_moment() == "result")
+            frames_to_the_kill = static_cast<int>(player.between(0, 240));
         const auto deliveries = platform::store_service::instance().unconfirmed_deliveries();
         for (const auto& delivery : deliveries)
             ledger << "paid " << delivery.transaction_id << std::endl;
@@ -161,6 +189,23 @@ std::int64_t date_in_seconds() {
         if (frames_to_the_kill > 0)
             --frames_to_the_kill;
     });
+    if (dies_on_the_result) {
+        player.play_slot_window(game, 10);
+        player.return_to_main_screen(game);
+        // A board is made when it is first read, which the window does only once the event's tutorial is done.
+        if (auto* round = big_events_api::instance().get_slot_data_provider())
+            round->get_live_leaderboard();
+        game.away(5 * 86400.0);
+        // What a return brings first is closed, until the result is up.
+        for (int tries = 0; tries < 60 && slot_moment() != "result"; ++tries) {
+            for (const char* way_out : {"m_close", "m_ok", "m_continue_button", "ad_done"})
+                if (const auto found = playtest::driver::find(way_out)) {
+                    game.tap(found->point);
+                    break;
+                }
+            game.run(0.5);
+        }
+    }
     for (;;) {
         player.act(game);
         if (aims_at_the_slot || player.one_in(3)) {
@@ -291,6 +336,8 @@ private:
                 m_payments.insert(words[1]);
                 continue;
             }
+            if (words[0] == "lost")
+                throw finding("a leaderboard result was taken without its " + words[1] + " gold");
             if (words[0] == "saved") {
                 m_rounds_since_saved = {words.size() > 1 ? words[1] : std::string()};
                 continue;

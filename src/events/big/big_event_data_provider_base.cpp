@@ -432,7 +432,7 @@ int big_event_data_provider_base::max_rewarded_place() const {
     return m_leaderboard ? m_leaderboard->max_rewarded_place() : 0;
 }
 
-tavrun::leaderboard::ILeaderboard* big_event_data_provider_base::get_live_leaderboard() {
+const tavrun::leaderboard::ILeaderboard* big_event_data_provider_base::get_live_leaderboard() {
     return m_leaderboard ? m_leaderboard->get_live_leaderboard() : nullptr;
 }
 

@@ -166,7 +166,7 @@ public:
     std::string leaderboard_score_item_id() const override;
     bool is_leaderboard_feature_active() override;
     int max_rewarded_place() const override;
-    tavrun::leaderboard::ILeaderboard* get_live_leaderboard() override;
+    const tavrun::leaderboard::ILeaderboard* get_live_leaderboard() override;
     const slot_leaderboard_reward_tier* get_leaderboard_reward_tier(int rank) const override;
     std::string get_leaderboard_bot_display_name(int actor_index) const override;
     int get_rank_change_direction() const override;

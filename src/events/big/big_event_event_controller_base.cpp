@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/tween.h"
 #include "events/big/big_event_provider_interfaces.h"
+#include "events/big/slot_leaderboard_popups.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/time_text.h"
@@ -46,7 +47,26 @@ engine::task<> open_upgrades_on_investors() {
 
 } // namespace
 
-big_event_event_controller_base::big_event_event_controller_base() = default;
+big_event_event_controller_base::big_event_event_controller_base() {
+    if (const engine::node button = self().find("m_leaderboard")) {
+        m_leaderboard_button = button.add<slot_leaderboard_button_controller>();
+        m_leaderboard_button->button().on_click().add([this] { on_leaderboard_button_clicked(); });
+    }
+}
+
+i_leaderboard_data_provider* big_event_event_controller_base::leaderboard_data_provider() const {
+    return dynamic_cast<i_leaderboard_data_provider*>(offers_data_provider());
+}
+
+big_events_api::big_event_type big_event_event_controller_base::leaderboard_event_type() const {
+    return core_event_last_placement_open_name() == "dice" ? big_events_api::big_event_type::dice
+                                                           : big_events_api::big_event_type::slot;
+}
+
+void big_event_event_controller_base::on_leaderboard_button_clicked() {
+    if (!is_any_popup_active())
+        on_leaderboard_pressed();
+}
 
 std::string big_event_event_controller_base::format_event_countdown(std::int64_t time_left_sec) {
     return helpers::seconds_to_padded_time(time_left_sec, true);
@@ -57,8 +77,38 @@ void big_event_event_controller_base::refresh_on_show() {
     m_update_timer = 0;
     update_timer();
     update_offers();
+    if (m_leaderboard_button && m_leaderboard_initialised_for != leaderboard_data_provider())
+        init_leaderboard();
+    if (m_leaderboard_button)
+        m_leaderboard_button->refresh();
     m_countdown.stop();
     m_countdown = start(update_time_coroutine());
+}
+
+void big_event_event_controller_base::init_leaderboard() {
+    if (!m_leaderboard_button)
+        return;
+    m_leaderboard_initialised_for = leaderboard_data_provider();
+    m_leaderboard_button->init(leaderboard_data_provider(), leaderboard_event_type());
+}
+
+void big_event_event_controller_base::on_leaderboard_pressed() {
+    if (!m_leaderboard_button)
+        return;
+    if (!m_leaderboard_button->is_revealed()) {
+        m_leaderboard_button->show_tooltip();
+        return;
+    }
+    i_leaderboard_data_provider* provider = leaderboard_data_provider();
+    if (!provider)
+        return;
+    m_leaderboard_popup = window<slot_leaderboard_popup>();
+    m_leaderboard_popup->init(*provider);
+    coroutines::execute(m_leaderboard_popup->show_and_wait());
+}
+
+bool big_event_event_controller_base::is_leaderboard_shown() const {
+    return is_window_shown<slot_leaderboard_popup>();
 }
 
 void big_event_event_controller_base::on_update() {
@@ -69,6 +119,8 @@ void big_event_event_controller_base::on_update() {
     m_update_timer = 0;
     update_shop_button_notification();
     update_offers();
+    if (m_leaderboard_button)
+        m_leaderboard_button->refresh();
 }
 
 engine::task<> big_event_event_controller_base::update_time_coroutine() {

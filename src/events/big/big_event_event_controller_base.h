@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/task.h"
 #include "engine/widgets.h"
+#include "events/big/big_events_api.h"
 #include "events/big/i_slots_holder.h"
 #include "foundation/ui/window_controller.h"
 
@@ -14,6 +15,9 @@
 namespace orvanta {
 
 class i_event_offers_data_provider;
+class i_leaderboard_data_provider;
+class slot_leaderboard_button_controller;
+class slot_leaderboard_popup;
 
 /// Base of the screens of the big events, the slot event's and the dice event's: what both have around their game
 /// board. The round's countdown, the factor tooltip, the way into a minigame, the offer buttons and when the checkout
@@ -21,8 +25,8 @@ class i_event_offers_data_provider;
 ///
 /// Its template has "m_timer", "m_close", "m_factor_tooltip" with "m_factor_tooltip_value",
 /// "m_minigame_transition" with "m_minigame_transition_icon", "m_help", "m_rules" with "m_rules_close", "m_tasks",
-/// "m_tasks_badge", "m_shop", "m_shop_badge", "m_trigger_offer", "m_trigger_offer_timer", "m_checkout_booster" and
-/// "m_checkout_booster_timer".
+/// "m_tasks_badge", "m_shop", "m_shop_badge", "m_trigger_offer", "m_trigger_offer_timer", "m_checkout_booster",
+/// "m_checkout_booster_timer" and the leaderboard button "m_leaderboard" (LeaderboardButton.qml).
 class big_event_event_controller_base : public window_controller, public slot::i_slots_holder {
 public:
     static constexpr float c_update_tick_s = 1.0f;
@@ -50,12 +54,19 @@ public:
     engine::button close_button() const { return m_close_button; }
     float factor_tooltip_opacity() const { return m_factor_tooltip.opacity(); }
     std::string countdown_text() const { return m_timer.text(); }
+    engine::ref<slot_leaderboard_button_controller> leaderboard_button() const { return m_leaderboard_button; }
+    bool is_leaderboard_shown() const;
 
 protected:
     big_event_event_controller_base();
 
     // What each screen answers
     virtual i_event_offers_data_provider* offers_data_provider() const = 0;
+    /// The offers' provider, which is the round's: each event's provider answers for all of its round.
+    virtual i_leaderboard_data_provider* leaderboard_data_provider() const;
+    virtual big_events_api::big_event_type leaderboard_event_type() const;
+    /// A press of the leaderboard button, which counts while no popup is up.
+    virtual void on_leaderboard_button_clicked();
     /// Remembered when a task sends the player into a core event: "slot" or "dice".
     virtual std::string core_event_last_placement_open_name() const = 0;
     virtual bool is_any_popup_active() const = 0;
@@ -72,8 +83,13 @@ protected:
 
     void on_update() override;
 
-    /// The countdown, the offer buttons, and the countdown loop; call each time the screen becomes active.
+    /// The countdown, the offer buttons, the leaderboard button and the countdown loop; call each time the screen
+    /// becomes active.
     void refresh_on_show();
+    /// With the round that the screen has loaded; the screen's showing does it too when the round has changed.
+    void init_leaderboard();
+    /// The board once the event's tutorial is done, the tooltip before. The screen decides when a press counts.
+    void on_leaderboard_pressed();
     void update_timer();
     void update_offers();
     void on_factor_changed(int factor);
@@ -102,6 +118,10 @@ protected:
     engine::label m_trigger_offer_timer = bind("m_trigger_offer_timer");
     engine::button m_checkout_booster_button = bind("m_checkout_booster");
     engine::label m_checkout_booster_timer = bind("m_checkout_booster_timer");
+    // Empty in a template that has no leaderboard button.
+    engine::ref<slot_leaderboard_button_controller> m_leaderboard_button;
+    engine::ref<slot_leaderboard_popup> m_leaderboard_popup;
+    const i_leaderboard_data_provider* m_leaderboard_initialised_for = nullptr;
 
     std::shared_ptr<engine::audio_source> m_audio_source = std::make_shared<engine::audio_source>();
     engine::audio_clip m_transition_sound{"sound/slot_minigame_transition"};

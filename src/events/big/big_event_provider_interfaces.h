@@ -102,7 +102,7 @@ class i_leaderboard_data_provider : public virtual i_leaderboard_display_provide
 public:
     virtual bool is_leaderboard_feature_active() = 0;
     /// Null while the round has no board.
-    virtual tavrun::leaderboard::ILeaderboard* get_live_leaderboard() = 0;
+    virtual const tavrun::leaderboard::ILeaderboard* get_live_leaderboard() = 0;
     virtual std::string get_leaderboard_bot_display_name(int actor_index) const = 0;
     virtual int get_rank_change_direction() const = 0;
     virtual void update_rank_change_tracking() = 0;

@@ -4,6 +4,7 @@
 #include "app/time/network_time.h"
 #include "engine/log.h"
 #include "events/big/big_events_api.h"
+#include "events/big/slot_leaderboard_popups.h"
 #include "events/big/slot_offer_popups.h"
 #include "events/big/slot_progress_bar.h"
 #include "events/big/slot_rewards_popup.h"
@@ -157,6 +158,7 @@ void slot_event_controller::reinit_slot_machine() {
     }
     m_progress_bar->init(*provider, *this);
     m_reward_panel->m_data_provider = provider;
+    init_leaderboard();
     m_ready_popups.clear();
     m_chips_value.set_text(NumberExtensions::ToSpaceSeparatedString(provider->state().current_bitchips));
     m_initialised_for = provider;
@@ -234,16 +236,25 @@ bool slot_event_controller::allow_popups_buttons_press() const {
     return !m_slot_machine->is_spinning() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward;
 }
 
+bool slot_event_controller::take_popup_press() {
+    sounder2::instance().play_button_click();
+    if (m_slot_machine->is_auto_spinning()) {
+        stop_auto_spin_if_necessary();
+        return false;
+    }
+    return allow_popups_buttons_press() && !is_any_popup_active();
+}
+
 void slot_event_controller::popup_button(const engine::button& button, std::function<void()> action) {
     button.on_click().add([this, action = std::move(action)] {
-        sounder2::instance().play_button_click();
-        if (m_slot_machine->is_auto_spinning()) {
-            stop_auto_spin_if_necessary();
-            return;
-        }
-        if (allow_popups_buttons_press() && !is_any_popup_active())
+        if (take_popup_press())
             action();
     });
+}
+
+void slot_event_controller::on_leaderboard_button_clicked() {
+    if (take_popup_press())
+        on_leaderboard_pressed();
 }
 
 void slot_event_controller::open_popup(engine::task<> showing) {
@@ -332,7 +343,7 @@ bool slot_event_controller::is_any_popup_active() const {
            is_window_shown<slot_wheel_controller>() || is_window_shown<slot_wheel_reward_popup>() ||
            is_window_shown<slot_rewards_popup>() || is_window_shown<slot_shop_popup>() ||
            is_window_shown<slot_tasks_popup>() || is_window_shown<slot_trigger_offer_popup>() ||
-           is_window_shown<slot_checkout_booster_popup>();
+           is_window_shown<slot_checkout_booster_popup>() || is_leaderboard_shown();
 }
 
 bool slot_event_controller::is_checkout_booster_popup_show_allowed() const {

@@ -99,6 +99,11 @@ public:
 
 protected:
     i_event_offers_data_provider* offers_data_provider() const override { return data_provider(); }
+    i_leaderboard_data_provider* leaderboard_data_provider() const override { return data_provider(); }
+    big_events_api::big_event_type leaderboard_event_type() const override {
+        return big_events_api::big_event_type::slot;
+    }
+    void on_leaderboard_button_clicked() override;
     std::string core_event_last_placement_open_name() const override { return "slot"; }
     bool is_any_popup_active() const override;
     bool is_checkout_booster_popup_show_allowed() const override;
@@ -120,6 +125,8 @@ private:
     void on_close_pressed();
     /// Runs a press of a popup button: during auto-spin it only stops it, and while a result shows it does nothing.
     void popup_button(const engine::button& button, std::function<void()> action);
+    /// Whether a press of a popup button may open its popup now.
+    bool take_popup_press();
     void open_popup(engine::task<> showing);
     void fast_spin();
     void hold_spin();

@@ -2,6 +2,7 @@
 
 #include "app/save/application.h"
 #include "events/big/big_events_api.h"
+#include "events/big/slot_leaderboard_popups.h"
 #include "events/big/slot_progress_bar.h"
 #include "events/big/slot_rewards_popup.h"
 #include "events/big/slot_tasks_popup.h"
@@ -117,6 +118,9 @@ void slot_tutorials_controller::finish() const {
     big_events_api::instance().set_event_tutor_finished(type::slot);
     set_tutorial_name("");
     self().set_active(false);
+    // The leaderboard button comes out of its grey at once.
+    if (const auto button = m_window.leaderboard_button())
+        button->refresh();
 }
 
 engine::task<> slot_tutorials_controller::run_tutor_logic() {

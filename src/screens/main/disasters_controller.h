@@ -29,6 +29,7 @@ class number_with_name_ui_controller;
 class disasters_controller : public base_controller {
 public:
     static constexpr float c_delay_before_showing_startup_popup = 0.5f;
+    static constexpr float c_slot_leaderboard_activity_tick_interval = 1.0f;
 
     /// Empty outside the game scene.
     static engine::ref<disasters_controller> instance();
@@ -177,6 +178,10 @@ private:
     engine::task<> show_big_event_banner(big_events_api::big_event_type type);
     /// Its entry popup or its window.
     static bool is_big_event_window_shown(big_events_api::big_event_type type);
+    // The result of a finished slot or dice round
+    engine::task<> tick_leaderboard_reward_activities();
+    engine::task<> show_pending_leaderboard_rewards();
+    engine::task<> try_show_pending_leaderboard_reward(big_events_api::big_event_type type);
 
     // What goes on for as long as the screen lives: disasters_controller_tickers.cpp
     engine::task<> tick_activities();

@@ -4,6 +4,7 @@
 #include "app/save/application.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
+#include "events/big/slot_leaderboard_popups.h"
 #include "foundation/ui/controllers_holder.h"
 
 namespace orvanta {
@@ -71,6 +72,29 @@ engine::task<> disasters_controller::tick_big_event_banners() {
             co_await show_big_event_banner(type);
         }
     }
+}
+
+engine::task<> disasters_controller::tick_leaderboard_reward_activities() {
+    for (;;) {
+        co_await engine::wait_seconds(c_slot_leaderboard_activity_tick_interval);
+        co_await show_pending_leaderboard_rewards();
+    }
+}
+
+engine::task<> disasters_controller::show_pending_leaderboard_rewards() {
+    co_await try_show_pending_leaderboard_reward(big_event_type::slot);
+    co_await try_show_pending_leaderboard_reward(big_event_type::dice);
+}
+
+engine::task<> disasters_controller::try_show_pending_leaderboard_reward(big_event_type type) {
+    big_events_api& api = big_events_api::instance();
+    api.ensure_leaderboard_reward_captured(type);
+    if (!api.has_pending_leaderboard_reward(type))
+        co_return;
+    co_await main_screen_only();
+    const auto popup = window<slot_leaderboard_reward_popup>();
+    popup->init(type, big_events_api::instance().get_leaderboard_display_provider(type));
+    co_await popup->show_and_wait();
 }
 
 bool disasters_controller::is_big_event_window_shown(big_event_type type) {

@@ -99,7 +99,9 @@ engine::task<> disasters_controller::try_show_core_event_enter_window() {
     const auto current = logic::current().get_current_event();
     if (!current || current->world_index == application::common().enter_event_index_shown)
         co_return;
-    co_await main_screen_only();
+    // A slot or dice round's result comes first.
+    co_await engine::wait_until(
+        [this] { return is_main_screen_only() && !big_events_api::instance().has_any_pending_leaderboard_reward(); });
     // The event may have ended while the player was busy.
     if (const auto still = logic::current().get_current_event(); !still || still->world_index != current->world_index)
         co_return;

@@ -104,6 +104,7 @@ engine::task<> disasters_controller::start_up() {
     if (m_core_event_world_change_triggered)
         co_return;
 
+    start(tick_leaderboard_reward_activities());
     co_await show_startup_windows();
     start(tick_activities());
     start(tick_event_related_activities());
@@ -114,6 +115,7 @@ engine::task<> disasters_controller::start_up() {
 engine::task<> disasters_controller::show_startup_windows() {
     co_await try_show_event_welcome();
     if (!application::instance().m_world_changing) {
+        co_await show_pending_leaderboard_rewards();
         if (application::common().pending_event_world_index_to_reward == application::invalid_world_index)
             co_await try_show_core_event_enter_window();
         co_await try_show_big_event_banners_on_start();

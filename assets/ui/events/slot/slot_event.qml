@@ -67,6 +67,7 @@ Item {
             Row {
                 x: 40
                 y: 372
+                z: 5
                 spacing: 12
 
                 IconButton {
@@ -82,6 +83,7 @@ Item {
                     Badge { objectName: "m_shop_badge"; x: parent.width - 46; y: -2; visible: false }
                 }
                 IconButton { objectName: "m_help"; icon: "art/icons/info"; tone: "blue" }
+                LeaderboardButton {}
             }
             Row {
                 anchors.right: parent.right

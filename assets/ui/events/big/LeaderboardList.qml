@@ -1,0 +1,30 @@
+import QtQuick
+import Engine
+import Kit
+
+// The rows of a round leaderboard. The player's row lies in the layer above them, where it is held at the top or
+// bottom edge while its own place is scrolled away; `docked` then shades the list's edge behind it.
+Item {
+    id: list
+
+    property bool docked: false
+
+    ScrollView {
+        objectName: "m_rows"
+        anchors.fill: parent
+        spacing: 10
+
+        // With the spacing, the first row starts as far below the top as the player's row is held there.
+        Item { width: 1; height: 20 }
+        Template { objectName: "m_item_prototype"; LeaderboardRow {} }
+        Template { objectName: "m_spacer_prototype"; Item { width: 1; height: 118 } }
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        radius: 30
+        border.width: list.docked ? 4 : 0
+        border.color: Theme.violet
+    }
+    Item { objectName: "m_overlay"; anchors.fill: parent }
+}
