@@ -261,6 +261,8 @@ engine::ref<T> big_event_event_controller_base::popup() {
 
 void big_event_event_controller_base::init_popup(auto& made) {
     big_event_data_provider_base& provider = *round();
+    // The popups' own pictures and texts are the event's.
+    made.self().set("event", provider.event_type() == big_events_api::big_event_type::dice ? "dice" : "slot");
     if constexpr (requires { made.init(provider, *this); })
         made.init(provider, *this);
     else
