@@ -131,6 +131,8 @@ TEST_F(dice_board, a_move_round_the_corner_lands_on_its_tile_in_the_time_its_hop
     round().state().current_tile_id = round().state().dice_game_tile_states.at(22).id;
     m_board->init(&round());
     force(3);
+    int landings = 0;
+    m_board->die(0).e_on_landed.add([&landings] { ++landings; });
     const double began = engine::clock::time();
     ASSERT_TRUE(m_board->start_move(false));
     EXPECT_EQ(m_events, (std::vector<std::string>{"started"})) << "told before anything moves";
@@ -140,6 +142,7 @@ TEST_F(dice_board, a_move_round_the_corner_lands_on_its_tile_in_the_time_its_hop
     EXPECT_EQ(first + second, 5);
     settle();
     EXPECT_EQ(m_events, (std::vector<std::string>{"started", "landed 3"}));
+    EXPECT_EQ(landings, 1) << "a die lands once a throw";
     EXPECT_EQ(m_board->die(0).shown_face(), first);
     EXPECT_EQ(m_board->die(1).shown_face(), second);
 
@@ -269,6 +272,21 @@ TEST_F(dice_board, auto_moves_chain_until_the_dice_run_out_and_say_so_once) {
     EXPECT_GE(started, 3);
     EXPECT_EQ(std::ranges::count(m_events, std::string("out of dice")), 1);
     EXPECT_EQ(m_events.back(), "out of dice");
+}
+
+TEST_F(dice_board, a_round_with_fewer_positions_than_tile_views_plays_on_those_it_has) {
+    auto& positions = round().state().dice_game_tile_states;
+    positions.resize(20);
+    round().state().current_tile_index = 18;
+    round().state().current_tile_id = positions.at(18).id;
+    m_board->init(&round());
+    for (std::size_t view = 0; view < m_board->tiles().size(); ++view)
+        EXPECT_EQ(m_board->tiles()[view]->is_active(), view < 20) << view;
+    force(2);
+    ASSERT_TRUE(m_board->start_move(false));
+    settle();
+    EXPECT_EQ(m_events.back(), "landed 2") << "round the shorter ring";
+    EXPECT_TRUE(m_board->tiles().at(2)->is_highlighted());
 }
 
 } // namespace

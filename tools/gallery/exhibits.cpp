@@ -22,6 +22,7 @@
 #include "events/core/event_popups.h"
 #include "events/dice/dice_data_provider.h"
 #include "events/dice/dice_event_controller.h"
+#include "events/dice/dice_game_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_tutorials_controller.h"
@@ -634,8 +635,58 @@ step dice_popup(std::function<void(Popup&)> prepare, auto... arguments) {
     };
 }
 
+/// Some rolls into a dice round, with dice enough for every factor.
+step board_round() {
+    return [](sitting& game) {
+        game.in_a_frame(
+            [] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
+        game.relaunch(c_dice_on);
+        to_a_week_of(game, big_events_api::big_event_type::dice, c_dice_on, false);
+        game.in_a_frame([] {
+            dice::dice_data_provider& round = dice_round();
+            round.set_allow_predefined_rolls(false);
+            round.state().current_energy = 240;
+            round.state().dice_rolls_count = 7;
+            round.state().current_tile_index = 20;
+            round.state().current_tile_id = round.state().dice_game_tile_states.at(20).id;
+            round.save_state();
+        });
+    };
+}
+
+/// The board on its own, on its scenery, as the dice window holds it.
+step dice_board(std::function<void(dice::dice_game_controller&)> then = {}, double settle_seconds = 1) {
+    return [=](sitting& game) {
+        game.in_a_frame(
+            [=] {
+                const engine::node layer = engine::scenes::current_root().child("m_layer_1");
+                // The board covers the screen: what lies under it is put away, so that its texts are not read.
+                for (engine::node level = engine::scenes::current_root(); level != layer;)
+                    for (const engine::node& below : level.children())
+                        if (below.contains(layer))
+                            level = below;
+                        else
+                            below.set_active(false);
+                const engine::node node = engine::instantiate(dice::dice_game_controller::c_template, layer);
+                node.set("scenery", true);
+                node.set_position({(layer.size().x - node.size().x) / 2, (layer.size().y - node.size().y) / 2});
+                const auto board = node.add<dice::dice_game_controller>();
+                board->init(&dice_round());
+                if (then)
+                    then(*board);
+            },
+            settle_seconds);
+    };
+}
+
 std::vector<exhibit> dice_event() {
     using kind = dice::dice_roll_type;
+    const auto roll_to = [](int position) {
+        return [position](dice::dice_game_controller& board) {
+            dice_round().set_predefined_rolls(position, 1);
+            board.start_move(false);
+        };
+    };
     const auto shop = [](slot_shop_popup& popup) { popup.init(dice_round(), holder()); };
     const auto offers = [](auto& popup) { popup.init(dice_round(), holder()); };
     const auto offer_on_sale = [](sitting& game) {
@@ -647,6 +698,9 @@ std::vector<exhibit> dice_event() {
         });
     };
     return {
+        {"dice_board", board_round() + dice_board()},
+        {"dice_board_throw", board_round() + dice_board(roll_to(3), 0.6), true},
+        {"dice_board_hopping", board_round() + dice_board(roll_to(3), 2.05), true},
         {"dice_entry", in_dice_round(c_dice_on, false) + show_and_wait<enter_dice_event_controller>()},
         {"dice_announcement", before_dice_round() + show_and_wait<enter_dice_event_controller>()},
         {"dice_rewards", in_dice_round() + dice_popup<slot_rewards_popup>(

@@ -127,9 +127,9 @@ engine::vec2 project(std::array<float, 3> point) {
     return {point[0], point[1] * std::sin(c_elevation * c_degrees) - point[2] * std::cos(c_elevation * c_degrees)};
 }
 
-std::vector<die_face_pose> faces(const die_rotation& body, float edge, float picture) {
+std::vector<die_face_pose> faces(const die_rotation& body, float edge, float picture, float bleed) {
     const float half = edge / 2;
-    const float per_unit = edge / std::max(picture, 1.0f);
+    const float per_unit = edge * bleed / std::max(picture, 1.0f);
     std::vector<die_face_pose> poses;
     for (int i = 0; i < 6; ++i) {
         const face_frame& frame = c_faces[static_cast<std::size_t>(i)];
@@ -137,7 +137,7 @@ std::vector<die_face_pose> faces(const die_rotation& body, float edge, float pic
         const engine::vec2 right = project(body.apply(frame.right)) * per_unit;
         const engine::vec2 down = project(body.apply(frame.down)) * per_unit;
         const engine::vec2 corner =
-            project(body.apply(scaled(sum(frame.normal, scaled(sum(frame.right, frame.down), -1)), half)));
+            project(body.apply(scaled(sum(frame.normal, scaled(sum(frame.right, frame.down), -bleed)), half)));
         poses.push_back({.face = i + 1,
                          .a = right.x,
                          .b = right.y,
@@ -256,7 +256,9 @@ void dice_animation::pose(float t) const {
     m_shadow.set_scale(1 - std::min(height / 400, 0.6f));
     m_shadow.set_opacity(1 - std::min(height / 350, 0.7f));
     const float picture = m_face_views.empty() ? 1 : std::max(m_face_views.front().size().x, 1.0f);
-    for (const die_face_pose& face : die_projection::faces(body, m_edge, picture)) {
+    // The face pictures leave a margin of 8 in 128 around their rounded square.
+    constexpr float c_bleed = 128.0f / 112;
+    for (const die_face_pose& face : die_projection::faces(body, m_edge, picture, c_bleed)) {
         const engine::node& view = m_face_views[static_cast<std::size_t>(face.face - 1)];
         const bool shown = face.facing > 0.01f;
         view.set_active(shown);

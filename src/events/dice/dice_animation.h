@@ -39,8 +39,8 @@ inline constexpr float c_elevation = 58;
 /// A point of the die's space on the screen (y down), from the die's centre.
 engine::vec2 project(std::array<float, 3> point);
 /// Every face of a cube of `edge` units turned by `body`, nearest to the camera last; `picture` is the side of the
-/// face pictures.
-std::vector<die_face_pose> faces(const die_rotation& body, float edge, float picture);
+/// face pictures, which are drawn `bleed` times the edge so that their rounded borders meet at the cube's edges.
+std::vector<die_face_pose> faces(const die_rotation& body, float edge, float picture, float bleed = 1);
 /// The face that looks up: the one whose result a die shows.
 int top_face(const die_rotation& body);
 /// The body's turn that puts that face up (faces outside 1..6 count as the nearest).

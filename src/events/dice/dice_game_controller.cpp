@@ -145,6 +145,8 @@ void dice_game_controller::on_enable() {
                 AudioSourceExtension::play_clip(*source, engine::audio_clip("sound/dice_land"));
         };
     };
+    m_first_dice_animations->e_on_landed.remove(m_first_landed_listener);
+    m_second_dice_animations->e_on_landed.remove(m_second_landed_listener);
     m_first_landed_listener = m_first_dice_animations->e_on_landed.add(landed(m_first_dice_audio_source));
     m_second_landed_listener = m_second_dice_animations->e_on_landed.add(landed(m_second_dice_audio_source));
 }
@@ -287,10 +289,10 @@ void dice_game_controller::show_dice_gain(std::int64_t amount) {
 engine::task<> dice_game_controller::top_up_dices(int delta, item_source source) {
     if (!m_provider)
         co_return;
-    const bool bought_before = m_provider->state().is_energy_from_iap();
     m_provider->add_energy(delta, source);
     m_provider->save_state();
-    if (m_provider->state().is_energy_from_iap() != bought_before)
+    // Bought dice may bring the payer table in.
+    if (m_provider->state().is_energy_from_iap())
         refresh_tile_values();
     co_await animate_dice_amount();
 }
@@ -337,6 +339,15 @@ bool dice_game_controller::start_move(bool auto_move) {
 }
 
 engine::task<> dice_game_controller::run_move(roll_outcome outcome) {
+    // A move whose showing is cut short (the board hidden, a fault) is never left running: its landing is handed on
+    // at the board's next update while it shows.
+    bool finished = false;
+    const engine::scope_guard cut_short([this, &finished] {
+        if (!finished && m_is_moving) {
+            m_is_moving = false;
+            m_claim_pending = true;
+        }
+    });
     set_pawn_draw_order_for_throw();
     const auto pairs = face_pairs(outcome.steps);
     if (!pairs.empty()) {
@@ -345,7 +356,8 @@ engine::task<> dice_game_controller::run_move(roll_outcome outcome) {
                                            engine::random::range(0.0f, c_max_dice_random_rotation_value));
         m_second_dice_animations->play_anim(m_last_faces.second,
                                             engine::random::range(0.0f, c_max_dice_random_rotation_value));
-        co_await engine::wait_seconds(c_dice_roll_animation_duration);
+        if (m_dice_roll_wait > 0)
+            co_await engine::wait_seconds(m_dice_roll_wait);
     }
     set_pawn_above_dice(true);
     if (outcome.roll_index == 0)
@@ -356,6 +368,7 @@ engine::task<> dice_game_controller::run_move(roll_outcome outcome) {
         co_await move_pawn(outcome.path(m_provider->board_size()), outcome.from_index,
                            target ? target->rarity : dice_tile_rarity::common);
     }
+    finished = true;
     finish_move();
 }
 

@@ -56,6 +56,7 @@ float smoothstep(float x);
 /// - tile views, their values at the factor, and a developer overlay of the draw
 class dice_game_controller : public base_controller {
 public:
+    static constexpr auto c_template = "ui/events/dice/DiceBoard";
     static constexpr float c_dice_roll_animation_duration = 1.5f;
     static constexpr float c_max_dice_random_rotation_value = 360;
     static constexpr int c_min_dice_value = 1;
@@ -136,6 +137,8 @@ public:
     float m_epic_landing_step_duration_multiplier = 1.5f;
     float m_tile_landed_raise_animation_max_height = 10;
     tile_wave m_wave;
+    /// Seconds between the throw and the first hop; the benchmark lets the pawn go at once.
+    float m_dice_roll_wait = c_dice_roll_animation_duration;
     /// Keeps the dice quiet, for the tests and the gallery.
     bool m_sounds = true;
 

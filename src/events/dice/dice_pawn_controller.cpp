@@ -24,7 +24,7 @@ constexpr auto c_idle_loop_end = "idle_loop_end";
 constexpr auto c_impact = "impact";
 constexpr auto c_impact_sound = "impact_sound";
 
-constexpr float c_idle_length = 1.6f;
+constexpr float c_idle_length = 3;
 /// From the start of a landing to the moment the pawn meets the tile, with the board's default timing: a common or
 /// rare landing starts 0.05 s before the last flight ends, an epic one 0.1 s before the last flight begins; then come
 /// the pause on the tile and the landing itself.

@@ -9,51 +9,30 @@ Item {
 
     readonly property int cell: 146
     readonly property int side: 7
+    // The night square around the table, for a board shown without its window.
+    property bool scenery: false
 
     objectName: "m_board"
     width: 1080
     height: 1110
 
+    Picture {
+        visible: board.scenery
+        anchors.centerIn: parent
+        width: 1440
+        height: 2560
+        source: "art/dice/board"
+        mode: Picture.Cover
+    }
+
     // The table
-    Rectangle {
+    Picture {
         id: table
         anchors.horizontalCenter: parent.horizontalCenter
         y: 20
         width: board.side * board.cell + 56
         height: width
-        radius: 56
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#7a4b2a" }
-            GradientStop { position: 1; color: "#4c2c18" }
-        }
-        border.width: 6
-        border.color: "#e2a95a"
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 22
-            radius: 40
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#1f6b5c" }
-                GradientStop { position: 0.55; color: "#15504a" }
-                GradientStop { position: 1; color: "#0d3936" }
-            }
-        }
-        // The lit middle, where the dice fall.
-        Rectangle {
-            anchors.centerIn: parent
-            width: (board.side - 2) * board.cell - 30
-            height: width
-            radius: width / 2
-            color: "#1a2a8a70"
-        }
-        Picture {
-            anchors.centerIn: parent
-            width: 360
-            height: 360
-            source: "art/dice/dice_hand"
-            opacity: 0.13
-        }
+        source: "art/dice/table"
     }
 
     // The ring

@@ -12,13 +12,14 @@ Item {
     width: 132
     height: 132
 
-    Rectangle {
+    // Only the start tile glows: two dozen glows would cost more than they show.
+    Picture {
         objectName: "m_backlight"
         anchors.centerIn: parent
-        width: parent.width - 6
-        height: parent.height - 6
-        radius: 30
-        color: tile.start ? "#40ffd45e" : "#3062ec96"
+        width: parent.width + 40
+        height: parent.height + 40
+        source: tile.start ? "art/dice/tile_glow" : ""
+        tint: Theme.gold
     }
     Picture {
         anchors.fill: parent
@@ -28,18 +29,18 @@ Item {
         objectName: "m_content"
         anchors.fill: parent
 
+        // The start tile keeps its flag on the left and shows what it pays on the right.
         Icon {
             objectName: "m_icon"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 10
-            size: 80
-            visible: !tile.start
+            x: tile.start ? 66 : (parent.width - size) / 2
+            y: tile.start ? 12 : 10
+            size: tile.start ? 56 : 80
         }
         Figure {
             objectName: "m_value"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 80
-            width: parent.width - 20
+            x: tile.start ? 62 : 10
+            y: tile.start ? 66 : 80
+            width: tile.start ? 64 : parent.width - 20
             height: 40
             size: Theme.small
             centered: true

@@ -19,11 +19,9 @@ Item {
         matrix: Qt.matrix4x4(ma, mc, 0, mtx, mb, md, 0, mty, 0, 0, 1, 0, 0, 0, 0, 1)
     }
 
-    Rectangle {
+    Picture {
         anchors.fill: parent
-        anchors.margins: 4
-        radius: 26
-        color: "#1c1640"
+        source: "art/dice/die_back"
     }
     Picture {
         anchors.fill: parent
