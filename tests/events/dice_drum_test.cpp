@@ -50,7 +50,7 @@ protected:
     }
 
     /// A roll onto a mini-slot tile whose drum and wheel stop where they are told.
-    void roll_mini_slot(int amount_index, int multiplier_index) {
+    void roll_mini_slot(int amount_index, int multiplier_index, int factor = 1, bool resolve = true) {
         int board_index = -1;
         for (int steps = dice_data_provider::c_min_steps; steps <= dice_data_provider::c_max_steps; ++steps)
             if (const tile_data* tile = round->tile_at(steps);
@@ -62,9 +62,10 @@ protected:
         round->set_predefined_rolls(board_index, 1);
         round->set_predefined_mini_slot_rolls(amount_index, 1);
         round->set_predefined_mini_slot_wheel_rolls(multiplier_index, 1);
-        const roll_outcome outcome = round->roll(1);
+        const roll_outcome outcome = round->roll(factor);
         ASSERT_EQ(outcome.type, dice_roll_type::run_mini_slot) << static_cast<int>(outcome.refusal);
-        round->mark_roll_resolved();
+        if (resolve)
+            round->mark_roll_resolved();
         ASSERT_EQ(round->get_mini_slot_reward_and_factor_indexes(), std::pair(amount_index, multiplier_index));
     }
 
@@ -253,16 +254,13 @@ TEST_F(dice_pieces, a_face_fades_with_the_cosine_of_its_turn_and_a_hidden_face_t
     EXPECT_NEAR(slot->drum().segments()[0]->alpha(), 0.53, 0.005);
 
     std::vector<int> scratch;
-    int calls = 0;
     const auto first = +[](int) { return 0; };
     const auto last = +[](int count) { return count - 1; };
     for (auto pick : {first, last}) {
         EXPECT_EQ(mini_slot_controller::unique_random_item_index({0, 5, 2}, 1, 3, scratch, pick), 1);
         EXPECT_EQ(mini_slot_controller::unique_random_item_index({1, 0, 0}, 1, 2, scratch, pick), 0)
             << "two items: the one that the face before does not show";
-        ++calls;
     }
-    EXPECT_EQ(calls, 2);
     EXPECT_EQ(mini_slot_controller::unique_random_item_index({0, 0}, 0, 1, scratch, first), 0) << "one item: that one";
 }
 
@@ -300,6 +298,13 @@ TEST_F(dice_pieces, the_mini_slot_shows_the_decided_amount_and_multiplier_and_a_
     EXPECT_FALSE(again.is_running());
     EXPECT_EQ(*result, std::pair(std::string("ether"), std::int64_t{2000}));
     EXPECT_FALSE(slot->drum().is_rolling());
+
+    // A roll still being shown: its prize is what it paid at the factor charged, whatever factor is asked for.
+    slot->set_active(true);
+    roll_mini_slot(1, 2, 2, false);
+    const auto paid = game.finish(slot->set_rewards_and_wait(5), 30);
+    EXPECT_EQ(paid, std::pair(std::string("ether"), round->unresolved_roll()->mini_slot_chips));
+    EXPECT_EQ(paid.second, 100 * 2 * 5);
 }
 
 } // namespace

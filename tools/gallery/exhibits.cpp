@@ -23,6 +23,9 @@
 #include "events/dice/dice_data_provider.h"
 #include "events/dice/dice_event_controller.h"
 #include "events/dice/dice_game_controller.h"
+#include "events/dice/dice_gift_popup.h"
+#include "events/dice/dice_mini_slot_controller.h"
+#include "events/dice/dice_reward_popup.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_tutorials_controller.h"
@@ -741,6 +744,67 @@ std::vector<exhibit> dice_event() {
     };
 }
 
+/// One of the dice window's pieces, shown over the screen as the window shows it.
+template <class Piece>
+step dice_piece(const char* name, std::function<void(Piece&)> fill, double settle_seconds = 1.5) {
+    return [=](sitting& game) {
+        game.in_a_frame(
+            [=] {
+                const auto piece = engine::spawn<Piece>(std::string("ui/events/dice/") + name,
+                                                        engine::scenes::current_root().child("m_layer_1"));
+                piece->set_active(true);
+                fill(*piece);
+            },
+            settle_seconds);
+    };
+}
+
+step dice_prize(std::string item_id, std::int64_t value) {
+    return in_dice_round(c_dice_on, false) +
+           dice_piece<dice::dice_reward_popup>("DiceRewardPopup", [=](dice::dice_reward_popup& popup) {
+               popup.init(&dice_round());
+               popup.set_reward(item_id, value, false, "", true);
+           });
+}
+
+std::vector<exhibit> dice_pieces() {
+    // A roll onto the first mini slot within reach, which shows the second amount and the last multiplier.
+    const step mini_slot_rolled = [](sitting& game) {
+        game.in_a_frame([] {
+            dice::dice_data_provider& round = dice_round();
+            for (int steps = dice::dice_data_provider::c_min_steps; steps <= dice::dice_data_provider::c_max_steps;
+                 ++steps)
+                if (const tile_data* tile =
+                        round.tile_at((round.state().current_tile_index + steps) % round.board_size());
+                    tile && dice::get_dice_tile_type(tile->type) == dice::dice_roll_type::run_mini_slot) {
+                    round.set_predefined_rolls((round.state().current_tile_index + steps) % round.board_size(), 1);
+                    break;
+                }
+            round.set_predefined_mini_slot_rolls(1, 1);
+            round.set_predefined_mini_slot_wheel_rolls(2, 1);
+            round.roll(1);
+            round.mark_roll_resolved();
+        });
+    };
+    return {
+        {"dice_prize_ether", dice_prize("ether", 2000)},
+        {"dice_prize_dice", dice_prize("dice", 12)},
+        {"dice_prize_gold", dice_prize("gold", 1500)},
+        {"dice_prize_power_crystals", dice_prize("crypto_coin", 30)},
+        {"dice_prize_warp", dice_prize("time_warp_express", 3)},
+        {"dice_gift", in_dice_round(c_dice_on, false) + dice_piece<dice::dice_gift_popup>(
+                                                            "DiceGift", [](auto&) {}, 1.2)},
+        {"dice_mini_slot", in_dice_round(c_dice_on, false) + mini_slot_rolled +
+                               dice_piece<dice::dice_mini_slot_controller>(
+                                   "MiniSlot",
+                                   [](dice::dice_mini_slot_controller& slot) {
+                                       slot.init(&dice_round());
+                                       engine::start(slot.set_rewards_and_wait(2));
+                                   },
+                                   2.6)},
+    };
+}
+
 std::vector<exhibit> core_events() {
     using tab = event_controller::tab_name;
     return {
@@ -789,8 +853,8 @@ std::vector<exhibit> developer_tools() {
 const std::vector<exhibit>& exhibits() {
     static const std::vector<exhibit> s_all = [] {
         std::vector<exhibit> all;
-        for (const auto room :
-             {start_up, main_screen, dialogs, meta_screens, shop, core_events, slot_event, dice_event, developer_tools})
+        for (const auto room : {start_up, main_screen, dialogs, meta_screens, shop, core_events, slot_event, dice_event,
+                                dice_pieces, developer_tools})
             std::ranges::move(room(), std::back_inserter(all));
         return all;
     }();

@@ -44,6 +44,10 @@ engine::task<std::pair<std::string, std::int64_t>> dice_mini_slot_controller::se
         co_return std::pair(std::string(dice_model::c_etherchip_id), std::int64_t{0});
     }
     const auto [reward_index, factor_index] = m_data_provider->get_mini_slot_reward_and_factor_indexes();
+    if (reward_index < 0 || factor_index < 0)
+        debug::error("dice_mini_slot_controller.set_rewards_and_wait - no mini slot was rolled ({}, {}); the first "
+                     "amount and multiplier are shown",
+                     reward_index, factor_index);
     const engine::flow wheel = engine::start(set_factor_wheel_rewards_and_wait(factor_index));
     const std::int64_t amount = co_await get_mini_slot_result(reward_index, factor);
 
@@ -63,7 +67,14 @@ engine::task<std::pair<std::string, std::int64_t>> dice_mini_slot_controller::se
     const int cell = std::clamp(factor_index, 0, c_factors_amount - 1);
     const std::int64_t multiplier = multipliers.empty() ? 1 : multipliers[cell % multipliers.size()].award_value;
     co_await wheel;
-    co_return std::pair(std::string(dice_model::c_etherchip_id), amount * multiplier);
+    // The roll that is being shown has paid its chips already: that is the prize, whatever the tables say now (a
+    // purchase in between can switch them) and whatever factor the caller gave.
+    std::int64_t prize = amount * multiplier;
+    if (const roll_outcome* paid = m_data_provider->unresolved_roll();
+        paid && paid->type == dice_roll_type::run_mini_slot && paid->mini_slot_reward_index == reward_index &&
+        paid->mini_slot_factor_index == factor_index)
+        prize = paid->mini_slot_chips;
+    co_return std::pair(std::string(dice_model::c_etherchip_id), prize);
 }
 
 engine::task<int> dice_mini_slot_controller::set_factor_wheel_rewards_and_wait(int target_factor_index) {

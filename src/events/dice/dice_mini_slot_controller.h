@@ -27,7 +27,8 @@ public:
     static constexpr float c_mini_slot_run_delay = 0.5f;
 
     void init(dice_data_provider* provider);
-    /// The whole mini slot at the roll's factor: ("ether", the drum's amount times the wheel's multiplier).
+    /// The whole mini slot at the roll's factor: ("ether", the drum's amount times the wheel's multiplier); for the
+    /// roll that is still being shown, the chips that it paid. Show the popup before the call.
     engine::task<std::pair<std::string, std::int64_t>> set_rewards_and_wait(int factor);
     /// The drum's half: rolls to the amount and returns it, factor included.
     engine::task<std::int64_t> get_mini_slot_result(int target_reward_index, int factor);

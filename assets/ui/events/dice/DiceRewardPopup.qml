@@ -58,7 +58,7 @@ Item {
             height: 400
 
             Rays { objectName: "m_shine"; anchors.centerIn: parent; size: 560; tint: popup.vfxColor; opacity: 0.85 }
-            Particles { anchors.centerIn: parent; count: 14; reach: 420; emitting: popup.visible && popup.ending === "" }
+            Particles { anchors.centerIn: parent; count: 14; reach: 300; fall: 20; emitting: popup.visible && popup.ending === "" }
             Icon { id: prize; objectName: "m_icon"; anchors.centerIn: parent; size: 300 }
         }
         Figure {

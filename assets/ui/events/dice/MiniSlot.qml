@@ -21,7 +21,7 @@ Item {
 
         anchors.centerIn: parent
         width: 1040
-        height: 900
+        height: 830
 
         Card { anchors.fill: parent; anchors.topMargin: 60; radius: 48; border.width: 5; border.color: Theme.gold }
         Gloss {
