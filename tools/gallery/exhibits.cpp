@@ -555,7 +555,8 @@ dice::dice_data_provider& dice_round() {
 /// Some way into a dice round: chips, claimed milestones, tasks under way, the pawn some tiles on.
 step in_dice_round(const char* remote_values = c_dice_on, bool played = true) {
     return [=](sitting& game) {
-        game.in_a_frame([] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
+        game.in_a_frame(
+            [] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
         game.relaunch(remote_values);
         to_a_week_of(game, big_events_api::big_event_type::dice, remote_values, false);
         if (!played)
@@ -577,7 +578,8 @@ step in_dice_round(const char* remote_values = c_dice_on, bool played = true) {
 
 step before_dice_round() {
     return [](sitting& game) {
-        game.in_a_frame([] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
+        game.in_a_frame(
+            [] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
         game.relaunch(c_dice_on);
         to_a_week_of(game, big_events_api::big_event_type::dice, c_dice_on, true);
     };
@@ -708,13 +710,12 @@ std::vector<exhibit> dice_event() {
         {"dice_board_hopping", board_round() + dice_board(roll_to(3), 2.05), true},
         {"dice_entry", in_dice_round(c_dice_on, false) + show_and_wait<enter_dice_event_controller>()},
         {"dice_announcement", before_dice_round() + show_and_wait<enter_dice_event_controller>()},
-        {"dice_rewards", in_dice_round() + dice_popup<slot_rewards_popup>(
-                                               [](slot_rewards_popup& popup) { popup.init(dice_round()); })},
+        {"dice_rewards",
+         in_dice_round() + dice_popup<slot_rewards_popup>([](slot_rewards_popup& popup) { popup.init(dice_round()); })},
         {"dice_shop", in_dice_round() + dice_popup<slot_shop_popup>(shop)},
         {"dice_shop_booster", in_dice_round(c_dice_offers_on) + dice_popup<slot_shop_popup>(shop)},
-        {"dice_tasks", in_dice_round() + dice_popup<slot_tasks_popup>([](slot_tasks_popup& popup) {
-                           popup.init(dice_round(), holder());
-                       })},
+        {"dice_tasks", in_dice_round() + dice_popup<slot_tasks_popup>(
+                                             [](slot_tasks_popup& popup) { popup.init(dice_round(), holder()); })},
         {"dice_trigger_offer", in_dice_round() + offer_on_sale + dice_popup<slot_trigger_offer_popup>(offers)},
         {"dice_checkout_booster", in_dice_round(c_dice_offers_on) + dice_popup<slot_checkout_booster_popup>(offers)},
         {"dice_window", in_dice_round() + dice_window()},

@@ -286,8 +286,7 @@ void dice_event_controller::on_reward_analytics(int reward_index, bool is_unlock
     mmp::dice.on_reward_progress(reward_index, is_unlock);
 }
 
-int dice_event_controller::get_nearest_lower_or_equal_value_index(const std::vector<int>& values,
-                                                                  std::int64_t value) {
+int dice_event_controller::get_nearest_lower_or_equal_value_index(const std::vector<int>& values, std::int64_t value) {
     const auto above = std::ranges::upper_bound(values, value, {}, [](int each) { return std::int64_t{each}; });
     return std::max(0, static_cast<int>(above - values.begin()) - 1);
 }

@@ -95,7 +95,8 @@ engine::task<> dice_event_controller::show_prize(std::string item_id, std::int64
     m_dice_reward_popup->set_reward(item_id, amount, allow_ad, std::move(ad_description), allow_animation);
     m_dice_reward_popup_node.set_active(true);
     co_await engine::next_frame();
-    co_await engine::wait_until([this] { return m_dice_reward_popup->is_closing() || !m_dice_reward_popup_node.is_active(); });
+    co_await engine::wait_until(
+        [this] { return m_dice_reward_popup->is_closing() || !m_dice_reward_popup_node.is_active(); });
 }
 
 engine::task<> dice_event_controller::show_gold(roll_outcome outcome) {

@@ -73,8 +73,8 @@ engine::task<> dice_tutorials_controller::run_tutor_logic() {
         stage = 2;
     }
     if (stage == 2) {
-        co_await wait_for_step_start(
-            [&window, main_screen] { return window.current_energy() > 0 && main_screen(); }, c_settle_s);
+        co_await wait_for_step_start([&window, main_screen] { return window.current_energy() > 0 && main_screen(); },
+                                     c_settle_s);
         const auto hold = window.go_button().get<tavrun::common::UI::HoldButton>();
         co_await begin_step(4, "dice_04", c_roll_message, window.go_button(), true);
         // Only a tap rolls here: the scripted roll comes first, and no auto-move follows it.
