@@ -350,7 +350,10 @@ TEST_F(slot_leaderboard_journey,
        a_round_shows_a_live_board_and_its_prize_is_paid_once_through_a_quit_and_kills_on_the_result) {
     // The game's parts are made anew by each start.
     const auto events = []() -> big_events_api& { return big_events_api::instance(); };
-    if (events().current_event_type() != big_event::slot) {
+    // Into a round of the slot; the dice's weeks come between.
+    for (int weeks = 0; weeks < 3 && events().current_event_type() != big_event::slot; ++weeks) {
+        if (const std::int64_t left = events().current_event_time_left_sec(); left > 0)
+            game.away(static_cast<double>(left + 60));
         game.away(static_cast<double>(events().current_event_time_to_start_sec() + 3600));
         game.restart();
     }
