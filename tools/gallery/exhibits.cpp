@@ -560,6 +560,12 @@ std::vector<exhibit> developer_tools() {
         {"cheats_end", cheats + scroll("m_list", 1)},
         {"cheats_input", cheats + tap("m_row_4")},
         {"cheats_events", show_and_wait<cheats_events_controller>()},
+        {"slot_debug", in_slot_round() + slot_window() + tap("m_debug_btn")},
+        {"slot_debug_choice", in_slot_round() + slot_window() + tap("m_debug_btn") + tap("m_combination_id")},
+        {"slot_debug_counters", in_slot_round() + slot_window() + step([](sitting& game) {
+                                    game.in_a_frame(
+                                        [] { window<slot::slot_event_controller>()->machine().toggle_slot_debug(); });
+                                })},
         {"log", some_lines +
                     [](sitting& game) {
                         game.open([] { return popups2::instance()->create_new<log_controller>()->show_and_wait(); });

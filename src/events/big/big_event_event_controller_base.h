@@ -22,7 +22,7 @@ class i_event_offers_data_provider;
 /// Its template has "m_timer", "m_close", "m_factor_tooltip" with "m_factor_tooltip_value",
 /// "m_minigame_transition" with "m_minigame_transition_icon", "m_help", "m_rules" with "m_rules_close", "m_tasks",
 /// "m_tasks_badge", "m_shop", "m_shop_badge", "m_trigger_offer", "m_trigger_offer_timer", "m_checkout_booster" and
-/// "m_checkout_booster_timer".
+/// "m_checkout_booster_timer"; and "m_debug_btn", the developer's popup button, which shows in a developer build only.
 class big_event_event_controller_base : public window_controller, public slot::i_slots_holder {
 public:
     static constexpr float c_update_tick_s = 1.0f;
@@ -102,6 +102,7 @@ protected:
     engine::label m_trigger_offer_timer = bind("m_trigger_offer_timer");
     engine::button m_checkout_booster_button = bind("m_checkout_booster");
     engine::label m_checkout_booster_timer = bind("m_checkout_booster_timer");
+    engine::button m_debug_btn = self().find("m_debug_btn");
 
     std::shared_ptr<engine::audio_source> m_audio_source = std::make_shared<engine::audio_source>();
     engine::audio_clip m_transition_sound{"sound/slot_minigame_transition"};

@@ -1,5 +1,6 @@
 #include "events/slot/slot_event_controller.h"
 
+#include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "engine/log.h"
@@ -10,6 +11,7 @@
 #include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
+#include "events/slot/slot_debug_popup.h"
 #include "events/slot/slot_live_provider.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_minigame_controller.h"
@@ -119,6 +121,8 @@ void slot_event_controller::init_popup(auto& made) {
     slots_data_provider& provider = *data_provider();
     if constexpr (requires { made.init(provider, *this); })
         made.init(provider, *this);
+    else if constexpr (requires { made.init(*this, provider); })
+        made.init(*this, provider);
     else
         made.init(provider);
 }
@@ -247,6 +251,10 @@ void slot_event_controller::wire_popup_buttons() {
     });
     popup_button(m_tasks_btn, [this] { open_popup(popup<slot_tasks_popup>()->show_and_wait()); });
     popup_button(m_shop_btn, [this] { open_shop(); });
+    popup_button(m_debug_btn, [this] {
+        if (config::current().developer_build)
+            open_popup(popup<slot_debug_popup>()->show_and_wait());
+    });
     popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
     popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
     popup_button(m_rewards_buttion, [this] {
@@ -313,7 +321,7 @@ bool slot_event_controller::is_any_popup_active() const {
            is_window_shown<slot_wheel_controller>() || is_window_shown<slot_wheel_reward_popup>() ||
            is_window_shown<slot_rewards_popup>() || is_window_shown<slot_shop_popup>() ||
            is_window_shown<slot_tasks_popup>() || is_window_shown<slot_trigger_offer_popup>() ||
-           is_window_shown<slot_checkout_booster_popup>();
+           is_window_shown<slot_checkout_booster_popup>() || is_window_shown<slot_debug_popup>();
 }
 
 bool slot_event_controller::is_checkout_booster_popup_show_allowed() const {
