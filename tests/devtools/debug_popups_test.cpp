@@ -4,6 +4,9 @@
 #include "economy/shorthands.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
+#include "events/big/i_slots_holder.h"
+#include "events/dice/dice_data_provider.h"
+#include "events/dice/dice_debug_popup.h"
 #include "events/slot/slot_debug_popup.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
@@ -12,6 +15,7 @@
 #include "foundation/ui/controllers_holder.h"
 #include "support/test_game.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace orvanta {
@@ -39,6 +43,24 @@ engine::node on_screen(std::string_view path) {
     return engine::scenes::current_root().child(path);
 }
 
+/// Scrolls a debug popup to the dropdown, opens it and taps its line.
+void choose_line(support::test_game& game, const std::string& dropdown, int option) {
+    engine::scroll_view(on_screen("m_debug_list")).reveal(on_screen(dropdown));
+    game.tap(dropdown);
+    const std::string line = dropdown + "/m_option_" + std::to_string(option);
+    engine::scroll_view(on_screen(dropdown + "/m_options")).reveal(on_screen(line));
+    game.run(0.3);
+    game.tap(line);
+}
+
+/// Scrolls a debug popup to the button that the code added with that caption, and taps it.
+void press_button(support::test_game& game, const std::string& caption) {
+    const std::string name = "m_debug_" + caption;
+    engine::scroll_view(on_screen("m_debug_list")).reveal(on_screen(name));
+    game.run(0.3);
+    game.tap(name);
+}
+
 /// A player past the first tutorials, a day into a slot round, with the slot window open.
 class developer_tools_slot_debug : public testing::Test {
 protected:
@@ -52,18 +74,8 @@ protected:
         game.run(1);
     }
 
-    /// Chooses the line of a dropdown by two taps.
-    void choose(const std::string& dropdown, int option) {
-        game.tap(dropdown);
-        game.tap(dropdown + "/m_option_" + std::to_string(option));
-    }
-    /// Scrolls the popup to the added button and taps it.
-    void press(const std::string& caption) {
-        const std::string name = "m_debug_" + caption;
-        engine::scroll_view(on_screen("m_debug_list")).reveal(on_screen(name));
-        game.run(0.3);
-        game.tap(name);
-    }
+    void choose(const std::string& dropdown, int option) { choose_line(game, dropdown, option); }
+    void press(const std::string& caption) { press_button(game, caption); }
     void spin_and_collect() {
         game.tap("m_spin");
         for (int second = 0; second < 30; ++second) {
@@ -198,6 +210,188 @@ TEST_F(developer_tools_slot_debug, the_cheats_that_reset_the_round_put_the_windo
         coroutines::execute(window<cheats_controller>()->show_and_wait());
         game.run(0.5);
     }
+}
+
+/// The dice window as the popup sees it: what it was told, and nothing else.
+class fake_dice_window final : public i_slots_holder, public dice::i_dice_debug_window {
+public:
+    void top_up_energy(int energy_value, item_source) override { shown_dice += energy_value; }
+    void top_up_bitchips(std::int64_t delta) override { shown_chips += delta; }
+    int current_energy() const override { return 0; }
+    void set_energy(int energy_value) override { set_dice = energy_value; }
+    void request_location(std::string) override {}
+    void update_notifications() override {}
+    float get_checkout_booster_multiplier() override { return 1; }
+    void redeem_checkout_booster_offer() override {}
+    void on_task_analytics(std::string, std::string, int) override {}
+    void on_energy_analytics(std::string, int, std::string, std::string) override {}
+    void on_reward_analytics(int, bool) override {}
+
+    void close_at_once() override { ++closed; }
+    void reinit_dice_game_controller() override {
+        ++reinits;
+        reinit_round = big_events_api::instance().get_dice_data_provider();
+    }
+    void toggle_dice_board_debug() override { ++toggles; }
+
+    std::int64_t shown_dice = 0;
+    std::int64_t shown_chips = 0;
+    int set_dice = -1;
+    int closed = 0;
+    int reinits = 0;
+    int toggles = 0;
+    const dice::dice_data_provider* reinit_round = nullptr;
+};
+
+/// A player a day into a dice round, with the dice debug popup open over a stand-in of the window.
+class developer_tools_dice_debug : public testing::Test {
+protected:
+    developer_tools_dice_debug() {
+        support::skip_tutorials();
+        logic::enter_world();
+        big_events_api::instance().set_event_tutor_finished(big_event::dice);
+        round().set_allow_predefined_rolls(false);
+        game.run(1);
+        open();
+    }
+
+    static dice::dice_data_provider& round() {
+        dice::dice_data_provider* live = big_events_api::instance().get_dice_data_provider();
+        if (!live)
+            throw std::runtime_error("no dice round");
+        return *live;
+    }
+    static engine::ref<dice::dice_debug_popup> popup() { return window<dice::dice_debug_popup>(); }
+    void open() {
+        popup()->init(stand_in, round(), stand_in);
+        coroutines::execute(popup()->show_and_wait());
+        game.run(1);
+    }
+    void choose(const std::string& dropdown, int option) { choose_line(game, dropdown, option); }
+    void press(const std::string& caption) { press_button(game, caption); }
+    /// The board position of the first tile of that kind.
+    static int position_of(dice::dice_roll_type type) {
+        const auto& tiles = round().get_dice_game_data().dice_game_tile_data;
+        for (std::size_t position = 0; position < tiles.size(); ++position)
+            if (dice::get_dice_tile_type(tiles.begin()[static_cast<std::ptrdiff_t>(position)].second.type) == type)
+                return static_cast<int>(position);
+        throw std::runtime_error("no such tile");
+    }
+    /// One roll from five tiles before that position.
+    static dice::roll_outcome roll_towards(int position) {
+        dice::dice_state& state = round().state();
+        state.current_tile_index = (position + state.board_size() - 5) % state.board_size();
+        state.current_tile_id = state.dice_game_tile_states[static_cast<std::size_t>(state.current_tile_index)].id;
+        state.current_energy = 100;
+        const dice::roll_outcome outcome = round().roll(1);
+        round().mark_roll_resolved();
+        return outcome;
+    }
+
+    fake_dice_window stand_in;
+    support::saved_game game{{.remote_config = R"({"use_dice_event": true, "show_offer_on_start": false})",
+                              .engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}};
+};
+
+TEST_F(developer_tools_dice_debug, lists_the_rounds_tables_after_the_leading_line) {
+    const auto& tiles = round().get_dice_game_data().dice_game_tile_data;
+    const std::vector<std::string> tile_lines = popup()->roll_id().options();
+    ASSERT_EQ(tile_lines.size(), tiles.size() + 1);
+    const tile_data& first = tiles.front().second;
+    EXPECT_TRUE(tile_lines[1].starts_with("0 - ")) << tile_lines[1];
+    EXPECT_EQ(tile_lines[1].find(" x-1"), std::string::npos);
+    EXPECT_EQ(tile_lines[1].ends_with(" x" + std::to_string(first.value)), first.value != -1) << tile_lines[1];
+    EXPECT_EQ(popup()->wheel_roll_id().options().size(), round().get_wheel_mini_game_data().size() + 1);
+    const mini_slot_data& mini_slot = round().get_dice_mini_slot_data();
+    EXPECT_EQ(popup()->mini_slot_roll_id().options().at(1),
+              "0 - " + std::to_string(mini_slot.value_reward_data.front().award_value));
+    EXPECT_EQ(popup()->mini_slot_wheel_roll_id().options().back(),
+              fmt::format("{} - x{}", mini_slot.value_multiplier_data.size() - 1,
+                          mini_slot.value_multiplier_data.back().award_value));
+}
+
+TEST_F(developer_tools_dice_debug, forces_the_next_rolls_wheels_and_mini_slots) {
+    // Three rolls to the first tile.
+    choose("m_predefined_dice_roll_id", 1);
+    choose("m_predefined_dice_rolls_count", 2);
+    game.tap("m_set_rolls_btn");
+    for (int roll = 0; roll < 3; ++roll)
+        EXPECT_EQ(roll_towards(0).to_index, 0) << roll;
+
+    // The mini slot's amount alone, then its multiplier alone.
+    const int mini_slot = position_of(dice::dice_roll_type::run_mini_slot);
+    choose("m_predefined_dice_roll_id", mini_slot + 1);
+    choose("m_predefined_dice_rolls_count", 1);
+    game.tap("m_set_rolls_btn");
+    choose("m_predefined_mini_slot_roll_id", 2);
+    choose("m_predefined_mini_slot_rolls_count", 0);
+    game.tap("m_set_mini_slot_btn");
+    choose("m_predefined_mini_slot_wheel_roll_id", 1);
+    game.tap("m_set_mini_slot_wheel_rolls_btn");
+    const dice::roll_outcome forced = roll_towards(mini_slot);
+    ASSERT_EQ(forced.type, dice::dice_roll_type::run_mini_slot);
+    EXPECT_EQ(forced.mini_slot_reward_index, 1);
+    EXPECT_EQ(forced.mini_slot_factor_index, 0);
+
+    const int wheel = position_of(dice::dice_roll_type::run_lucky_wheel);
+    choose("m_predefined_dice_roll_id", wheel + 1);
+    choose("m_predefined_dice_rolls_count", 0);
+    game.tap("m_set_rolls_btn");
+    choose("m_predefined_wheel_roll_id", 3);
+    game.tap("m_set_wheel_rolls_btn");
+    const dice::roll_outcome turned = roll_towards(wheel);
+    ASSERT_EQ(turned.type, dice::dice_roll_type::run_lucky_wheel);
+    EXPECT_EQ(turned.wheel_cell, 2);
+
+    // The leading line forces nothing, and takes the place of an override that was pending.
+    choose("m_predefined_dice_roll_id", 1);
+    choose("m_predefined_dice_rolls_count", 2);
+    game.tap("m_set_rolls_btn");
+    choose("m_predefined_dice_roll_id", 0);
+    game.tap("m_set_rolls_btn");
+    int on_the_first_tile = 0;
+    for (int roll = 0; roll < 3; ++roll)
+        on_the_first_tile += roll_towards(0).to_index == 0 ? 1 : 0;
+    EXPECT_LT(on_the_first_tile, 3);
+}
+
+TEST_F(developer_tools_dice_debug, adds_and_clears_chips_and_dice_and_deletes_the_round) {
+    const int chips = round().state().current_etherchips;
+    press("Add 100 Etherchips");
+    EXPECT_EQ(round().state().current_etherchips, chips + 100);
+    EXPECT_EQ(stand_in.shown_chips, 100);
+    press("Set Etherchips to Zero");
+    EXPECT_EQ(round().state().current_etherchips, 0);
+    EXPECT_EQ(stand_in.shown_chips, 100) << "the progress bar is not told";
+
+    const int dice = round().state().current_energy;
+    press("Add 10 Dices");
+    EXPECT_EQ(round().state().current_energy, dice + 10);
+    EXPECT_EQ(stand_in.shown_dice, 10);
+    press("Set Dices to Zero");
+    EXPECT_EQ(stand_in.set_dice, 0);
+
+    round().advance_task("make_spins", 3);
+    press("Reset all tasks progress");
+    EXPECT_TRUE(round().state().task_states.empty());
+    press("Reset tutorial state");
+    EXPECT_FALSE(big_events_api::instance().was_event_tutor_finished(big_event::dice));
+    press("Set tutorial finished");
+    EXPECT_TRUE(big_events_api::instance().was_event_tutor_finished(big_event::dice));
+    press("Toggle dice algo board debug");
+    EXPECT_EQ(stand_in.toggles, 1);
+
+    const dice::dice_data_provider* before = &round();
+    round().add_event_chips(500);
+    press("DELETE ALL DICE DATA");
+    game.run(1);
+    EXPECT_FALSE(is_window_shown<dice::dice_debug_popup>());
+    EXPECT_EQ(stand_in.closed, 1);
+    ASSERT_EQ(stand_in.reinits, 1);
+    ASSERT_TRUE(stand_in.reinit_round);
+    EXPECT_NE(stand_in.reinit_round, before) << "the window took a fresh round";
+    EXPECT_EQ(stand_in.reinit_round->state().current_etherchips, 0);
+    EXPECT_EQ(big_events_api::instance().get_event_play_count(big_event::dice), 1);
 }
 
 class release_build_slot_window : public developer_tools_slot_debug {};

@@ -20,6 +20,9 @@
 #include "events/big/wheel_controller.h"
 #include "events/core/event_controller.h"
 #include "events/core/event_popups.h"
+#include "events/dice/dice_data_provider.h"
+#include "events/dice/dice_debug_popup.h"
+#include "events/slot/slot_debug_popup.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_tutorials_controller.h"
@@ -541,6 +544,35 @@ std::vector<exhibit> core_events() {
     };
 }
 
+/// The dice window, for the debug popup that talks back to it.
+class dice_window_stand_in final : public dice::i_dice_debug_window {
+public:
+    void close_at_once() override {}
+    void reinit_dice_game_controller() override {}
+    void toggle_dice_board_debug() override {}
+};
+
+/// Some way into a dice round, and its debug popup, as the dice window opens it.
+step dice_debug() {
+    return [](sitting& game) {
+        constexpr auto c_dice_on = R"({"use_dice_event": true})";
+        game.in_a_frame(
+            [] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
+        game.relaunch(c_dice_on);
+        big_events_api& events = big_events_api::instance();
+        if (events.current_event_type() != big_events_api::big_event_type::dice) {
+            game.away(static_cast<double>(events.current_event_time_to_start_sec() + helpers::c_hour));
+            game.relaunch(c_dice_on);
+        }
+        game.open([] {
+            const auto popup = window<dice::dice_debug_popup>();
+            popup->init(holder(), *big_events_api::instance().get_dice_data_provider(),
+                        engine::per_run<dice_window_stand_in>());
+            return popup->show_and_wait();
+        });
+    };
+}
+
 } // namespace
 
 // Only a developer build can open them.
@@ -566,6 +598,8 @@ std::vector<exhibit> developer_tools() {
                                     game.in_a_frame(
                                         [] { window<slot::slot_event_controller>()->machine().toggle_slot_debug(); });
                                 })},
+        {"dice_debug", dice_debug()},
+        {"dice_debug_tiles", dice_debug() + tap("m_predefined_dice_roll_id")},
         {"log", some_lines +
                     [](sitting& game) {
                         game.open([] { return popups2::instance()->create_new<log_controller>()->show_and_wait(); });

@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 
 // One choice among several lines. A tap opens the list under it, a tap on a line chooses that line and closes the
-// list. The code reads `currentIndex` and may add lines to `options`. The lines are "m_option_0" and on.
+// list. The code reads `currentIndex` and may add lines to `options`. The lines are "m_option_0" and on, in the
+// scroll view "m_options".
 //
 // An open list lies over what follows the dropdown: put the dropdown last in its row, or raise the row's `z` with
 // the dropdown's `open`.
@@ -60,6 +61,7 @@ TouchArea {
         TouchArea { anchors.fill: parent; blocker: true }
         ScrollView {
             id: lines
+            objectName: "m_options"
             anchors.fill: parent
             anchors.margins: 8
             spacing: 4

@@ -121,8 +121,6 @@ void slot_event_controller::init_popup(auto& made) {
     slots_data_provider& provider = *data_provider();
     if constexpr (requires { made.init(provider, *this); })
         made.init(provider, *this);
-    else if constexpr (requires { made.init(*this, provider); })
-        made.init(*this, provider);
     else
         made.init(provider);
 }
@@ -252,8 +250,11 @@ void slot_event_controller::wire_popup_buttons() {
     popup_button(m_tasks_btn, [this] { open_popup(popup<slot_tasks_popup>()->show_and_wait()); });
     popup_button(m_shop_btn, [this] { open_shop(); });
     popup_button(m_debug_btn, [this] {
-        if (config::current().developer_build)
-            open_popup(popup<slot_debug_popup>()->show_and_wait());
+        if (!config::current().developer_build || !data_provider())
+            return;
+        const auto debug = window<slot_debug_popup>();
+        debug->init(*this, *data_provider());
+        open_popup(debug->show_and_wait());
     });
     popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
     popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
@@ -321,7 +322,7 @@ bool slot_event_controller::is_any_popup_active() const {
            is_window_shown<slot_wheel_controller>() || is_window_shown<slot_wheel_reward_popup>() ||
            is_window_shown<slot_rewards_popup>() || is_window_shown<slot_shop_popup>() ||
            is_window_shown<slot_tasks_popup>() || is_window_shown<slot_trigger_offer_popup>() ||
-           is_window_shown<slot_checkout_booster_popup>() || is_window_shown<slot_debug_popup>();
+           is_window_shown<slot_checkout_booster_popup>();
 }
 
 bool slot_event_controller::is_checkout_booster_popup_show_allowed() const {
