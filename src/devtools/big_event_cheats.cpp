@@ -5,6 +5,7 @@
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_params.h"
 #include "events/dice/dice_data_provider.h"
+#include "events/dice/dice_event_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/text/time_text.h"
@@ -41,6 +42,8 @@ void cheats_controller::reset_event_window(big_event_type type) {
     if (type == big_event_type::slot) {
         if (const auto slot_window = holder->existing<slot::slot_event_controller>())
             slot_window->reset_state(false);
+    } else if (const auto dice_window = holder->existing<dice::dice_event_controller>()) {
+        dice_window->reset_state(false);
     }
 }
 

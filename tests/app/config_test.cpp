@@ -35,7 +35,7 @@ TEST(configuration, the_shipped_slot_event_reads_as_written) {
     const support::saved_game game;
     const config& settings = config::current();
     EXPECT_TRUE(settings.use_slot_event);
-    EXPECT_FALSE(settings.use_dice_event);
+    EXPECT_TRUE(settings.use_dice_event) << "the two take turns week by week";
     EXPECT_EQ(settings.slot_rewards_data().slot_event_reward_params.size(), 16u);
     EXPECT_EQ(settings.slot_wheel_data().slot_crypto_wheel_params.at(0).reward_value, 3);
     EXPECT_EQ(settings.slot_minigame_data().slot_hack_game_params.bitchip_value.at(0), 2000);

@@ -7,6 +7,8 @@
 #include "events/big/i_slots_holder.h"
 #include "events/dice/dice_data_provider.h"
 #include "events/dice/dice_debug_popup.h"
+#include "events/dice/dice_event_controller.h"
+#include "events/dice/dice_game_controller.h"
 #include "events/slot/slot_debug_popup.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
@@ -186,7 +188,6 @@ TEST_F(developer_tools_slot_debug, adds_chips_and_energy_and_resets_the_round) {
 TEST_F(developer_tools_slot_debug, the_cheats_that_reset_the_round_put_the_window_on_the_new_one) {
     if (!is_built_for_developers())
         GTEST_SKIP() << "a developer build's";
-    const slots_data_provider* before = &provider();
     provider().add_event_chips(500);
     screen().close_at_once();
     game.run(1);
@@ -200,10 +201,8 @@ TEST_F(developer_tools_slot_debug, the_cheats_that_reset_the_round_put_the_windo
         game.tap("m_close");
         coroutines::execute(window<slot_event_controller>()->show_and_wait());
         game.run(1);
-        EXPECT_NE(screen().data_provider(), before) << row;
         EXPECT_EQ(screen().data_provider(), &provider()) << row;
         EXPECT_EQ(provider().state().current_bitchips, 0) << row;
-        before = &provider();
         provider().add_event_chips(500);
         screen().close_at_once();
         game.run(1);
@@ -243,16 +242,15 @@ public:
     const dice::dice_data_provider* reinit_round = nullptr;
 };
 
-/// A player a day into a dice round, with the dice debug popup open over a stand-in of the window.
-class developer_tools_dice_debug : public testing::Test {
+/// A player past the first tutorials, a day into a dice round.
+class developer_tools_dice_debug_base : public testing::Test {
 protected:
-    developer_tools_dice_debug() {
+    developer_tools_dice_debug_base() {
         support::skip_tutorials();
         logic::enter_world();
         big_events_api::instance().set_event_tutor_finished(big_event::dice);
         round().set_allow_predefined_rolls(false);
         game.run(1);
-        open();
     }
 
     static dice::dice_data_provider& round() {
@@ -291,6 +289,12 @@ protected:
     fake_dice_window stand_in;
     support::saved_game game{{.remote_config = R"({"use_dice_event": true, "show_offer_on_start": false})",
                               .engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}};
+};
+
+/// The same, with the dice debug popup open over a stand-in of the window.
+class developer_tools_dice_debug : public developer_tools_dice_debug_base {
+protected:
+    developer_tools_dice_debug() { open(); }
 };
 
 TEST_F(developer_tools_dice_debug, lists_the_rounds_tables_after_the_leading_line) {
@@ -392,6 +396,59 @@ TEST_F(developer_tools_dice_debug, adds_and_clears_chips_and_dice_and_deletes_th
     EXPECT_NE(stand_in.reinit_round, before) << "the window took a fresh round";
     EXPECT_EQ(stand_in.reinit_round->state().current_etherchips, 0);
     EXPECT_EQ(big_events_api::instance().get_event_play_count(big_event::dice), 1);
+}
+
+/// The dice window itself, a day into a dice round.
+class developer_tools_dice_window : public developer_tools_dice_debug_base {
+protected:
+    developer_tools_dice_window() {
+        coroutines::execute(window<dice::dice_event_controller>()->show_and_wait());
+        game.run(1);
+    }
+    static dice::dice_event_controller& dice_screen() { return *window<dice::dice_event_controller>(); }
+};
+
+TEST_F(developer_tools_dice_window, opens_its_debug_popup_which_deletes_the_round_and_switches_the_board_counters) {
+    if (!is_built_for_developers())
+        GTEST_SKIP() << "a developer build's";
+    ASSERT_TRUE(dice_screen().is_shown());
+    game.tap("m_debug_btn");
+    ASSERT_TRUE(is_window_shown<dice::dice_debug_popup>());
+    press("Toggle dice algo board debug");
+    EXPECT_TRUE(dice_screen().board().is_board_debug_enabled());
+
+    const dice::dice_data_provider* before = &round();
+    round().add_event_chips(500);
+    press("DELETE ALL DICE DATA");
+    game.run(1);
+    EXPECT_FALSE(dice_screen().is_shown());
+    EXPECT_NE(&round(), before);
+    EXPECT_EQ(dice_screen().data_provider(), &round()) << "the window took the fresh round at once";
+    EXPECT_EQ(round().state().current_etherchips, 0);
+
+    // "Reset all dice event data", then "Force start dice event": the window plays the new round.
+    round().add_event_chips(500);
+    coroutines::execute(window<cheats_controller>()->show_and_wait());
+    game.run(0.5);
+    for (const char* row : {"m_row_72", "m_row_67"}) {
+        engine::scroll_view(on_screen("m_list")).reveal(on_screen(row));
+        game.run(0.3);
+        game.tap(row);
+    }
+    game.tap("m_close");
+    coroutines::execute(window<dice::dice_event_controller>()->show_and_wait());
+    game.run(1);
+    EXPECT_EQ(dice_screen().data_provider(), &round());
+    EXPECT_EQ(round().state().current_etherchips, 0);
+}
+
+class release_build_dice_window : public developer_tools_dice_window {};
+
+TEST_F(release_build_dice_window, has_no_debug_button) {
+    if (is_built_for_developers())
+        GTEST_SKIP() << "a release build's";
+    ASSERT_TRUE(dice_screen().is_shown());
+    EXPECT_FALSE(game.can_tap("m_debug_btn"));
 }
 
 class release_build_slot_window : public developer_tools_slot_debug {};

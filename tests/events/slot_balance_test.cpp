@@ -18,8 +18,9 @@ namespace {
 using namespace slot;
 using big_event = big_events_api::big_event_type;
 
-/// Tuesday 2024-01-02, an hour after the round began.
-constexpr std::int64_t c_round_start = 1'704'196'800;
+/// Tuesday 2024-01-09 at noon, when a slot round begins in the shipped schedule, whose weeks the dice's alternate
+/// with.
+constexpr std::int64_t c_round_start = 1'704'801'600;
 
 /// What a player does on the main screen in a day that the round's tasks count.
 struct day_of_play {

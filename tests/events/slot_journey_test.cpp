@@ -1,4 +1,5 @@
 #include "app/save/application.h"
+#include "economy/logic.h"
 #include "economy/shorthands.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
@@ -76,11 +77,16 @@ protected:
 
 TEST_F(slot_journey, a_player_meets_the_casino_by_taps_and_keeps_every_prize_through_kills) {
     const auto events = []() -> big_events_api& { return big_events_api::instance(); };
-    // Six hours before a round starts.
-    if (const std::int64_t left = events().current_event_time_left_sec(); left > 0)
-        game.away(static_cast<double>(left + 60));
-    game.away(static_cast<double>(events().current_event_time_to_start_sec() - 6 * helpers::c_hour));
-    game.restart();
+    // Six hours before a round of the slot starts; the dice's weeks come between.
+    for (int weeks = 0; weeks < 3; ++weeks) {
+        if (const std::int64_t left = events().current_event_time_left_sec(); left > 0)
+            game.away(static_cast<double>(left + 60));
+        game.away(static_cast<double>(events().current_event_time_to_start_sec() - 6 * helpers::c_hour));
+        game.restart();
+        if (logic::get_scheduled_big_event_type_to_announce() == big_event_type::slot)
+            break;
+        game.away(static_cast<double>(events().current_event_time_to_start_sec() + helpers::c_hour));
+    }
     wait_for_text("SLOT_ANNOUNCE_TEXT");
     EXPECT_FALSE(game.can_tap("m_go_to_button")) << "nothing to enter yet";
     game.tap("m_close");

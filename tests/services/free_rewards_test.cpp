@@ -60,8 +60,9 @@ TEST(free_reward_popup, comes_on_its_timer_and_pays_once_for_a_whole_ad) {
 }
 
 TEST(free_reward_popup, gives_its_event_energy_to_the_slot_round) {
-    // A day into the slot round that the schedule starts on Tuesday 2024-01-02 at noon.
-    support::played_game game({.engine = {.date = engine::date_time(std::chrono::seconds(1'704'283'200))}}, [] {
+    // A day into the slot round that the shipped schedule starts on Tuesday 2024-01-09 at noon; the week before was
+    // the dice's.
+    support::played_game game({.engine = {.date = engine::date_time(std::chrono::seconds(1'704'888'000))}}, [] {
         prepare_employer();
         big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
     });

@@ -4,10 +4,14 @@
 #include "app/save/application.h"
 #include "app/startup/launch.h"
 #include "app/startup/startup_screen.h"
+#include "app/time/network_time.h"
 #include "balance/player.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
+#include "events/dice/dice_data_provider.h"
+#include "events/dice/dice_game_controller.h"
+#include "events/dice/dice_pawn_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_reward_panel.h"
@@ -145,6 +149,48 @@ void measure_slot_reels(driver& game, const frame_times& bare) {
            fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", spinning, bare.drawn, spinning / bare.drawn));
 }
 
+/// The dice board over the main screen, its pawn always hopping over rising tiles while the dice fall. Out of a dice
+/// week the board plays a round of its own, which the benchmark's folder forgets.
+void measure_dice_board(driver& game, const frame_times& bare) {
+    using namespace orvanta::dice;
+    constexpr auto c_measure = "a frame of the pawn hopping over rising tiles, drawn";
+    dice_data_provider* round = big_events_api::instance().get_dice_data_provider();
+    std::unique_ptr<dice_data_provider> own;
+    if (!round) {
+        own = std::make_unique<dice_data_provider>(dice_model::load(), network_time::now_seconds());
+        round = own.get();
+    }
+    round->set_allow_predefined_rolls(false);
+    const engine::node layer = engine::scenes::current_root().child("m_layer_1");
+    const engine::node node = engine::instantiate(dice_game_controller::c_template, layer);
+    node.set("scenery", true);
+    const auto board = node.add<dice_game_controller>();
+    board->m_sounds = false;
+    board->pawn().m_sounds = false;
+    board->m_dice_roll_wait = 0;
+    board->init(round);
+    board->e_apply_reward_request.add([board, round](const roll_outcome&) {
+        board->is_claiming_reward = false;
+        round->mark_roll_resolved();
+    });
+    game.run(0.5);
+    if (!board->start_move(false)) {
+        report(c_measure, "the board does not roll");
+        node.destroy();
+        return;
+    }
+    const double hopping = milliseconds_per([&] {
+        if (!board->is_moving()) {
+            round->state().current_energy = std::max(round->state().current_energy, 100);
+            board->start_move(false);
+        }
+        game.draw(1);
+    });
+    report(c_measure, fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", hopping, bare.drawn, hopping / bare.drawn));
+    node.destroy();
+    game.step();
+}
+
 void measure_stepped(const platform::options& options) {
     const frame_times bare = time_bare_scene();
     const engine::runtime_options today{
@@ -166,6 +212,7 @@ void measure_stepped(const platform::options& options) {
     report("a frame, not drawn", compared(full.undrawn, bare.undrawn));
     report("a frame, drawn", compared(full.drawn, bare.drawn));
     measure_slot_reels(game, bare);
+    measure_dice_board(game, bare);
 
     std::string memory;
     for (int change = 1; change <= 102; ++change) {

@@ -21,7 +21,11 @@
 #include "events/core/event_controller.h"
 #include "events/core/event_popups.h"
 #include "events/dice/dice_data_provider.h"
-#include "events/dice/dice_debug_popup.h"
+#include "events/dice/dice_event_controller.h"
+#include "events/dice/dice_game_controller.h"
+#include "events/dice/dice_gift_popup.h"
+#include "events/dice/dice_mini_slot_controller.h"
+#include "events/dice/dice_reward_popup.h"
 #include "events/slot/slot_debug_popup.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
@@ -369,7 +373,10 @@ public:
     void set_energy(int) override {}
     void request_location(std::string) override {}
     void update_notifications() override {}
-    float get_checkout_booster_multiplier() override { return round().get_checkout_booster_multiplier(); }
+    float get_checkout_booster_multiplier() override {
+        big_event_data_provider_base* current = big_events_api::instance().get_current_data_provider();
+        return current ? current->get_checkout_booster_multiplier() : 1;
+    }
     void redeem_checkout_booster_offer() override {}
     void on_task_analytics(std::string, std::string, int) override {}
     void on_energy_analytics(std::string, int, std::string, std::string) override {}
@@ -382,6 +389,27 @@ exhibit_holder& holder() {
     return engine::per_run<exhibit_holder>();
 }
 
+/// Lets time pass until a round of that event runs (or, `before` it, is announced), as the shipped schedule gives the
+/// slot's and the dice's weeks by turns.
+void to_a_week_of(sitting& game, big_events_api::big_event_type type, const char* remote_values, bool before) {
+    for (int weeks = 0; weeks < 3; ++weeks) {
+        // A launch makes the game's objects anew.
+        big_events_api& events = big_events_api::instance();
+        if (!before && events.current_event_type() == type)
+            return;
+        if (before && events.current_event_type() == big_events_api::big_event_type::undefined &&
+            logic::get_scheduled_big_event_type_to_announce() == type && events.is_event_announce_active(type))
+            return;
+        if (const std::int64_t left = events.current_event_time_left_sec(); left > 0)
+            game.away(static_cast<double>(left + helpers::c_hour * 18));
+        else if (!before)
+            game.away(static_cast<double>(events.current_event_time_to_start_sec() + helpers::c_hour));
+        else
+            game.away(static_cast<double>(events.current_event_time_to_start_sec() + helpers::c_day));
+        game.relaunch(remote_values);
+    }
+}
+
 /// A player who knows the event: its first entry may be closed only by the way in, and its tutorial would lead on.
 void past_first_slot_entry(sitting& game) {
     game.in_a_frame([] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot); });
@@ -392,11 +420,7 @@ step in_slot_round(const char* remote_values = c_slot_on, bool played = true) {
     return [=](sitting& game) {
         past_first_slot_entry(game);
         game.relaunch(remote_values);
-        big_events_api& events = big_events_api::instance();
-        if (events.current_event_type() != big_events_api::big_event_type::slot) {
-            game.away(static_cast<double>(events.current_event_time_to_start_sec() + helpers::c_hour));
-            game.relaunch(remote_values);
-        }
+        to_a_week_of(game, big_events_api::big_event_type::slot, remote_values, false);
         if (!played)
             return;
         game.in_a_frame([] {
@@ -415,11 +439,7 @@ step before_slot_round() {
     return [](sitting& game) {
         past_first_slot_entry(game);
         game.relaunch(c_slot_on);
-        big_events_api& events = big_events_api::instance();
-        const std::int64_t left = events.current_event_time_left_sec();
-        if (left > 0)
-            game.away(static_cast<double>(left + helpers::c_hour * 18));
-        game.relaunch(c_slot_on);
+        to_a_week_of(game, big_events_api::big_event_type::slot, c_slot_on, true);
     };
 }
 
@@ -451,7 +471,7 @@ step slot_tutorial_at(int stage) {
     return [stage](sitting& game) {
         game.in_a_frame([stage] {
             big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot, false);
-            slot::slot_tutorials_controller::set_stage(stage);
+            big_event_tutorials_controller_base::set_stage(big_events_api::big_event_type::slot, stage);
         });
     };
 }
@@ -525,6 +545,268 @@ std::vector<exhibit> slot_event() {
     };
 }
 
+constexpr auto c_dice_on = R"({"use_dice_event": true})";
+constexpr auto c_dice_offers_on = R"({"use_dice_event": true, "dice_event_offers_booster":
+    "{\"slot_event_offers_booster\": {\"active\": true, \"multiplier\": 2, \"time_generation\": 9999999}}"})";
+
+dice::dice_data_provider& dice_round() {
+    return *big_events_api::instance().get_dice_data_provider();
+}
+
+/// Some way into a dice round: chips, claimed milestones, tasks under way, the pawn some tiles on.
+step in_dice_round(const char* remote_values = c_dice_on, bool played = true) {
+    return [=](sitting& game) {
+        game.in_a_frame(
+            [] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
+        game.relaunch(remote_values);
+        to_a_week_of(game, big_events_api::big_event_type::dice, remote_values, false);
+        if (!played)
+            return;
+        game.in_a_frame([] {
+            dice::dice_data_provider& round = dice_round();
+            round.set_allow_predefined_rolls(false);
+            round.add_event_chips(645'000);
+            round.state().last_clamed_reward_index = 2;
+            round.advance_task("make_spins", 37);
+            round.advance_task("watch_ad", 3);
+            round.advance_task("spend_gold", 260);
+            round.mark_dirty();
+        });
+    };
+}
+
+step before_dice_round() {
+    return [](sitting& game) {
+        game.in_a_frame(
+            [] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
+        game.relaunch(c_dice_on);
+        to_a_week_of(game, big_events_api::big_event_type::dice, c_dice_on, true);
+    };
+}
+
+/// The dice event's own window, opened as its side button opens it.
+step dice_window(double settle_seconds = 1.5) {
+    return [settle_seconds](sitting& game) {
+        game.run(1);
+        if (is_window_shown<enter_dice_event_controller>()) {
+            game.tap("m_go_to_button");
+            game.run(settle_seconds);
+            return;
+        }
+        game.open([] { return window<dice::dice_event_controller>()->show_and_wait(); }, settle_seconds);
+    };
+}
+
+/// A tap of roll on a roll that is forced onto the first tile of that kind within reach, and the seconds after it.
+step dice_roll(dice::dice_roll_type kind, double seconds) {
+    return [=](sitting& game) {
+        game.in_a_frame(
+            [kind] {
+                dice::dice_data_provider& round = dice_round();
+                for (int steps = dice::dice_data_provider::c_min_steps; steps <= dice::dice_data_provider::c_max_steps;
+                     ++steps) {
+                    const int index = (round.state().current_tile_index + steps) % round.board_size();
+                    if (const tile_data* tile = round.tile_at(index);
+                        tile && dice::get_dice_tile_type(tile->type) == kind) {
+                        round.set_predefined_rolls(index, 1);
+                        return;
+                    }
+                }
+            },
+            0);
+        game.tap("m_go");
+        game.run(seconds);
+    };
+}
+
+step dice_tutorial_at(int stage) {
+    return [stage](sitting& game) {
+        game.in_a_frame([stage] {
+            big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice, false);
+            big_event_tutorials_controller_base::set_stage(big_events_api::big_event_type::dice, stage);
+        });
+    };
+}
+
+/// A shared popup, shown for the dice round with the dice's pictures and texts.
+template <class Popup>
+step dice_popup(std::function<void(Popup&)> prepare, auto... arguments) {
+    return [=](sitting& game) {
+        game.open([=] {
+            const auto popup = window<Popup>();
+            popup->self().set("event", "dice");
+            prepare(*popup);
+            return popup->show_and_wait(arguments...);
+        });
+    };
+}
+
+/// Some rolls into a dice round, with dice enough for every factor.
+step board_round() {
+    return [](sitting& game) {
+        game.in_a_frame(
+            [] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
+        game.relaunch(c_dice_on);
+        to_a_week_of(game, big_events_api::big_event_type::dice, c_dice_on, false);
+        game.in_a_frame([] {
+            dice::dice_data_provider& round = dice_round();
+            round.set_allow_predefined_rolls(false);
+            round.state().current_energy = 240;
+            round.state().dice_rolls_count = 7;
+            round.state().current_tile_index = 20;
+            round.state().current_tile_id = round.state().dice_game_tile_states.at(20).id;
+            round.save_state();
+        });
+    };
+}
+
+/// The board on its own, on its scenery, as the dice window holds it.
+step dice_board(std::function<void(dice::dice_game_controller&)> then = {}, double settle_seconds = 1) {
+    return [=](sitting& game) {
+        game.in_a_frame(
+            [=] {
+                const engine::node layer = engine::scenes::current_root().child("m_layer_1");
+                // The board covers the screen: what lies under it is put away, so that its texts are not read.
+                for (engine::node level = engine::scenes::current_root(); level != layer;)
+                    for (const engine::node& below : level.children())
+                        if (below.contains(layer))
+                            level = below;
+                        else
+                            below.set_active(false);
+                const engine::node node = engine::instantiate(dice::dice_game_controller::c_template, layer);
+                node.set("scenery", true);
+                node.set_position({(layer.size().x - node.size().x) / 2, (layer.size().y - node.size().y) / 2});
+                const auto board = node.add<dice::dice_game_controller>();
+                board->init(&dice_round());
+                if (then)
+                    then(*board);
+            },
+            settle_seconds);
+    };
+}
+
+std::vector<exhibit> dice_event() {
+    using kind = dice::dice_roll_type;
+    const auto roll_to = [](int position) {
+        return [position](dice::dice_game_controller& board) {
+            dice_round().set_predefined_rolls(position, 1);
+            board.start_move(false);
+        };
+    };
+    const auto shop = [](slot_shop_popup& popup) { popup.init(dice_round(), holder()); };
+    const auto offers = [](auto& popup) { popup.init(dice_round(), holder()); };
+    const auto offer_on_sale = [](sitting& game) {
+        game.in_a_frame([] {
+            dice::dice_data_provider& round = dice_round();
+            round.base_state().trigger_offer.active_tier_id = "dice_pack_5";
+            round.base_state().trigger_offer.generated_time = network_time::now_seconds();
+            round.mark_dirty();
+        });
+    };
+    return {
+        {"dice_board", board_round() + dice_board()},
+        {"dice_board_throw", board_round() + dice_board(roll_to(3), 0.6), true},
+        {"dice_board_hopping", board_round() + dice_board(roll_to(3), 2.05), true},
+        {"dice_entry", in_dice_round(c_dice_on, false) + show_and_wait<enter_dice_event_controller>()},
+        {"dice_announcement", before_dice_round() + show_and_wait<enter_dice_event_controller>()},
+        {"dice_rewards",
+         in_dice_round() + dice_popup<slot_rewards_popup>([](slot_rewards_popup& popup) { popup.init(dice_round()); })},
+        {"dice_shop", in_dice_round() + dice_popup<slot_shop_popup>(shop)},
+        {"dice_shop_booster", in_dice_round(c_dice_offers_on) + dice_popup<slot_shop_popup>(shop)},
+        {"dice_tasks", in_dice_round() + dice_popup<slot_tasks_popup>(
+                                             [](slot_tasks_popup& popup) { popup.init(dice_round(), holder()); })},
+        {"dice_trigger_offer", in_dice_round() + offer_on_sale + dice_popup<slot_trigger_offer_popup>(offers)},
+        {"dice_checkout_booster", in_dice_round(c_dice_offers_on) + dice_popup<slot_checkout_booster_popup>(offers)},
+        {"dice_window", in_dice_round() + dice_window()},
+        {"dice_window_rolling", in_dice_round() + dice_window() + dice_roll(kind::add_ether, 1.2), true},
+        {"dice_window_chips", in_dice_round() + dice_window() + dice_roll(kind::add_ether, 4.5), true},
+        {"dice_window_gold", in_dice_round() + dice_window() + dice_roll(kind::add_gold, 5)},
+        {"dice_window_gift", in_dice_round() + dice_window() + dice_roll(kind::add_gift, 4.2), true},
+        {"dice_window_gift_rewards", in_dice_round() + dice_window() + dice_roll(kind::add_gift, 7)},
+        {"dice_window_wheel", in_dice_round() + dice_window() + dice_roll(kind::run_lucky_wheel, 6)},
+        {"dice_window_mini_slot", in_dice_round() + dice_window() + dice_roll(kind::run_mini_slot, 6), true},
+        {"dice_window_factor", in_dice_round() + dice_window() + step([](sitting& game) {
+                                   game.in_a_frame([] { dice_round().state().current_energy = 400; });
+                               }) + tap("m_factor") +
+                                   tap("m_factor")},
+        {"dice_rules", in_dice_round() + dice_window() + tap("m_help")},
+        {"dice_tutorial_tasks", in_dice_round(c_dice_on, false) + dice_tutorial_at(0) + dice_window(2)},
+        {"dice_tutorial_roll", in_dice_round(c_dice_on, false) + dice_tutorial_at(2) + dice_window(2)},
+        {"dice_tutorial_milestone", in_dice_round(c_dice_on, false) + dice_tutorial_at(3) + step([](sitting& game) {
+                                        game.in_a_frame([] {
+                                            dice_round().add_event_chips(645'000);
+                                            dice_round().mark_dirty();
+                                        });
+                                    }) + dice_window(2)},
+        {"dice_tutorial_prizes", in_dice_round(c_dice_on, false) + dice_tutorial_at(4) + dice_window(2)},
+        {"dice_tutorial_shop", in_dice_round(c_dice_on, false) + dice_tutorial_at(5) + dice_window(2)},
+        {"dice_prize", in_dice_round() + dice_popup<slot_wheel_reward_popup>(
+                                             [](slot_wheel_reward_popup& popup) { popup.init(dice_round()); },
+                                             std::string("ether"), std::int64_t{12'500}, false, false)},
+    };
+}
+
+/// One of the dice window's pieces, shown over the screen as the window shows it.
+template <class Piece>
+step dice_piece(const char* name, std::function<void(Piece&)> fill, double settle_seconds = 1.5) {
+    return [=](sitting& game) {
+        game.in_a_frame(
+            [=] {
+                const auto piece = engine::spawn<Piece>(std::string("ui/events/dice/") + name,
+                                                        engine::scenes::current_root().child("m_layer_1"));
+                piece->set_active(true);
+                fill(*piece);
+            },
+            settle_seconds);
+    };
+}
+
+step dice_prize(std::string item_id, std::int64_t value) {
+    return in_dice_round(c_dice_on, false) +
+           dice_piece<dice::dice_reward_popup>("DiceRewardPopup", [=](dice::dice_reward_popup& popup) {
+               popup.init(&dice_round());
+               popup.set_reward(item_id, value, false, "", true);
+           });
+}
+
+std::vector<exhibit> dice_pieces() {
+    // A roll onto the first mini slot within reach, which shows the second amount and the last multiplier.
+    const step mini_slot_rolled = [](sitting& game) {
+        game.in_a_frame([] {
+            dice::dice_data_provider& round = dice_round();
+            for (int steps = dice::dice_data_provider::c_min_steps; steps <= dice::dice_data_provider::c_max_steps;
+                 ++steps)
+                if (const tile_data* tile =
+                        round.tile_at((round.state().current_tile_index + steps) % round.board_size());
+                    tile && dice::get_dice_tile_type(tile->type) == dice::dice_roll_type::run_mini_slot) {
+                    round.set_predefined_rolls((round.state().current_tile_index + steps) % round.board_size(), 1);
+                    break;
+                }
+            round.set_predefined_mini_slot_rolls(1, 1);
+            round.set_predefined_mini_slot_wheel_rolls(2, 1);
+            round.roll(1);
+            round.mark_roll_resolved();
+        });
+    };
+    return {
+        {"dice_prize_ether", dice_prize("ether", 2000)},
+        {"dice_prize_dice", dice_prize("dice", 12)},
+        {"dice_prize_gold", dice_prize("gold", 1500)},
+        {"dice_prize_power_crystals", dice_prize("crypto_coin", 30)},
+        {"dice_prize_warp", dice_prize("time_warp_express", 3)},
+        {"dice_gift", in_dice_round(c_dice_on, false) + dice_piece<dice::dice_gift_popup>(
+                                                            "DiceGift", [](auto&) {}, 1.2)},
+        {"dice_mini_slot", in_dice_round(c_dice_on, false) + mini_slot_rolled +
+                               dice_piece<dice::dice_mini_slot_controller>(
+                                   "MiniSlot",
+                                   [](dice::dice_mini_slot_controller& slot) {
+                                       slot.init(&dice_round());
+                                       engine::start(slot.set_rewards_and_wait(2));
+                                   },
+                                   2.6)},
+    };
+}
+
 std::vector<exhibit> core_events() {
     using tab = event_controller::tab_name;
     return {
@@ -541,35 +823,6 @@ std::vector<exhibit> core_events() {
         {"event_shop", in_event() + shop_at(shop_section::top)},
         {"event_offer", in_event() + show_and_wait<event_offer_controller>(purchase_item::product::event_big_offer_v0)},
         {"event_finished", show_and_wait<event_finished_controller>(2, 12)},
-    };
-}
-
-/// The dice window, for the debug popup that talks back to it.
-class dice_window_stand_in final : public dice::i_dice_debug_window {
-public:
-    void close_at_once() override {}
-    void reinit_dice_game_controller() override {}
-    void toggle_dice_board_debug() override {}
-};
-
-/// Some way into a dice round, and its debug popup, as the dice window opens it.
-step dice_debug() {
-    return [](sitting& game) {
-        constexpr auto c_dice_on = R"({"use_dice_event": true})";
-        game.in_a_frame(
-            [] { big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice); });
-        game.relaunch(c_dice_on);
-        big_events_api& events = big_events_api::instance();
-        if (events.current_event_type() != big_events_api::big_event_type::dice) {
-            game.away(static_cast<double>(events.current_event_time_to_start_sec() + helpers::c_hour));
-            game.relaunch(c_dice_on);
-        }
-        game.open([] {
-            const auto popup = window<dice::dice_debug_popup>();
-            popup->init(holder(), *big_events_api::instance().get_dice_data_provider(),
-                        engine::per_run<dice_window_stand_in>());
-            return popup->show_and_wait();
-        });
     };
 }
 
@@ -598,8 +851,8 @@ std::vector<exhibit> developer_tools() {
                                     game.in_a_frame(
                                         [] { window<slot::slot_event_controller>()->machine().toggle_slot_debug(); });
                                 })},
-        {"dice_debug", dice_debug()},
-        {"dice_debug_tiles", dice_debug() + tap("m_predefined_dice_roll_id")},
+        {"dice_debug", in_dice_round() + dice_window() + tap("m_debug_btn")},
+        {"dice_debug_tiles", in_dice_round() + dice_window() + tap("m_debug_btn") + tap("m_predefined_dice_roll_id")},
         {"log", some_lines +
                     [](sitting& game) {
                         game.open([] { return popups2::instance()->create_new<log_controller>()->show_and_wait(); });
@@ -610,8 +863,8 @@ std::vector<exhibit> developer_tools() {
 const std::vector<exhibit>& exhibits() {
     static const std::vector<exhibit> s_all = [] {
         std::vector<exhibit> all;
-        for (const auto room :
-             {start_up, main_screen, dialogs, meta_screens, shop, core_events, slot_event, developer_tools})
+        for (const auto room : {start_up, main_screen, dialogs, meta_screens, shop, core_events, slot_event, dice_event,
+                                dice_pieces, developer_tools})
             std::ranges::move(room(), std::back_inserter(all));
         return all;
     }();

@@ -87,8 +87,9 @@ void sitting::make_player() {
     common.tutorial_step = tutorial::event_done;
     common.tutorial_basic_event_start_time = network_time::now_seconds() - 30 * helpers::c_day;
     common.unlocked_worlds = {0, 1};
-    // The player knows the slot event: its entry popup leads into its window, which closes as any other.
+    // The player knows the slot and dice events: an entry popup leads into its window, which closes as any other.
     big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
+    big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::dice);
     build_up_world();
     common.gold = 1250;
     common.cryptocoins = 184;

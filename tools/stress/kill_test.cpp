@@ -8,6 +8,8 @@
 #include "app/startup/launch.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "events/dice/dice_event_controller.h"
+#include "events/dice/dice_game_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slots_data_provider.h"
@@ -36,12 +38,19 @@ namespace {
 using namespace orvanta;
 using namespace stress;
 
+using big_event_type = big_events_api::big_event_type;
+
 constexpr double c_seconds_at_risk = 2;
 constexpr std::int64_t c_kills_per_save = 4;
 
+/// The event whose round the ledger follows: the aimed one, else the slot.
+big_event_type followed_of(big_event_type aimed) {
+    return aimed == big_event_type::undefined ? big_event_type::slot : aimed;
+}
+
 /// All that only the player's actions and rewards change, without blanks.
 struct holdings {
-    static holdings now() {
+    static holdings now(big_event_type followed) {
         const common_data& c = application::common();
         const world_data& w = application::world();
         std::string businesses;
@@ -59,39 +68,63 @@ struct holdings {
                                        c.num_speed_up_to_use,
                                        c.available_free_investor_claims,
                                        c.ad_watch_boost};
-        return {fmt::format("gold={},crystals={},{},stocks={},purchases={},passes={},{},{:d},worlds={},slot={}", c.gold,
+        return {fmt::format("gold={},crystals={},{},stocks={},purchases={},passes={},{},{:d},worlds={},round={}", c.gold,
                             c.cryptocoins, c.megatokens, fmt::join(stocks, ","), c.purchases.size(),
                             c.ad_removal_pass_end_time, c.vip_pass_end_time, c.is_perm_no_ads_pass_purchased,
-                            c.unlocked_worlds.size(), slot_round()),
+                            c.unlocked_worlds.size(), event_round(followed)),
                 fmt::format("world={},{}upgrades={},{},{},investors={},boosters={},{},{},points={}", c.world_index,
                             businesses, w.activated_upgrades.size(), w.activated_investor_upgrades.size(),
                             w.cryptocoin_upgrades, w.investors, w.permanent_multipliers, w.num_speed_up_boosters,
                             static_cast<int>(w.event_boost), w.event_points)};
     }
 
-    /// The saved slot round: what a spin, a milestone or a pack changes.
-    static std::string slot_round() {
+    /// The saved round of the followed event: what a spin or roll, a milestone or a pack changes. Its fourth field
+    /// counts the spins or rolls.
+    static std::string event_round(big_event_type followed) {
+        const auto packs_of = [](const auto& round) {
+            int packs = 0;
+            for (const auto& pack : round.shop_items_states)
+                packs += pack.count;
+            return packs;
+        };
+        if (followed == big_event_type::dice) {
+            const auto round = orvanta::stored_record::load<dice::dice_state>(dice::dice_data_provider::c_state_save_key);
+            if (!round)
+                return "none";
+            return fmt::format("{}:{}:{}:{}:{}:{}:{}:{}:{}", round->start_time, round->current_energy,
+                               round->current_etherchips, round->dice_rolls_count, round->wheel_rolls_count,
+                               round->mini_slot_rolls_count, round->current_tile_index, round->last_clamed_reward_index,
+                               packs_of(*round));
+        }
         const auto round = orvanta::stored_record::load<slot::slots_state>(slot::slots_data_provider::c_state_save_key);
         if (!round)
             return "none";
-        int packs = 0;
-        for (const auto& pack : round->shop_items_states)
-            packs += pack.count;
         return fmt::format("{}:{}:{}:{}:{}:{}:{}:{}", round->start_time, round->current_energy, round->current_bitchips,
                            round->slot_rolls_count, round->wheel_rolls_count, round->minigame_plays_count,
-                           round->last_clamed_reward_index, packs);
+                           round->last_clamed_reward_index, packs_of(*round));
     }
 
     std::string account;
     std::string world;
 };
 
-/// What the slot window is doing in this frame, for the figures of the kills that fall in it.
-std::string slot_moment() {
+/// What the followed event's window is doing in this frame, for the figures of the kills that fall in it.
+std::string event_moment(big_event_type followed) {
     if (!platform::store_service::instance().unconfirmed_deliveries().empty() ||
         playtest::driver::find("store_confirm"))
         return "purchase";
     const auto holder = popups2::instance();
+    if (followed == big_event_type::dice) {
+        const auto board = holder ? holder->existing<dice::dice_event_controller>() : nullptr;
+        if (!board || !board->is_shown())
+            return "elsewhere";
+        if (board->board().is_moving())
+            return "roll";
+        if (board->board().is_claiming_reward || board->is_gathering_rewards() || board->mini_slot_node().is_active() ||
+            board->gift_node().is_active())
+            return "payout";
+        return board->is_main_screen() ? "window" : "popups";
+    }
     const auto screen = holder ? holder->existing<slot::slot_event_controller>() : nullptr;
     if (!screen || !screen->is_shown())
         return "elsewhere";
@@ -103,29 +136,32 @@ std::string slot_moment() {
     return screen->is_main_screen() ? "window" : "popups";
 }
 
-/// The slot part of an account.
+/// The round part of an account.
 std::string round_of(const std::string& account) {
-    const auto at = account.rfind(",slot=");
-    return at == std::string::npos ? std::string() : account.substr(at + 6);
+    const auto at = account.rfind(",round=");
+    return at == std::string::npos ? std::string() : account.substr(at + 7);
 }
 
 std::string without_round(const std::string& account) {
-    return account.substr(0, account.rfind(",slot="));
+    return account.substr(0, account.rfind(",round="));
 }
 
 std::int64_t date_in_seconds() {
     return std::chrono::ceil<std::chrono::seconds>(engine::clock::utc_now()).time_since_epoch().count();
 }
 
-[[noreturn]] void play_until_killed(scenario chosen, std::int64_t player_seed, bool aims_at_the_slot) {
+/// `aimed` is the event whose window most kills fall in; none for kills anywhere.
+[[noreturn]] void play_until_killed(scenario chosen, std::int64_t player_seed, big_event_type aimed) {
+    const bool aims_at_an_event = aimed != big_event_type::undefined;
+    const big_event_type played = followed_of(aimed);
     playtest::driver game(chosen.engine_options);
     std::ofstream ledger(chosen.game_options.data_dir + ".ledger");
     engine::on_commit().add([&] {
         if (!application::instance().m_logic)
             return;
-        const holdings held = holdings::now();
+        const holdings held = holdings::now(played);
         ledger << fmt::format("holds {} {} {} {} {}", engine::clock::time(), date_in_seconds(), held.account,
-                              held.world, slot_moment())
+                              held.world, event_moment(played))
                << std::endl;
     });
     launch(chosen.game_options);
@@ -136,7 +172,7 @@ std::int64_t date_in_seconds() {
     std::size_t purchases = 0;
     // A spin, a payout, a reward set or a pack changes the saved round; a kill follows some frames later, while the
     // window still shows what happened.
-    const bool dies_after_a_round_change = aims_at_the_slot ? !player.one_in(4) : player.one_in(3);
+    const bool dies_after_a_round_change = aims_at_an_event ? !player.one_in(4) : player.one_in(3);
     int frames_to_the_kill = -1;
     std::optional<std::string> saved_round;
     engine::on_commit().add([&] {
@@ -150,7 +186,7 @@ std::int64_t date_in_seconds() {
         // Written once the frame's saves are durable: no later start may hold an older round.
         if (!application::instance().m_logic)
             return;
-        if (std::string round = holdings::slot_round(); round != saved_round) {
+        if (std::string round = holdings::event_round(played); round != saved_round) {
             ledger << "saved " << round << std::endl;
             if (saved_round && dies_after_a_round_change && frames_to_the_kill < 0)
                 frames_to_the_kill = static_cast<int>(player.between(0, 300));
@@ -163,13 +199,13 @@ std::int64_t date_in_seconds() {
     });
     for (;;) {
         player.act(game);
-        if (aims_at_the_slot || player.one_in(3)) {
-            player.play_slot_window(game, static_cast<int>(player.between(5, 60)));
+        if (aims_at_an_event || player.one_in(3)) {
+            player.play_event_window(game, played, static_cast<int>(player.between(5, 60)));
             if (player.one_in(2))
                 player.return_to_main_screen(game);
         }
-        if (player.one_in(aims_at_the_slot ? 6 : 3))
-            player.play_slot_round(game);
+        if (player.one_in(aims_at_an_event ? 6 : 3))
+            player.play_event_round(game, played);
         if (dies_in_a_purchase && player.one_in(8)) {
             player.return_to_main_screen(game);
             player.buy_gold(game);
@@ -180,9 +216,9 @@ std::int64_t date_in_seconds() {
 /// One save, from kill to kill.
 class trial {
 public:
-    trial(std::int64_t seed, const std::string& folder, bool aims_at_the_slot)
-        : m_seed(seed), m_scenario(seed, folder), m_dice(seed), m_aims_at_the_slot(aims_at_the_slot) {
-        m_scenario.move_into_a_slot_round();
+    trial(std::int64_t seed, const std::string& folder, big_event_type aimed)
+        : m_seed(seed), m_scenario(seed, folder), m_dice(seed), m_aimed(aimed) {
+        m_scenario.move_into_a_round(followed_of(aimed));
         m_scenario.prepare();
         settle();
     }
@@ -191,8 +227,8 @@ public:
         run_victim(round);
         const std::vector<holdings> recent = read_ledger();
         const holdings saved = load();
-        if (const auto spins = saved.account.find(",slot="); spins != std::string::npos) {
-            const auto fields = strings::split(saved.account.substr(spins + 6), ":");
+        if (const auto spins = saved.account.find(",round="); spins != std::string::npos) {
+            const auto fields = strings::split(saved.account.substr(spins + 7), ":");
             kills_in_spun_rounds += fields.size() > 3 && fields[3] != "0";
         }
         for (const auto part : {&holdings::account, &holdings::world})
@@ -204,7 +240,7 @@ public:
                                       m_rounds_since_saved.front(), round_of(saved.account)));
         ++killed_in[m_last_moment];
 
-        // A start may begin, count or end a slot round: only what else the account holds must stay.
+        // A start may begin, count or end a round: only what else the account holds must stay.
         const bool something_was_due = settle();
         if (!something_was_due && without_round(m_settled.account) != without_round(saved.account))
             throw finding(fmt::format("the start turned {} into {}", saved.account, m_settled.account));
@@ -223,9 +259,9 @@ public:
     std::string describe() const { return m_scenario.describe(); }
     std::size_t payments() const { return m_payments.size(); }
     int interrupted_payments = 0;
-    /// Kills by what the slot window was doing in the last frame before them.
+    /// Kills by what the event window was doing in the last frame before them.
     std::map<std::string, int> killed_in;
-    /// Kills whose save held a slot round that had been spun.
+    /// Kills whose save held a round that had been spun or rolled.
     int kills_in_spun_rounds = 0;
 
 private:
@@ -245,8 +281,8 @@ private:
                                           std::to_string(date),
                                           "--data-dir",
                                           m_scenario.game_options.data_dir};
-        if (m_aims_at_the_slot)
-            words.emplace_back("--slot");
+        if (m_aimed != big_event_type::undefined)
+            words.emplace_back(m_aimed == big_event_type::dice ? "--dice" : "--slot");
         std::vector<char*> arguments;
         for (std::string& word : words)
             arguments.push_back(word.data());
@@ -316,7 +352,7 @@ private:
         for (const std::string& key : {std::string("system_data_json"), std::string("common_data_json"), world_key})
             if (platform::preferences().has_key(key + "_unreadable"))
                 throw finding(key + " was unreadable");
-        return holdings::now();
+        return holdings::now(followed_of(m_aimed));
     }
 
     /// Starts the game and lets it be for a while. Returns whether it owed the player something.
@@ -344,7 +380,7 @@ private:
         if (application::common().purchases.size() + waiting != m_payments.size())
             throw finding(fmt::format("{} payments, but {} purchases granted and {} waiting", m_payments.size(),
                                       application::common().purchases.size(), waiting));
-        m_settled = holdings::now();
+        m_settled = holdings::now(followed_of(m_aimed));
         m_prize_waits = application::common().pending_event_world_index_to_reward != application::invalid_world_index;
         m_scenario.engine_options.date = engine::clock::utc_now();
         return is_due || !interrupted.empty() || application::world().event_final_rewarded;
@@ -353,7 +389,7 @@ private:
     std::int64_t m_seed;
     scenario m_scenario;
     random_player m_dice;
-    bool m_aims_at_the_slot;
+    big_event_type m_aimed;
     /// The round of the last durable save in the ledger, then those that the player had after it.
     std::vector<std::string> m_rounds_since_saved;
     std::string m_last_moment;
@@ -364,18 +400,18 @@ private:
     std::set<std::string> m_payments;
 };
 
-int run_trials(std::int64_t seed, std::int64_t kills, bool aims_at_the_slot) {
+int run_trials(std::int64_t seed, std::int64_t kills, big_event_type aimed) {
     const std::string work = make_work_folder();
     fmt::print("logs, saves and ledgers are in {} until all has passed\n", work);
     std::size_t payments = 0;
     int interrupted = 0, findings = 0, in_spun_rounds = 0;
     std::map<std::string, int> killed_in;
     for (std::int64_t done = 0; done < kills; ++seed) {
-        if (aims_at_the_slot && !scenario(seed, {}).plays_the_slot())
+        if (aimed != big_event_type::undefined && !scenario(seed, {}).plays_the_big_events())
             continue;
         const std::string folder = fmt::format("{}/{}", work, seed);
         log_to(folder + ".log");
-        trial save(seed, folder, aims_at_the_slot);
+        trial save(seed, folder, aimed);
         try {
             for (std::int64_t round = 0; round < c_kills_per_save && done < kills; ++round) {
                 ++done;
@@ -395,11 +431,12 @@ int run_trials(std::int64_t seed, std::int64_t kills, bool aims_at_the_slot) {
     std::vector<std::string> moments;
     for (const auto& [moment, count] : killed_in)
         moments.push_back(fmt::format("{} {}", count, moment));
-    fmt::print("kills by what the slot window did: {}\n", fmt::join(moments, ", "));
+    const char* event = followed_of(aimed) == big_event_type::dice ? "dice" : "slot";
+    fmt::print("kills by what the {} window did: {}\n", event, fmt::join(moments, ", "));
     log_to({});
-    fmt::print("{} kills, {} of them in a slot round that had been spun, {} payments of which {} were interrupted, {} "
+    fmt::print("{} kills, {} of them in a {} round that had been played, {} payments of which {} were interrupted, {} "
                "findings\n",
-               kills, in_spun_rounds, payments, interrupted, findings);
+               kills, in_spun_rounds, event, payments, interrupted, findings);
     if (findings == 0)
         std::filesystem::remove_all(work);
     return findings == 0 ? 0 : 1;
@@ -409,20 +446,28 @@ int run_trials(std::int64_t seed, std::int64_t kills, bool aims_at_the_slot) {
 
 int main(int argc, char** argv) {
     std::int64_t seed = 1, kills = 500, victim = 0, date = 0;
-    bool slot = false;
+    big_event_type aimed = big_event_type::undefined;
     const std::vector<platform::option> options = {
         number_option("--seed", "of the first save; the next saves count on from it", seed),
         number_option("--kills", "how many", kills),
         number_option("--victim", "for the test's own use: play with this seed until killed", victim),
         number_option("--date", "for the test's own use: where the victim's clock starts", date),
         {"--slot", "", "aim the kills at the slot window: its spins, payouts, reward sets and packs",
-         [&slot](const std::string&) { return slot = true; }},
+         [&aimed](const std::string&) {
+             aimed = big_event_type::slot;
+             return true;
+         }},
+        {"--dice", "", "aim the kills at the dice window: its rolls, payouts, reward sets and packs",
+         [&aimed](const std::string&) {
+             aimed = big_event_type::dice;
+             return true;
+         }},
     };
     return platform::run_program(argc, argv, options, [&](const platform::options& given) {
         if (victim == 0)
-            return run_trials(seed, kills, slot);
+            return run_trials(seed, kills, aimed);
         scenario chosen(seed, given.data_dir);
         chosen.engine_options.date = helpers::to_datetime(date);
-        play_until_killed(chosen, victim, slot);
+        play_until_killed(chosen, victim, aimed);
     });
 }

@@ -15,9 +15,12 @@ using playtest::game_driver;
 
 constexpr int c_actions_between_checks = 50;
 
-void play(scenario& chosen, random_player& player, std::int64_t actions, bool in_the_slot) {
-    if (in_the_slot)
-        chosen.move_into_a_slot_round();
+using big_event_type = orvanta::big_events_api::big_event_type;
+
+/// `aimed` is the event whose week it is and whose window the player enters often; none for any save.
+void play(scenario& chosen, random_player& player, std::int64_t actions, big_event_type aimed) {
+    if (aimed != big_event_type::undefined)
+        chosen.move_into_a_round(aimed);
     chosen.prepare();
     std::optional<game_driver> game(std::in_place, chosen.game_options, chosen.engine_options);
     try {
@@ -30,8 +33,8 @@ void play(scenario& chosen, random_player& player, std::int64_t actions, bool in
                 game.emplace(chosen.game_options, chosen.engine_options);
             }
             player.act(*game);
-            if (in_the_slot && player.one_in(8))
-                player.play_slot_window(*game, static_cast<int>(player.between(5, 40)));
+            if (aimed != big_event_type::undefined && player.one_in(8))
+                player.play_event_window(*game, aimed, static_cast<int>(player.between(5, 40)));
             if (action % c_actions_between_checks == 0 || action == actions)
                 player.return_to_main_screen(*game);
         }
@@ -45,13 +48,21 @@ void play(scenario& chosen, random_player& player, std::int64_t actions, bool in
 
 int main(int argc, char** argv) {
     std::int64_t first_seed = 0, games = 12, actions = 1000;
-    bool slot = false;
+    big_event_type aimed = big_event_type::undefined;
     const std::vector<platform::option> options = {
         number_option("--seed", "of the first game; the next games count on from it", first_seed),
         number_option("--games", "how many to play", games),
         number_option("--actions", "in each game", actions),
         {"--slot", "", "only saves in a week of the slot event, whose window the player enters often",
-         [&slot](const std::string&) { return slot = true; }},
+         [&aimed](const std::string&) {
+             aimed = big_event_type::slot;
+             return true;
+         }},
+        {"--dice", "", "only saves in a week of the dice event, whose window the player enters often",
+         [&aimed](const std::string&) {
+             aimed = big_event_type::dice;
+             return true;
+         }},
     };
     return platform::run_program(argc, argv, options, [&](const platform::options&) {
         const std::string work = make_work_folder();
@@ -61,7 +72,7 @@ int main(int argc, char** argv) {
         for (std::int64_t seed = first_seed, played = 0; played < games; ++seed) {
             const std::string folder = fmt::format("{}/{}", work, seed);
             scenario chosen(seed, folder);
-            if (slot && !chosen.plays_the_slot())
+            if (aimed != big_event_type::undefined && !chosen.plays_the_big_events())
                 continue;
             ++played;
             random_player player(seed);
@@ -69,7 +80,7 @@ int main(int argc, char** argv) {
             fmt::print("{}: ", chosen.describe());
             std::fflush(stdout);
             try {
-                play(chosen, player, actions, slot);
+                play(chosen, player, actions, aimed);
                 fmt::print("ok\n");
             } catch (const finding& found) {
                 fmt::print("FOUND {}\n", found.what());

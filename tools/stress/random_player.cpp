@@ -5,6 +5,7 @@
 #include "economy/logic.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
+#include "events/dice/dice_data_provider.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
@@ -265,37 +266,54 @@ void random_player::buy_gold(driver& game) {
     try_tap(game, "store_confirm");
 }
 
-void random_player::play_slot_round(driver& game) {
+void random_player::play_event_round(driver& game, big_events_api::big_event_type event) {
     if (!is_on_main_screen() || !is_world_ready())
         return;
-    slot::slots_data_provider* round = big_events_api::instance().get_slot_data_provider();
+    const bool dice = event == big_events_api::big_event_type::dice;
+    big_event_data_provider_base* round = dice ? static_cast<big_event_data_provider_base*>(
+                                                     big_events_api::instance().get_dice_data_provider())
+                                               : big_events_api::instance().get_slot_data_provider();
     if (!round)
         return;
     if (one_in(5)) {
-        debug::log("player: buys slot energy");
-        engine::start(purchasing::buy_product(std::string(helpers::c_product_prefix) + "slot.event.pack5"));
+        debug::log("player: buys {} energy", dice ? "dice" : "slot");
+        engine::start(purchasing::buy_product(std::string(helpers::c_product_prefix) +
+                                              (dice ? "dice.event.pack5" : "slot.event.pack5")));
         game.run(0.2);
         try_tap(game, "store_confirm");
         return;
     }
-    const auto& factors = round->model().factors;
-    const int factor = factors.empty() ? 1 : factors[m_random() % factors.size()];
-    const slot::spin_outcome outcome = round->spin(factor);
-    debug::log("player: spins the slot at x{}: {}", factor, outcome.spun() ? outcome.combination_id : -1);
-    round->claim_spin_result();
+    if (dice) {
+        dice::dice_data_provider& board = *big_events_api::instance().get_dice_data_provider();
+        const auto& factors = board.model().factors;
+        const int factor = factors.empty() ? 1 : factors[m_random() % factors.size()];
+        const dice::roll_outcome outcome = board.roll(factor);
+        debug::log("player: rolls the dice at x{}: {}", factor, outcome.rolled() ? outcome.tile_id : -1);
+        board.mark_roll_resolved();
+    } else {
+        slot::slots_data_provider& machine = *big_events_api::instance().get_slot_data_provider();
+        const auto& factors = machine.model().factors;
+        const int factor = factors.empty() ? 1 : factors[m_random() % factors.size()];
+        const slot::spin_outcome outcome = machine.spin(factor);
+        debug::log("player: spins the slot at x{}: {}", factor, outcome.spun() ? outcome.combination_id : -1);
+        machine.claim_spin_result();
+    }
     if (one_in(3))
         round->claim_next_milestone_reward();
 }
 
-void random_player::play_slot_window(driver& game, int actions) {
-    if (!is_on_main_screen() || !try_tap(game, "m_slot_event"))
+void random_player::play_event_window(driver& game, big_events_api::big_event_type event, int actions) {
+    const bool dice = event == big_events_api::big_event_type::dice;
+    if (!is_on_main_screen() || !try_tap(game, dice ? "m_dice_event" : "m_slot_event"))
         return;
     game.run(1);
     // The controls of the window, its popups and the store's dialogs, with how often each is wanted when shown.
     constexpr std::pair<std::string_view, int> c_wanted[] = {
-        {"m_spin", 12},         {"m_stop", 2},         {"m_factor", 4},      {"m_cell_", 8},
+        // The task rows' "go" before the roll's, which shares the beginning of its name.
+        {"m_go_button", 1},     {"m_spin", 12},        {"m_go", 12},         {"m_stop", 2},
+        {"m_factor", 4},        {"m_cell_", 8},        {"m_run_btn", 6},
         {"m_reward_gather", 6}, {"m_gather_btn", 6},   {"m_ok", 4},          {"m_reward_button", 5},
-        {"m_tasks", 3},         {"m_claim_button", 5}, {"m_go_button", 1},   {"m_shop", 3},
+        {"m_tasks", 3},         {"m_claim_button", 5}, {"m_shop", 3},
         {"m_buy_button", 5},    {"store_confirm", 6},  {"store_cancel", 1},  {"ad_done", 6},
         {"m_redeem_button", 2}, {"m_help", 1},         {"m_rules_close", 4}, {"m_close", 2},
     };
@@ -317,7 +335,7 @@ void random_player::play_slot_window(driver& game, int actions) {
             while ((draw -= chosen->second) >= 0)
                 ++chosen;
             ++m_taps[kind_of(chosen->first)];
-            if (chosen->first.path.ends_with("m_spin") && one_in(6)) {
+            if ((chosen->first.path.ends_with("m_spin") || chosen->first.path.ends_with("m_go")) && one_in(6)) {
                 debug::log("player: holds {} for auto-spin", chosen->first.path);
                 game.hold(chosen->first.point, 1);
             } else {

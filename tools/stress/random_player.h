@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/big/big_events_api.h"
 #include "playtest/game_driver.h"
 
 #include <cstdint>
@@ -21,11 +22,13 @@ public:
     void return_to_main_screen(playtest::driver& game);
     /// Does nothing unless the main screen is free.
     void buy_gold(playtest::driver& game);
-    /// Spins a live slot round as its window would, or buys one of its store packs. Nothing without a round.
-    void play_slot_round(playtest::driver& game);
-    /// Enters the slot window from its side button and plays there by taps for a while: spins, once and on auto, the
-    /// factor, the safe and the wheel, tasks, milestones, every kind of pack and the offers. Nothing without a round.
-    void play_slot_window(playtest::driver& game, int actions);
+    /// Spins or rolls a live round of that event as its window would, or buys one of its store packs. Nothing without
+    /// a round.
+    void play_event_round(playtest::driver& game, orvanta::big_events_api::big_event_type event);
+    /// Enters that event's window from its side button and plays there by taps for a while: spins or rolls, once and
+    /// on auto, the factor, the minigames, tasks, milestones, every kind of pack and the offers. Nothing without a
+    /// round.
+    void play_event_window(playtest::driver& game, orvanta::big_events_api::big_event_type event, int actions);
 
     bool one_in(int cases) { return m_random() % cases == 0; }
     double between(double least, double most) {

@@ -108,13 +108,21 @@ void scenario::prepare() {
     engine_options.date = engine::clock::utc_now();
 }
 
-bool scenario::plays_the_slot() const {
+bool scenario::plays_the_big_events() const {
     const save_kind save = save_of(m_seed);
     return (save == save_kind::late_game || save == save_kind::event) && features_of(m_seed) != feature_set::built_in;
 }
 
-void scenario::move_into_a_slot_round() {
-    engine_options.date += std::chrono::days(2);
+void scenario::move_into_a_round(big_events_api::big_event_type type) {
+    using namespace std::chrono;
+    // The shipped schedule starts a round each Tuesday at noon, the slot's and the dice's by turns, counting the weeks
+    // from Monday 2 October 2023, which had the slot.
+    constexpr sys_days c_first_slot_week = 2023y / October / 2;
+    engine_options.date += days(2);
+    const auto since = engine_options.date - (c_first_slot_week + days(1) + hours(12));
+    const bool slot_week = floor<weeks>(since).count() % 2 == 0;
+    if (slot_week != (type == big_events_api::big_event_type::slot))
+        engine_options.date += weeks(1);
 }
 
 std::string scenario::describe() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/big/big_events_api.h"
 #include "playtest/game_driver.h"
 
 #include <cstdint>
@@ -22,10 +23,10 @@ public:
     /// Writes the save and the configuration into the folder, which it empties first.
     void prepare();
     std::string describe() const;
-    /// Whether the save has left the first lessons behind, with the slot event switched on.
-    bool plays_the_slot() const;
-    /// Two days into a week, in which a slot round runs.
-    void move_into_a_slot_round();
+    /// Whether the save has left the first lessons behind, with the slot and dice events switched on.
+    bool plays_the_big_events() const;
+    /// Two days into a week in which a round of that event runs.
+    void move_into_a_round(orvanta::big_events_api::big_event_type type);
 
     /// How to start the game on it. Carry the date over from one start to the next.
     platform::options game_options;

@@ -26,6 +26,7 @@ Item {
 
         SideButton { objectName: "m_event"; icon: "art/icons/calendar" }
         SideButton { objectName: "m_slot_event"; icon: "art/slot/side_button"; accent: Theme.gold }
+        SideButton { objectName: "m_dice_event"; icon: "art/dice/side_button"; accent: Theme.green }
         SideButton { objectName: "m_leaderboard"; icon: "art/icons/leaderboard"; key: "SIDE_RANKS" }
         SideButton { objectName: "m_goals"; icon: "art/icons/goal"; key: "SIDE_GOALS" }
     }

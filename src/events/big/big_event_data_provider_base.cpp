@@ -5,6 +5,7 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/rewards_mediator.h"
+#include "engine/random.h"
 #include "foundation/util/debug.h"
 #include "services/measurement/mmp.h"
 
@@ -32,7 +33,6 @@ int boosted(int amount, float multiplier) {
 
 } // namespace
 
-big_event_data_provider_base::big_event_data_provider_base() = default;
 big_event_data_provider_base::~big_event_data_provider_base() = default;
 
 void big_event_data_provider_base::save_if_dirty() {
@@ -213,7 +213,7 @@ std::string big_event_data_provider_base::get_shop_item_localization_key(std::st
         rest.remove_prefix(prefix.size());
         rest = rest.substr(0, rest.find('_'));
     }
-    return big_events_constants::c_shop_item_localization_prefix + std::string(rest);
+    return text_prefix() + "PACK_" + std::string(rest);
 }
 
 void big_event_data_provider_base::increment_shop_item_purchase(std::string_view item_id) {
@@ -243,7 +243,7 @@ bool big_event_data_provider_base::can_buy_shop_pack(const slot_shop_pack& pack)
 // Tasks
 
 std::string big_event_data_provider_base::get_task_name_localization_key(std::string_view task_id) const {
-    return "SLOT_TASK_" + std::string(task_id);
+    return text_prefix() + "TASK_" + std::string(task_id);
 }
 
 slot_task_status big_event_data_provider_base::get_task_status(std::string_view task_id) const {
@@ -465,6 +465,36 @@ void big_event_data_provider_base::ensure_leaderboard_cycle_decided() {
 void big_event_data_provider_base::capture_leaderboard_result_if_pending() {
     if (m_leaderboard)
         m_leaderboard->capture_result_if_pending();
+}
+
+// The wheel
+
+int big_event_data_provider_base::choose_wheel_cell(std::optional<int> forced, const std::vector<int>& scripted,
+                                                    bool scripts_allowed) const {
+    const auto& cells = get_wheel_mini_game_data();
+    const int count = static_cast<int>(cells.size());
+    if (forced) {
+        if (*forced >= 0 && *forced < count)
+            return *forced;
+        debug::error("{}: the forced wheel cell {} is past the {} cells, it is drawn instead", text_prefix(), *forced,
+                     count);
+    }
+    const int wheels = base_state().wheel_rolls_count;
+    if (scripts_allowed && wheels >= 0 && wheels < static_cast<int>(scripted.size())) {
+        const int cell = scripted[static_cast<std::size_t>(wheels)] - 1;
+        if (cell >= 0 && cell < count)
+            return cell;
+        debug::error("{}: the scripted wheel #{} names the cell {}, not one of the {}; it is drawn instead",
+                     text_prefix(), wheels, cell + 1, count);
+    }
+    const double drawn = engine::random::value() * 100;
+    double sum = 0;
+    for (int i = 0; i < count; ++i) {
+        sum += cells[static_cast<std::size_t>(i)].probability;
+        if (sum >= drawn)
+            return i;
+    }
+    return count > 0 ? engine::random::range(0, count) : 0;
 }
 
 } // namespace orvanta

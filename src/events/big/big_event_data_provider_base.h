@@ -40,6 +40,20 @@ struct reward_set_outcome {
 /// - round timing, offers availability, trigger offer and checkout booster
 /// - shop limits, tasks and milestones, and the reward sets that pay them
 /// - the dirty flag that has a changed round saved at the end of the frame
+/// The names by which an event's round knows its own chips, packs, analytics group and texts.
+struct big_event_names {
+    const char* chip_item_id;
+    const char* payer_pack_4_id;
+    const char* non_payer_pack_4_id;
+    const char* shop_pack_id_prefix;
+    const char* shop_ads_pack_id;
+    const char* action_group;
+    /// How the keys of the event's own texts begin: "SLOT_" or "DICE_".
+    const char* text_prefix;
+    const char* coupon_title_key;
+    const char* coupon_banner_key;
+};
+
 class big_event_data_provider_base : public i_big_event_data_provider, public i_leaderboard_round_provider {
 public:
     using big_event_type = big_events_api::big_event_type;
@@ -57,10 +71,17 @@ public:
     virtual void add_energy(std::int64_t delta, item_source source) = 0;
     /// Adds event chips, the round's score. Does not save.
     virtual void add_event_chips(std::int64_t delta) = 0;
-    virtual std::string event_chip_item_id() const = 0;
-    virtual std::string payer_pack_4_id() const = 0;
-    virtual std::string non_payer_pack_4_id() const = 0;
-    virtual std::string c_shop_pack_id_prefix() const = 0;
+    std::string event_chip_item_id() const { return m_names.chip_item_id; }
+    std::string payer_pack_4_id() const { return m_names.payer_pack_4_id; }
+    std::string non_payer_pack_4_id() const { return m_names.non_payer_pack_4_id; }
+    std::string c_shop_pack_id_prefix() const { return m_names.shop_pack_id_prefix; }
+    std::string get_shop_ads_pack_id() const override { return m_names.shop_ads_pack_id; }
+    std::string get_event_action_group() const override { return m_names.action_group; }
+    std::string text_prefix() const override { return m_names.text_prefix; }
+    std::string get_checkout_booster_offer_shop_banner_localization_id() const override {
+        return m_names.coupon_banner_key;
+    }
+    std::string get_checkout_booster_offer_title_localization_id() const override { return m_names.coupon_title_key; }
     /// Null while configuration has none.
     virtual const slot_trigger_offer_params* get_trigger_offer_data() const = 0;
     virtual const slot_checkout_booster_params* get_checkout_booster_data() const = 0;
@@ -175,13 +196,18 @@ public:
     void ensure_leaderboard_cycle_decided();
     void capture_leaderboard_result_if_pending();
 
+    /// Where the round's wheel stops, from 0: the `forced` cell of the developer tools, else while scripts are allowed
+    /// the tutorial's cell for this wheel (the scripted ones count from 1), else a draw by the cells' percentages. A
+    /// forced or scripted cell that the wheel lacks is logged and drawn instead.
+    int choose_wheel_cell(std::optional<int> forced, const std::vector<int>& scripted, bool scripts_allowed) const;
+
     /// Reads a saved round, applying the schedule's present duration (and saving when that changed). None when
     /// nothing is saved or it does not read. Defined in big_event_state_loading.h.
     template <class State>
     static std::optional<State> load_and_sync_saved_state(const std::string& save_key);
 
 protected:
-    big_event_data_provider_base();
+    explicit big_event_data_provider_base(const big_event_names& names) : m_names(names) {}
     void saved() { m_is_dirty = false; }
     /// Held while a transaction credits the round.
     [[nodiscard]] engine::scope_guard<std::function<void()>> begin_transaction() {
@@ -192,6 +218,7 @@ protected:
     std::unique_ptr<big_event_leaderboard> m_leaderboard;
 
 private:
+    const big_event_names m_names;
     bool m_is_dirty = false;
     int m_transactions = 0;
 };

@@ -6,10 +6,20 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/tween.h"
+#include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_provider_interfaces.h"
+#include "events/big/big_events_api.h"
+#include "events/big/slot_offer_popups.h"
+#include "events/big/slot_progress_bar.h"
+#include "events/big/slot_rewards_popup.h"
+#include "events/big/slot_shop_popup.h"
+#include "events/big/slot_tasks_popup.h"
+#include "events/big/wheel_controller.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/sound/sounder2.h"
 #include "foundation/text/time_text.h"
+#include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/number_widgets.h"
 #include "screens/main/adventures_tab.h"
 #include "screens/main/disasters_controller.h"
@@ -239,6 +249,165 @@ bool big_event_event_controller_base::route_task(std::string_view task_id) {
     }
     // "make_spins" only closes the tasks popup, which the popup does itself; the rest go nowhere.
     return false;
+}
+
+// The shared popups
+
+template <class T>
+engine::ref<T> big_event_event_controller_base::popup() {
+    const engine::ref<T> made = window<T>();
+    if (round() && m_ready_popups.insert(T::c_template).second)
+        init_popup(*made);
+    return made;
+}
+
+void big_event_event_controller_base::init_popup(auto& made) {
+    big_event_data_provider_base& provider = *round();
+    // The popups' own pictures and texts are the event's.
+    made.self().set("event", provider.event_type() == big_events_api::big_event_type::dice ? "dice" : "slot");
+    if constexpr (requires { made.init(provider, *this); })
+        made.init(provider, *this);
+    else
+        made.init(provider);
+}
+
+template engine::ref<slot_tasks_popup> big_event_event_controller_base::popup<slot_tasks_popup>();
+template engine::ref<slot_shop_popup> big_event_event_controller_base::popup<slot_shop_popup>();
+template engine::ref<slot_rewards_popup> big_event_event_controller_base::popup<slot_rewards_popup>();
+template engine::ref<slot_trigger_offer_popup> big_event_event_controller_base::popup<slot_trigger_offer_popup>();
+template engine::ref<slot_checkout_booster_popup>
+big_event_event_controller_base::popup<slot_checkout_booster_popup>();
+template engine::ref<slot_wheel_controller> big_event_event_controller_base::popup<slot_wheel_controller>();
+template engine::ref<slot_wheel_reward_popup> big_event_event_controller_base::popup<slot_wheel_reward_popup>();
+
+void big_event_event_controller_base::popup_button(const engine::button& button, std::function<void()> action) {
+    button.on_click().add([this, action = std::move(action)] {
+        sounder2::instance().play_button_click();
+        if (is_auto_playing()) {
+            stop_auto_playing();
+            return;
+        }
+        if (allow_popups_buttons_press() && !is_any_popup_active())
+            action();
+    });
+}
+
+void big_event_event_controller_base::open_popup(engine::task<> showing) {
+    ++m_open_popups;
+    coroutines::execute([](big_event_event_controller_base* self, engine::task<> inner) -> engine::task<> {
+        const engine::scope_guard closed([self] { --self->m_open_popups; });
+        co_await std::move(inner);
+    }(this, std::move(showing)));
+}
+
+bool big_event_event_controller_base::is_shared_popup_shown() const {
+    return m_open_popups > 0 || m_how_to_play_popup.is_active() || m_minigame_transition_popup.is_active() ||
+           is_window_shown<slot_wheel_controller>() || is_window_shown<slot_wheel_reward_popup>() ||
+           is_window_shown<slot_rewards_popup>() || is_window_shown<slot_shop_popup>() ||
+           is_window_shown<slot_tasks_popup>() || is_window_shown<slot_trigger_offer_popup>() ||
+           is_window_shown<slot_checkout_booster_popup>();
+}
+
+void big_event_event_controller_base::open_shop() {
+    open_popup(popup<slot_shop_popup>()->show_and_wait());
+}
+
+void big_event_event_controller_base::open_trigger_offer() {
+    open_popup(popup<slot_trigger_offer_popup>()->show_and_wait());
+}
+
+void big_event_event_controller_base::open_checkout_booster() {
+    open_popup(popup<slot_checkout_booster_popup>()->show_and_wait());
+}
+
+void big_event_event_controller_base::on_close_pressed() {
+    if (is_auto_playing()) {
+        stop_auto_playing();
+        return;
+    }
+    if (!allow_popups_buttons_press())
+        return;
+    sounder2::instance().play_button_click();
+    m_keep_open = false;
+}
+
+void big_event_event_controller_base::close_for_task() {
+    // The showing ends as a close does, only without the interstitial.
+    m_closed_for_task = true;
+    m_keep_open = false;
+    if (is_window_shown<slot_tasks_popup>())
+        window<slot_tasks_popup>()->hide();
+}
+
+void big_event_event_controller_base::go_to_watch_ad_task_location() {
+    big_event_data_provider_base* provider = round();
+    const slot_shop_pack* pack = provider ? provider->find_shop_pack(provider->get_shop_ads_pack_id()) : nullptr;
+    if (pack && provider->can_buy_shop_pack(*pack)) {
+        popup<slot_tasks_popup>()->hide();
+        open_shop();
+        return;
+    }
+    close_for_task();
+}
+
+// The round
+
+i_event_offers_data_provider* big_event_event_controller_base::offers_data_provider() const {
+    return round();
+}
+
+std::int64_t big_event_event_controller_base::current_event_cycle_time_left_sec() const {
+    if (const big_event_data_provider_base* provider = round())
+        return provider->base_state().cycle_time_left_sec(network_time::now_seconds());
+    return big_events_api::instance().current_event_time_left_sec();
+}
+
+void big_event_event_controller_base::update_shop_button_notification() {
+    if (big_event_data_provider_base* provider = round())
+        m_shop_button_notification.set_active(provider->show_shop_notification());
+}
+
+void big_event_event_controller_base::update_notifications() {
+    if (big_event_data_provider_base* provider = round())
+        m_tasks_button_notification.set_active(provider->show_tasks_notification());
+    update_shop_button_notification();
+}
+
+float big_event_event_controller_base::get_checkout_booster_multiplier() {
+    big_event_data_provider_base* provider = round();
+    return provider ? provider->get_checkout_booster_multiplier() : 1;
+}
+
+void big_event_event_controller_base::on_disable() {
+    if (big_event_data_provider_base* provider = round())
+        provider->save_state();
+}
+
+void big_event_event_controller_base::on_focus_changed(bool focused) {
+    if (!focused && is_active())
+        if (big_event_data_provider_base* provider = round())
+            provider->save_state();
+}
+
+// The reward sets are credited and saved by the provider before they come here; this only shows them.
+engine::task<> big_event_event_controller_base::gather_rewards(reward_set_outcome outcome, std::string action_name,
+                                                               std::string object_name) {
+    m_is_gathering_rewards = true;
+    const engine::scope_guard done([this] { m_is_gathering_rewards = false; });
+    popup<slot_wheel_reward_popup>();
+    co_await i_slots_holder::gather_rewards(std::move(outcome), std::move(action_name), std::move(object_name));
+}
+
+void big_event_event_controller_base::gather_available_rewards() {
+    big_event_data_provider_base* provider = round();
+    if (!provider)
+        return;
+    const reward_set_outcome outcome = provider->claim_next_milestone_reward();
+    if (!outcome.granted)
+        return;
+    m_progress_bar->update_view();
+    on_reward_analytics(provider->next_reward_index(), false);
+    coroutines::execute(gather_rewards(outcome, "-", "reward"));
 }
 
 } // namespace orvanta

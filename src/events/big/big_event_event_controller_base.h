@@ -7,17 +7,23 @@
 #include "foundation/ui/window_controller.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace orvanta {
 
+class big_event_data_provider_base;
 class i_event_offers_data_provider;
+class slot_progress_bar;
 
 /// Base of the screens of the big events, the slot event's and the dice event's: what both have around their game
 /// board. The round's countdown, the factor tooltip, the way into a minigame, the offer buttons and when the checkout
-/// booster opens by itself, the rules panel, and where a task's "go" sends the player.
+/// booster opens by itself, the rules panel, and where a task's "go" sends the player. It also opens the shared
+/// popups for the round (tasks, shop, milestones, offers, the wheel), shows a claimed reward set, and saves the round
+/// when the screen is hidden or loses focus.
 ///
 /// Its template has "m_timer", "m_close", "m_factor_tooltip" with "m_factor_tooltip_value",
 /// "m_minigame_transition" with "m_minigame_transition_icon", "m_help", "m_rules" with "m_rules_close", "m_tasks",
@@ -35,6 +41,16 @@ public:
     /// The padded countdown, with seconds above an hour; the zero text once the time is up.
     static std::string format_event_countdown(std::int64_t time_left_sec);
 
+    /// The round that the screen shows; null while none is bound.
+    virtual big_event_data_provider_base* round() const = 0;
+    /// Nothing moves on the board or machine and nothing that it gave is being shown.
+    virtual bool allow_popups_buttons_press() const = 0;
+    /// The window is open and nothing is in front of its board.
+    bool is_main_screen() const { return is_shown() && !is_any_popup_active(); }
+    bool is_gathering_rewards() const { return m_is_gathering_rewards; }
+    /// Claims the next milestone that the chips reach, and shows what it gave.
+    void gather_available_rewards();
+
     /// The "go" of a task row.
     void request_location(std::string task_id) override { route_task(task_id); }
     /// Returns whether it closes the screen.
@@ -51,26 +67,54 @@ public:
     float factor_tooltip_opacity() const { return m_factor_tooltip.opacity(); }
     std::string countdown_text() const { return m_timer.text(); }
 
+    // i_slots_holder, alike for both events
+    engine::task<> gather_rewards(reward_set_outcome outcome, std::string action_name,
+                                  std::string object_name) override;
+    void update_notifications() override;
+    float get_checkout_booster_multiplier() override;
+
 protected:
     big_event_event_controller_base();
 
+    i_event_offers_data_provider* offers_data_provider() const;
+
     // What each screen answers
-    virtual i_event_offers_data_provider* offers_data_provider() const = 0;
     /// Remembered when a task sends the player into a core event: "slot" or "dice".
     virtual std::string core_event_last_placement_open_name() const = 0;
     virtual bool is_any_popup_active() const = 0;
     virtual bool is_checkout_booster_popup_show_allowed() const = 0;
-    virtual std::int64_t current_event_cycle_time_left_sec() const = 0;
-    virtual void update_shop_button_notification() = 0;
-    virtual void go_to_watch_ad_task_location() = 0;
+    virtual bool is_auto_playing() const = 0;
+    virtual void stop_auto_playing() = 0;
+
+    // Alike for both events
+    std::int64_t current_event_cycle_time_left_sec() const;
+    void update_shop_button_notification();
+    /// To the shop while its ad pack can still be had; else out of the screen.
+    void go_to_watch_ad_task_location();
     /// Ends the screen's showing without the interstitial that follows a close by the player.
-    virtual void close_for_task() = 0;
-    // The shared popups; each screen opens them as it decides.
-    virtual void open_shop() = 0;
-    virtual void open_trigger_offer() = 0;
-    virtual void open_checkout_booster() = 0;
+    void close_for_task();
+    void open_shop();
+    void open_trigger_offer();
+    void open_checkout_booster();
+
+    /// A shared popup of the window, made ready for the round when it is first needed; so the window opens without
+    /// building them.
+    template <class T>
+    engine::ref<T> popup();
+    /// The next openings make the popups ready for the round that is bound then.
+    void forget_ready_popups() { m_ready_popups.clear(); }
+    /// Runs a press of a popup button: during auto-play it only stops it, and while a result shows it does nothing.
+    void popup_button(const engine::button& button, std::function<void()> action);
+    /// Counts the popup as open until its showing ends.
+    void open_popup(engine::task<> showing);
+    /// One of the popups that both events share is up.
+    bool is_shared_popup_shown() const;
+    /// The close button: during auto-play it only stops it, and while a result shows it does nothing.
+    void on_close_pressed();
 
     void on_update() override;
+    void on_disable() override;
+    void on_focus_changed(bool focused) override;
 
     /// The countdown, the offer buttons, and the countdown loop; call each time the screen becomes active.
     void refresh_on_show();
@@ -106,9 +150,18 @@ protected:
 
     std::shared_ptr<engine::audio_source> m_audio_source = std::make_shared<engine::audio_source>();
     engine::audio_clip m_transition_sound{"sound/slot_minigame_transition"};
+    /// Made by the screen on creation, on its "m_progress_bar".
+    engine::ref<slot_progress_bar> m_progress_bar;
     bool m_event_timed_out = false;
+    bool m_is_gathering_rewards = false;
+    /// The showing in progress stays open while this holds.
+    bool m_keep_open = false;
+    /// A task's "go" closed the window: no interstitial follows.
+    bool m_closed_for_task = false;
 
 private:
+    void init_popup(auto& made);
+
     engine::task<> update_time_coroutine();
     engine::task<> hide_tooltip_in_timeout();
     engine::task<> show_checkout_booster_popup_delayed();
@@ -123,6 +176,8 @@ private:
     engine::flow m_hide_tooltip_coroutine;
     engine::flow m_countdown;
     engine::flow m_sound_wait;
+    int m_open_popups = 0;
+    std::set<const char*> m_ready_popups;
 };
 
 } // namespace orvanta

@@ -25,6 +25,8 @@ public:
     /// One background for ranks 1 to 3, one for the rest.
     virtual std::string get_rank_background(int rank) const = 0;
     virtual std::string get_trigger_offer_reward_sprite() const = 0;
+    /// "SLOT_" or "DICE_": how the keys of the event's own texts begin.
+    virtual std::string text_prefix() const = 0;
 };
 
 class i_event_offers_data_provider : public virtual i_resource_icon_provider {

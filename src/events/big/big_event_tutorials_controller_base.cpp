@@ -1,8 +1,14 @@
 #include "events/big/big_event_tutorials_controller_base.h"
 
+#include "app/save/application.h"
 #include "engine/tween.h"
+#include "events/big/slot_tasks_popup.h"
+#include "foundation/layout/hold_buttons.h"
+#include "foundation/reactive/coroutines.h"
+#include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/click_handling.h"
 #include "screens/meta/tutorial/overlays.h"
+#include "services/measurement/mmp.h"
 
 #include <string>
 
@@ -20,9 +26,145 @@ void big_event_tutorials_controller_base::on_create() {
     hide_filter_and_tint();
 }
 
+namespace {
+
+/// The prefix of the tutorial names of an event's steps.
+std::string step_prefix(big_events_api::big_event_type type) {
+    return type == big_events_api::big_event_type::dice ? "dice_" : "slot_";
+}
+
+} // namespace
+
+int big_event_tutorials_controller_base::current_stage(big_event_type type) {
+    return big_events_api::instance().get_event_tutor_stage(type);
+}
+
+void big_event_tutorials_controller_base::set_stage(big_event_type type, int stage) {
+    big_events_api::instance().set_event_tutor_stage(type, stage);
+}
+
+bool big_event_tutorials_controller_base::is_finished(big_event_type type) {
+    return big_events_api::instance().was_event_tutor_finished(type);
+}
+
 void big_event_tutorials_controller_base::on_disable() {
     // A popup whose closing was awaited keeps nothing of ours.
     m_popup_awaiting_hide = {};
+    hide_hand();
+    m_running_step = -1;
+    for (const auto& message : m_messages)
+        message->hide();
+    hide_filter_and_tint();
+    if (application::common().tutorial_name.starts_with(step_prefix(m_type)))
+        set_tutorial_name("");
+}
+
+void big_event_tutorials_controller_base::set_tutorial_name(std::string_view name) const {
+    application::common().tutorial_name = name;
+}
+
+void big_event_tutorials_controller_base::hide_hand() {
+    if (const auto pointer = hand::instance())
+        pointer->hide();
+}
+
+void big_event_tutorials_controller_base::report_step(int step, bool start) const {
+    (m_type == big_event_type::dice ? mmp::dice : mmp::slot).on_tutorial(step, start);
+}
+
+engine::task<> big_event_tutorials_controller_base::begin_step(int step, const char* name, int message,
+                                                               engine::node target, bool with_tint) {
+    m_running_step = step;
+    report_step(step, true);
+    stop_auto_play(step);
+    set_tutorial_name(name);
+    // The message keeps clear of what the step is about, also when every tap is let through.
+    m_messages[message]->show(engine::to_upper(step_prefix(m_type)) + "TUTORIAL_" + std::to_string(step),
+                              message_subject(target));
+    if (with_tint) {
+        // Nothing is let through while the message comes in, so that no tap is missed by the step.
+        block_input();
+        co_await show_tutorial(m_message_nodes[message]);
+    } else {
+        co_await fade_canvas_group(m_message_nodes[message], 1, m_tutorial_fade_duration);
+    }
+    if (target)
+        admit_only(target);
+}
+
+engine::task<> big_event_tutorials_controller_base::hide_step_message(int message) {
+    co_await hide_tutorial(m_message_nodes[message]);
+    m_messages[message]->hide();
+    set_tutorial_name("");
+}
+
+engine::task<> big_event_tutorials_controller_base::end_step(int step, int message, int next_stage, bool fade_all) {
+    if (fade_all)
+        co_await hide_tutorial(m_message_nodes[message]);
+    else
+        co_await fade_canvas_group(m_message_nodes[message], 0, m_tutorial_fade_duration);
+    m_messages[message]->hide();
+    set_tutorial_name("");
+    set_stage(m_type, next_stage);
+    m_running_step = -1;
+    report_step(step, false);
+}
+
+engine::task<> big_event_tutorials_controller_base::point_at(engine::button target, int pointing,
+                                                             engine::vec2 offset, bool hold_button) {
+    if (const auto pointer = hand::instance())
+        pointer->show(target, static_cast<hand::cursor_direction>(pointing), offset);
+    if (hold_button)
+        co_await tavrun::common::UI::wait_hold_button(*target.get<tavrun::common::UI::HoldButton>());
+    else
+        co_await wait_button(target);
+    hide_hand();
+}
+
+engine::task<> big_event_tutorials_controller_base::run_first_task_claim_step(int step, const char* name,
+                                                                              int message, engine::button tasks_button,
+                                                                              int next_stage) {
+    const auto tasks = window<slot_tasks_popup>();
+    const auto claim_shown = [tasks] {
+        const auto first = tasks->first_item();
+        return first && first->claim_button().is_active_in_scene();
+    };
+    for (bool claimed = false; !claimed;) {
+        while (!(tasks->is_shown() && claim_shown())) {
+            if (tasks->is_shown())
+                hide_filter_and_tint();
+            else if (is_blocking_input())
+                // The tasks closed before their claim: the way back to them stays open.
+                admit_only(tasks_button);
+            co_await engine::next_frame();
+        }
+        block_input();
+        co_await engine::wait_seconds(0.5);
+        if (!tasks->is_shown() || !claim_shown())
+            continue;
+        const engine::button claim = tasks->first_item()->claim_button();
+        claim.set_interactable(false);
+        co_await begin_step(step, name, message, claim, true);
+        claim.set_interactable(true);
+        if (const auto pointer = hand::instance())
+            pointer->show(claim, hand::cursor_direction::right_top, {-55, 0});
+        // The popup may close by another way, a task's "go" among them: the step then waits for it again.
+        subscriptions watching;
+        watching.add(claim.on_click(), [&claimed] { claimed = true; });
+        co_await engine::wait_until([&claimed, tasks] { return claimed || !tasks->is_shown(); });
+        hide_hand();
+        co_await hide_step_message(message);
+    }
+    co_await engine::wait_while([tasks] { return tasks->is_shown(); });
+    set_stage(m_type, next_stage);
+    report_step(step, false);
+    m_running_step = -1;
+}
+
+void big_event_tutorials_controller_base::finish() const {
+    big_events_api::instance().set_event_tutor_finished(m_type);
+    set_tutorial_name("");
+    self().set_active(false);
 }
 
 void big_event_tutorials_controller_base::hide_filter_and_tint() {

@@ -40,7 +40,6 @@ inline constexpr auto c_task_reward_in_event_id = "reward_in_event";
 inline constexpr auto c_task_make_spins_id = "make_spins";
 inline constexpr auto c_energy_id = "energy";
 inline constexpr int c_reset_shop_limits_utc_hours = 12;
-inline constexpr auto c_shop_item_localization_prefix = "SLOT_PACK_";
 inline constexpr std::array c_trigger_offer_tier_price_thresholds = {1.9f, 6.0f, 12.0f, 23.0f};
 inline constexpr std::int64_t c_trigger_offer_blackout_before_event_end_s = 86400;
 inline constexpr int c_checkout_offer_shop_percentage_value = 200;

@@ -1,6 +1,7 @@
 #include "events/big/enter_big_event_controller.h"
 
 #include "app/save/application.h"
+#include "events/dice/dice_event_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
@@ -108,20 +109,36 @@ engine::task<> enter_big_event_controller_base::show_tutor_delayed() {
         pointer->show(m_go_to_button, hand::cursor_direction::left_top, c_hand_offset);
 }
 
-engine::task<> open_slot_event_window() {
-    co_await window<slot::slot_event_controller>()->show_and_wait();
+engine::task<> open_big_event_window(big_events_api::big_event_type type) {
+    if (type == big_events_api::big_event_type::dice)
+        co_await window<dice::dice_event_controller>()->show_and_wait();
+    else
+        co_await window<slot::slot_event_controller>()->show_and_wait();
 }
 
-bool is_slot_event_window_shown() {
-    return is_window_shown<slot::slot_event_controller>();
+bool is_big_event_window_open(big_events_api::big_event_type type) {
+    return type == big_events_api::big_event_type::dice ? is_window_shown<dice::dice_event_controller>()
+                                                         : is_window_shown<slot::slot_event_controller>();
 }
 
-void enter_slot_event_controller::show_event_controller() {
-    coroutines::execute(open_slot_event_window());
+bool is_big_event_entry_shown(big_events_api::big_event_type type) {
+    return type == big_events_api::big_event_type::dice ? is_window_shown<enter_dice_event_controller>()
+                                                         : is_window_shown<enter_slot_event_controller>();
 }
 
-void enter_slot_event_controller::send_event_tutorial_analytics(bool tutorial_state) {
-    mmp::slot.on_tutorial(1, tutorial_state);
+engine::task<> show_big_event_entry(big_events_api::big_event_type type) {
+    if (type == big_events_api::big_event_type::dice)
+        co_await window<enter_dice_event_controller>()->show_and_wait();
+    else
+        co_await window<enter_slot_event_controller>()->show_and_wait();
+}
+
+void enter_big_event_controller_base::show_event_controller() {
+    coroutines::execute(open_big_event_window(event_type()));
+}
+
+void enter_big_event_controller_base::send_event_tutorial_analytics(bool tutorial_state) {
+    (event_type() == big_event_type::dice ? mmp::dice : mmp::slot).on_tutorial(1, tutorial_state);
 }
 
 } // namespace orvanta

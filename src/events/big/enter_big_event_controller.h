@@ -29,11 +29,11 @@ protected:
     enter_big_event_controller_base();
 
     virtual big_event_type event_type() const = 0;
-    /// Opens the event window, as a flow of its own.
-    virtual void show_event_controller() = 0;
-    virtual void send_event_tutorial_analytics(bool tutorial_state) = 0;
 
 private:
+    /// Opens the event window, as a flow of its own.
+    void show_event_controller();
+    void send_event_tutorial_analytics(bool tutorial_state);
     void on_update() override;
     bool is_current() const;
     void on_go();
@@ -49,10 +49,14 @@ private:
     bool m_need_wait = false;
 };
 
-/// Opens the slot event's window and ends when it has closed.
-engine::task<> open_slot_event_window();
-/// Whether the slot event's window is open.
-bool is_slot_event_window_shown();
+/// Opens the window of that big event and ends when it has closed.
+engine::task<> open_big_event_window(big_events_api::big_event_type type);
+/// Whether the window of that big event is open.
+bool is_big_event_window_open(big_events_api::big_event_type type);
+/// Whether the entry popup of that big event is open.
+bool is_big_event_entry_shown(big_events_api::big_event_type type);
+/// Shows the entry popup of that big event and ends when it has closed.
+engine::task<> show_big_event_entry(big_events_api::big_event_type type);
 
 class enter_slot_event_controller : public enter_big_event_controller_base {
 public:
@@ -60,8 +64,14 @@ public:
 
 private:
     big_event_type event_type() const override { return big_event_type::slot; }
-    void show_event_controller() override;
-    void send_event_tutorial_analytics(bool tutorial_state) override;
+};
+
+class enter_dice_event_controller : public enter_big_event_controller_base {
+public:
+    static constexpr auto c_template = "ui/events/big/enter_dice_event";
+
+private:
+    big_event_type event_type() const override { return big_event_type::dice; }
 };
 
 } // namespace orvanta

@@ -307,10 +307,10 @@ engine::task<std::pair<std::string, std::int64_t>> slot_wheel_controller::play(i
     co_return prize;
 }
 
-std::string slot_wheel_reward_popup::text_of(std::string_view item_id, std::int64_t value) {
-    if (item_id == "energy" || item_id == "bitchip" || item_id == "coins")
+std::string slot_wheel_reward_popup::text_of(std::string_view item_id, std::int64_t value, std::string_view texts) {
+    if (item_id == "energy" || item_id == "bitchip" || item_id == "coins" || item_id == "dice" || item_id == "ether")
         return fmt::format("{} {}", NumberExtensions::ToSpaceSeparatedString(value),
-                           localization::localize(fmt::format("SLOT_REWARD_{}", item_id)));
+                           localization::localize(fmt::format("{}REWARD_{}", texts, item_id)));
     if (item_id == "time_warp_express" || item_id == "time_warp") {
         const std::string name = localization::localize("TIME_WARP_EXPRESS");
         return value >= 2 ? fmt::format("{} x{}", name, value) : name;
@@ -333,7 +333,7 @@ void slot_wheel_reward_popup::set_reward(std::string_view item_id, std::int64_t 
     if (!icon.empty())
         m_icon.set_source(icon);
     m_is_bitchip = allow_chip_animation && item_id == "bitchip";
-    m_value.set_text(text_of(item_id, value));
+    m_value.set_text(text_of(item_id, value, m_data_provider ? m_data_provider->text_prefix() : "SLOT_"));
 }
 
 engine::task<> slot_wheel_reward_popup::show_and_wait(std::string item_id, std::int64_t value, bool allow_ad,

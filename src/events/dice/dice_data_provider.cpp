@@ -99,7 +99,8 @@ std::vector<int> roll_outcome::path(int board_size) const {
     return positions;
 }
 
-dice_data_provider::dice_data_provider(dice_model model, std::int64_t event_start_time) : m_model(std::move(model)) {
+dice_data_provider::dice_data_provider(dice_model model, std::int64_t event_start_time)
+    : big_event_data_provider_base(c_names), m_model(std::move(model)) {
     m_is_new = load_or_create_state(event_start_time);
     m_leaderboard = std::make_unique<big_event_leaderboard>(
         m_state.leaderboard, big_event_type::dice, c_leaderboard_template_id, dice_model::c_etherchip_id, *this);
@@ -109,7 +110,8 @@ dice_data_provider::dice_data_provider(dice_model model, std::int64_t event_star
     ensure_leaderboard_cycle_decided();
 }
 
-dice_data_provider::dice_data_provider(dice_model model) : m_model(std::move(model)), m_is_display_only(true) {
+dice_data_provider::dice_data_provider(dice_model model)
+    : big_event_data_provider_base(c_names), m_model(std::move(model)), m_is_display_only(true) {
     m_state = dice_state(m_model.start_dice_amount, 0, 0, settings().dice_game_data());
     m_leaderboard = std::make_unique<big_event_leaderboard>(
         m_state.leaderboard, big_event_type::dice, c_leaderboard_template_id, dice_model::c_etherchip_id, *this);
@@ -459,24 +461,8 @@ std::pair<gift_tile_reward_type, int> dice_data_provider::get_gift_tile_reward()
 }
 
 int dice_data_provider::decide_wheel_reward_index() {
-    const auto& cells = get_wheel_mini_game_data();
-    const int count = static_cast<int>(cells.size());
-    if (const auto forced = take_override(m_predefined_wheel_roll_index, m_predefined_wheel_rolls_count)) {
-        if (*forced < count)
-            return *forced;
-        debug::error("dice_data_provider: a forced wheel cell {} is past the {} cells, it is drawn instead", *forced,
-                     count);
-    }
-    const auto& scripted = script().lucky_wheel;
-    if (m_allow_predefined_rolls && m_state.wheel_rolls_count < static_cast<int>(scripted.size())) {
-        const int cell = scripted.at(static_cast<std::size_t>(m_state.wheel_rolls_count)) - 1;
-        if (cell >= 0 && cell < count)
-            return cell;
-        log_bad_config(fmt::format("dice_data_provider: scripted wheel cell {} is past the {} cells, it is drawn "
-                                   "instead",
-                                   cell + 1, count));
-    }
-    return draw_by_percentage(cells, &slot_crypto_wheel_param::probability);
+    return choose_wheel_cell(take_override(m_predefined_wheel_roll_index, m_predefined_wheel_rolls_count),
+                             script().lucky_wheel, m_allow_predefined_rolls);
 }
 
 std::pair<int, int> dice_data_provider::decide_mini_slot_reward_and_factor_indexes() {
@@ -681,12 +667,6 @@ const std::vector<slot_event_reward_param>& dice_data_provider::get_rewards_data
 
 const ordered_map<slot_task_config>& dice_data_provider::get_tasks_data() const {
     return settings().dice_tasks_data().dice_event_tasks_params;
-}
-
-std::string dice_data_provider::get_task_name_localization_key(std::string_view task_id) const {
-    if (task_id == big_events_constants::c_task_make_spins_id)
-        return dice_model::c_tasks_localization_prefix + std::string(task_id);
-    return big_event_data_provider_base::get_task_name_localization_key(task_id);
 }
 
 const slot_leaderboard_params* dice_expired_round_provider::get_leaderboard_data() const {

@@ -193,26 +193,13 @@ public:
     std::int64_t min_event_time_left_to_enable_cycle_s() const override;
     void add_energy(std::int64_t delta, item_source source) override;
     void add_event_chips(std::int64_t delta) override;
-    std::string event_chip_item_id() const override { return dice_model::c_etherchip_id; }
-    std::string payer_pack_4_id() const override { return dice_model::c_shop_pack_4_payer_id; }
-    std::string non_payer_pack_4_id() const override { return dice_model::c_shop_pack_4_non_payer_id; }
-    std::string c_shop_pack_id_prefix() const override { return dice_model::c_shop_pack_id_prefix; }
     const slot_trigger_offer_params* get_trigger_offer_data() const override;
     const slot_checkout_booster_params* get_checkout_booster_data() const override;
-    std::string get_checkout_booster_offer_shop_banner_localization_id() const override {
-        return dice_model::c_coupon_offer_shop_banner_localization_id;
-    }
-    std::string get_checkout_booster_offer_title_localization_id() const override {
-        return dice_model::c_coupon_offer_localization_id;
-    }
     int current_chips() const override { return m_state.current_etherchips; }
     const slot_leaderboard_params* get_leaderboard_data() const override;
     const std::vector<slot_shop_pack>& get_shop_data_with_all_optional_packs() const override;
-    std::string get_shop_ads_pack_id() const override { return dice_model::c_shop_ads_pack_id; }
-    std::string get_event_action_group() const override { return dice_model::c_event_action_group; }
     const std::vector<slot_event_reward_param>& get_rewards_data() const override;
     const ordered_map<slot_task_config>& get_tasks_data() const override;
-    std::string get_task_name_localization_key(std::string_view task_id) const override;
 
     // Pictures
     std::string get_energy_sprite(int /*energy_value*/) const override { return m_model.get_energy_sprite(); }
@@ -226,6 +213,15 @@ public:
 
 private:
     static constexpr auto c_energy_item_id = "energy";
+    static constexpr big_event_names c_names{dice_model::c_etherchip_id,
+                                             dice_model::c_shop_pack_4_payer_id,
+                                             dice_model::c_shop_pack_4_non_payer_id,
+                                             dice_model::c_shop_pack_id_prefix,
+                                             dice_model::c_shop_ads_pack_id,
+                                             dice_model::c_event_action_group,
+                                             "DICE_",
+                                             dice_model::c_coupon_offer_localization_id,
+                                             dice_model::c_coupon_offer_shop_banner_localization_id};
 
     bool load_or_create_state(std::int64_t event_start_time);
     /// Chooses the next roll and moves the pawn and the counters for it; nothing is paid.

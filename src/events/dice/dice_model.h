@@ -44,7 +44,6 @@ struct dice_model {
     static constexpr auto c_timewarp_id = "time_warp";
     static constexpr auto c_shop_ads_pack_id = "dice_pack_2";
     static constexpr auto c_event_action_group = "event dice";
-    static constexpr auto c_tasks_localization_prefix = "DICE_TASK_";
     static constexpr auto c_shop_pack_4_non_payer_id = "dice_pack_4";
     static constexpr auto c_shop_pack_4_payer_id = "dice_pack_4_1";
     static constexpr auto c_shop_pack_id_prefix = "dice_pack_";

@@ -109,22 +109,6 @@ void slot_event_controller::on_create() {
         reinit_slot_machine();
 }
 
-template <class T>
-engine::ref<T> slot_event_controller::popup() {
-    const engine::ref<T> made = window<T>();
-    if (data_provider() && m_ready_popups.insert(T::c_template).second)
-        init_popup(*made);
-    return made;
-}
-
-void slot_event_controller::init_popup(auto& made) {
-    slots_data_provider& provider = *data_provider();
-    if constexpr (requires { made.init(provider, *this); })
-        made.init(provider, *this);
-    else
-        made.init(provider);
-}
-
 slots_data_provider* slot_event_controller::data_provider() const {
     return m_slot_machine ? m_slot_machine->data_provider() : nullptr;
 }
@@ -145,7 +129,7 @@ void slot_event_controller::reinit_slot_machine() {
     }
     m_progress_bar->init(*provider, *this);
     m_reward_panel->m_data_provider = provider;
-    m_ready_popups.clear();
+    forget_ready_popups();
     m_chips_value.set_text(NumberExtensions::ToSpaceSeparatedString(provider->state().current_bitchips));
     m_initialised_for = provider;
     m_is_init = true;
@@ -186,25 +170,6 @@ engine::task<> slot_event_controller::show_and_wait() {
         co_await ads::instance().watch_interstitial_if_needed_and_wait("event slot leave");
 }
 
-void slot_event_controller::close_for_task() {
-    // The showing ends as a close does, only without the interstitial.
-    m_closed_for_task = true;
-    m_keep_open = false;
-    if (is_window_shown<slot_tasks_popup>())
-        window<slot_tasks_popup>()->hide();
-}
-
-void slot_event_controller::on_close_pressed() {
-    if (m_slot_machine->is_auto_spinning()) {
-        stop_auto_spin_if_necessary();
-        return;
-    }
-    if (m_slot_machine->is_spinning() || m_slot_machine->is_claiming_reward || m_is_gathering_rewards)
-        return;
-    sounder2::instance().play_button_click();
-    m_keep_open = false;
-}
-
 void slot_event_controller::stop_auto_spin_if_necessary() {
     if (!m_slot_machine->is_auto_spinning())
         return;
@@ -215,26 +180,6 @@ void slot_event_controller::stop_auto_spin_if_necessary() {
 
 bool slot_event_controller::allow_popups_buttons_press() const {
     return !m_slot_machine->is_spinning() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward;
-}
-
-void slot_event_controller::popup_button(const engine::button& button, std::function<void()> action) {
-    button.on_click().add([this, action = std::move(action)] {
-        sounder2::instance().play_button_click();
-        if (m_slot_machine->is_auto_spinning()) {
-            stop_auto_spin_if_necessary();
-            return;
-        }
-        if (allow_popups_buttons_press() && !is_any_popup_active())
-            action();
-    });
-}
-
-void slot_event_controller::open_popup(engine::task<> showing) {
-    ++m_open_popups;
-    coroutines::execute([](slot_event_controller* self, engine::task<> inner) -> engine::task<> {
-        const engine::scope_guard closed([self] { --self->m_open_popups; });
-        co_await std::move(inner);
-    }(this, std::move(showing)));
 }
 
 void slot_event_controller::wire_buttons() {
@@ -272,17 +217,6 @@ void slot_event_controller::on_enable() {
     update_notifications();
 }
 
-void slot_event_controller::on_disable() {
-    if (slots_data_provider* provider = data_provider())
-        provider->save_state();
-}
-
-void slot_event_controller::on_focus_changed(bool focused) {
-    if (!focused && is_active())
-        if (slots_data_provider* provider = data_provider())
-            provider->save_state();
-}
-
 void slot_event_controller::fast_spin() {
     if (m_event_timed_out || m_is_gathering_rewards)
         return;
@@ -304,79 +238,17 @@ void slot_event_controller::hold_spin() {
     }
 }
 
-void slot_event_controller::open_shop() {
-    open_popup(popup<slot_shop_popup>()->show_and_wait());
-}
-
-void slot_event_controller::open_trigger_offer() {
-    open_popup(popup<slot_trigger_offer_popup>()->show_and_wait());
-}
-
-void slot_event_controller::open_checkout_booster() {
-    open_popup(popup<slot_checkout_booster_popup>()->show_and_wait());
-}
-
 bool slot_event_controller::is_any_popup_active() const {
-    return m_open_popups > 0 || m_reward_popup_node.is_active() || m_minigame_node.is_active() ||
-           m_how_to_play_popup.is_active() || m_minigame_transition_popup.is_active() ||
-           is_window_shown<slot_wheel_controller>() || is_window_shown<slot_wheel_reward_popup>() ||
-           is_window_shown<slot_rewards_popup>() || is_window_shown<slot_shop_popup>() ||
-           is_window_shown<slot_tasks_popup>() || is_window_shown<slot_trigger_offer_popup>() ||
-           is_window_shown<slot_checkout_booster_popup>();
+    return is_shared_popup_shown() || m_reward_popup_node.is_active() || m_minigame_node.is_active();
+}
+
+bool slot_event_controller::is_auto_playing() const {
+    return m_slot_machine->is_auto_spinning();
 }
 
 bool slot_event_controller::is_checkout_booster_popup_show_allowed() const {
     return !is_any_popup_active() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward &&
            !m_slot_machine->is_spinning() && !m_slot_machine->is_auto_spinning() && !m_tutorial->is_blocking_input();
-}
-
-std::int64_t slot_event_controller::current_event_cycle_time_left_sec() const {
-    if (const slots_data_provider* provider = data_provider())
-        return provider->state().cycle_time_left_sec(network_time::now_seconds());
-    return big_events_api::instance().current_event_time_left_sec();
-}
-
-void slot_event_controller::update_shop_button_notification() {
-    if (slots_data_provider* provider = data_provider())
-        m_shop_button_notification.set_active(provider->show_shop_notification());
-}
-
-void slot_event_controller::update_notifications() {
-    if (slots_data_provider* provider = data_provider())
-        m_tasks_button_notification.set_active(provider->show_tasks_notification());
-    update_shop_button_notification();
-}
-
-void slot_event_controller::go_to_watch_ad_task_location() {
-    slots_data_provider* provider = data_provider();
-    const slot_shop_pack* pack = provider ? provider->find_shop_pack(slots_model::c_shop_ads_pack_id) : nullptr;
-    if (pack && provider->can_buy_shop_pack(*pack)) {
-        popup<slot_tasks_popup>()->hide();
-        open_shop();
-        return;
-    }
-    close_for_task();
-}
-
-// The reward sets are credited and saved by the provider before they come here; this only shows them.
-engine::task<> slot_event_controller::gather_rewards(reward_set_outcome outcome, std::string action_name,
-                                                     std::string object_name) {
-    m_is_gathering_rewards = true;
-    const engine::scope_guard done([this] { m_is_gathering_rewards = false; });
-    popup<slot_wheel_reward_popup>();
-    co_await i_slots_holder::gather_rewards(std::move(outcome), std::move(action_name), std::move(object_name));
-}
-
-void slot_event_controller::gather_available_rewards() {
-    slots_data_provider* provider = data_provider();
-    if (!provider)
-        return;
-    const reward_set_outcome outcome = provider->claim_next_milestone_reward();
-    if (!outcome.granted)
-        return;
-    m_progress_bar->update_view();
-    on_reward_analytics(provider->next_reward_index(), false);
-    coroutines::execute(gather_rewards(outcome, "-", "reward"));
 }
 
 void slot_event_controller::top_up_energy(int /*energy_value*/, item_source /*source*/) {
@@ -399,11 +271,6 @@ void slot_event_controller::set_energy(int energy_value) {
     m_slot_machine->refresh_energy();
 }
 
-float slot_event_controller::get_checkout_booster_multiplier() {
-    slots_data_provider* provider = data_provider();
-    return provider ? provider->get_checkout_booster_multiplier() : 1;
-}
-
 void slot_event_controller::on_task_analytics(std::string status, std::string task_id, int task_level) {
     mmp::slot.on_task_progress(status, task_id, task_level);
 }
@@ -417,8 +284,5 @@ void slot_event_controller::on_energy_analytics(std::string get_spend, int delta
 void slot_event_controller::on_reward_analytics(int reward_index, bool is_unlock) {
     mmp::slot.on_reward_progress(reward_index, is_unlock);
 }
-
-template engine::ref<slot_wheel_controller> slot_event_controller::popup<slot_wheel_controller>();
-template engine::ref<slot_wheel_reward_popup> slot_event_controller::popup<slot_wheel_reward_popup>();
 
 } // namespace orvanta::slot

@@ -5,7 +5,6 @@
 #include "events/slot/slots_data_provider.h"
 
 #include <cstdint>
-#include <set>
 #include <string>
 
 namespace orvanta {
@@ -59,14 +58,10 @@ public:
     void reinit_slot_machine();
     void stop_auto_spin_if_necessary();
 
-    /// The window is open and nothing is in front of the machine.
-    bool is_main_screen() const { return is_shown() && !is_any_popup_active(); }
-    bool allow_popups_buttons_press() const;
-    bool is_gathering_rewards() const { return m_is_gathering_rewards; }
-    /// Claims the next milestone that the chips reach, and shows what it gave.
-    void gather_available_rewards();
+    bool allow_popups_buttons_press() const override;
 
     slots_data_provider* data_provider() const;
+    big_event_data_provider_base* round() const override { return data_provider(); }
     slot_machine_controller& machine() const { return *m_slot_machine; }
     slot_minigame_controller& minigame() const { return *m_slot_minigame; }
     slot_reward_panel& reward_panel() const { return *m_reward_panel; }
@@ -80,43 +75,27 @@ public:
     bool is_minigame_reward_shown() const { return m_reward_popup_node.is_active(); }
 
     // i_slots_holder
-    engine::task<> gather_rewards(reward_set_outcome outcome, std::string action_name,
-                                  std::string object_name) override;
     void top_up_energy(int energy_value, item_source source) override;
     void top_up_bitchips(std::int64_t delta) override;
     int current_energy() const override;
     void set_energy(int energy_value) override;
-    void update_notifications() override;
-    float get_checkout_booster_multiplier() override;
     void on_task_analytics(std::string status, std::string task_id, int task_level) override;
     void on_energy_analytics(std::string get_spend, int delta_energy, std::string action_name,
                              std::string object_name) override;
     void on_reward_analytics(int reward_index, bool is_unlock) override;
 
 protected:
-    i_event_offers_data_provider* offers_data_provider() const override { return data_provider(); }
     std::string core_event_last_placement_open_name() const override { return "slot"; }
     bool is_any_popup_active() const override;
     bool is_checkout_booster_popup_show_allowed() const override;
-    std::int64_t current_event_cycle_time_left_sec() const override;
-    void update_shop_button_notification() override;
-    void go_to_watch_ad_task_location() override;
-    void close_for_task() override;
-    void open_shop() override;
-    void open_trigger_offer() override;
-    void open_checkout_booster() override;
+    bool is_auto_playing() const override;
+    void stop_auto_playing() override { stop_auto_spin_if_necessary(); }
 
 private:
     void on_create() override;
     void on_enable() override;
-    void on_disable() override;
-    void on_focus_changed(bool focused) override;
     void wire_buttons();
     void wire_popup_buttons();
-    void on_close_pressed();
-    /// Runs a press of a popup button: during auto-spin it only stops it, and while a result shows it does nothing.
-    void popup_button(const engine::button& button, std::function<void()> action);
-    void open_popup(engine::task<> showing);
     void fast_spin();
     void hold_spin();
 
@@ -130,19 +109,12 @@ private:
     engine::task<> show_game_reward(reward_collection rewards);
     void play_combination_sound(int combination_id);
 
-    /// A shared popup of the window, made ready for the round when it is first needed; so the window opens without
-    /// building them.
-    template <class T>
-    engine::ref<T> popup();
-    void init_popup(auto& made);
-
     engine::ref<slot_machine_controller> m_slot_machine;
     engine::ref<slot_minigame_controller> m_slot_minigame;
     engine::ref<slot_reward_panel> m_reward_panel;
     engine::ref<slots_bitchip_tweener> m_tweener;
     engine::ref<slot_reward_popup> m_reward_popup;
     engine::ref<slot_tutorials_controller> m_tutorial;
-    engine::ref<slot_progress_bar> m_progress_bar;
     engine::node m_minigame_node = bind("m_minigame");
     engine::node m_reward_popup_node = bind("m_reward_popup");
     engine::node m_tutorial_node = bind("m_tutorial");
@@ -159,13 +131,6 @@ private:
 
     slots_data_provider* m_initialised_for = nullptr;
     bool m_is_init = false;
-    bool m_is_gathering_rewards = false;
-    /// The showing in progress stays open while this holds.
-    bool m_keep_open = false;
-    /// A task's "go" closed the window: no interstitial follows.
-    bool m_closed_for_task = false;
-    int m_open_popups = 0;
-    std::set<const char*> m_ready_popups;
 };
 
 } // namespace orvanta::slot

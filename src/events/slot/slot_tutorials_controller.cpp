@@ -1,6 +1,5 @@
 #include "events/slot/slot_tutorials_controller.h"
 
-#include "app/save/application.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_progress_bar.h"
 #include "events/big/slot_rewards_popup.h"
@@ -12,7 +11,6 @@
 #include "foundation/reactive/coroutines.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/meta/tutorial/overlays.h"
-#include "services/measurement/mmp.h"
 
 namespace orvanta::slot {
 
@@ -31,92 +29,20 @@ constexpr int c_milestone_message = 4;
 constexpr int c_prizes_message = 5;
 constexpr int c_shop_message = 7;
 
-void set_tutorial_name(std::string_view name) {
-    application::common().tutorial_name = name;
-}
-
-void hide_hand() {
-    if (const auto pointer = hand::instance())
-        pointer->hide();
-}
-
 } // namespace
-
-int slot_tutorials_controller::current_stage() {
-    return big_events_api::instance().get_event_tutor_stage(type::slot);
-}
-
-void slot_tutorials_controller::set_stage(int stage) {
-    big_events_api::instance().set_event_tutor_stage(type::slot, stage);
-}
-
-bool slot_tutorials_controller::is_finished() {
-    return big_events_api::instance().was_event_tutor_finished(type::slot);
-}
 
 void slot_tutorials_controller::on_enable() {
     start(run_tutor_logic());
 }
 
-void slot_tutorials_controller::on_disable() {
-    big_event_tutorials_controller_base::on_disable();
-    hide_hand();
-    m_running_step = -1;
-    for (const auto& message : m_messages)
-        message->hide();
-    hide_filter_and_tint();
-    if (application::common().tutorial_name.starts_with("slot_"))
-        set_tutorial_name("");
-}
-
-engine::task<> slot_tutorials_controller::begin_step(int step, const char* name, int message, engine::node target,
-                                                     bool with_tint) {
-    m_running_step = step;
-    mmp::slot.on_tutorial(step, true);
+void slot_tutorials_controller::stop_auto_play(int step) {
+    // The safe's step comes out of a spin that auto-spin may have started; it lets that one finish.
     if (step != 5)
         m_window.stop_auto_spin_if_necessary();
-    set_tutorial_name(name);
-    // The message keeps clear of what the step is about, also when every tap is let through.
-    const engine::node subject = target ? target : m_window.minigame().tutor_item();
-    m_messages[message]->show("SLOT_TUTORIAL_" + std::to_string(step), subject);
-    if (with_tint) {
-        // Nothing is let through while the message comes in, so that no tap is missed by the step.
-        block_input();
-        co_await show_tutorial(m_message_nodes[message]);
-    } else {
-        co_await fade_canvas_group(m_message_nodes[message], 1, m_tutorial_fade_duration);
-    }
-    if (target)
-        admit_only(target);
 }
 
-engine::task<> slot_tutorials_controller::end_step(int step, int message, int next_stage, bool fade_all) {
-    if (fade_all)
-        co_await hide_tutorial(m_message_nodes[message]);
-    else
-        co_await fade_canvas_group(m_message_nodes[message], 0, m_tutorial_fade_duration);
-    m_messages[message]->hide();
-    set_tutorial_name("");
-    set_stage(next_stage);
-    m_running_step = -1;
-    mmp::slot.on_tutorial(step, false);
-}
-
-engine::task<> slot_tutorials_controller::point_at(engine::button target, int pointing, engine::vec2 offset,
-                                                   bool hold_button) {
-    if (const auto pointer = hand::instance())
-        pointer->show(target, static_cast<direction>(pointing), offset);
-    if (hold_button)
-        co_await tavrun::common::UI::wait_hold_button(*target.get<tavrun::common::UI::HoldButton>());
-    else
-        co_await wait_button(target);
-    hide_hand();
-}
-
-void slot_tutorials_controller::finish() const {
-    big_events_api::instance().set_event_tutor_finished(type::slot);
-    set_tutorial_name("");
-    self().set_active(false);
+engine::node slot_tutorials_controller::message_subject(engine::node target) const {
+    return target ? target : m_window.minigame().tutor_item();
 }
 
 engine::task<> slot_tutorials_controller::run_tutor_logic() {
@@ -138,44 +64,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
         stage = 1;
     }
     if (stage == 1) {
-        const auto tasks = orvanta::window<slot_tasks_popup>();
-        const auto claim_shown = [tasks] {
-            const auto first = tasks->first_item();
-            return first && first->claim_button().is_active_in_scene();
-        };
-        for (bool claimed = false; !claimed;) {
-            // Until the first task can be claimed, the player is free to look around.
-            while (!(tasks->is_shown() && claim_shown())) {
-                if (tasks->is_shown())
-                    hide_filter_and_tint();
-                else if (is_blocking_input())
-                    // The tasks closed before their claim: the way back to them stays open.
-                    admit_only(window.tasks_button());
-                co_await engine::next_frame();
-            }
-            block_input();
-            co_await engine::wait_seconds(0.5);
-            if (!tasks->is_shown() || !claim_shown())
-                continue;
-            const engine::button claim = tasks->first_item()->claim_button();
-            claim.set_interactable(false);
-            co_await begin_step(3, "slot_03", c_claim_message, claim, true);
-            claim.set_interactable(true);
-            if (const auto pointer = hand::instance())
-                pointer->show(claim, direction::right_top, {-55, 0});
-            // The popup may close by another way, a task's "go" among them: the step then waits for it again.
-            subscriptions watching;
-            watching.add(claim.on_click(), [&claimed] { claimed = true; });
-            co_await engine::wait_until([&claimed, tasks] { return claimed || !tasks->is_shown(); });
-            hide_hand();
-            co_await hide_tutorial(m_message_nodes[c_claim_message]);
-            m_messages[c_claim_message]->hide();
-            set_tutorial_name("");
-        }
-        co_await engine::wait_while([tasks] { return tasks->is_shown(); });
-        set_stage(2);
-        mmp::slot.on_tutorial(3, false);
-        m_running_step = -1;
+        co_await run_first_task_claim_step(3, "slot_03", c_claim_message, window.tasks_button(), 2);
         stage = 2;
     }
     if (stage == 2) {
@@ -215,8 +104,8 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
         set_tutorial_name("");
         co_await engine::wait_seconds(1);
         co_await engine::wait_while([&window] { return window.is_gathering_rewards(); });
-        set_stage(5);
-        mmp::slot.on_tutorial(6, false);
+        set_stage(type::slot, 5);
+        report_step(6, false);
         stage = 5;
     }
     if (stage == 5) {
@@ -230,8 +119,8 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
         co_await engine::next_frame();
         co_await block_input_after_popup_is_hidden([] { return is_window_shown<slot_rewards_popup>(); });
         co_await engine::wait_while([&window] { return window.is_gathering_rewards(); });
-        set_stage(6);
-        mmp::slot.on_tutorial(7, false);
+        set_stage(type::slot, 6);
+        report_step(7, false);
         stage = 6;
     }
     co_await wait_for_step_start(main_screen, 0);
@@ -240,7 +129,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
     co_await hide_tutorial(m_message_nodes[c_shop_message]);
     m_messages[c_shop_message]->hide();
     m_running_step = -1;
-    mmp::slot.on_tutorial(9, false);
+    report_step(9, false);
     finish();
 }
 

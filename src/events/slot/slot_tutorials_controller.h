@@ -11,26 +11,19 @@ class slot_event_controller;
 /// again from its start at the next opening. Meanwhile the round plays the configuration's scripted spins.
 class slot_tutorials_controller : public big_event_tutorials_controller_base {
 public:
-    explicit slot_tutorials_controller(slot_event_controller& window) : m_window(window) {}
+    explicit slot_tutorials_controller(slot_event_controller& window)
+        : big_event_tutorials_controller_base(big_event_type::slot), m_window(window) {}
 
-    static int current_stage();
-    static void set_stage(int stage);
-    static bool is_finished();
-
-    /// The step that runs, -1 for none; for the tests.
-    int running_step() const { return m_running_step; }
+    static int current_stage() { return big_event_tutorials_controller_base::current_stage(big_event_type::slot); }
+    static bool is_finished() { return big_event_tutorials_controller_base::is_finished(big_event_type::slot); }
 
 private:
     void on_enable() override;
-    void on_disable() override;
+    void stop_auto_play(int step) override;
+    engine::node message_subject(engine::node target) const override;
     engine::task<> run_tutor_logic();
-    engine::task<> begin_step(int step, const char* name, int message, engine::node target, bool with_tint);
-    engine::task<> end_step(int step, int message, int next_stage, bool fade_all);
-    engine::task<> point_at(engine::button target, int direction, engine::vec2 offset, bool hold_button = false);
-    void finish() const;
 
     slot_event_controller& m_window;
-    int m_running_step = -1;
 };
 
 } // namespace orvanta::slot

@@ -50,7 +50,8 @@ void randomize_array(std::vector<std::string>& symbols) {
 
 } // namespace
 
-slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_start_time) : m_model(std::move(model)) {
+slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_start_time)
+    : big_event_data_provider_base(c_names), m_model(std::move(model)) {
     m_is_new = load_or_create_state(event_start_time);
     if (m_is_new)
         mark_dirty();
@@ -61,7 +62,8 @@ slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_s
 }
 
 slots_data_provider::slots_data_provider(slots_model model)
-    : m_state(model.start_energy, 0, 0), m_model(std::move(model)), m_is_display_only(true) {
+    : big_event_data_provider_base(c_names), m_state(model.start_energy, 0, 0), m_model(std::move(model)),
+      m_is_display_only(true) {
     m_leaderboard = std::make_unique<big_event_leaderboard>(
         m_state.leaderboard, big_event_type::slot, c_leaderboard_template_id, slots_model::c_bitchip_id, *this);
 }
@@ -449,30 +451,13 @@ const std::vector<slot_crypto_wheel_param>& slots_data_provider::get_wheel_mini_
 }
 
 int slots_data_provider::decide_wheel_reward_index() {
-    const auto& cells = get_wheel_mini_game_data();
-    const int count = static_cast<int>(cells.size());
+    std::optional<int> forced;
     if (m_predef_wheel_combination_id > 0 && m_predef_wheel_combinations_left > 0) {
         --m_predef_wheel_combinations_left;
-        if (m_predef_wheel_combination_id <= count)
-            return m_predef_wheel_combination_id - 1;
-        debug::error("SLOT: the forced wheel sector {} is past the {} sectors", m_predef_wheel_combination_id, count);
+        forced = m_predef_wheel_combination_id - 1;
     }
-    const std::vector<int>& scripted = settings().slot_prefered_data().slot_event_predefined_combinations.crypto_wheel;
-    const int rolls = m_state.wheel_rolls_count;
-    if (m_allow_predefined_rolls && rolls >= 0 && rolls < static_cast<int>(scripted.size())) {
-        if (scripted[rolls] >= 1 && scripted[rolls] <= count)
-            return scripted[rolls] - 1;
-        debug::error("SLOT: the scripted wheel #{} names the sector {}, not one of the {}", rolls, scripted[rolls],
-                     count);
-    }
-    const double drawn = engine::random::range(0.0f, 1.0f) * 100.0;
-    double sum = 0;
-    for (int i = 0; i < count; ++i) {
-        sum += cells[i].probability;
-        if (sum >= drawn)
-            return i;
-    }
-    return engine::random::range(0, count);
+    return choose_wheel_cell(forced, settings().slot_prefered_data().slot_event_predefined_combinations.crypto_wheel,
+                             m_allow_predefined_rolls);
 }
 
 // The base's questions

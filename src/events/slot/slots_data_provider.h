@@ -146,23 +146,11 @@ public:
     std::int64_t min_event_time_left_to_enable_cycle_s() const override;
     void add_energy(std::int64_t delta, item_source source) override;
     void add_event_chips(std::int64_t delta) override;
-    std::string event_chip_item_id() const override { return slots_model::c_bitchip_id; }
-    std::string payer_pack_4_id() const override { return slots_model::c_shop_pack_4_payer_id; }
-    std::string non_payer_pack_4_id() const override { return slots_model::c_shop_pack_4_non_payer_id; }
-    std::string c_shop_pack_id_prefix() const override { return slots_model::c_shop_pack_id_prefix; }
     const slot_trigger_offer_params* get_trigger_offer_data() const override;
     const slot_checkout_booster_params* get_checkout_booster_data() const override;
-    std::string get_checkout_booster_offer_shop_banner_localization_id() const override {
-        return slots_model::c_coupon_offer_shop_banner_localization_id;
-    }
-    std::string get_checkout_booster_offer_title_localization_id() const override {
-        return slots_model::c_coupon_offer_localization_id;
-    }
     int current_chips() const override { return m_state.current_bitchips; }
     const slot_leaderboard_params* get_leaderboard_data() const override;
     const std::vector<slot_shop_pack>& get_shop_data_with_all_optional_packs() const override;
-    std::string get_shop_ads_pack_id() const override { return slots_model::c_shop_ads_pack_id; }
-    std::string get_event_action_group() const override { return slots_model::c_event_action_group; }
     const std::vector<slot_event_reward_param>& get_rewards_data() const override;
     const ordered_map<slot_task_config>& get_tasks_data() const override;
 
@@ -176,6 +164,16 @@ public:
     std::string get_trigger_offer_reward_sprite() const override { return m_model.trigger_offer_reward_icon; }
 
 private:
+    static constexpr big_event_names c_names{slots_model::c_bitchip_id,
+                                             slots_model::c_shop_pack_4_payer_id,
+                                             slots_model::c_shop_pack_4_non_payer_id,
+                                             slots_model::c_shop_pack_id_prefix,
+                                             slots_model::c_shop_ads_pack_id,
+                                             slots_model::c_event_action_group,
+                                             "SLOT_",
+                                             slots_model::c_coupon_offer_localization_id,
+                                             slots_model::c_coupon_offer_shop_banner_localization_id};
+
     bool load_or_create_state(std::int64_t event_start_time);
     int get_next_slot_combination_id(const slot_combinations_data& table, const char*& way) const;
     bool uses_payer_tables() const;

@@ -57,7 +57,6 @@ struct slots_model {
                                                                          "coins",   "hacker", "casino"};
     static constexpr auto c_shop_ads_pack_id = "slot_pack_2";
     static constexpr auto c_event_action_group = "event slot";
-    static constexpr auto c_tasks_localization_prefix = "SLOT_TASK_";
     static constexpr auto c_shop_pack_4_non_payer_id = "slot_pack_4";
     static constexpr auto c_shop_pack_4_payer_id = "slot_pack_4_1";
     static constexpr auto c_shop_pack_id_prefix = "slot_pack_";

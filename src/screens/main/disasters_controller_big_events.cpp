@@ -1,6 +1,6 @@
 #include "screens/main/disasters_controller.h"
 
-#include "app/config/config.h"
+#include "economy/logic.h"
 #include "app/save/application.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
@@ -14,8 +14,7 @@ using big_event_type = big_events_api::big_event_type;
 constexpr double c_tick_seconds = 0.1;
 
 bool is_switched_on(big_event_type type) {
-    const config& settings = config::current();
-    return type == big_event_type::slot ? settings.use_slot_event : settings.use_dice_event;
+    return logic::is_big_event_enabled(type);
 }
 
 bool is_current_or_announced(big_event_type type) {
@@ -33,13 +32,10 @@ bool is_banner_wanted(big_event_type type) {
 } // namespace
 
 engine::task<> disasters_controller::show_big_event_banner(big_event_type type) {
-    // Only the slot event has its popup so far.
-    if (type != big_event_type::slot)
-        co_return;
     if (!is_current_or_announced(type))
         co_return;
     big_events_api::instance().mark_enter_banner_shown();
-    co_await window<enter_slot_event_controller>()->show_and_wait();
+    co_await show_big_event_entry(type);
 }
 
 engine::task<> disasters_controller::try_show_big_event_banners_on_start() {
@@ -74,8 +70,7 @@ engine::task<> disasters_controller::tick_big_event_banners() {
 }
 
 bool disasters_controller::is_big_event_window_shown(big_event_type type) {
-    return type == big_event_type::slot &&
-           (is_window_shown<enter_slot_event_controller>() || is_slot_event_window_shown());
+    return is_big_event_entry_shown(type) || is_big_event_window_open(type);
 }
 
 } // namespace orvanta

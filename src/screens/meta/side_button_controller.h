@@ -33,6 +33,7 @@ public:
         cross_promo,
         investors_deal,
         slot_event,
+        dice_event,
         investors_bonus,
         free_gift,
         smart_offer

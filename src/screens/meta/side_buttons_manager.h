@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/event_schedule.h"
+#include "events/big/big_events_api.h"
 #include "engine/tween.h"
 #include "foundation/ui/base_controller.h"
 #include "screens/meta/side_button_controller.h"
@@ -45,8 +46,10 @@ private:
     void add_offer_buttons();
     bool update_core_event();
     engine::task<> open_core_event();
-    bool update_slot_event();
-    engine::task<> open_slot_event();
+    /// The slot's or the dice's button: shown while that event runs or is announced.
+    bool update_big_event(big_events_api::big_event_type type);
+    engine::task<> open_big_event(big_events_api::big_event_type type);
+    engine::ref<side_button_controller>& big_event_button(big_events_api::big_event_type type);
 
     engine::ref<side_button_controller> add(std::string_view name, kind face, std::function<bool()> is_due);
     /// While what it opens is running, and for a moment in any case, no button opens anything else.
@@ -65,6 +68,7 @@ private:
 
     engine::ref<side_button_controller> m_event;
     engine::ref<side_button_controller> m_slot_event;
+    engine::ref<side_button_controller> m_dice_event;
     engine::ref<side_button_controller> m_cross_promo;
     /// The running core event or else the next one, as of `m_schedule_time`.
     std::optional<scheduled_event> m_core_event;

@@ -126,8 +126,13 @@ engine::task<> open_cross_promo() {
 void side_buttons_manager::add_event_buttons() {
     m_event =
         add("m_event", kind::event_, [this] { return update_core_event(); }, [this] { return open_core_event(); });
+    using big_event_type = big_events_api::big_event_type;
     m_slot_event = add(
-        "m_slot_event", kind::slot_event, [this] { return update_slot_event(); }, [this] { return open_slot_event(); });
+        "m_slot_event", kind::slot_event, [this] { return update_big_event(big_event_type::slot); },
+        [this] { return open_big_event(big_event_type::slot); });
+    m_dice_event = add(
+        "m_dice_event", kind::dice_event, [this] { return update_big_event(big_event_type::dice); },
+        [this] { return open_big_event(big_event_type::dice); });
     add("m_leaderboard", kind::leaderboard, has_event_tabs, open_leaderboard);
     m_goals = add("m_goals", kind::goals, has_event_tabs, open_goals);
     m_goals->self().add<changes_notifier_helper>(m_goals->m_notification, "event_goal_and_rewards");
@@ -188,33 +193,46 @@ bool side_buttons_manager::update_core_event() {
     return m_core_event.has_value();
 }
 
-bool side_buttons_manager::update_slot_event() {
-    using big_event_type = big_events_api::big_event_type;
-    if (!config::current().use_slot_event)
-        return false;
-    // What the window changes shows once it has closed.
-    if (is_slot_event_window_shown())
-        return m_slot_event->self().is_active();
+engine::ref<side_button_controller>& side_buttons_manager::big_event_button(big_events_api::big_event_type type) {
+    return type == big_events_api::big_event_type::dice ? m_dice_event : m_slot_event;
+}
+
+namespace {
+
+bool shows_notification(big_events_api::big_event_type type) {
     big_events_api& api = big_events_api::instance();
-    const bool running = api.current_event_type() == big_event_type::slot;
-    const bool shown = running || api.is_event_announce_active(big_event_type::slot);
-    m_slot_event->m_notification.set_active(running && api.show_slot_notification());
+    return type == big_events_api::big_event_type::dice ? api.show_dice_notification() : api.show_slot_notification();
+}
+
+} // namespace
+
+bool side_buttons_manager::update_big_event(big_events_api::big_event_type type) {
+    if (!logic::is_big_event_enabled(type))
+        return false;
+    const engine::ref<side_button_controller>& button = big_event_button(type);
+    // What the window changes shows once it has closed.
+    if (is_big_event_window_open(type))
+        return button->self().is_active();
+    big_events_api& api = big_events_api::instance();
+    const bool running = api.current_event_type() == type;
+    const bool shown = running || api.is_event_announce_active(type);
+    button->m_notification.set_active(running && shows_notification(type));
     if (shown) {
         const std::int64_t seconds =
             running ? api.current_event_time_left_sec() : api.current_event_time_to_start_sec();
-        m_slot_event->show_time_until(network_time::now_seconds() + seconds);
+        button->show_time_until(network_time::now_seconds() + seconds);
     }
     return shown;
 }
 
-engine::task<> side_buttons_manager::open_slot_event() {
+engine::task<> side_buttons_manager::open_big_event(big_events_api::big_event_type type) {
     big_events_api& api = big_events_api::instance();
-    m_slot_event->m_notification.set_active(api.show_slot_notification());
-    if (api.current_event_type() == big_events_api::big_event_type::slot) {
+    big_event_button(type)->m_notification.set_active(shows_notification(type));
+    if (api.current_event_type() == type) {
         application::instance().m_event_last_placement_open = "hud";
-        co_await open_slot_event_window();
+        co_await open_big_event_window(type);
     } else {
-        co_await window<enter_slot_event_controller>()->show_and_wait();
+        co_await show_big_event_entry(type);
     }
 }
 

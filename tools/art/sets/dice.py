@@ -432,6 +432,30 @@ def _board():
     )
 
 
+def _table():
+    """The table that the ring of tiles lies on: a wooden rim with brass studs, felt that the lanterns light from the
+    middle, and five pips pressed faintly into it where the dice fall."""
+    size = 1080
+    middle = size / 2
+    studs = [(x, y) for x in (19, size - 19) for y in range(150, size - 100, 130)]
+    studs += [(x, y) for y in (19, size - 19) for x in range(150, size - 100, 130)]
+    pips = [(middle + dx, 390 + dy) for dx, dy in ((-80, -80), (80, -80), (0, 0), (-80, 80), (80, 80))]
+    return Canvas(
+        size,
+        size,
+        [
+            rect(4, 4, size - 8, size - 8, 60, Sky(("#8a5630", "#4c2c18")), 6),
+            line(f"M50 16H{size - 50}", "#ffd9a0", 4, 0.3),
+            [circle(x, y, 6, "#ffd45e", 0, 0.8) for x, y in studs],
+            rect(36, 36, size - 72, size - 72, 44, Sky(("#1f6b5c", "#15504a", "#0d3936")), 4),
+            glow(middle, middle, 420, "#8ef0c8", 0.2),
+            line(ring(middle, middle, 330), "#bff6e0", 4, 0.1),
+            line(f"M104 104H{size - 104}V{size - 104}H104Z", "#0a2c2a", 10, 0.35),
+            [circle(x, y, 24, "#0a2c2a", 0, 0.3) for x, y in pips],
+        ],
+    )
+
+
 _ROLL = panel(
     600,
     360,
@@ -463,6 +487,9 @@ RULES_PANEL = panel(
 
 PICTURES = {
     "board": _board(),
+    "table": _table(),
+    "tile_glow": [glow(64, 64, 64, "#9dffc6", 0.55)],
+    "die_back": [rect(6, 6, 116, 116, 28, "#1c1640", 0)],
     "tile": TILE,
     "tile_start": TILE_START,
     **TILE_ICONS,

@@ -8,6 +8,7 @@ Item {
 
     property bool glowing: false
     property bool pulse: false
+    property string chipIcon: "art/slot/bitchip"
 
     width: 900
     height: 120
@@ -32,7 +33,7 @@ Item {
     Icon {
         anchors.verticalCenter: parent.verticalCenter
         size: 120
-        source: "art/slot/bitchip"
+        source: bar.chipIcon
         scale: bar.pulse ? 1.12 : 1
         Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
     }

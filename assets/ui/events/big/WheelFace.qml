@@ -7,11 +7,12 @@ Item {
     id: face
 
     property bool glows: true
+    property string source: "art/slot/wheel"
 
     width: 820
     height: 820
 
-    Icon { anchors.fill: parent; size: parent.width; source: "art/slot/wheel" }
+    Icon { anchors.fill: parent; size: parent.width; source: face.source }
     Repeater {
         model: 6
 

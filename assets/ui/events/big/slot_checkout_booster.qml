@@ -3,8 +3,14 @@ import Engine
 import Kit
 
 Popup {
+    // The event whose popup this is, "slot" or "dice"; the window sets it for its round.
+    property string event: "slot"
+    readonly property string art: "art/" + event + "/"
+    readonly property string chip: art + (event === "dice" ? "ether" : "bitchip")
+    readonly property string energy: art + (event === "dice" ? "dice" : "energy")
+
     tone: "gold"
-    titleKey: "SLOT_EVENT_NAME"
+    titleKey: event === "dice" ? "DICE_EVENT_NAME" : "SLOT_EVENT_NAME"
     closable: true
 
     Item {
@@ -12,7 +18,7 @@ Popup {
         height: 420
 
         Rays { objectName: "m_rays_effect_root"; anchors.centerIn: parent; size: 560; tint: Theme.gold }
-        Icon { anchors.centerIn: parent; size: 340; source: "art/slot/booster" }
+        Icon { anchors.centerIn: parent; size: 340; source: art + "booster" }
     }
     Heading {
         objectName: "m_title_text"
@@ -22,7 +28,7 @@ Popup {
         size: Theme.title
         color: Theme.gold
     }
-    Paragraph { width: parent.width; key: "SLOT_OFFERS_CHECKOUT_TEXT" }
+    Paragraph { width: parent.width; key: event === "dice" ? "DICE_OFFERS_CHECKOUT_TEXT" : "SLOT_OFFERS_CHECKOUT_TEXT" }
     Well {
         width: parent.width
         height: 92

@@ -6,6 +6,8 @@ Popup {
     id: popup
 
     property bool hasSpecial: false
+    // The event whose popup this is, "slot" or "dice"; the window sets it for its round.
+    property string event: "slot"
 
     titleKey: "SLOT_REWARDS_TITLE"
     closable: true
@@ -20,7 +22,7 @@ Popup {
             spacing: 16
 
             Label { anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 420); key: "SLOT_REWARDS_YOUR_CHIPS"; color: Theme.softText }
-            Icon { anchors.verticalCenter: parent.verticalCenter; size: 64; source: "art/slot/bitchip" }
+            Icon { anchors.verticalCenter: parent.verticalCenter; size: 64; source: event === "dice" ? "art/dice/ether" : "art/slot/bitchip" }
             Figure { objectName: "m_current_gold"; anchors.verticalCenter: parent.verticalCenter; width: 280; height: 64; size: 48; color: Theme.gold }
         }
     }

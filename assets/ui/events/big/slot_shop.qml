@@ -3,7 +3,13 @@ import Engine
 import Kit
 
 Popup {
-    titleKey: "SLOT_SHOP_TITLE"
+    // The event whose popup this is, "slot" or "dice"; the window sets it for its round.
+    property string event: "slot"
+    readonly property string art: "art/" + event + "/"
+    readonly property string chip: art + (event === "dice" ? "ether" : "bitchip")
+    readonly property string energy: art + (event === "dice" ? "dice" : "energy")
+
+    titleKey: event === "dice" ? "DICE_SHOP_TITLE" : "SLOT_SHOP_TITLE"
     closable: true
     windowWidth: 980
 
@@ -26,7 +32,7 @@ Popup {
         height: 130
         tone: "violet"
 
-        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 104; source: "art/slot/booster" }
+        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 104; source: art + "booster" }
         Label {
             objectName: "m_checkout_offer_title"
             x: 130

@@ -3,8 +3,14 @@ import Engine
 import Kit
 
 Popup {
+    // The event whose popup this is, "slot" or "dice"; the window sets it for its round.
+    property string event: "slot"
+    readonly property string art: "art/" + event + "/"
+    readonly property string chip: art + (event === "dice" ? "ether" : "bitchip")
+    readonly property string energy: art + (event === "dice" ? "dice" : "energy")
+
     tone: "red"
-    titleKey: "SLOT_OFFER_TITLE"
+    titleKey: event === "dice" ? "DICE_OFFER_TITLE" : "SLOT_OFFER_TITLE"
     closable: true
 
     Item {
@@ -12,7 +18,7 @@ Popup {
         height: 460
 
         Rays { objectName: "m_rays_effect_root"; anchors.centerIn: parent; size: 600; tint: Theme.violet }
-        Icon { objectName: "m_reward_icon_image"; anchors.centerIn: parent; size: 380; source: "art/slot/trigger_offer" }
+        Icon { objectName: "m_reward_icon_image"; anchors.centerIn: parent; size: 380; source: art + "trigger_offer" }
         Gloss {
             objectName: "m_discount_container"
             visible: false
@@ -30,10 +36,10 @@ Popup {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 16
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; size: 120; source: "art/slot/energy" }
+        Icon { anchors.verticalCenter: parent.verticalCenter; size: 120; source: energy }
         Figure { objectName: "m_reward_amount_text"; anchors.verticalCenter: parent.verticalCenter; width: 300; height: 110; size: Theme.hero; color: Theme.gold }
     }
-    Paragraph { width: parent.width; key: "SLOT_OFFER_TEXT" }
+    Paragraph { width: parent.width; key: event === "dice" ? "DICE_OFFER_TEXT" : "SLOT_OFFER_TEXT" }
     Well {
         width: parent.width
         height: 92

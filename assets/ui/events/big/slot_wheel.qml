@@ -3,6 +3,9 @@ import Engine
 import Kit
 
 Popup {
+    // The event whose popup this is, "slot" or "dice"; the window sets it for its round.
+    property string event: "slot"
+
     titleKey: "SLOT_WHEEL"
     windowWidth: 980
     maximumFade: 0.85

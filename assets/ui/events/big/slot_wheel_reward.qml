@@ -5,6 +5,9 @@ import Kit
 Popup {
     id: popup
 
+    // The event whose popup this is, "slot" or "dice"; the window sets it for its round.
+    property string event: "slot"
+
     // The chips fly off to the bar before the popup closes.
     property bool chipFlight: false
 

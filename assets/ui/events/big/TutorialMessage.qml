@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 import Kit
 
-// One message of the slot tutorial, with its picture. It stands on the side of the screen with more room.
+// One message of the slot or dice tutorial, with its picture. It stands on the side of the screen with more room.
 Item {
     id: message
 

@@ -1,0 +1,81 @@
+import QtQuick
+import Engine
+import Kit
+
+// One position of the ring: the tile, its kind's picture and what it pays at the factor, the glow of the tile the
+// pawn stands on, and the developer's lines of its draw.
+Item {
+    id: tile
+
+    property bool start: false
+
+    width: 132
+    height: 132
+
+    // Only the start tile glows: two dozen glows would cost more than they show.
+    Picture {
+        objectName: "m_backlight"
+        anchors.centerIn: parent
+        width: parent.width + 40
+        height: parent.height + 40
+        source: tile.start ? "art/dice/tile_glow" : ""
+        tint: Theme.gold
+    }
+    Picture {
+        anchors.fill: parent
+        source: tile.start ? "art/dice/tile_start" : "art/dice/tile"
+    }
+    Item {
+        objectName: "m_content"
+        anchors.fill: parent
+
+        // The start tile keeps its flag on the left and shows what it pays on the right.
+        Icon {
+            objectName: "m_icon"
+            x: tile.start ? 66 : (parent.width - size) / 2
+            y: tile.start ? 12 : 10
+            size: tile.start ? 56 : 80
+        }
+        Figure {
+            objectName: "m_value"
+            x: tile.start ? 62 : 10
+            y: tile.start ? 66 : 80
+            width: tile.start ? 64 : parent.width - 20
+            height: 40
+            size: Theme.small
+            centered: true
+            color: Theme.outline
+        }
+    }
+    Rectangle {
+        objectName: "m_highlight"
+        anchors.fill: parent
+        anchors.margins: -8
+        radius: 38
+        color: "transparent"
+        border.width: 8
+        border.color: Theme.gold
+        visible: false
+    }
+    Item {
+        objectName: "m_center"
+        anchors.centerIn: parent
+        width: 2
+        height: 2
+    }
+    Rectangle {
+        objectName: "m_debug"
+        anchors.fill: parent
+        color: "#c0141138"
+        radius: 20
+        visible: false
+
+        Column {
+            anchors.centerIn: parent
+
+            Label { objectName: "m_debug_guarantee"; width: tile.width - 12; size: Theme.tiny; centered: true }
+            Label { objectName: "m_debug_pass"; width: tile.width - 12; size: Theme.tiny; centered: true }
+            Label { objectName: "m_debug_probability"; width: tile.width - 12; size: Theme.tiny; centered: true }
+        }
+    }
+}

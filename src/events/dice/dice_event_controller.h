@@ -1,0 +1,142 @@
+#pragma once
+
+#include "events/big/big_event_event_controller_base.h"
+#include "events/dice/dice_data_provider.h"
+#include "events/dice/dice_debug_popup.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvanta::dice {
+
+class dice_game_controller;
+class dice_gift_popup;
+class dice_mini_slot_controller;
+class dice_reward_popup;
+class dice_reward_tweener;
+class dice_tutorials_controller;
+
+/// The screen of the dice event, over the main screen: the board with its pawn and dice, the round's chips and
+/// milestones, and the way to the tasks, the shop and the offers. A roll is taken and paid by the provider before the
+/// pawn moves; this window shows what the landing gave, each tile kind with its own animation, and holds back further
+/// rolls and popups while it does. When the showing ends, however it ends, the roll is marked resolved and saved.
+///
+/// - opening and closing, also when the round ends while it is open (dice_event_controller.cpp)
+/// - the roll buttons and the payout of a landing (dice_event_payouts.cpp)
+class dice_event_controller : public big_event_event_controller_base, public i_dice_debug_window {
+public:
+    static constexpr auto c_template = "ui/events/dice/dice_event";
+
+    static constexpr int c_max_etherchip_tile_reward_animation_tween_count = 10;
+    static constexpr int c_max_etherchip_edge_tile_reward_animation_tween_count = 6;
+    static constexpr int c_max_etherchip_popup_reward_animation_tween_count = 8;
+    static constexpr int c_reward_animation_tween_count_step = 2;
+    static constexpr int c_min_reward_animation_tween_count = 2;
+    static constexpr int c_max_dice_tile_reward_animation_tween_count = 10;
+    static constexpr int c_max_dice_edge_tile_reward_animation_tween_count = 6;
+    static constexpr int c_max_dice_popup_reward_animation_tween_count = 8;
+
+    dice_event_controller();
+
+    /// Opens the window and ends when it has closed.
+    engine::task<> show_and_wait();
+    /// With `force`, takes the live round at once; else at the next opening.
+    void reset_state(bool force);
+    void reinit_dice_game_controller() override;
+    void stop_auto_moving_if_necessary();
+
+    bool allow_popups_buttons_press() const override;
+    dice_data_provider* data_provider() const;
+    big_event_data_provider_base* round() const override { return data_provider(); }
+
+    /// How many icons fly for `value`: the most for the largest of `values` (ascending), two fewer for each larger
+    /// one, and never fewer than two.
+    static int get_reward_animation_tween_count(const std::vector<int>& values, std::int64_t value, int maximum);
+    /// The index of `value` in the ascending `values`, or of the last one below it; 0 when all are above it.
+    static int get_nearest_lower_or_equal_value_index(const std::vector<int>& values, std::int64_t value);
+
+    dice_game_controller& board() const { return *m_dice_game_controller; }
+    dice_tutorials_controller& tutorial() const { return *m_tutorial; }
+    slot_progress_bar& progress_bar() const { return *m_progress_bar; }
+    engine::button go_button() const { return m_go_button; }
+    engine::button stop_button() const { return m_stop_button; }
+    engine::button rewards_button() const { return m_rewards_button; }
+    engine::node gift_node() const { return m_dice_gift_popup; }
+    engine::node mini_slot_node() const { return m_mini_slot_node; }
+    engine::node reward_popup_node() const { return m_dice_reward_popup_node; }
+    /// The chips of the round as the window shows them.
+    std::string chips_text() const { return m_chips_value.text(); }
+
+    // i_dice_debug_window
+    void close_at_once() override { close_for_task(); }
+    void toggle_dice_board_debug() override;
+
+    // i_slots_holder
+    void top_up_energy(int energy_value, item_source source) override;
+    void top_up_bitchips(std::int64_t delta) override;
+    int current_energy() const override;
+    void set_energy(int energy_value) override;
+    void on_task_analytics(std::string status, std::string task_id, int task_level) override;
+    void on_energy_analytics(std::string get_spend, int delta_energy, std::string action_name,
+                             std::string object_name) override;
+    void on_reward_analytics(int reward_index, bool is_unlock) override;
+
+protected:
+    std::string core_event_last_placement_open_name() const override { return "dice"; }
+    bool is_any_popup_active() const override;
+    bool is_checkout_booster_popup_show_allowed() const override;
+    bool is_auto_playing() const override;
+    void stop_auto_playing() override { stop_auto_moving_if_necessary(); }
+
+private:
+    void on_create() override;
+    void on_enable() override;
+    void wire_buttons();
+    void wire_popup_buttons();
+    void on_go_btn_click();
+    void on_go_btn_hold();
+    /// The round's chips, as they are saved.
+    void refresh_chips_text();
+
+    // dice_event_payouts.cpp
+    void dice_game_controller_apply_reward_request(const roll_outcome& outcome);
+    engine::task<> apply_reward(roll_outcome outcome);
+    engine::task<> show_payout(roll_outcome outcome);
+    engine::task<> show_tile_chips(roll_outcome outcome);
+    engine::task<> show_tile_dice(roll_outcome outcome);
+    engine::task<> show_gold(roll_outcome outcome);
+    engine::task<> show_gift(roll_outcome outcome);
+    engine::task<> run_lucky_wheel(roll_outcome outcome);
+    engine::task<> run_mini_slot(roll_outcome outcome);
+    engine::task<> show_prize(std::string item_id, std::int64_t amount, bool allow_ad, std::string ad_description,
+                              bool allow_animation);
+    engine::task<> show_popup_chips(std::int64_t chips);
+    engine::task<> show_popup_dice(std::int64_t dice);
+    engine::task<> show_chips(std::int64_t chips);
+
+    engine::ref<dice_game_controller> m_dice_game_controller;
+    engine::ref<dice_mini_slot_controller> m_mini_slot_popup;
+    engine::ref<dice_reward_popup> m_dice_reward_popup;
+    engine::ref<dice_gift_popup> m_gift_popup;
+    engine::ref<dice_reward_tweener> m_etherchip_tweener;
+    engine::ref<dice_reward_tweener> m_etherchip_field_tweener;
+    engine::ref<dice_reward_tweener> m_dices_tweener;
+    engine::ref<dice_reward_tweener> m_dices_field_tweener;
+    engine::ref<dice_tutorials_controller> m_tutorial;
+    engine::node m_root_canvas = bind("m_window");
+    engine::node m_board_node = bind("m_board");
+    engine::node m_mini_slot_node = bind("m_mini_slot");
+    engine::node m_dice_reward_popup_node = bind("m_dice_reward_popup");
+    engine::node m_dice_gift_popup = bind("m_dice_gift");
+    engine::node m_tutorial_node = bind("m_tutorial");
+    engine::button m_go_button = bind("m_go");
+    engine::button m_stop_button = bind("m_stop");
+    engine::button m_rewards_button = bind("m_progress_bar/m_reward_button");
+    engine::label m_chips_value = bind("m_chips_value");
+
+    dice_data_provider* m_initialised_for = nullptr;
+    bool m_is_init = false;
+};
+
+} // namespace orvanta::dice
