@@ -178,9 +178,9 @@ TEST_F(dice_journey, a_player_meets_the_board_by_taps_and_keeps_every_prize_thro
         const int dice = round().state().current_energy;
         const int charged = screen().board().current_factor();
         game.tap("m_go");
-        EXPECT_LE(round().state().current_energy, dice - charged + round().unresolved_roll()->value *
-                                                                           (round().unresolved_roll()->type ==
-                                                                            dice_roll_type::add_dice))
+        EXPECT_LE(round().state().current_energy,
+                  dice - charged +
+                      round().unresolved_roll()->value * (round().unresolved_roll()->type == dice_roll_type::add_dice))
             << "charged by the factor";
         EXPECT_EQ(round().unresolved_roll()->factor, charged);
         for (int second = 0; second < 60 && !board_is_free(); ++second)

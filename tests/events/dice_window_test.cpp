@@ -94,9 +94,8 @@ protected:
                     game.tap(control);
         }
         ASSERT_TRUE(settled()) << "rolling " << provider().is_roll_in_progress() << " moving "
-                               << screen().board().is_moving() << " claiming "
-                               << screen().board().is_claiming_reward << " gathering "
-                               << screen().is_gathering_rewards();
+                               << screen().board().is_moving() << " claiming " << screen().board().is_claiming_reward
+                               << " gathering " << screen().is_gathering_rewards();
     }
     /// The board position 2 to 12 steps ahead of the pawn whose tile pays `kind`, if any.
     static std::optional<int> reachable(dice_roll_type kind) {
@@ -136,9 +135,10 @@ TEST_F(dice_window, a_roll_is_paid_before_the_pawn_moves_and_a_kill_neither_refu
     const int dice = state().current_energy;
     game.tap("m_go");
     ASSERT_TRUE(provider().is_roll_in_progress());
-    EXPECT_EQ(state().current_energy, dice - 1 + (provider().unresolved_roll()->type == dice_roll_type::add_dice
-                                                      ? provider().unresolved_roll()->value
-                                                      : 0))
+    EXPECT_EQ(
+        state().current_energy,
+        dice - 1 +
+            (provider().unresolved_roll()->type == dice_roll_type::add_dice ? provider().unresolved_roll()->value : 0))
         << "charged and paid in the frame of the tap";
     const int chips = state().current_etherchips;
     const int tile = state().current_tile_index;

@@ -565,6 +565,8 @@ step in_dice_round(const char* remote_values = c_dice_on, bool played = true) {
         game.in_a_frame([] {
             dice::dice_data_provider& round = dice_round();
             round.set_allow_predefined_rolls(false);
+            round.state().current_tile_index = 9;
+            round.state().current_tile_id = round.state().dice_game_tile_states.at(9).id;
             round.add_event_chips(645'000);
             round.state().last_clamed_reward_index = 2;
             round.advance_task("make_spins", 37);

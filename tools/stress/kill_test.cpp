@@ -68,8 +68,8 @@ struct holdings {
                                        c.num_speed_up_to_use,
                                        c.available_free_investor_claims,
                                        c.ad_watch_boost};
-        return {fmt::format("gold={},crystals={},{},stocks={},purchases={},passes={},{},{:d},worlds={},round={}", c.gold,
-                            c.cryptocoins, c.megatokens, fmt::join(stocks, ","), c.purchases.size(),
+        return {fmt::format("gold={},crystals={},{},stocks={},purchases={},passes={},{},{:d},worlds={},round={}",
+                            c.gold, c.cryptocoins, c.megatokens, fmt::join(stocks, ","), c.purchases.size(),
                             c.ad_removal_pass_end_time, c.vip_pass_end_time, c.is_perm_no_ads_pass_purchased,
                             c.unlocked_worlds.size(), event_round(followed)),
                 fmt::format("world={},{}upgrades={},{},{},investors={},boosters={},{},{},points={}", c.world_index,
@@ -88,7 +88,8 @@ struct holdings {
             return packs;
         };
         if (followed == big_event_type::dice) {
-            const auto round = orvanta::stored_record::load<dice::dice_state>(dice::dice_data_provider::c_state_save_key);
+            const auto round =
+                orvanta::stored_record::load<dice::dice_state>(dice::dice_data_provider::c_state_save_key);
             if (!round)
                 return "none";
             return fmt::format("{}:{}:{}:{}:{}:{}:{}:{}:{}", round->start_time, round->current_energy,

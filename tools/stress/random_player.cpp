@@ -270,9 +270,9 @@ void random_player::play_event_round(driver& game, big_events_api::big_event_typ
     if (!is_on_main_screen() || !is_world_ready())
         return;
     const bool dice = event == big_events_api::big_event_type::dice;
-    big_event_data_provider_base* round = dice ? static_cast<big_event_data_provider_base*>(
-                                                     big_events_api::instance().get_dice_data_provider())
-                                               : big_events_api::instance().get_slot_data_provider();
+    big_event_data_provider_base* round =
+        dice ? static_cast<big_event_data_provider_base*>(big_events_api::instance().get_dice_data_provider())
+             : big_events_api::instance().get_slot_data_provider();
     if (!round)
         return;
     if (one_in(5)) {
@@ -310,12 +310,12 @@ void random_player::play_event_window(driver& game, big_events_api::big_event_ty
     // The controls of the window, its popups and the store's dialogs, with how often each is wanted when shown.
     constexpr std::pair<std::string_view, int> c_wanted[] = {
         // The task rows' "go" before the roll's, which shares the beginning of its name.
-        {"m_go_button", 1},     {"m_spin", 12},        {"m_go", 12},         {"m_stop", 2},
-        {"m_factor", 4},        {"m_cell_", 8},        {"m_run_btn", 6},
-        {"m_reward_gather", 6}, {"m_gather_btn", 6},   {"m_ok", 4},          {"m_reward_button", 5},
-        {"m_tasks", 3},         {"m_claim_button", 5}, {"m_shop", 3},
-        {"m_buy_button", 5},    {"store_confirm", 6},  {"store_cancel", 1},  {"ad_done", 6},
-        {"m_redeem_button", 2}, {"m_help", 1},         {"m_rules_close", 4}, {"m_close", 2},
+        {"m_go_button", 1},    {"m_spin", 12}, {"m_go", 12},           {"m_stop", 2},
+        {"m_factor", 4},       {"m_cell_", 8}, {"m_run_btn", 6},       {"m_reward_gather", 6},
+        {"m_gather_btn", 6},   {"m_ok", 4},    {"m_reward_button", 5}, {"m_tasks", 3},
+        {"m_claim_button", 5}, {"m_shop", 3},  {"m_buy_button", 5},    {"store_confirm", 6},
+        {"store_cancel", 1},   {"ad_done", 6}, {"m_redeem_button", 2}, {"m_help", 1},
+        {"m_rules_close", 4},  {"m_close", 2},
     };
     for (int action = 0; action < actions; ++action) {
         std::vector<std::pair<control, int>> shown;

@@ -275,8 +275,7 @@ template engine::ref<slot_tasks_popup> big_event_event_controller_base::popup<sl
 template engine::ref<slot_shop_popup> big_event_event_controller_base::popup<slot_shop_popup>();
 template engine::ref<slot_rewards_popup> big_event_event_controller_base::popup<slot_rewards_popup>();
 template engine::ref<slot_trigger_offer_popup> big_event_event_controller_base::popup<slot_trigger_offer_popup>();
-template engine::ref<slot_checkout_booster_popup>
-big_event_event_controller_base::popup<slot_checkout_booster_popup>();
+template engine::ref<slot_checkout_booster_popup> big_event_event_controller_base::popup<slot_checkout_booster_popup>();
 template engine::ref<slot_wheel_controller> big_event_event_controller_base::popup<slot_wheel_controller>();
 template engine::ref<slot_wheel_reward_popup> big_event_event_controller_base::popup<slot_wheel_reward_popup>();
 

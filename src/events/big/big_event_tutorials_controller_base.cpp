@@ -5,8 +5,8 @@
 #include "events/big/slot_tasks_popup.h"
 #include "foundation/layout/hold_buttons.h"
 #include "foundation/reactive/coroutines.h"
-#include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/click_handling.h"
+#include "foundation/ui/controllers_holder.h"
 #include "screens/meta/tutorial/overlays.h"
 #include "services/measurement/mmp.h"
 
@@ -110,8 +110,8 @@ engine::task<> big_event_tutorials_controller_base::end_step(int step, int messa
     report_step(step, false);
 }
 
-engine::task<> big_event_tutorials_controller_base::point_at(engine::button target, int pointing,
-                                                             engine::vec2 offset, bool hold_button) {
+engine::task<> big_event_tutorials_controller_base::point_at(engine::button target, int pointing, engine::vec2 offset,
+                                                             bool hold_button) {
     if (const auto pointer = hand::instance())
         pointer->show(target, static_cast<hand::cursor_direction>(pointing), offset);
     if (hold_button)
@@ -121,8 +121,8 @@ engine::task<> big_event_tutorials_controller_base::point_at(engine::button targ
     hide_hand();
 }
 
-engine::task<> big_event_tutorials_controller_base::run_first_task_claim_step(int step, const char* name,
-                                                                              int message, engine::button tasks_button,
+engine::task<> big_event_tutorials_controller_base::run_first_task_claim_step(int step, const char* name, int message,
+                                                                              engine::button tasks_button,
                                                                               int next_stage) {
     const auto tasks = window<slot_tasks_popup>();
     const auto claim_shown = [tasks] {

@@ -118,12 +118,12 @@ engine::task<> open_big_event_window(big_events_api::big_event_type type) {
 
 bool is_big_event_window_open(big_events_api::big_event_type type) {
     return type == big_events_api::big_event_type::dice ? is_window_shown<dice::dice_event_controller>()
-                                                         : is_window_shown<slot::slot_event_controller>();
+                                                        : is_window_shown<slot::slot_event_controller>();
 }
 
 bool is_big_event_entry_shown(big_events_api::big_event_type type) {
     return type == big_events_api::big_event_type::dice ? is_window_shown<enter_dice_event_controller>()
-                                                         : is_window_shown<enter_slot_event_controller>();
+                                                        : is_window_shown<enter_slot_event_controller>();
 }
 
 engine::task<> show_big_event_entry(big_events_api::big_event_type type) {

@@ -45,6 +45,7 @@ void slot_shop_item::init(big_event_data_provider_base& data_provider, slot::i_s
     m_sale_value.set_text(fmt::format("{}%", m_pack_data.discount));
     m_limit_root.set_active(m_pack_data.limit_daily > 0 || m_pack_data.limit_event > 0);
     self().set("kind", m_pack_data.type);
+    self().set("picture", data_provider.get_energy_sprite_for_pack(m_pack_data.description));
     on_click(m_buy_button, [this] {
         if (!m_is_buying)
             start(buy());

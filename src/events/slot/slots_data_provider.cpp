@@ -62,7 +62,9 @@ slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_s
 }
 
 slots_data_provider::slots_data_provider(slots_model model)
-    : big_event_data_provider_base(c_names), m_state(model.start_energy, 0, 0), m_model(std::move(model)),
+    : big_event_data_provider_base(c_names),
+      m_state(model.start_energy, 0, 0),
+      m_model(std::move(model)),
       m_is_display_only(true) {
     m_leaderboard = std::make_unique<big_event_leaderboard>(
         m_state.leaderboard, big_event_type::slot, c_leaderboard_template_id, slots_model::c_bitchip_id, *this);

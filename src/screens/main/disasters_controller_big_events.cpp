@@ -1,7 +1,7 @@
 #include "screens/main/disasters_controller.h"
 
-#include "economy/logic.h"
 #include "app/save/application.h"
+#include "economy/logic.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
 #include "foundation/ui/controllers_holder.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/event_schedule.h"
-#include "events/big/big_events_api.h"
 #include "engine/tween.h"
+#include "events/big/big_events_api.h"
 #include "foundation/ui/base_controller.h"
 #include "screens/meta/side_button_controller.h"
 

@@ -8,6 +8,8 @@ Item {
 
     // "free", "ads", "hard" or "iap".
     property string kind: ""
+    // The pack's own picture, as the event's model gives it; one by its kind without.
+    property string picture: ""
 
     width: parent ? parent.width : 800
     height: 230
@@ -21,7 +23,8 @@ Item {
         x: 18
         anchors.verticalCenter: parent.verticalCenter
         size: 150
-        source: row.kind === "free" ? "art/slot/pack_free" : row.kind === "ads" ? "art/slot/pack_ad"
+        source: row.picture !== "" ? row.picture
+              : row.kind === "free" ? "art/slot/pack_free" : row.kind === "ads" ? "art/slot/pack_ad"
               : row.kind === "hard" ? "art/slot/pack_gold_1" : "art/slot/pack_iap_2"
     }
     Heading {
