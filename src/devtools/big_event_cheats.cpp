@@ -5,8 +5,11 @@
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_params.h"
 #include "events/dice/dice_data_provider.h"
+#include "events/dice/dice_event_controller.h"
+#include "events/slot/slot_event_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/text/time_text.h"
+#include "foundation/ui/controllers_holder.h"
 #include "foundation/util/debug.h"
 
 #include <chrono>
@@ -31,6 +34,19 @@ big_event_data_provider_base* live_provider(big_events_api::big_event_type type)
 
 } // namespace
 
+void cheats_controller::reset_event_window(big_event_type type) {
+    const auto holder = popups2::instance();
+    if (!holder)
+        return;
+    // A window not built yet takes the live round when it is.
+    if (type == big_event_type::slot) {
+        if (const auto slot_window = holder->existing<slot::slot_event_controller>())
+            slot_window->reset_state(false);
+    } else if (const auto dice_window = holder->existing<dice::dice_event_controller>()) {
+        dice_window->reset_state(false);
+    }
+}
+
 void cheats_controller::set_big_event_time(big_event_type type, engine::date_time utc) {
     const auto day = std::chrono::floor<std::chrono::days>(utc);
     const std::chrono::hh_mm_ss time_of_day(std::chrono::floor<std::chrono::minutes>(utc - day));
@@ -48,7 +64,7 @@ void cheats_controller::force_start_big_event(big_event_type type, engine::date_
     big_events_api& api = big_events_api::instance();
     api.reset_enter_banner_shown_mark();
     api.erase_active_event_data(type);
-    // The event windows start again from the new round at their next opening. They come with the event screens.
+    reset_event_window(type);
 }
 
 void cheats_controller::force_end_big_event_in_1m(big_event_type type) {

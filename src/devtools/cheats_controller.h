@@ -35,6 +35,8 @@ public:
     /// Moves the first big-event schedule entry there, for this run only.
     static void set_big_event_time(big_event_type type, engine::date_time utc);
     static void force_end_big_event_in_1m(big_event_type type);
+    /// The event's window takes the live round at its next opening.
+    static void reset_event_window(big_event_type type);
     /// Stores a finished round's result with the player at `final_rank`, for the leaderboard's reward popup.
     static void trigger_leaderboard_reward_cheat(big_event_type type, int final_rank, bool force_no_reward);
 

@@ -367,7 +367,7 @@ void cheats_controller::add_big_event_rows_of(big_event_type type) {
                        big_events_api::instance().reset_all_slot_data();
                    else
                        big_events_api::instance().reset_all_dice_data();
-                   // The event window starts again at its next opening; it comes with the event screens.
+                   reset_event_window(type);
                });
     add_empty_space();
 }

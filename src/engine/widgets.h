@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Typed handles of nodes. Each is made from the node that `bind` finds. When that node is only a wrapper (a kit
 /// button around its caption, a tile around its picture), the widget works on the nearest fitting item inside, while
@@ -139,6 +140,19 @@ public:
 
 private:
     node m_input;
+};
+
+/// A `Dropdown`: one line chosen among its options, by its index from 0.
+class dropdown : public node {
+public:
+    dropdown() = default;
+    dropdown(const node& holder) : node(holder) {}
+
+    std::vector<std::string> options() const;
+    /// After the options that it has.
+    void add_options(const std::vector<std::string>& lines) const;
+    int value() const { return static_cast<int>(get_number("currentIndex")); }
+    void set_value(int index) const { set("currentIndex", index); }
 };
 
 /// A `ScrollView`, upright or sideways.

@@ -7,7 +7,10 @@
 #include "economy/logic.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
+#include "events/slot/slot_event_controller.h"
+#include "events/slot/slots_data_provider.h"
 #include "foundation/localization/localization.h"
+#include "foundation/reactive/coroutines.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/meta/menu_controller.h"
 #include "support/test_game.h"
@@ -238,6 +241,7 @@ TEST(developer_tools, the_slot_rows_force_a_round_end_it_and_store_its_leaderboa
     EXPECT_EQ(config::current().events_schedule.big_events_schedule.front().world_names,
               std::vector<std::string>{"slot"});
     ASSERT_EQ(api.current_event_type(), type::slot);
+
     press(game, 58);
     EXPECT_NEAR(api.current_event_time_left_sec(), 60, 5);
     press(game, 75);

@@ -29,6 +29,7 @@
 #include "events/dice/dice_gift_popup.h"
 #include "events/dice/dice_mini_slot_controller.h"
 #include "events/dice/dice_reward_popup.h"
+#include "events/slot/slot_debug_popup.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_tutorials_controller.h"
@@ -897,6 +898,14 @@ std::vector<exhibit> developer_tools() {
         {"cheats_end", cheats + scroll("m_list", 1)},
         {"cheats_input", cheats + tap("m_row_4")},
         {"cheats_events", show_and_wait<cheats_events_controller>()},
+        {"slot_debug", in_slot_round() + slot_window() + tap("m_debug_btn")},
+        {"slot_debug_choice", in_slot_round() + slot_window() + tap("m_debug_btn") + tap("m_combination_id")},
+        {"slot_debug_counters", in_slot_round() + slot_window() + step([](sitting& game) {
+                                    game.in_a_frame(
+                                        [] { window<slot::slot_event_controller>()->machine().toggle_slot_debug(); });
+                                })},
+        {"dice_debug", in_dice_round() + dice_window() + tap("m_debug_btn")},
+        {"dice_debug_tiles", in_dice_round() + dice_window() + tap("m_debug_btn") + tap("m_predefined_dice_roll_id")},
         {"log", some_lines +
                     [](sitting& game) {
                         game.open([] { return popups2::instance()->create_new<log_controller>()->show_and_wait(); });

@@ -5,6 +5,8 @@
 #include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
 
+#include <QJSValue>
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,13 @@ bool is_a(QQuickItem* item) {
 
 bool shows_picture(QQuickItem* item) {
     return item->metaObject()->indexOfProperty("source") >= 0 || item->metaObject()->indexOfProperty("fill") >= 0;
+}
+
+/// A template's list of texts, however the script holds it.
+QStringList texts_of(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant().toStringList();
+    return value.toStringList();
 }
 
 float unit_range(float value) {
@@ -198,6 +207,23 @@ event<> text_input::on_edited() const {
 
 event<> text_input::on_finished() const {
     return signal_of(m_input, "editingFinished");
+}
+
+std::vector<std::string> dropdown::options() const {
+    std::vector<std::string> lines;
+    if (*this)
+        for (const QString& line : texts_of(item_of(*this)->property("options")))
+            lines.push_back(line.toStdString());
+    return lines;
+}
+
+void dropdown::add_options(const std::vector<std::string>& lines) const {
+    if (!*this)
+        return;
+    QStringList all = texts_of(item_of(*this)->property("options"));
+    for (const std::string& line : lines)
+        all.append(to_qt(line));
+    item_of(*this)->setProperty("options", all);
 }
 
 float scroll_view::scrolled() const {

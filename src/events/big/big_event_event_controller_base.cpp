@@ -1,5 +1,6 @@
 #include "events/big/big_event_event_controller_base.h"
 
+#include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "engine/clock.h"
@@ -78,6 +79,7 @@ std::string big_event_event_controller_base::format_event_countdown(std::int64_t
 }
 
 void big_event_event_controller_base::refresh_on_show() {
+    m_debug_btn.set_active(config::current().developer_build);
     m_factor_tooltip.set_opacity(0);
     m_update_timer = 0;
     update_timer();

@@ -32,7 +32,8 @@ class slot_progress_bar;
 /// Its template has "m_timer", "m_close", "m_factor_tooltip" with "m_factor_tooltip_value",
 /// "m_minigame_transition" with "m_minigame_transition_icon", "m_help", "m_rules" with "m_rules_close", "m_tasks",
 /// "m_tasks_badge", "m_shop", "m_shop_badge", "m_trigger_offer", "m_trigger_offer_timer", "m_checkout_booster",
-/// "m_checkout_booster_timer" and the leaderboard button "m_leaderboard" (LeaderboardButton.qml).
+/// "m_checkout_booster_timer", the leaderboard button "m_leaderboard" (LeaderboardButton.qml) and "m_debug_btn", the
+/// developer's popup button, which shows in a developer build only.
 class big_event_event_controller_base : public window_controller, public slot::i_slots_holder {
 public:
     static constexpr float c_update_tick_s = 1.0f;
@@ -164,6 +165,7 @@ protected:
     engine::ref<slot_leaderboard_button_controller> m_leaderboard_button;
     engine::ref<slot_leaderboard_popup> m_leaderboard_popup;
     const i_leaderboard_data_provider* m_leaderboard_initialised_for = nullptr;
+    engine::button m_debug_btn = self().find("m_debug_btn");
 
     std::shared_ptr<engine::audio_source> m_audio_source = std::make_shared<engine::audio_source>();
     engine::audio_clip m_transition_sound{"sound/slot_minigame_transition"};

@@ -60,7 +60,6 @@ void dice_event_controller::on_create() {
     m_stop_button.set_active(false);
     m_trigger_offer_button.set_active(false);
     m_checkout_booster_button.set_active(false);
-    m_debug_btn.set_active(is_built_for_developers());
     m_trigger_offer_timer.add<countdown_timer_view>();
     m_checkout_booster_timer.add<countdown_timer_view>();
 
@@ -86,10 +85,6 @@ void dice_event_controller::on_create() {
         sounder2::instance().play_button_click();
         m_dice_game_controller->next_factor();
         engine::log::info("Change spin factor");
-    });
-    m_debug_btn.on_click().add([this] {
-        if (is_built_for_developers())
-            m_dice_game_controller->toggle_dice_board_debug();
     });
     m_dice_game_controller->e_out_of_dices.add([this] {
         m_go_button.set_active(true);
@@ -131,6 +126,10 @@ void dice_event_controller::reinit_dice_game_controller() {
     refresh_chips_text();
     m_initialised_for = provider;
     m_is_init = true;
+}
+
+void dice_event_controller::toggle_dice_board_debug() {
+    m_dice_game_controller->toggle_dice_board_debug();
 }
 
 void dice_event_controller::refresh_chips_text() {
@@ -206,6 +205,13 @@ void dice_event_controller::wire_popup_buttons() {
     });
     popup_button(m_tasks_btn, [this] { open_popup(popup<slot_tasks_popup>()->show_and_wait()); });
     popup_button(m_shop_btn, [this] { open_shop(); });
+    popup_button(m_debug_btn, [this] {
+        if (!config::current().developer_build || !data_provider())
+            return;
+        const auto debug = window<dice_debug_popup>();
+        debug->init(*this, *data_provider(), *this);
+        open_popup(debug->show_and_wait());
+    });
     popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
     popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
     popup_button(m_rewards_button, [this] {

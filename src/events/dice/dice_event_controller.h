@@ -2,6 +2,7 @@
 
 #include "events/big/big_event_event_controller_base.h"
 #include "events/dice/dice_data_provider.h"
+#include "events/dice/dice_debug_popup.h"
 
 #include <cstdint>
 #include <string>
@@ -23,7 +24,7 @@ class dice_tutorials_controller;
 ///
 /// - opening and closing, also when the round ends while it is open (dice_event_controller.cpp)
 /// - the roll buttons and the payout of a landing (dice_event_payouts.cpp)
-class dice_event_controller : public big_event_event_controller_base {
+class dice_event_controller : public big_event_event_controller_base, public i_dice_debug_window {
 public:
     static constexpr auto c_template = "ui/events/dice/dice_event";
 
@@ -42,7 +43,7 @@ public:
     engine::task<> show_and_wait();
     /// With `force`, takes the live round at once; else at the next opening.
     void reset_state(bool force);
-    void reinit_dice_game_controller();
+    void reinit_dice_game_controller() override;
     void stop_auto_moving_if_necessary();
 
     bool allow_popups_buttons_press() const override;
@@ -66,6 +67,10 @@ public:
     engine::node reward_popup_node() const { return m_dice_reward_popup_node; }
     /// The chips of the round as the window shows them.
     std::string chips_text() const { return m_chips_value.text(); }
+
+    // i_dice_debug_window
+    void close_at_once() override { close_for_task(); }
+    void toggle_dice_board_debug() override;
 
     // i_slots_holder
     void top_up_energy(int energy_value, item_source source) override;
@@ -128,7 +133,6 @@ private:
     engine::button m_go_button = bind("m_go");
     engine::button m_stop_button = bind("m_stop");
     engine::button m_rewards_button = bind("m_progress_bar/m_reward_button");
-    engine::button m_debug_btn = bind("m_debug");
     engine::label m_chips_value = bind("m_chips_value");
 
     dice_data_provider* m_initialised_for = nullptr;

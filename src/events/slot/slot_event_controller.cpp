@@ -1,5 +1,6 @@
 #include "events/slot/slot_event_controller.h"
 
+#include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "engine/log.h"
@@ -11,6 +12,7 @@
 #include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
+#include "events/slot/slot_debug_popup.h"
 #include "events/slot/slot_live_provider.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slot_minigame_controller.h"
@@ -213,6 +215,13 @@ void slot_event_controller::wire_popup_buttons() {
     });
     popup_button(m_tasks_btn, [this] { open_popup(popup<slot_tasks_popup>()->show_and_wait()); });
     popup_button(m_shop_btn, [this] { open_shop(); });
+    popup_button(m_debug_btn, [this] {
+        if (!config::current().developer_build || !data_provider())
+            return;
+        const auto debug = window<slot_debug_popup>();
+        debug->init(*this, *data_provider());
+        open_popup(debug->show_and_wait());
+    });
     popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
     popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
     popup_button(m_rewards_buttion, [this] {

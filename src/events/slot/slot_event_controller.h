@@ -55,6 +55,8 @@ public:
     engine::task<> show_and_wait();
     /// With `force`, takes the live round at once; else at the next opening.
     void reset_state(bool force);
+    /// Ends the showing now, without the interstitial of a close by the player.
+    void close_at_once() { close_for_task(); }
     void reinit_slot_machine();
     void stop_auto_spin_if_necessary();
 

@@ -1,5 +1,6 @@
 #include "events/slot/slot_machine_controller.h"
 
+#include "app/config/config.h"
 #include "app/save/application.h"
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -7,6 +8,7 @@
 #include "foundation/sound/sound_manager.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <string>
 
 namespace orvanta::slot {
@@ -224,7 +226,58 @@ float slot_machine_controller::play_zoom_animation() {
     return seconds;
 }
 
+void slot_combination_debug_view::show(const combination_info* combination, int spins_since) {
+    if (!combination) {
+        for (const auto& [text, prefix] : {std::pair{combination_id_debug_text, "ID = "},
+                                           {guarantee_debug_text, "G = "},
+                                           {pass_debug_text, "P = "},
+                                           {probability_debug_text, "Pr = "}})
+            text.set_text(std::string(prefix) + "-");
+        return;
+    }
+    combination_id_debug_text.set_text(fmt::format("ID = {}", combination->id));
+    guarantee_debug_text.set_text(
+        combination->guarantee <= 0
+            ? "G = -1"
+            : fmt::format("G = {}/{}", std::min(spins_since, combination->guarantee), combination->guarantee));
+    pass_debug_text.set_text(
+        fmt::format("P = {}", combination->pass <= 0 ? -1 : std::max(0, combination->pass - spins_since)));
+    probability_debug_text.set_text(fmt::format("Pr = {}", combination->probability));
+}
+
+void slot_machine_controller::toggle_slot_debug() {
+    m_is_debug_enabled = config::current().developer_build && !m_is_debug_enabled;
+    if (m_is_debug_enabled && m_combination_views.empty()) {
+        const engine::node row_template = m_debug_content.child("m_debug_row");
+        for (int row = 0; row < c_debug_rows; ++row) {
+            const engine::node made = row_template.clone();
+            made.set_name("m_debug_row_" + std::to_string(row));
+            m_combination_views.push_back(made.add<slot_combination_debug_view>());
+        }
+    }
+    m_debug_content.set_active(m_is_debug_enabled);
+    update_debug_views();
+}
+
+void slot_machine_controller::update_debug_views() {
+    if (!m_is_debug_enabled || !m_provider)
+        return;
+    const auto& combinations = m_provider->get_slot_combinations_data().slot_event_combination_params;
+    auto next = combinations.begin();
+    for (const engine::ref<slot_combination_debug_view>& view : m_combination_views) {
+        if (next == combinations.end()) {
+            view->show(nullptr, 0);
+            continue;
+        }
+        const combination_info& combination = next->second;
+        view->show(&combination, m_provider->state().slot_rolls_count -
+                                     m_provider->state().get_combination_last_spin_index(combination.id));
+        ++next;
+    }
+}
+
 void slot_machine_controller::on_update() {
+    update_debug_views();
     if (!m_provider || is_spinning() || is_claiming_reward)
         return;
     if (m_pending) {

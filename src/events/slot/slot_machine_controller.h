@@ -55,6 +55,19 @@ private:
     engine::audio_clip m_end_sound{"sound/slot_reel_stop"};
 };
 
+/// One line of the machine's developer overlay: a combination's id and its guarantee, pass and probability counters.
+class slot_combination_debug_view : public engine::component {
+public:
+    /// The line of a combination; none gives dashes.
+    void show(const combination_info* combination, int spins_since);
+
+private:
+    engine::label combination_id_debug_text = bind("m_id");
+    engine::label guarantee_debug_text = bind("m_guarantee");
+    engine::label pass_debug_text = bind("m_pass");
+    engine::label probability_debug_text = bind("m_probability");
+};
+
 /// The machine: three reels, the event energy on show, the factor, and the spin in progress. A spin is one call of
 /// the provider's `spin`, which has charged, decided, credited and saved it before the reels move; the reels then
 /// only show it, and the window is told when they have stopped so that it can show the payout.
@@ -62,8 +75,12 @@ private:
 /// - spins and auto-spin, refused while a result is still being shown
 /// - the factor, which cannot change while a result is known
 /// - the energy text, which holds back an energy prize until the window shows it
+/// - in a developer build, an overlay of the combinations' counters, written every frame while it is on
 class slot_machine_controller : public base_controller {
 public:
+    /// Lines of the developer overlay: one for each combination of the table, and dashes below them.
+    static constexpr int c_debug_rows = 16;
+
     slot_machine_controller();
 
     /// Takes the live round's provider and shows the last spin's symbols. None leaves the machine idle.
@@ -79,6 +96,9 @@ public:
     /// Rewrites the energy text from the round, keeping back what is still to be shown.
     void refresh_energy() const;
     void set_factor_index(int index, bool notify);
+    /// The developer overlay: on only in a developer build, and only from off.
+    void toggle_slot_debug();
+    bool is_debug_enabled() const { return m_is_debug_enabled; }
     /// Zooms the payline symbols; returns how long that takes.
     float play_zoom_animation();
 
@@ -108,6 +128,7 @@ private:
     void on_update() override;
     void on_enable() override;
     bool factor_is_affordable(int index) const;
+    void update_debug_views();
 
     slots_model m_model = slots_model::load();
     std::vector<engine::ref<slot_drum_animator>> m_drum_animators;
@@ -122,6 +143,9 @@ private:
     std::optional<spin_outcome> m_pending;
     /// Energy that the spin being shown won, credited already but not yet shown.
     std::int64_t m_unshown_energy = 0;
+    engine::node m_debug_content = bind("m_debug_content");
+    std::vector<engine::ref<slot_combination_debug_view>> m_combination_views;
+    bool m_is_debug_enabled = false;
 };
 
 } // namespace orvanta::slot

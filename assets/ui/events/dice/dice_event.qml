@@ -88,7 +88,8 @@ Item {
                     Badge { objectName: "m_shop_badge"; x: parent.width - 46; y: -2; visible: false }
                 }
                 IconButton { objectName: "m_help"; icon: "art/icons/info"; tone: "blue" }
-                IconButton { objectName: "m_debug"; icon: "art/icons/settings"; tone: "violet"; visible: false }
+                // The developer's popup, in a developer build only.
+                IconButton { objectName: "m_debug_btn"; icon: "art/icons/settings"; tone: "slate"; visible: false }
             }
             Row {
                 anchors.right: parent.right

@@ -84,6 +84,8 @@ Item {
                 }
                 IconButton { objectName: "m_help"; icon: "art/icons/info"; tone: "blue" }
                 LeaderboardButton {}
+                // The developer's popup, in a developer build only.
+                IconButton { objectName: "m_debug_btn"; icon: "art/icons/settings"; tone: "slate"; visible: false }
             }
             Row {
                 anchors.right: parent.right
@@ -335,6 +337,37 @@ Item {
 
                     Icon { x: 24; anchors.verticalCenter: parent.verticalCenter; size: 110; source: "art/slot/energy" }
                     Figure { objectName: "m_energy_value"; x: 150; width: parent.width - 180; height: parent.height; size: Theme.hero; centered: true; color: Theme.green }
+                }
+                // The developer's counters of the combinations, over the cabinet.
+                Well {
+                    objectName: "m_debug_content"
+                    x: 0
+                    y: 0
+                    width: 620
+                    height: debugRows.height + 24
+                    z: 10
+                    visible: false
+                    color: "#e60d0f2b"
+
+                    Column {
+                        id: debugRows
+                        x: 16
+                        y: 12
+                        spacing: 2
+
+                        Template {
+                            objectName: "m_debug_row"
+
+                            Row {
+                                spacing: 8
+
+                                Label { objectName: "m_id"; width: 120; height: 32; size: Theme.tiny }
+                                Label { objectName: "m_guarantee"; width: 170; height: 32; size: Theme.tiny }
+                                Label { objectName: "m_pass"; width: 120; height: 32; size: Theme.tiny }
+                                Label { objectName: "m_probability"; width: 150; height: 32; size: Theme.tiny }
+                            }
+                        }
+                    }
                 }
                 Button {
                     objectName: "m_factor"
