@@ -3,6 +3,7 @@
 #include "economy/shorthands.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
+#include "events/big/slot_leaderboard_popups.h"
 #include "events/big/slot_progress_bar.h"
 #include "events/dice/dice_data_provider.h"
 #include "events/dice/dice_event_controller.h"
@@ -284,6 +285,16 @@ TEST_F(dice_journey, a_player_meets_the_board_by_taps_and_keeps_every_prize_thro
     away_to_the_next_round_of(big_event_type::slot);
     game.away(6.0 * helpers::c_hour + 60);
     EXPECT_EQ(events().current_event_type(), big_event_type::slot);
+    // The dice round's result comes first, and only once.
+    for (int tries = 0; tries < 60 && !is_window_shown<slot_leaderboard_reward_popup>(); ++tries) {
+        game.run(0.5);
+        if (!is_window_shown<slot_leaderboard_reward_popup>() && game.can_tap("m_close"))
+            game.tap("m_close");
+    }
+    ASSERT_TRUE(is_window_shown<slot_leaderboard_reward_popup>()) << game.describe_screen();
+    game.tap("m_collect");
+    game.run(1);
+    EXPECT_FALSE(events().has_pending_leaderboard_reward(big_event_type::dice));
     wait_for_text("SLOT_ENTER_TEXT");
     EXPECT_TRUE(game.can_tap("m_go_to_button")) << "a first entry of the casino leads in";
     away_to_the_next_round_of(big_event_type::dice);

@@ -1,5 +1,6 @@
 #include "events/dice/dice_tutorials_controller.h"
 
+#include "events/big/slot_leaderboard_popups.h"
 #include "events/big/slot_progress_bar.h"
 #include "events/big/slot_rewards_popup.h"
 #include "events/big/slot_tasks_popup.h"
@@ -121,6 +122,12 @@ engine::task<> dice_tutorials_controller::run_tutor_logic() {
     m_running_step = -1;
     report_step(8, false);
     finish_and_refresh();
+}
+
+void dice_tutorials_controller::on_finished() const {
+    // The leaderboard button comes out of its grey at once.
+    if (const auto button = m_window.leaderboard_button())
+        button->refresh();
 }
 
 } // namespace orvanta::dice

@@ -22,6 +22,7 @@ private:
     void on_enable() override;
     void on_disable() override;
     void stop_auto_play(int step) override;
+    void on_finished() const override;
     engine::task<> run_tutor_logic();
     void finish_and_refresh() const;
 

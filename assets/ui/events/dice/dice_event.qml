@@ -73,6 +73,7 @@ Item {
             Row {
                 x: 40
                 y: 372
+                z: 5
                 spacing: 12
 
                 IconButton {
@@ -88,6 +89,7 @@ Item {
                     Badge { objectName: "m_shop_badge"; x: parent.width - 46; y: -2; visible: false }
                 }
                 IconButton { objectName: "m_help"; icon: "art/icons/info"; tone: "blue" }
+                LeaderboardButton {}
                 // The developer's popup, in a developer build only.
                 IconButton { objectName: "m_debug_btn"; icon: "art/icons/settings"; tone: "slate"; visible: false }
             }
