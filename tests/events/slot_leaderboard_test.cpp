@@ -29,8 +29,8 @@ using big_event = big_events_api::big_event_type;
 using shorthands::common;
 using testing::HasSubstr;
 
-/// 2024-01-03 12:00 UTC, a day into the round that the schedule starts on Tuesday at noon.
-constexpr std::int64_t c_round_start = 1'704'196'800;
+/// 2024-01-09 12:00 UTC, the Tuesday noon that starts a slot round; the week before is the dice's.
+constexpr std::int64_t c_round_start = 1'704'196'800 + 7 * 86400;
 constexpr std::int64_t c_a_day_in = c_round_start + 86400;
 constexpr std::int64_t c_round_length = 144 * 3600;
 
