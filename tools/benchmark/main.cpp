@@ -198,7 +198,8 @@ void measure_stepped(const platform::options& options) {
     };
     report("a frame, not drawn", compared(full.undrawn, bare.undrawn));
     report("a frame, drawn", compared(full.drawn, bare.drawn));
-    report("the game's step in a frame", compared(full.game_step, bare.game_step));
+    // The bare scene has no game of its own: its frame, not drawn, is the yardstick.
+    report("the game's step in a frame", compared(full.game_step, bare.undrawn));
     measure_slot_reels(game, bare);
 
     std::string memory;
