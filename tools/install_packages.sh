@@ -8,7 +8,7 @@ game_packages=(
     libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev libpugixml-dev libssl-dev zlib1g-dev libfmt-dev
     libgtest-dev libgmock-dev libcpp-httplib-dev fonts-inter fonts-noto-cjk
 )
-check_packages=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool)
+check_packages=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool valgrind)
 
 install_packages() {
     if ! grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release; then

@@ -25,8 +25,9 @@ void changes_notifier::visited(std::string_view name) {
 
 void changes_notifier::tick() {
     for (auto& [name, watched] : m_watches) {
-        if (watched.renew(watched.stored, watched.value()))
-            watched.stored = watched.value();
+        // Asked once: some of the numbers take a while to count.
+        if (const int current = watched.value(); watched.renew(watched.stored, current))
+            watched.stored = current;
     }
 }
 

@@ -153,6 +153,7 @@ void logic::initialize() {
 
     const int world_index = common().world_index;
     static_cast<world_tables&>(*this) = data_helper::load_world_tables(world_index, !common().is_game_event());
+    forget_multipliers();
     for (disaster& business : m_disasters)
         business.productivity *= get_nerf_multiplier();
     if (common().is_game_event() && settings().use_game_events)
@@ -184,6 +185,8 @@ void logic::report_world_opened() const {
 
 void logic::new_game() {
     world() = world_data{};
+    // The tables may have been replaced since the products were last worked out.
+    forget_multipliers();
     for (int index = 0; index < std::ssize(m_disasters); ++index)
         world().businesses.push_back(new_business(index, m_disasters[index]));
 

@@ -16,6 +16,7 @@
 #include "foundation/reactive/subscriptions.h"
 #include "shop/shop_config.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -140,6 +141,9 @@ public:
     double get_accumulated_levels_multiplier(int index, bool speed, bool profit) const;
     double get_accumulated_all_levels_multiplier_for_affected_disaster(bool speed, bool profit, int index) const;
     double get_accumulated_all_levels_multiplier_affecting_all_businesses(bool speed, bool profit) const;
+    /// Drops the milestone and upgrade products, which are otherwise worked out again only when what they are made
+    /// of changes.
+    void forget_multipliers() const { m_multipliers.filled = false; }
 
     // Upgrades and crystals: logic_upgrades.cpp
 
@@ -439,6 +443,37 @@ public:
     leader_board_proxi m_leader_board_proxi;
 
 private:
+    /// The products of the milestones reached and the upgrades bought, with what they were worked out from.
+    struct multiplier_cache {
+        bool filled = false;
+        std::vector<std::pair<int, bool>> businesses;
+        std::vector<int> upgrades;
+        std::vector<int> investor_upgrades;
+        double start_dark_energy_effectiveness = 0;
+
+        /// By business: its own milestones and the group milestones that name it, for speed and for profit.
+        std::vector<std::array<double, 2>> own_milestones;
+        std::vector<std::array<double, 2>> group_milestones;
+        std::array<double, 2> every_business_milestones{1, 1};
+        std::vector<double> upgrade_products;
+        std::vector<int> extra_levels;
+        double dark_energy_effectiveness = 0;
+
+        bool is_for(const world_data& world, double start_effectiveness) const;
+        static double part_of(const std::array<double, 2>& parts, bool speed, bool profit) {
+            return (speed ? parts[0] : 1) * (profit ? parts[1] : 1);
+        }
+        /// A business's own and group milestones; 1 for one that is not owned.
+        double levels(int index, bool speed, bool profit) const;
+        double every_business(bool speed, bool profit) const {
+            return part_of(every_business_milestones, speed, profit);
+        }
+    };
+    const multiplier_cache& multipliers() const;
+    void work_out_milestone_multipliers(multiplier_cache& cache) const;
+    void work_out_upgrade_multipliers(multiplier_cache& cache) const;
+    double duration_with(const multiplier_cache& cache, int index, double speed_multiplier) const;
+
     /// The boosts under which production is worked out.
     struct boosts {
         double speed = 0;
@@ -493,6 +528,7 @@ private:
     bool m_can_tick = true;
     engine::flow m_resuming;
     float m_backup_timer = 0;
+    mutable multiplier_cache m_multipliers;
 };
 
 } // namespace orvanta

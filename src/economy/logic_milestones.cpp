@@ -9,10 +9,6 @@ namespace {
 
 using namespace shorthands;
 
-bool is_asked(logic::multiplier_type type, bool speed, bool profit) {
-    return type == logic::multiplier_type::speed ? speed : profit;
-}
-
 } // namespace
 
 bool logic::is_unlimited_level_allowed() const {
@@ -84,46 +80,100 @@ int logic::get_total_unlocks_reached_in_current_world() const {
     return count;
 }
 
-double logic::get_accumulated_levels_multiplier(int index, bool speed, bool profit) const {
-    const auto& businesses = world().businesses;
-    if (!businesses.at(index).active)
-        return 1;
-    double product = 1;
-    for (std::size_t source = 0; source < m_levels.size(); ++source) {
-        const int level = businesses.at(source).level;
+bool logic::multiplier_cache::is_for(const world_data& world, double start_effectiveness) const {
+    if (!filled || businesses.size() != world.businesses.size() || upgrades != world.activated_upgrades ||
+        investor_upgrades != world.activated_investor_upgrades ||
+        start_dark_energy_effectiveness != start_effectiveness)
+        return false;
+    for (std::size_t index = 0; index < businesses.size(); ++index) {
+        const auto& business = world.businesses[index];
+        if (businesses[index] != std::pair(business.level, business.active))
+            return false;
+    }
+    return true;
+}
+
+const logic::multiplier_cache& logic::multipliers() const {
+    const world_data& current = world();
+    if (m_multipliers.is_for(current, m_start_dark_energy_effectiveness))
+        return m_multipliers;
+    multiplier_cache& cache = m_multipliers;
+    cache.businesses.clear();
+    for (const auto& business : current.businesses)
+        cache.businesses.emplace_back(business.level, business.active);
+    cache.upgrades = current.activated_upgrades;
+    cache.investor_upgrades = current.activated_investor_upgrades;
+    cache.start_dark_energy_effectiveness = m_start_dark_energy_effectiveness;
+    work_out_milestone_multipliers(cache);
+    work_out_upgrade_multipliers(cache);
+    cache.filled = true;
+    return cache;
+}
+
+/// Each product in two parts, [speed, profit]: a question for both multiplies them.
+void logic::work_out_milestone_multipliers(multiplier_cache& cache) const {
+    const auto part = [](multiplier_type type) { return type == multiplier_type::speed ? 0 : 1; };
+    const std::size_t count = cache.businesses.size();
+    cache.own_milestones.assign(count, {1, 1});
+    cache.group_milestones.assign(count, {1, 1});
+    cache.every_business_milestones = {1, 1};
+
+    std::array<double, 2> for_every_business{1, 1};
+    for (std::size_t source = 0; source < std::min(m_levels.size(), count); ++source) {
         for (const level_t& milestone : m_levels[source]) {
+            if (milestone.m_level > cache.businesses[source].first)
+                continue;
             const int target = milestone.m_affected_disaster_index;
-            if ((target == index || target == level_t::c_every_business) && milestone.m_level <= level &&
-                is_asked(milestone.m_multiplier_type, speed, profit))
-                product *= milestone.m_multiplier;
+            if (target == level_t::c_every_business)
+                for_every_business[part(milestone.m_multiplier_type)] *= milestone.m_multiplier;
+            else if (target >= 0 && target < std::ssize(cache.own_milestones))
+                cache.own_milestones[target][part(milestone.m_multiplier_type)] *= milestone.m_multiplier;
         }
     }
-    return product * get_accumulated_all_levels_multiplier_for_affected_disaster(speed, profit, index);
+
+    const int lowest = get_minimum_business_level_in_current_world();
+    bool every_business_open = false;
+    for (const all_levels_reward& milestone : m_all_levels_reward) {
+        if (milestone.m_level > lowest) {
+            every_business_open |= milestone.m_affected_disaster == all_levels_reward::c_every_business;
+            continue;
+        }
+        const int target = milestone.m_affected_disaster;
+        // Past the first open one, group milestones for every business no longer count.
+        if (target == all_levels_reward::c_every_business && !every_business_open)
+            cache.every_business_milestones[part(milestone.m_multiplier_type)] *= milestone.m_multiplier;
+        else if (target >= 0 && target < std::ssize(cache.group_milestones))
+            cache.group_milestones[target][part(milestone.m_multiplier_type)] *= milestone.m_multiplier;
+    }
+
+    for (std::size_t index = 0; index < count; ++index) {
+        auto& own = cache.own_milestones[index];
+        if (!cache.businesses[index].second)
+            own = {1, 1};
+        else
+            own = {own[0] * for_every_business[0], own[1] * for_every_business[1]};
+    }
+}
+
+double logic::multiplier_cache::levels(int index, bool speed, bool profit) const {
+    if (!businesses.at(index).second)
+        return 1;
+    return part_of(own_milestones[index], speed, profit) * part_of(group_milestones[index], speed, profit);
+}
+
+double logic::get_accumulated_levels_multiplier(int index, bool speed, bool profit) const {
+    return multipliers().levels(index, speed, profit);
 }
 
 double logic::get_accumulated_all_levels_multiplier_for_affected_disaster(bool speed, bool profit, int index) const {
-    const int lowest = get_minimum_business_level_in_current_world();
-    double product = 1;
-    for (const all_levels_reward& milestone : m_all_levels_reward) {
-        if (milestone.m_affected_disaster == index && milestone.m_level <= lowest &&
-            is_asked(milestone.m_multiplier_type, speed, profit))
-            product *= milestone.m_multiplier;
-    }
-    return product;
+    const multiplier_cache& cache = multipliers();
+    if (index < 0 || index >= std::ssize(cache.group_milestones))
+        return 1;
+    return multiplier_cache::part_of(cache.group_milestones[index], speed, profit);
 }
 
 double logic::get_accumulated_all_levels_multiplier_affecting_all_businesses(bool speed, bool profit) const {
-    const int lowest = get_minimum_business_level_in_current_world();
-    double product = 1;
-    for (const all_levels_reward& milestone : m_all_levels_reward) {
-        if (milestone.m_affected_disaster != all_levels_reward::c_every_business)
-            continue;
-        if (milestone.m_level > lowest)
-            break;
-        if (is_asked(milestone.m_multiplier_type, speed, profit))
-            product *= milestone.m_multiplier;
-    }
-    return product;
+    return multiplier_cache::part_of(multipliers().every_business_milestones, speed, profit);
 }
 
 } // namespace orvanta

@@ -24,10 +24,13 @@ double cheat_multiplier() {
 } // namespace
 
 double logic::get_duration(int index, double speed_multiplier) const {
+    return duration_with(multipliers(), index, speed_multiplier);
+}
+
+double logic::duration_with(const multiplier_cache& cache, int index, double speed_multiplier) const {
     const auto& business = world().businesses.at(index);
     return business.duration / (own_boost(business) * std::max(speed_multiplier, 1.0) *
-                                get_accumulated_levels_multiplier(index, true, false) *
-                                get_accumulated_all_levels_multiplier_affecting_all_businesses(true, false));
+                                cache.levels(index, true, false) * cache.every_business(true, false));
 }
 
 bool logic::is_small_duration(int index, double speed_multiplier) const {
@@ -73,14 +76,14 @@ logic::boosts logic::running_boosts() const {
 
 void logic::update_production(world_data::business_desc& business, int index, const boosts& active) const {
     // Speed shortens the cycles of a business. Once it earns continuously it has none, and speed raises its rate.
-    const bool continuous = business.has_manager && is_small_duration(index, active.speed);
+    const multiplier_cache& cache = multipliers();
+    const bool continuous = business.has_manager && duration_with(cache, index, active.speed) < c_small_duration;
     const double timed_boosts = (continuous ? active.speed : 0) + active.profit;
 
     const double rate = (continuous ? own_boost(business) : 1) * m_disasters.at(index).productivity *
-                        get_crystals_upgrade_multiplier(index, true) * get_accumulated_upgrades_multiplier(index) *
-                        get_accumulated_levels_multiplier(index, continuous, true) *
-                        get_accumulated_all_levels_multiplier_affecting_all_businesses(continuous, true) *
-                        (1 + world().investors * get_accumulated_dark_energy_effectiveness() / 100) * business.level;
+                        get_crystals_upgrade_multiplier(index, true) * cache.upgrade_products.at(index) *
+                        cache.levels(index, continuous, true) * cache.every_business(continuous, true) *
+                        (1 + world().investors * cache.dark_energy_effectiveness / 100) * business.level;
 
     // Bought multipliers and boosts add up rather than multiply.
     const double bonus = std::max(1.0, world().permanent_multipliers + active.vip + timed_boosts);

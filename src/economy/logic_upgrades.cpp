@@ -45,38 +45,48 @@ double super_multiplier(std::int64_t step, bool use_decimal) {
 
 } // namespace
 
-double logic::get_accumulated_upgrades_multiplier(int index) const {
-    if (!world().businesses.at(index).active)
-        return 1;
-    double product = 1;
+void logic::work_out_upgrade_multipliers(multiplier_cache& cache) const {
+    const std::size_t count = cache.businesses.size();
+    cache.upgrade_products.assign(count, 1);
+    cache.extra_levels.assign(count, 0);
+    double for_every_business = 1;
+    double percent = m_start_dark_energy_effectiveness;
     const auto apply = [&](const upgrade_data& upgrade) {
-        if (upgrade.m_type == kind::multiplier_all ||
-            (upgrade.m_type == kind::multiplier_disaster && upgrade.m_disaster == index))
-            product *= upgrade.m_value;
+        const bool named = upgrade.m_disaster >= 0 && upgrade.m_disaster < static_cast<int>(count);
+        if (upgrade.m_type == kind::multiplier_all)
+            for_every_business *= upgrade.m_value;
+        else if (upgrade.m_type == kind::multiplier_disaster && named)
+            cache.upgrade_products[upgrade.m_disaster] *= upgrade.m_value;
+        else if (upgrade.m_type == kind::dark_energy)
+            percent += upgrade.m_value;
     };
-    for_each_bought(m_all_energy_upgrades, world().activated_upgrades, apply);
-    for_each_bought(m_all_dark_energy_upgrades, world().activated_investor_upgrades, apply);
-    return product;
+    for_each_bought(m_all_energy_upgrades, cache.upgrades, apply);
+    for_each_bought(m_all_dark_energy_upgrades, cache.investor_upgrades, apply);
+    for (std::size_t index = 0; index < count; ++index)
+        cache.upgrade_products[index] =
+            cache.businesses[index].second ? cache.upgrade_products[index] * for_every_business : 1;
+    cache.dark_energy_effectiveness = percent;
+
+    std::vector<double> levels(count, 0);
+    for_each_bought(m_all_dark_energy_upgrades, cache.investor_upgrades, [&](const upgrade_data& upgrade) {
+        if (upgrade.m_type == kind::level_up && upgrade.m_disaster >= 0 && upgrade.m_disaster < static_cast<int>(count))
+            levels[upgrade.m_disaster] += to_level_count(upgrade.m_value);
+    });
+    for (std::size_t index = 0; index < count; ++index)
+        cache.extra_levels[index] = to_level_count(levels[index]);
+}
+
+double logic::get_accumulated_upgrades_multiplier(int index) const {
+    return multipliers().upgrade_products.at(index);
 }
 
 double logic::get_accumulated_dark_energy_effectiveness() const {
-    double percent = m_start_dark_energy_effectiveness;
-    const auto apply = [&](const upgrade_data& upgrade) {
-        if (upgrade.m_type == kind::dark_energy)
-            percent += upgrade.m_value;
-    };
-    for_each_bought(m_all_energy_upgrades, world().activated_upgrades, apply);
-    for_each_bought(m_all_dark_energy_upgrades, world().activated_investor_upgrades, apply);
-    return percent;
+    return multipliers().dark_energy_effectiveness;
 }
 
 int logic::get_accumulated_additional_energy_levels_from_de_upgrades(int index) const {
-    double levels = 0;
-    for_each_bought(m_all_dark_energy_upgrades, world().activated_investor_upgrades, [&](const upgrade_data& upgrade) {
-        if (upgrade.m_type == kind::level_up && upgrade.m_disaster == index)
-            levels += to_level_count(upgrade.m_value);
-    });
-    return to_level_count(levels);
+    const auto& extra = multipliers().extra_levels;
+    return index >= 0 && index < std::ssize(extra) ? extra[index] : 0;
 }
 
 int logic::get_num_energy_upgrades_available() const {

@@ -1,6 +1,8 @@
 #include "economy/small_world.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -74,6 +76,84 @@ TEST_F(production, follows_the_crystal_upgrades) {
     EXPECT_THAT(multipliers(), Pair(1, 1));
     world().event_boost = world_data::event_boost_t::platinum_boost;
     EXPECT_THAT(multipliers(), Pair(28, 28));
+}
+
+/// Every product of milestones and upgrades that production is made of, with what it makes.
+std::vector<double> worked_out(logic& economy) {
+    std::vector<double> values{economy.get_accumulated_dark_energy_effectiveness()};
+    for (const bool speed : {false, true}) {
+        for (const bool profit : {false, true})
+            values.push_back(economy.get_accumulated_all_levels_multiplier_affecting_all_businesses(speed, profit));
+    }
+    economy.update_production_and_cost();
+    for (int index = 0; index < 2; ++index) {
+        for (const bool speed : {false, true}) {
+            for (const bool profit : {false, true}) {
+                values.push_back(economy.get_accumulated_levels_multiplier(index, speed, profit));
+                values.push_back(
+                    economy.get_accumulated_all_levels_multiplier_for_affected_disaster(speed, profit, index));
+            }
+        }
+        const auto& business = application::world().businesses.at(index);
+        values.insert(values.end(),
+                      {economy.get_accumulated_upgrades_multiplier(index),
+                       static_cast<double>(economy.get_accumulated_additional_energy_levels_from_de_upgrades(index)),
+                       economy.get_duration(index, economy.get_effective_speed_multiplier()),
+                       business.production_in_sec, business.cost});
+    }
+    return values;
+}
+
+TEST_F(production, worked_out_products_follow_every_change_of_what_they_are_made_of) {
+    const auto enter_other_world = [] {
+        common().world_index = 0;
+        world() = {};
+        static_cast<world_tables&>(logic::enter_world()) = load({{"levels/0", "level,multiplier\n25,s9\n50,ALL_3\n"}});
+        common().world_index = 1;
+        economy().new_game();
+        own(0, 25, true);
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a level bought", [] { economy().upgrade(0); }},
+        {"levels bought up to the group milestones", [] { economy().upgrade_num(0, 30, true); }},
+        {"a business bought", [] { economy().activate(1); }},
+        {"levels of another business", [] { economy().upgrade_num(1, 40, true); }},
+        {"an upgrade", [] { economy().buy_energy_upgrade(0); }},
+        {"an upgrade for every business", [] { economy().buy_energy_upgrade(1); }},
+        {"a dark energy upgrade", [] { economy().buy_dark_energy_upgrade(1); }},
+        {"free levels", [] { economy().buy_dark_energy_upgrade(0); }},
+        {"a manager", [] { economy().hire_villain(economy().m_villains[0]); }},
+        {"boosts starting",
+         [] {
+             economy().on_speed_boosted();
+             economy().on_profit_boosted(false, 0);
+             economy().on_disaster_boosted(0, 60);
+         }},
+        {"boosts ending", [] { tick_after(c_day); }},
+        {"a prestige", [] { economy().reset(0, false); }},
+        {"a change of world", enter_other_world},
+        {"a reload",
+         [] {
+             application::instance().save();
+             economy().upgrade_num(0, 60, true);
+             worked_out(economy());
+             world() = stored_world();
+         }},
+    };
+    own(0, 24);
+    world().upgrade_type = mode::x1;
+    for (const auto& [change, make] : changes) {
+        world().money = 1e12;
+        world().investors = 1e6;
+        worked_out(economy());
+        make();
+        const std::vector<double> kept = worked_out(economy());
+        economy().forget_multipliers();
+        EXPECT_EQ(kept, worked_out(economy())) << "after " << change;
+    }
 }
 
 using buying = small_world;

@@ -7,6 +7,7 @@
 #include "app/time/network_time.h"
 #include "balance/player.h"
 #include "engine/log.h"
+#include "engine/qt/node_state.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
 #include "events/dice/dice_data_provider.h"
@@ -69,12 +70,22 @@ double milliseconds_per(Frame frame) {
     return best;
 }
 
+/// What the controllers do in a frame, without the animations, the layout and the drawing around them.
+void step_the_game() {
+    auto& components = engine::detail::component_list::instance();
+    components.update();
+    components.after_update();
+}
+
 struct frame_times {
     explicit frame_times(driver& hands)
-        : undrawn(milliseconds_per([&] { hands.step(); })), drawn(milliseconds_per([&] { hands.draw(1); })) {}
+        : undrawn(milliseconds_per([&] { hands.step(); })),
+          drawn(milliseconds_per([&] { hands.draw(1); })),
+          game_step(milliseconds_per(step_the_game)) {}
 
     double undrawn;
     double drawn;
+    double game_step;
 };
 
 frame_times time_bare_scene() {
@@ -202,17 +213,39 @@ void measure_dice_board(driver& game, const frame_times& bare) {
     game.step();
 }
 
+engine::runtime_options an_hour_ago() {
+    return {.date = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() - std::chrono::hours(1))};
+}
+
+void prepare_late_game(const platform::options& options) {
+    game_driver game(options, an_hour_ago());
+    game.run(3);
+    become_a_tycoon();
+}
+
+/// Kept apart so that a profiler can count these frames alone: `valgrind --tool=callgrind
+/// --toggle-collect='*draw_late_frames*' build/release/benchmark --late-frames 600`.
+[[gnu::noinline]] void draw_late_frames(driver& game, int frames) {
+    game.draw(frames);
+}
+
+int profile_late_frames(platform::options options, int frames) {
+    options.data_dir = std::filesystem::temp_directory_path() / fmt::format("orvanta-benchmark-{}", getpid());
+    prepare_late_game(options);
+    {
+        game_driver game(options, an_hour_ago());
+        reach_main_screen(game);
+        draw_late_frames(game, frames);
+    }
+    std::filesystem::remove_all(options.data_dir);
+    return 0;
+}
+
 /// With `slot_only`, the bare scene and the slot event's frame alone.
 void measure_stepped(const platform::options& options, bool slot_only) {
     const frame_times bare = time_bare_scene();
-    const engine::runtime_options today{
-        .date = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now() - std::chrono::hours(1))};
-    {
-        game_driver game(options, today);
-        game.run(3);
-        become_a_tycoon();
-    }
-    game_driver game(options, today);
+    prepare_late_game(options);
+    game_driver game(options, an_hour_ago());
     reach_main_screen(game);
     if (slot_only)
         return measure_slot_reels(game, bare);
@@ -225,6 +258,8 @@ void measure_stepped(const platform::options& options, bool slot_only) {
     };
     report("a frame, not drawn", compared(full.undrawn, bare.undrawn));
     report("a frame, drawn", compared(full.drawn, bare.drawn));
+    // The bare scene has no game of its own: its frame, not drawn, is the yardstick.
+    report("the game's step in a frame", compared(full.game_step, bare.undrawn));
     measure_slot_reels(game, bare);
     measure_dice_board(game, bare);
 
@@ -396,6 +431,7 @@ int run_all(platform::options options, int tries, const std::string& only) {
 int main(int argc, char** argv) {
     double launched_at = 0;
     int tries = 3;
+    int late_frames = 0;
     std::string only;
     std::string window;
     std::vector<platform::option> options{
@@ -405,12 +441,16 @@ int main(int argc, char** argv) {
          [&](const std::string& value) { return (tries = std::atoi(value.c_str())) > 0; }},
         {"--only", "PREFIX", "times only the windows whose gallery names begin so, and nothing else",
          [&](const std::string& value) { return !(only = value).empty(); }},
+        {"--late-frames", "N", "only draws N frames of the late game, for a profiler",
+         [&](const std::string& value) { return (late_frames = std::atoi(value.c_str())) > 0; }},
         {"--window", "NAME", "marks a process of the benchmark's own that times one window",
          [&](const std::string& value) { return !(window = value).empty(); }},
     };
     return platform::run_program(argc, argv, std::move(options), [&](const platform::options& options) {
         if (!window.empty())
             return time_window(window);
+        if (late_frames > 0)
+            return profile_late_frames(options, late_frames);
         return launched_at > 0 ? run_live(options, launched_at) : run_all(options, tries, only);
     });
 }

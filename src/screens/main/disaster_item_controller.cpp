@@ -131,20 +131,28 @@ void disaster_item_controller::update_colors() {
 void disaster_item_controller::update_cycle() const {
     const logic& rules = logic::current();
     const world_data::business_desc& business = application::world().businesses[m_index];
-    const double speed = rules.get_effective_speed_multiplier();
-    const double cycle = rules.get_duration(m_index, speed);
-    const bool per_second = business.has_manager && rules.is_small_duration(m_index, speed);
+    const double cycle = rules.get_duration(m_index, rules.get_effective_speed_multiplier());
+    const bool per_second = business.has_manager && cycle < logic::c_small_duration;
 
     m_run_highlight.set_active(!business.in_progress && !business.has_manager);
     m_progress_animated.set_active(per_second);
     m_progress_slider.set_value(per_second ? 1 : static_cast<float>(math::saturate(business.timer / cycle)));
     m_time.set_active(!per_second);
     // Rounded up, so that a cycle shorter than a second does not read "0s".
-    m_time.set_text(helpers::seconds_to_formated_time(
-        std::max<std::int64_t>(1, math::saturating_cast<std::int64_t>(std::ceil(cycle - business.timer)))));
+    if (!per_second)
+        m_time.set_text(helpers::seconds_to_formated_time(
+            std::max<std::int64_t>(1, math::saturating_cast<std::int64_t>(std::ceil(cycle - business.timer)))));
     m_production_long2->set_big_number(
         helpers::clamped(business.production_in_sec * (per_second ? 1 : business.duration)),
-        per_second ? " " + localization::localize("PER_SECOND") : "");
+        per_second ? per_second_ending() : "");
+}
+
+const std::string& disaster_item_controller::per_second_ending() const {
+    if (m_per_second_language != localization::language()) {
+        m_per_second_language = localization::language();
+        m_per_second = " " + localization::localize("PER_SECOND");
+    }
+    return m_per_second;
 }
 
 void disaster_item_controller::update_level() const {

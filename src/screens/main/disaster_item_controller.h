@@ -3,6 +3,7 @@
 #include "economy/disaster_color_preset.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
+#include "foundation/localization/localization.h"
 #include "foundation/ui/number_widgets.h"
 
 namespace orvanta {
@@ -54,10 +55,14 @@ private:
     void apply_color_preset(const disaster_color_preset& preset) const;
     void update_colors();
     void update_cycle() const;
+    /// " per second" in the language of the moment, looked up again only when that changes.
+    const std::string& per_second_ending() const;
     void update_level() const;
 
     int m_index;
     std::optional<finish> m_finish;
+    mutable std::optional<localization::language_name> m_per_second_language;
+    mutable std::string m_per_second;
     effect m_run_effect{bind("m_run_effect")};
     effect m_new_level_effect{bind("m_new_level_effect")};
     effect m_milestone_effect{bind("m_milestone_effect")};
