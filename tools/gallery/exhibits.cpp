@@ -783,6 +783,7 @@ std::vector<exhibit> dice_event() {
                                }) + tap("m_factor") +
                                    tap("m_factor")},
         {"dice_rules", in_dice_round() + dice_window() + tap("m_help")},
+        {"dice_leaderboard", in_dice_round() + dice_window() + tap("m_leaderboard")},
         {"dice_tutorial_tasks", in_dice_round(c_dice_on, false) + dice_tutorial_at(0) + dice_window(2)},
         {"dice_tutorial_roll", in_dice_round(c_dice_on, false) + dice_tutorial_at(2) + dice_window(2)},
         {"dice_tutorial_milestone", in_dice_round(c_dice_on, false) + dice_tutorial_at(3) + step([](sitting& game) {
