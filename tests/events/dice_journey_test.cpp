@@ -301,6 +301,16 @@ TEST_F(dice_journey, a_player_meets_the_board_by_taps_and_keeps_every_prize_thro
     game.away(6.0 * helpers::c_hour + 60);
     EXPECT_EQ(events().current_event_type(), big_event_type::dice);
     EXPECT_TRUE(round().is_new()) << "a fresh round";
+
+    // This round ends while the game is closed: the next start concludes it.
+    round().state().current_etherchips = 500;
+    round().save_state();
+    const double past_its_end = static_cast<double>(events().current_event_time_left_sec() + 60);
+    game.quit();
+    game.start(past_its_end);
+    game.run(2);
+    EXPECT_EQ(events().get_dice_data_provider(), nullptr) << "concluded at the start";
+    EXPECT_FALSE(dice::dice_data_provider::does_state_exist()) << "its saved round is gone";
 }
 
 } // namespace
