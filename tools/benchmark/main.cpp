@@ -135,8 +135,11 @@ void measure_slot_reels(driver& game, const frame_times& bare) {
     big_events_api& events = big_events_api::instance();
     // A player who knows the event: its first entry, whose lesson has only the way in, would stay open beneath.
     events.set_event_tutor_finished(big_events_api::big_event_type::slot);
-    // Between rounds, the next one, and the popups that greet a player back must not be what is timed.
-    if (!events.get_slot_data_provider() && events.current_event_time_to_start_sec() > 0) {
+    // Between rounds, or in a week of the dice, the next slot round; and the popups that greet a player back must not
+    // be what is timed.
+    for (int weeks = 0; weeks < 3 && !events.get_slot_data_provider(); ++weeks) {
+        if (const std::int64_t left = events.current_event_time_left_sec(); left > 0)
+            game.away(static_cast<double>(left + 60));
         game.away(static_cast<double>(events.current_event_time_to_start_sec() + 3600));
         reach_main_screen(game);
     }
