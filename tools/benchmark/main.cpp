@@ -52,7 +52,7 @@ double resident_megabytes() {
 }
 
 void report(const std::string& measure, const std::string& result) {
-    fmt::print("{:<48}{}\n", measure, result);
+    fmt::print("{:<54}{}\n", measure, result);
     std::fflush(stdout);
 }
 
