@@ -346,6 +346,32 @@ void big_event_event_controller_base::open_popup(engine::task<> showing) {
     }(this, std::move(showing)));
 }
 
+void big_event_event_controller_base::wire_close_button() {
+    m_subscriptions.add(m_close_button.on_click(), [this] { on_close_pressed(); });
+}
+
+void big_event_event_controller_base::wire_popup_buttons() {
+    popup_button(m_help_btn, [this] { m_how_to_play_popup.set_active(true); });
+    m_rules_close.on_click().add([this] {
+        sounder2::instance().play_button_click();
+        m_how_to_play_popup.set_active(false);
+    });
+    popup_button(m_tasks_btn, [this] { open_popup(popup<slot_tasks_popup>()->show_and_wait()); });
+    popup_button(m_shop_btn, [this] { open_shop(); });
+    popup_button(m_debug_btn, [this] {
+        if (config::current().developer_build && round())
+            open_debug_popup();
+    });
+    popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
+    popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
+    popup_button(m_rewards_button, [this] {
+        if (m_progress_bar->is_reward_avialble())
+            gather_available_rewards();
+        else
+            open_popup(popup<slot_rewards_popup>()->show_and_wait());
+    });
+}
+
 bool big_event_event_controller_base::is_shared_popup_shown() const {
     return m_open_popups > 0 || m_how_to_play_popup.is_active() || m_minigame_transition_popup.is_active() ||
            is_window_shown<slot_wheel_controller>() || is_window_shown<slot_wheel_reward_popup>() ||

@@ -121,6 +121,12 @@ protected:
     bool is_shared_popup_shown() const;
     /// The close button: during auto-play it only stops it, and while a result shows it does nothing.
     void on_close_pressed();
+    /// The buttons both screens have: help, rules, tasks, shop, debug, the offers and the milestone rewards.
+    void wire_popup_buttons();
+    /// The close button; its subscription ends with each showing.
+    void wire_close_button();
+    /// The developer's popup of the screen's event, in a developer build.
+    virtual void open_debug_popup() = 0;
 
     void on_update() override;
     void on_disable() override;
@@ -166,6 +172,7 @@ protected:
     engine::ref<slot_leaderboard_popup> m_leaderboard_popup;
     const i_leaderboard_data_provider* m_leaderboard_initialised_for = nullptr;
     engine::button m_debug_btn = self().find("m_debug_btn");
+    engine::button m_rewards_button = bind("m_progress_bar/m_reward_button");
 
     std::shared_ptr<engine::audio_source> m_audio_source = std::make_shared<engine::audio_source>();
     engine::audio_clip m_transition_sound{"sound/slot_minigame_transition"};

@@ -139,7 +139,7 @@ void dice_event_controller::refresh_chips_text() {
 
 engine::task<> dice_event_controller::show_and_wait() {
     m_subscriptions.cancel();
-    wire_buttons();
+    wire_close_button();
     if (!m_is_init || m_initialised_for != live_dice_provider() || !data_provider())
         reinit_dice_game_controller();
     if (!data_provider()) {
@@ -193,33 +193,10 @@ bool dice_event_controller::allow_popups_buttons_press() const {
            !m_dice_game_controller->is_claiming_reward;
 }
 
-void dice_event_controller::wire_buttons() {
-    m_subscriptions.add(m_close_button.on_click(), [this] { on_close_pressed(); });
-}
-
-void dice_event_controller::wire_popup_buttons() {
-    popup_button(m_help_btn, [this] { m_how_to_play_popup.set_active(true); });
-    m_rules_close.on_click().add([this] {
-        sounder2::instance().play_button_click();
-        m_how_to_play_popup.set_active(false);
-    });
-    popup_button(m_tasks_btn, [this] { open_popup(popup<slot_tasks_popup>()->show_and_wait()); });
-    popup_button(m_shop_btn, [this] { open_shop(); });
-    popup_button(m_debug_btn, [this] {
-        if (!config::current().developer_build || !data_provider())
-            return;
-        const auto debug = window<dice_debug_popup>();
-        debug->init(*this, *data_provider(), *this);
-        open_popup(debug->show_and_wait());
-    });
-    popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
-    popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
-    popup_button(m_rewards_button, [this] {
-        if (m_progress_bar->is_reward_avialble())
-            gather_available_rewards();
-        else
-            open_popup(popup<slot_rewards_popup>()->show_and_wait());
-    });
+void dice_event_controller::open_debug_popup() {
+    const auto debug = window<dice_debug_popup>();
+    debug->init(*this, *data_provider(), *this);
+    open_popup(debug->show_and_wait());
 }
 
 void dice_event_controller::on_enable() {

@@ -92,8 +92,7 @@ protected:
 private:
     void on_create() override;
     void on_enable() override;
-    void wire_buttons();
-    void wire_popup_buttons();
+    void open_debug_popup() override;
     void on_go_btn_click();
     void on_go_btn_hold();
     /// The round's chips, as they are saved.
@@ -132,7 +131,6 @@ private:
     engine::node m_tutorial_node = bind("m_tutorial");
     engine::button m_go_button = bind("m_go");
     engine::button m_stop_button = bind("m_stop");
-    engine::button m_rewards_button = bind("m_progress_bar/m_reward_button");
     engine::label m_chips_value = bind("m_chips_value");
 
     dice_data_provider* m_initialised_for = nullptr;

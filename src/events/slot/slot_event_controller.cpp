@@ -153,7 +153,7 @@ void slot_event_controller::reinit_slot_machine() {
 
 engine::task<> slot_event_controller::show_and_wait() {
     m_subscriptions.cancel();
-    wire_buttons();
+    wire_close_button();
     if (!m_is_init || m_initialised_for != live_slot_provider() || !data_provider())
         reinit_slot_machine();
     if (!data_provider()) {
@@ -203,33 +203,10 @@ bool slot_event_controller::allow_popups_buttons_press() const {
     return !m_slot_machine->is_spinning() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward;
 }
 
-void slot_event_controller::wire_buttons() {
-    m_subscriptions.add(m_close_button.on_click(), [this] { on_close_pressed(); });
-}
-
-void slot_event_controller::wire_popup_buttons() {
-    popup_button(m_help_btn, [this] { m_how_to_play_popup.set_active(true); });
-    m_rules_close.on_click().add([this] {
-        sounder2::instance().play_button_click();
-        m_how_to_play_popup.set_active(false);
-    });
-    popup_button(m_tasks_btn, [this] { open_popup(popup<slot_tasks_popup>()->show_and_wait()); });
-    popup_button(m_shop_btn, [this] { open_shop(); });
-    popup_button(m_debug_btn, [this] {
-        if (!config::current().developer_build || !data_provider())
-            return;
-        const auto debug = window<slot_debug_popup>();
-        debug->init(*this, *data_provider());
-        open_popup(debug->show_and_wait());
-    });
-    popup_button(m_trigger_offer_button, [this] { open_trigger_offer(); });
-    popup_button(m_checkout_booster_button, [this] { open_checkout_booster(); });
-    popup_button(m_rewards_buttion, [this] {
-        if (m_progress_bar->is_reward_avialble())
-            gather_available_rewards();
-        else
-            open_popup(popup<slot_rewards_popup>()->show_and_wait());
-    });
+void slot_event_controller::open_debug_popup() {
+    const auto debug = window<slot_debug_popup>();
+    debug->init(*this, *data_provider());
+    open_popup(debug->show_and_wait());
 }
 
 void slot_event_controller::on_enable() {

@@ -75,7 +75,7 @@ public:
     slot_progress_bar& progress_bar() const { return *m_progress_bar; }
     engine::button spin_button() const { return m_spin_button; }
     engine::button stop_button() const { return m_stop_button; }
-    engine::button rewards_button() const { return m_rewards_buttion; }
+    engine::button rewards_button() const { return m_rewards_button; }
     engine::node minigame_node() const { return m_minigame_node; }
     engine::node minigame_reward_node() const { return m_reward_popup_node; }
     bool is_minigame_reward_shown() const { return m_reward_popup_node.is_active(); }
@@ -100,8 +100,7 @@ protected:
 private:
     void on_create() override;
     void on_enable() override;
-    void wire_buttons();
-    void wire_popup_buttons();
+    void open_debug_popup() override;
     void fast_spin();
     void hold_spin();
 
@@ -126,7 +125,6 @@ private:
     engine::node m_tutorial_node;
     engine::button m_spin_button = bind("m_spin");
     engine::button m_stop_button = bind("m_stop");
-    engine::button m_rewards_buttion = bind("m_progress_bar/m_reward_button");
     engine::label m_chips_value = bind("m_chips_value");
     engine::animator m_machine_animator = bind("m_machine");
 
