@@ -42,22 +42,36 @@ TouchArea {
             border.width: 6
             border.color: button.fleeting ? Theme.well : button.rim
 
+            // A band round the left of the disc, open on the right, that drains towards its top end.
             Shape {
                 id: ring
 
                 property real progress: 1
+                readonly property real band: 10
+                readonly property real corner: Math.max(Math.min(20, width / 2, height / 2), band / 2)
+                readonly property real length: 2 * width + height - 4 * corner + Math.PI * corner
 
                 objectName: "m_outline"
-                visible: button.fleeting
+                visible: button.fleeting && progress > 0
                 anchors.fill: parent
 
                 ShapePath {
-                    strokeWidth: 9
+                    strokeWidth: ring.band
                     strokeColor: ring.progress > 0.25 ? Theme.gold : Theme.red
                     fillColor: "transparent"
-                    capStyle: ShapePath.RoundCap
+                    capStyle: ShapePath.FlatCap
+                    joinStyle: ShapePath.RoundJoin
+                    strokeStyle: ShapePath.DashLine
+                    // Dashes are counted in band widths: one dash as long as the part left, then a gap past the end.
+                    dashPattern: [ring.progress * ring.length / ring.band, ring.length / ring.band + 1]
+                    startX: ring.width
+                    startY: 0
 
-                    PathAngleArc { centerX: 60; centerY: 60; radiusX: 57; radiusY: 57; startAngle: -90; sweepAngle: Math.round(360 * ring.progress) }
+                    PathLine { x: ring.corner; y: 0 }
+                    PathArc { x: 0; y: ring.corner; radiusX: ring.corner; radiusY: ring.corner; direction: PathArc.Counterclockwise }
+                    PathLine { x: 0; y: ring.height - ring.corner }
+                    PathArc { x: ring.corner; y: ring.height; radiusX: ring.corner; radiusY: ring.corner; direction: PathArc.Counterclockwise }
+                    PathLine { x: ring.width; y: ring.height }
                 }
             }
             Icon { id: picture; objectName: "m_active_image"; anchors.centerIn: parent; anchors.verticalCenterOffset: -3; size: 82 }
