@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A point or size in design units: the canvas is at least 1080 x 1920, y down.
+/// A point or size in design units: the canvas is at least 1080 wide and 1819 high, y down.
 struct vec2 {
     float x = 0;
     float y = 0;

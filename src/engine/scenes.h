@@ -38,7 +38,7 @@ node lasting_root();
 
 namespace screen {
 
-/// The root of everything: 1080 wide on tall windows, 1920 high on wide ones.
+/// The root of everything: 1080 wide on windows at least 32:19 tall, 1920 high on wider ones.
 node canvas();
 vec2 pixel_size();
 /// The part of the canvas that no notch or system bar covers.

@@ -1,6 +1,7 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "engine/runtime.h"
 #include "engine/tween.h"
 #include "support/temp_folder.h"
 #include "support/workbench.h"
@@ -227,6 +228,21 @@ TEST_F(motion, a_sound_ends_without_a_device) {
     EXPECT_TRUE(voice.is_playing());
     run(0.2);
     EXPECT_FALSE(voice.is_playing());
+}
+
+TEST(canvas, is_as_wide_as_the_design_from_a_shape_of_32_to_19_and_as_high_below_it) {
+    struct window {
+        int width, height;
+        engine::vec2 canvas;
+    };
+    for (const window& shape :
+         {window{1080, 1819, {1080, 1819}}, window{1080, 1818, {1140.59f, 1920}}, window{540, 960, {1080, 1920}},
+          window{442, 960, {1080, 2345.7f}}, window{720, 960, {1440, 1920}}, window{1280, 960, {1440, 1920}}}) {
+        engine::runtime run({.width = shape.width, .height = shape.height});
+        const engine::vec2 size = engine::screen::canvas().size();
+        EXPECT_NEAR(size.x, shape.canvas.x, 0.1) << shape.width << " x " << shape.height;
+        EXPECT_NEAR(size.y, shape.canvas.y, 0.1) << shape.width << " x " << shape.height;
+    }
 }
 
 } // namespace

@@ -27,6 +27,7 @@ constexpr qreal c_design_width = 1080;
 constexpr qreal c_design_height = 1920;
 // A window wider than 4:3 gets bars at its sides.
 constexpr qreal c_widest_canvas = 1440;
+constexpr float c_tall_from = 1.6842105f;
 
 constexpr std::chrono::nanoseconds c_raster_time = std::chrono::milliseconds(4);
 constexpr std::chrono::nanoseconds c_no_hurry = std::chrono::hours(1);
@@ -150,7 +151,10 @@ stage& stage::current() {
 
 void stage::fit_canvas() {
     const QSizeF window = m_window->size().expandedTo({1, 1});
-    const qreal scale = std::min(window.width() / c_design_width, window.height() / c_design_height);
+    // From a little under 16:9 up, the canvas is as wide as the design and may be a little shorter than it; wider
+    // windows match its height. The shape is measured in single precision so that 1080 x 1819 lies on the tall side.
+    const bool tall = static_cast<float>(window.height()) / static_cast<float>(window.width()) >= c_tall_from;
+    const qreal scale = tall ? window.width() / c_design_width : window.height() / c_design_height;
     const qreal width = std::min(window.width() / scale, c_widest_canvas);
     m_canvas->setScale(scale);
     m_canvas->setSize({width, window.height() / scale});
