@@ -215,9 +215,13 @@ TEST_F(main_screen, an_express_warp_is_kept_until_a_manager_can_use_it) {
 
 TEST_F(main_screen, a_bottom_button_opens_and_closes_its_window) {
     const auto button = disasters_controller::instance()->m_multivers_button;
+    // The world's colours fall on the icon: #bcc3f5 at rest and white while chosen.
+    const auto icon_tint = [] { return engine::scenes::current_root().child("m_multivers_button").get_color("tint"); };
+    EXPECT_EQ(icon_tint(), engine::color::from_hex("#bcc3f5"));
     for (const char* way_out : {"m_multivers_button", "m_close"}) {
         game.tap("m_multivers_button");
         EXPECT_TRUE(button->is_selected());
+        EXPECT_EQ(icon_tint(), engine::color::from_hex("#ffffff"));
         EXPECT_TRUE(disasters_controller::instance()->is_any_main_window_opened());
         game.tap(way_out);
         EXPECT_FALSE(button->is_selected());

@@ -9,6 +9,7 @@ TouchArea {
     property alias icon: icon.source
     property alias key: caption.key
     property alias ink: caption.color
+    property alias tint: icon.tint
     property bool selected: false
     // Follows `selected` smoothly, from 0 to 1.
     property real raised: selected ? 1 : 0
