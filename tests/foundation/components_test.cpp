@@ -112,6 +112,52 @@ TEST_F(components, a_batch_holds_quads_of_one_texture) {
     EXPECT_FALSE(helpers::load_texture_channel("no/such/picture", 0, 1, 0));
 }
 
+TEST_F(components, a_sprite_draws_the_piece_of_its_texture_that_each_overload_names) {
+    canvas batch{engine::mesh_view(at("m_top"))};
+    const auto coin = helpers::load_texture_2d("art/icons/energy");
+    ASSERT_TRUE(coin);
+    const auto width = static_cast<float>(coin->width), height = static_cast<float>(coin->height);
+    const sprite piece{coin, {0, 0, width / 2, height / 2}, {width / 2, height / 2, width / 2, height / 2}};
+    batch.render_quad(piece, {}, {10, 10}, {});
+    batch.render_quad_2(piece, {}, {10, 10}, {});
+    batch.render_quad_rotated(piece, {}, {10, 10}, 0, {});
+    batch.render_quad(sprite{.rect = {0, 0, 5, 5}}, {}, {10, 10}, {});
+    const auto uv_at = [&](std::size_t corner) { return batch.batch()[corner].uv; };
+    ASSERT_EQ(batch.batch().size(), 6u);
+    EXPECT_EQ(uv_at(2), (vec2{1, 1}));
+    batch.clear();
+
+    batch.render_quad(piece, {}, {10, 10}, {});
+    batch.render_quad_2(piece, {}, {10, 10}, {});
+    batch.render_quad_rotated(piece, {}, {10, 10}, 0, {});
+    EXPECT_TRUE(math::similar(uv_at(0), {0.5f, 0.5f}, 0.001f));
+    EXPECT_TRUE(math::similar(uv_at(2), {1, 1}, 0.001f));
+    EXPECT_TRUE(math::similar(uv_at(6), {0, 0}, 0.001f));
+    EXPECT_TRUE(math::similar(uv_at(8), {0.5f, 0.5f}, 0.001f));
+    EXPECT_TRUE(math::similar(uv_at(14), {0.5f, 0.5f}, 0.001f));
+}
+
+TEST_F(components, a_batch_is_drawn_in_screen_units_or_round_when_its_flush_asks) {
+    const support::temp_folder folder;
+    at("m_mover").set_position({300, 400});
+    const engine::mesh_view view(at("m_mover"));
+    canvas batch{view};
+    const auto draw = [&](vec2 position, bool identity_view, bool circle_clip, const char* picture) {
+        view.clear();
+        batch.render_quad(nullptr, position, {400, 400}, {1, 0, 0});
+        batch.flush(identity_view, circle_clip);
+        EXPECT_TRUE(batch.batch().empty());
+        step();
+        engine::robot::save_picture(folder.file(picture));
+    };
+    draw({200, 200}, false, false, "local.png");
+    draw({500, 600}, true, false, "screen.png");
+    draw({200, 200}, false, true, "round.png");
+    batch.flush();
+    EXPECT_EQ(folder.read("screen.png"), folder.read("local.png"));
+    EXPECT_NE(folder.read("round.png"), folder.read("local.png"));
+}
+
 TEST_F(components, commands_tick_side_by_side_and_end_with_their_card) {
     commands::command_processor processor;
     std::string heard;

@@ -1,6 +1,13 @@
 #include "foundation/layout/mesh_effects.h"
 
+#include "engine/log.h"
+#include "engine/scenes.h"
 #include "foundation/util/math.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
 
 namespace orvanta {
 
@@ -20,6 +27,53 @@ vec2 point_in(rect area, vec2 fraction) {
 vertex blend(const vertex& from, const vertex& to, float t) {
     return {math::lerp(from.position, to.position, t), math::lerp(from.uv, to.uv, t),
             math::lerp(from.tint, to.tint, t)};
+}
+
+/// A rectangle of a sprite's texture, in pixels, as a part of the whole texture.
+rect in_texture(const sprite& piece, rect pixels) {
+    if (!piece.picture || piece.picture->width <= 0 || piece.picture->height <= 0)
+        return canvas::c_whole_texture;
+    const auto width = static_cast<float>(piece.picture->width);
+    const auto height = static_cast<float>(piece.picture->height);
+    return {pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
+}
+
+void log_sprite(const sprite& piece) {
+    const auto line = [](std::string_view name, rect area) {
+        engine::log::info(fmt::format("{}: {} {} {} {}", name, area.x, area.y, area.width, area.height));
+    };
+    engine::log::info(piece.picture ? fmt::format("texture: {} x {}", piece.picture->width, piece.picture->height)
+                                    : std::string("texture: none"));
+    line("sprite rect", piece.rect);
+    line("sprite texture rect", piece.texture_rect);
+}
+
+/// The point at a fraction across and down a quad of `quad_triangles`.
+vertex in_quad(std::span<const vertex> quad, vec2 fraction) {
+    const vertex top = blend(quad[0], quad[5], fraction.x);
+    const vertex bottom = blend(quad[1], quad[2], fraction.x);
+    return blend(top, bottom, fraction.y);
+}
+
+/// Each quad as a fan round its middle, out to the ellipse that touches its sides.
+std::vector<vertex> rounded(std::span<const vertex> quads) {
+    constexpr std::size_t c_corners = std::size(c_quad_corners);
+    std::vector<vertex> fans;
+    fans.reserve(quads.size() / c_corners * canvas::c_circle_segments * 3);
+    for (std::size_t first = 0; first + c_corners <= quads.size(); first += c_corners) {
+        const auto quad = quads.subspan(first, c_corners);
+        const vertex middle = in_quad(quad, {0.5f, 0.5f});
+        const auto rim = [&](int step) {
+            const float angle = math::pi_x2 * static_cast<float>(step) / canvas::c_circle_segments;
+            return in_quad(quad, {0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)});
+        };
+        for (int step = 0; step < canvas::c_circle_segments; ++step) {
+            fans.push_back(middle);
+            fans.push_back(rim(step));
+            fans.push_back(rim(step + 1));
+        }
+    }
+    return fans;
 }
 
 } // namespace
@@ -142,6 +196,24 @@ void canvas::render_quad(const engine::texture& picture, vec2 position, vec2 siz
     append(picture, quad_triangles({position.x, position.y, size.x, size.y}, uv, tint));
 }
 
+void canvas::render_quad(const sprite& piece, vec2 position, vec2 size, engine::color tint) {
+    log_sprite(piece);
+    render_quad(piece.picture, position, size, tint, in_texture(piece, piece.texture_rect));
+}
+
+void canvas::render_quad_2(const sprite& piece, vec2 position, vec2 size, engine::color tint) {
+    log_sprite(piece);
+    render_quad(piece.picture, position, size, tint, in_texture(piece, piece.rect));
+}
+
+void canvas::render_quad_oriented(const sprite& piece, vec2 center, vec2 direction, vec2 size, engine::color tint) {
+    render_quad_oriented(piece.picture, center, direction, size, tint, in_texture(piece, piece.rect));
+}
+
+void canvas::render_quad_rotated(const sprite& piece, vec2 center, vec2 size, float radians, engine::color tint) {
+    render_quad_rotated(piece.picture, center, size, radians, tint, in_texture(piece, piece.rect));
+}
+
 void canvas::render_quad_oriented(const engine::texture& picture, vec2 center, vec2 direction, vec2 size,
                                   engine::color tint, rect uv) {
     const float length = math::distance({}, direction);
@@ -164,8 +236,16 @@ void canvas::append(const engine::texture& picture, std::span<const vertex> quad
     m_vertices.insert(m_vertices.end(), quad.begin(), quad.end());
 }
 
-void canvas::flush() {
-    m_target.draw(m_current_texture, m_vertices);
+void canvas::flush(bool identity_view, bool circle_clip) {
+    if (m_vertices.empty())
+        return;
+    if (identity_view) {
+        const engine::node screen = engine::screen::canvas();
+        const engine::node parent = m_target.parent();
+        for (vertex& corner : m_vertices)
+            corner.position = screen.map_to(parent, corner.position);
+    }
+    m_target.draw(m_current_texture, circle_clip ? rounded(m_vertices) : m_vertices);
     clear();
 }
 

@@ -73,24 +73,44 @@ struct screen_quad {
     static void render(const engine::mesh_view& target, engine::vec2 position, engine::vec2 size);
 };
 
+/// A piece of a texture, in its pixels: where it was cut from, and where it lies in the texture as packed.
+struct sprite {
+    engine::texture picture;
+    engine::rect rect;
+    engine::rect texture_rect;
+};
+
 /// Collects quads of one texture and draws them together. They lie in the order of drawing.
 class canvas {
 public:
     static constexpr engine::rect c_whole_texture{0, 0, 1, 1};
+    /// Segments of the rim of a quad drawn round.
+    static constexpr int c_circle_segments = 32;
 
     explicit canvas(engine::mesh_view target);
 
     void render_quad(const engine::texture& picture, engine::vec2 position, engine::vec2 size, engine::color tint,
                      engine::rect uv = c_whole_texture);
+    /// The piece of the texture where the sprite lies as packed. Logs the texture's size and both rectangles.
+    void render_quad(const sprite& piece, engine::vec2 position, engine::vec2 size, engine::color tint);
+    /// The same with the rectangle the sprite was cut as.
+    void render_quad_2(const sprite& piece, engine::vec2 position, engine::vec2 size, engine::color tint);
     /// The quad's height runs along the direction.
     void render_quad_oriented(const engine::texture& picture, engine::vec2 center, engine::vec2 direction,
                               engine::vec2 size, engine::color tint, engine::rect uv = c_whole_texture);
+    void render_quad_oriented(const sprite& piece, engine::vec2 center, engine::vec2 direction, engine::vec2 size,
+                              engine::color tint);
     void render_quad_rotated(const engine::texture& picture, engine::vec2 center, engine::vec2 size, float radians,
                              engine::color tint, engine::rect uv = c_whole_texture);
+    void render_quad_rotated(const sprite& piece, engine::vec2 center, engine::vec2 size, float radians,
+                             engine::color tint);
     /// At once, outside the batch.
     void render_quad(engine::vec2 position, engine::vec2 size) const { screen_quad::render(m_target, position, size); }
 
-    void flush();
+    /// Draws the batch and empties it; an empty batch is left alone. With `identity_view` the quads' positions are
+    /// in the units of the screen's canvas rather than of the target's parent; with `circle_clip` each quad shows
+    /// only the ellipse inside it.
+    void flush(bool identity_view = false, bool circle_clip = false);
     void clear() { m_vertices.clear(); }
     const std::vector<engine::vertex>& batch() const { return m_vertices; }
 
