@@ -8,6 +8,7 @@
 #include "screens/main/dark_energy_controller.h"
 #include "screens/meta/menu_controller.h"
 #include "screens/meta/milestone_texts.h"
+#include "screens/meta/player_profile_controller.h"
 #include "screens/meta/settings_controller.h"
 #include "screens/meta/spare_popups.h"
 #include "support/test_game.h"
@@ -118,6 +119,19 @@ TEST(achievements, a_group_milestone_names_only_the_crystals_that_are_still_to_c
         EXPECT_EQ(milestone_texts::get_current_group_milestone_description(milestone), description);
 }
 
+TEST(profile, stays_shut_until_the_first_lessons_are_over_even_with_the_tutorial_off) {
+    support::played_game game({}, prepare_player);
+    for (const int step : {-1, 5}) {
+        application::common().tutorial_step = step;
+        game.run(0.5);
+        EXPECT_FALSE(game.can_tap("m_profile_button")) << step;
+    }
+    application::common().tutorial_step = 6;
+    game.run(0.5);
+    game.tap("m_profile_button");
+    EXPECT_TRUE(is_window_shown<player_profile_controller>());
+}
+
 TEST(profile, a_nick_is_kept_when_it_fits_also_without_enter) {
     support::played_game game({}, prepare_player);
     const auto type_nick = [&](const std::string& keys) {
@@ -185,6 +199,11 @@ TEST(spare_popups, open_and_close_by_taps) {
     widget->fill();
     EXPECT_TRUE(game.shows("0/" + std::to_string(logic::current().m_all_levels_reward.size())));
 
+    game.finish(window<menu_controller>()->show());
+    game.tap("m_test_button");
+    EXPECT_TRUE(game.shows("Worlds are coming soon! Please stay with us."));
+    game.driver().tap({270, 480});
+    game.run(0.5);
     game.finish(window<menu_controller>()->show());
     game.tap("m_time_button");
     EXPECT_TRUE(is_window_shown<dark_energy_controller>());

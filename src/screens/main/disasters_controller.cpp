@@ -15,6 +15,7 @@
 #include "foundation/util/debug.h"
 #include "screens/meta/feature_popups.h"
 #include "screens/meta/side_buttons_manager.h"
+#include "screens/meta/tutorial/tutorial.h"
 #include "services/ads/ads.h"
 #include "services/notifications.h"
 
@@ -75,8 +76,10 @@ void disasters_controller::update_ui() {
     m_free_time_warp_lable_notification.set("forAd",
                                             logic::current().show_ad_time_warp_in_shop() && !logic::has_no_ads_pass());
 
-    m_indicators_holder.set_active(!application::common().tutorial);
-    m_profile_button.set_interactable(!application::common().tutorial);
+    const common_data& common = application::common();
+    m_indicators_holder.set_active(!common.tutorial);
+    // The profile opens once the first lessons are over, whether or not the tutorial is still running.
+    m_profile_button.set_interactable(!common.tutorial && common.tutorial_step > tutorial::hire_manager);
     side_buttons_manager::instance()->set_visibility(!application::common().tutorial);
 
     constexpr std::array c_mode_keys = {"BUY_MODE_X1", "BUY_MODE_X10", "BUY_MODE_X100", "BUY_MODE_NEXT",
