@@ -12,8 +12,9 @@ namespace orvanta {
 struct document_facts {
     static const document_facts& instance() { return engine::per_run<document_facts>(); }
 
-    /// Gold that a payment took, after the document was saved.
+    /// Gold that a payment took; the document is saved by then.
     stream<std::int64_t> on_gold_spent;
+    /// Power crystals added to the document.
     stream<std::int64_t> on_cryptocoin_earned;
 };
 
