@@ -1,6 +1,6 @@
-#include "app/startup/launch.h"
 #include "engine/runtime.h"
 #include "platform/options.h"
+#include "startup/launch.h"
 
 int main(int argc, char** argv) {
     return platform::run_program(argc, argv, {}, [](const platform::options& options) {

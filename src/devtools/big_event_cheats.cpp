@@ -1,9 +1,9 @@
 #include "devtools/cheats_controller.h"
 
+#include "app/config/big_event_params.h"
 #include "app/config/config.h"
 #include "economy/logic.h"
 #include "events/big/big_event_data_provider_base.h"
-#include "events/big/big_event_params.h"
 #include "events/dice/dice_data_provider.h"
 #include "events/dice/dice_event_controller.h"
 #include "events/slot/slot_event_controller.h"

@@ -1,7 +1,7 @@
 #include "economy/screen.h"
 
-#include "app/startup/loading_screen.h"
 #include "app/time/network_time.h"
+#include "app/time/wait_internet_connection.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/reward_receive_controller.h"
 #include "screens/main/disasters_controller.h"

@@ -1,11 +1,11 @@
 #include "online/cloud_save.h"
 
+#include "app/identity/user_id.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "foundation/data/encryption_helper.h"
 #include "foundation/data/serializer.h"
 #include "foundation/util/debug.h"
-#include "online/user_id.h"
 #include "platform/services/cloud_database.h"
 
 namespace orvanta::cloud_save {

@@ -1,9 +1,9 @@
 #include "online/cross_promo.h"
 
 #include "app/config/config.h"
+#include "app/identity/user_id.h"
 #include "engine/per_run.h"
 #include "foundation/util/debug.h"
-#include "online/user_id.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 

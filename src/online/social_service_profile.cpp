@@ -1,5 +1,6 @@
 #include "online/social_service.h"
 
+#include "app/identity/user_id.h"
 #include "app/save/application.h"
 #include "economy/avatars_model.h"
 #include "engine/per_run.h"
@@ -8,7 +9,6 @@
 #include "foundation/data/serializer.h"
 #include "foundation/reactive/detached.h"
 #include "online/social_api.h"
-#include "online/user_id.h"
 #include "platform/preferences.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "shop/cloud_database_user.h"
 
 #include "app/config/config.h"
+#include "app/identity/user_id.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "foundation/data/serializer.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
-#include "online/user_id.h"
 #include "platform/device.h"
 #include "services/cloud_services.h"
 

@@ -1,8 +1,8 @@
+#include "app/config/big_event_params.h"
 #include "app/config/feature_params.h"
 #include "app/context/context.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
-#include "events/big/big_event_params.h"
 #include "events/big/big_events_api.h"
 #include "foundation/data/data_tree.h"
 #include "platform/preferences.h"
@@ -66,6 +66,19 @@ TEST(configuration, takes_good_remote_values_and_falls_back_on_bad_ones) {
     game.setup.remote_config = R"({"quick_warps_hours": 6})";
     game.restart();
     EXPECT_EQ(config::current().quick_warps_hours, 6) << "an edited file counts from the next start";
+}
+
+TEST(configuration, limits_the_ad_upgrades_by_what_the_player_has_paid_for) {
+    support::saved_game game({.remote_config = R"({"ads_upgrade": {"ads_upgrade": {"non_payer": {"daily_limit": 1},
+        "payer_without_no_ads": {"daily_limit": 2}, "payer_with_no_ads": {"daily_limit": 3}}}})"});
+    const auto daily_limit = [] { return config::current().get_ads_upgrade_user_data().daily_limit; };
+    application::common().is_perm_no_ads_pass_purchased = true;
+    EXPECT_EQ(daily_limit(), 1) << "a pass alone makes no payer";
+    application::common().is_perm_no_ads_pass_purchased = false;
+    application::common().purchases.push_back(4.99f);
+    EXPECT_EQ(daily_limit(), 2);
+    application::common().is_perm_no_ads_pass_purchased = true;
+    EXPECT_EQ(daily_limit(), 3);
 }
 
 TEST(catalogue, seven_products_change_their_purpose_with_the_smart_offers) {

@@ -1,9 +1,9 @@
 #include "app/save/application.h"
-#include "app/startup/startup_screen.h"
 #include "app/time/network_time.h"
 #include "app/time/server_time_service.h"
 #include "engine/runtime.h"
 #include "platform/device.h"
+#include "startup/startup_screen.h"
 #include "support/local_server.h"
 #include "support/test_game.h"
 

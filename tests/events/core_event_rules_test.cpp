@@ -4,6 +4,7 @@
 #include "economy/logic.h"
 #include "economy/shorthands.h"
 #include "events/core/event_claims.h"
+#include "events/core/event_goal_texts.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST_F(core_event, a_goal_of_levels_names_its_business_and_counts_from_where_it_
     const event_goal goal{
         .m_target_value = 30, .m_init_value = 10, .m_business_index = 1, .m_type = kind::reach_level_in_business};
     world().businesses[1].level = 15;
-    EXPECT_EQ(goal.get_desc(), "Level up Trading Desk");
+    EXPECT_EQ(event_goal_texts::get_desc(goal), "Level up Trading Desk");
     EXPECT_EQ(goal.get_progress_string(), "15/30");
     EXPECT_EQ(goal.get_progress_value(), 0.25f);
     world().businesses[1].level = 66;

@@ -1,7 +1,7 @@
+#include "app/config/big_event_params.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
-#include "events/big/big_event_params.h"
 #include "events/big/big_events_api.h"
 #include "events/slot/slots_data_provider.h"
 #include "support/test_game.h"

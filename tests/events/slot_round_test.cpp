@@ -317,6 +317,20 @@ TEST_F(slot_round, made_from_the_main_screen_is_saved_and_counted_once) {
         << "a huge spend saturates";
 }
 
+TEST_F(slot_round, counts_the_gold_that_payments_take_and_the_power_crystals_earned_once_each) {
+    common().add_gold(50);
+    ASSERT_TRUE(common().spend_gold(20));
+    ASSERT_FALSE(common().spend_gold(100));
+    common().add_cryptocoin(7);
+    EXPECT_EQ(provider().get_task_status("spend_gold").current_value, 20) << "what was taken, not what was asked";
+    EXPECT_EQ(provider().get_task_status("earn_cryptocoin").current_value, 7);
+
+    end_frame();
+    restart();
+    ASSERT_TRUE(common().spend_gold(5));
+    EXPECT_EQ(provider().get_task_status("spend_gold").current_value, 25) << "a new run counts it once too";
+}
+
 TEST_F(slot_round, follows_a_longer_schedule_and_ends_under_a_shorter_one) {
     spin_to(9);
     auto& schedule = config::current().events_schedule.big_events_schedule.at(0);

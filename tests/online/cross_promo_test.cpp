@@ -1,9 +1,9 @@
 #include "online/cross_promo.h"
 
-#include "app/startup/startup_identity.h"
 #include "online/online_fixture.h"
 #include "online/social_service.h"
 #include "online/web_api.h"
+#include "startup/startup_identity.h"
 
 namespace orvanta {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/config/config.h"
+#include "app/identity/user_id.h"
 #include "app/save/application.h"
-#include "online/user_id.h"
 #include "services/measurement/mmp.h"
 #include "support/test_game.h"
 #include "web_service/server.h"

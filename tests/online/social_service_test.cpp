@@ -1,5 +1,6 @@
 #include "online/social_service.h"
 
+#include "app/save/migrations.h"
 #include "economy/avatars_model.h"
 #include "economy/world_tables.h"
 #include "engine/resources.h"
@@ -20,6 +21,14 @@ using testing::SizeIs;
 
 social_service& social() {
     return social_service::instance();
+}
+
+std::vector<std::string> new_avatars() {
+    std::vector<std::string> ids;
+    for (const auto& avatar : social().avatar_models().avatars)
+        if (social().is_avatar_new(avatar.id))
+            ids.push_back(avatar.id);
+    return ids;
 }
 
 using player_identity = online_fixture;
@@ -131,11 +140,23 @@ TEST_F(avatar_unlocks, earned_before_they_existed_are_handed_out) {
     application::common().unlocked_worlds = {0, 1};
     unlock_earned_avatars();
 
-    std::vector<std::string> unlocked;
-    for (const auto& avatar : social().avatar_models().avatars)
-        if (social().is_avatar_new(avatar.id))
-            unlocked.push_back(avatar.id);
-    EXPECT_THAT(unlocked, ElementsAre("a_polly_gon", "a_granny_coupon", "a_liquid_depths"));
+    EXPECT_THAT(new_avatars(), ElementsAre("a_polly_gon", "a_granny_coupon", "a_liquid_depths"));
+}
+
+TEST_F(avatar_unlocks, are_handed_out_when_a_save_from_before_them_is_migrated) {
+    launch("ada");
+    world_data first;
+    first.businesses = {{.has_cheaper_manager = true}, {.has_manager = true}};
+    first.save(0);
+    application::common().unlocked_worlds = {0, 1};
+    application::common().save();
+    application::system().version.set(2);
+    application::system().save();
+    m_game->driver().step();
+
+    launch("ada");
+    m_game->run_until([] { return !migrations::in_progress(); });
+    EXPECT_THAT(new_avatars(), ElementsAre("a_polly_gon", "a_granny_coupon", "a_liquid_depths"));
 }
 
 class invited_friends : public online_fixture {

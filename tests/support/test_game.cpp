@@ -4,8 +4,6 @@
 #include "app/config/remote_config.h"
 #include "app/context/context.h"
 #include "app/save/application.h"
-#include "app/startup/launch.h"
-#include "app/startup/startup_screen.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "engine/log.h"
@@ -14,6 +12,9 @@
 #include "foundation/ui/controllers_holder.h"
 #include "platform/session.h"
 #include "screens/main/disasters_controller.h"
+#include "startup/launch.h"
+#include "startup/startup_screen.h"
+#include "startup/wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,7 @@ bare_game::bare_game(game_setup chosen) : test_game(std::move(chosen)) {
 
 void bare_game::boot(const platform::options& options) {
     platform::open_session(options);
+    connect_layers();
 }
 
 saved_game::saved_game(game_setup chosen) : test_game(std::move(chosen)) {
@@ -124,6 +126,7 @@ saved_game::saved_game(game_setup chosen) : test_game(std::move(chosen)) {
 
 void saved_game::boot(const platform::options& options) {
     platform::open_session(options);
+    connect_layers();
     engine::scenes::define("layers", "tests/layers", [](const engine::node& root) { root.add<popups2>(); });
     engine::scenes::load("layers");
     load_documents(*this);
@@ -143,6 +146,7 @@ played_game::played_game(game_setup chosen, const std::function<void()>& prepare
 void played_game::boot(const platform::options& options) {
     if (m_preparing) {
         platform::open_session(options);
+        connect_layers();
         return load_documents(*this);
     }
     launch(options);

@@ -20,6 +20,7 @@
 #include "shop/purchaser.h"
 #include "shop/purchasing.h"
 #include "shop/smart_offers/smart_offers_data_provider.h"
+#include "startup/wiring.h"
 #include "web_service/server.h"
 
 #include <fmt/ranges.h>
@@ -124,6 +125,7 @@ public:
         };
         playtest::driver workshop(m_engine);
         platform::open_session({.data_dir = m_folder});
+        connect_layers();
         make_good_save(workshop);
         (this->*c_kinds[kind % std::size(c_kinds)])();
         preferences().commit();

@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "foundation/text/strings.h"
 #include "platform/session.h"
+#include "startup/wiring.h"
 
 #include <fmt/core.h>
 
@@ -40,6 +41,7 @@ auto in_fresh_run(platform::options chosen, std::uint64_t seed, const auto& play
     const engine::scope_guard clean_up([&] { std::filesystem::remove_all(chosen.data_dir); });
     const engine::runtime runtime({.seed = seed});
     platform::open_session(chosen);
+    connect_layers();
     return play();
 }
 

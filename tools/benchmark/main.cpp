@@ -2,8 +2,6 @@
 // Frames are timed on the stepped clock. What depends on real time is measured by a second process, on the real one.
 
 #include "app/save/application.h"
-#include "app/startup/launch.h"
-#include "app/startup/startup_screen.h"
 #include "app/time/network_time.h"
 #include "balance/player.h"
 #include "engine/log.h"
@@ -20,6 +18,8 @@
 #include "foundation/ui/controllers_holder.h"
 #include "gallery/gallery.h"
 #include "playtest/game_driver.h"
+#include "startup/launch.h"
+#include "startup/startup_screen.h"
 
 #include <fmt/core.h>
 

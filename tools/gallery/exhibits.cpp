@@ -1,9 +1,9 @@
 #include "gallery/gallery.h"
 
+#include "app/config/big_event_params.h"
 #include "app/config/config.h"
 #include "app/context/context.h"
 #include "app/save/application.h"
-#include "app/startup/loading_screen.h"
 #include "app/time/network_time.h"
 #include "devtools/cheats_input_field_controller.h"
 #include "devtools/log_controller.h"
@@ -11,7 +11,6 @@
 #include "engine/per_run.h"
 #include "engine/scenes.h"
 #include "events/big/big_event_leaderboard.h"
-#include "events/big/big_event_params.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
 #include "events/big/i_slots_holder.h"
@@ -65,6 +64,7 @@
 #include "shop/window/boost_for_crystals.h"
 #include "shop/window/pass_rows.h"
 #include "shop/window/permanent_no_ads_pass.h"
+#include "startup/loading_screen.h"
 
 #include <algorithm>
 

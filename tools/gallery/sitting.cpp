@@ -1,9 +1,6 @@
 #include "gallery/gallery.h"
 
 #include "app/save/application.h"
-#include "app/startup/launch.h"
-#include "app/startup/loading_screen.h"
-#include "app/startup/startup_screen.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "engine/log.h"
@@ -13,6 +10,9 @@
 #include "online/social_service.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/tutorial/tutorial.h"
+#include "startup/launch.h"
+#include "startup/loading_screen.h"
+#include "startup/startup_screen.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "playtest/game_driver.h"
 
-#include "app/startup/launch.h"
 #include "engine/clock.h"
 #include "foundation/text/strings.h"
+#include "startup/launch.h"
 
 #include <algorithm>
 #include <chrono>

@@ -5,7 +5,6 @@
 
 #include "app/save/application.h"
 #include "app/save/stored_record.h"
-#include "app/startup/launch.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "events/big/big_events_api.h"
@@ -20,6 +19,8 @@
 #include "platform/preferences.h"
 #include "platform/services/store_service.h"
 #include "platform/session.h"
+#include "startup/launch.h"
+#include "startup/wiring.h"
 #include "stress/random_player.h"
 #include "stress/scenario.h"
 
@@ -400,6 +401,7 @@ private:
     holdings load() const {
         playtest::driver game(m_scenario.engine_options);
         platform::open_session(m_scenario.game_options);
+        connect_layers();
         application::instance().initialize_save_data();
         const std::string world_key = fmt::format("world_data_json_{}", application::common().world_index);
         for (const std::string& key : {std::string("system_data_json"), std::string("common_data_json"), world_key})

@@ -1,17 +1,17 @@
 #include "app/config/config.h"
 
+#include "app/config/big_event_params.h"
 #include "app/config/feature_params.h"
 #include "app/config/remote_config.h"
 #include "app/context/context.h"
+#include "app/identity/user_id.h"
 #include "app/save/application.h"
 #include "build_settings.h"
 #include "engine/resources.h"
-#include "events/big/big_event_params.h"
 #include "foundation/data/serializer.h"
 #include "foundation/data/value_range.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
-#include "online/user_id.h"
 
 #include <algorithm>
 #include <array>

@@ -12,13 +12,23 @@
 
 namespace orvanta {
 
-// The parsed settings are in app/config/feature_params.h and events/big/big_event_params.h.
+// The parsed settings are in app/config/feature_params.h and app/config/big_event_params.h.
 #define REMOTE(...)
 #define REMOTE_AS(...)
 #define BUILT_IN(...)
 #define JSON(record, ...) struct record;
 #include "app/config/settings_table.inc"
 struct ads_upgrade_user_data;
+
+/// What the settings for one player depend on, which only the economy knows. Start-up fills it in; while it is
+/// empty, the player counts as one who never paid and has no pass.
+struct player_standing {
+    static player_standing& instance();
+
+    bool (*is_payer)() = nullptr;
+    /// A pass covers the ads.
+    bool (*has_no_ads_pass)() = nullptr;
+};
 
 /// Whether this build was configured as a developer's (the `developer` preset). Kept out of the header, so that
 /// the two flavours of build share everything else that they compile.

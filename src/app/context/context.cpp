@@ -5,7 +5,6 @@
 #include "foundation/data/csv_data.h"
 #include "foundation/data/record_mapping.h"
 #include "foundation/text/strings.h"
-#include "services/ads/ads.h"
 
 #include <algorithm>
 
@@ -15,6 +14,10 @@ namespace {
 using product = purchase_item::product;
 
 constexpr std::string_view c_dual_purpose = "dual_purpose";
+
+struct context_hooks {
+    void (*on_initialize)() = nullptr;
+};
 
 std::string store_id(const std::string& name) {
     return name.empty() ? name : std::string(helpers::c_product_prefix) + name;
@@ -46,8 +49,13 @@ context& context::current() {
     return root;
 }
 
+void context::set_on_initialize(void (*action)()) {
+    engine::per_run<context_hooks>().on_initialize = action;
+}
+
 void context::initialize() {
-    ads::instance().initialize();
+    if (const auto action = engine::per_run<context_hooks>().on_initialize)
+        action();
     for (const csv_row& row : CSVReader::Read("data/catalogue", false)) {
         m_purchases.push_back(read_product(row));
         if (row.at("product") == c_dual_purpose)

@@ -15,6 +15,9 @@ public:
     static constexpr std::string_view c_base_perm_no_ads_pass_iap_id = "com.pellwyn.orvanta.noadspass.dis0_new";
 
     static context& current();
+    /// What start-up adds to the first use of the context, before the catalogue is read: the features that come up
+    /// with it. Nothing is added where they are not started.
+    static void set_on_initialize(void (*action)());
 
     /// Null for an id that is not in the catalogue. The rows stay where they are for the whole run.
     purchase_item* find_purchase(std::string_view id);
@@ -22,7 +25,8 @@ public:
     void refresh_dual_purpose_purchases();
 
     config m_config;
-    events m_events;
+    /// The game's queue.
+    events& m_events = events::instance();
     std::vector<purchase_item> m_purchases;
 
 private:

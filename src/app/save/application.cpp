@@ -1,9 +1,9 @@
 #include "app/save/application.h"
 
 #include "app/config/config.h"
+#include "app/context/game_covers.h"
 #include "app/save/migrations.h"
 #include "app/save/stored_record.h"
-#include "app/startup/loading_screen.h"
 #include "app/time/network_time.h"
 #include "build_settings.h"
 #include "engine/per_run.h"
@@ -119,11 +119,11 @@ engine::task<> application::switch_scenes(int world_index, bool save_current_wor
     m_common.save();
     initialize_save_data();
 
-    if (const auto screen = loading_screen::instance())
-        screen->show_destination(world_index);
+    if (game_covers::instance().show_destination)
+        game_covers::instance().show_destination(world_index);
     co_await engine::wait_seconds(1);
-    if (const auto screen = loading_screen::instance())
-        co_await screen->load_game();
+    if (game_covers::instance().load_game)
+        co_await game_covers::instance().load_game();
 }
 
 void application::delete_all_events_saves() {

@@ -1,8 +1,8 @@
 #include "app/save/application.h"
+#include "app/save/document_facts.h"
 #include "app/save/repair.h"
 #include "app/save/stored_record.h"
 #include "app/time/network_time.h"
-#include "events/big/big_events_api.h"
 #include "foundation/sound/sounder.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/util/debug.h"
@@ -172,7 +172,7 @@ bool common_data::spend_gold(std::int64_t value) {
     gold -= value;
     save();
     application::instance().save_at_end_of_frame();
-    big_events_api::instance().inc_task_progress(big_events_constants::c_task_spend_gold_id, value);
+    document_facts::instance().on_gold_spent.send(value);
     return true;
 }
 
@@ -183,7 +183,7 @@ void common_data::add_gold(std::int64_t value) {
 
 void common_data::add_cryptocoin(std::int64_t value) {
     cryptocoins += value;
-    big_events_api::instance().inc_task_progress(big_events_constants::c_task_earn_cryptocoin_id, value);
+    document_facts::instance().on_cryptocoin_earned.send(value);
 }
 
 bool common_data::is_game_event() const {

@@ -5,14 +5,15 @@
 #include "engine/per_run.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/math.h"
-#include "online/avatar_migration.h"
-#include "services/ads/ad_mediation.h"
+
+#include <map>
 
 namespace orvanta::migrations {
 namespace {
 
 struct migration_state {
     engine::flow run;
+    std::map<int, void (*)()> feature_steps;
 };
 
 /// The special offer's versions were renumbered when the adaptive offers came in between.
@@ -30,13 +31,6 @@ void migrate_1_to_2() {
         common.max_offer_version_bought = 1;
     }
     common.save();
-}
-
-void migrate_3_to_4() {
-    if (!config::current().ad_hcpm_use_triggers)
-        return;
-    ad_mediation::instance().clear(false);
-    ad_mediation::instance().load_non_ready_ad_on_trigger(true, true);
 }
 
 engine::task<> run_all_steps() {
@@ -59,6 +53,10 @@ void migrate() {
         engine::per_run<migration_state>().run = engine::start(run_all_steps());
 }
 
+void add_feature_step(int version, void (*step)()) {
+    engine::per_run<migration_state>().feature_steps[version] = step;
+}
+
 bool in_progress() {
     return engine::per_run<migration_state>().run.is_running();
 }
@@ -66,12 +64,11 @@ bool in_progress() {
 engine::task<> migrate_to(int version) {
     debug::log("Migrate to version :{}", version);
     co_await engine::wait_until([] { return config::current().is_initialized(); });
-    switch (version) {
-    case 2: migrate_1_to_2(); break;
-    case 3: unlock_earned_avatars(); break;
-    case 4: migrate_3_to_4(); break;
-    default: break;
-    }
+    const auto& feature_steps = engine::per_run<migration_state>().feature_steps;
+    if (version == 2)
+        migrate_1_to_2();
+    else if (const auto found = feature_steps.find(version); found != feature_steps.end())
+        found->second();
 }
 
 } // namespace orvanta::migrations

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/context/purchase_item.h"
-#include "events/core/event_goal.h"
-#include "events/leaderboard/leaderboard_state.h"
+#include "app/save/event_goal.h"
+#include "app/save/leaderboard_state.h"
 #include "foundation/data/record.h"
 #include "foundation/reactive/variable.h"
 

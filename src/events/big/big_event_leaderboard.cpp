@@ -1,5 +1,6 @@
 #include "events/big/big_event_leaderboard.h"
 
+#include "app/config/big_event_params.h"
 #include "app/config/config.h"
 #include "app/time/network_time.h"
 #include "engine/log.h"
@@ -7,7 +8,6 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "events/big/big_event_leaderboard_state.h"
-#include "events/big/big_event_params.h"
 #include "events/leaderboard/leaderboard_generator.h"
 #include "events/leaderboard/leaderboard_models.h"
 #include "foundation/data/serializer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/leaderboard/leaderboard_state.h"
+#include "app/save/leaderboard_state.h"
 #include "foundation/data/record.h"
 
 #include <optional>

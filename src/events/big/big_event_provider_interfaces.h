@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/config/big_event_params.h"
 #include "events/big/big_event_leaderboard.h"
-#include "events/big/big_event_params.h"
 #include "events/big/big_event_state.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "events/big/big_event_state.h"
 
+#include "app/config/big_event_params.h"
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "events/big/big_event_data_provider_base.h"
-#include "events/big/big_event_params.h"
 #include "foundation/util/debug.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "events/big/big_events_api.h"
 
+#include "app/config/big_event_params.h"
 #include "app/config/config.h"
 #include "app/save/stored_record.h"
 #include "app/time/network_time.h"
 #include "engine/per_run.h"
-#include "events/big/big_event_params.h"
 #include "events/slot/slots_data_provider.h"
 
 namespace orvanta {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/config/big_event_params.h"
 #include "engine/task.h"
-#include "events/big/big_event_params.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/big/big_event_params.h"
+#include "app/config/big_event_params.h"
 #include "events/big/slot_popup_base.h"
 
 #include <string>

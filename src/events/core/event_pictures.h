@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/core/event_goal.h"
+#include "app/save/event_goal.h"
 
 #include <string>
 

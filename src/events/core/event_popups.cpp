@@ -4,6 +4,7 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "events/core/event_controller.h"
+#include "events/core/event_goal_texts.h"
 #include "events/core/event_pictures.h"
 #include "events/core/event_widgets.h"
 #include "foundation/localization/localization.h"
@@ -112,7 +113,7 @@ void tier_reward_content_view::fill(int tier, int world_index) {
 
     using enum event_goal_reward::type;
     const auto add_reward = [this](event_goal_reward::type kind, int count) {
-        add_item(count, event_pictures::of_reward(kind), event_goal_reward{.m_type = kind}.get_localized_name());
+        add_item(count, event_pictures::of_reward(kind), event_goal_texts::get_localized_name({.m_type = kind}));
     };
     const event_rank_reward* listed = event_settlement::find_rank_reward(world_index, tier);
     const event_rank_reward reward = listed ? *listed : event_rank_reward{};

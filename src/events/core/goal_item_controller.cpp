@@ -3,6 +3,7 @@
 #include "app/save/application.h"
 #include "engine/tween.h"
 #include "events/core/event_claims.h"
+#include "events/core/event_goal_texts.h"
 #include "events/core/event_pictures.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/time_text.h"
@@ -52,7 +53,7 @@ void goal_item_controller::show_goal() const {
     self().set("special", goal.m_is_special);
     self().set("expired", expired);
     m_icon.set_source(event_pictures::of_goal(goal));
-    m_description.set_text(goal.get_desc());
+    m_description.set_text(event_goal_texts::get_desc(goal));
     m_progress.set_value(goal.get_progress_value());
     m_progress_text.set_text(goal.get_progress_string());
     m_points.set_text(fmt::format("+{}", goal.m_reward_points));

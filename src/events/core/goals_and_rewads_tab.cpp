@@ -2,6 +2,7 @@
 
 #include "app/save/application.h"
 #include "events/core/event_claims.h"
+#include "events/core/event_goal_texts.h"
 #include "events/core/event_pictures.h"
 #include "events/core/event_widgets.h"
 #include "events/core/goal_item_controller.h"
@@ -108,7 +109,7 @@ void goals_and_rewads_tab::show_selected_reward() const {
     const event_goal_reward& reward = world.event_goal_rewards[m_selected_reward_index];
     const std::int64_t needed = reward.m_point_to_unlock;
     show_reward(m_selected_reward, m_selected_reward_index);
-    m_selected_reward_name.set_text(reward.get_localized_name());
+    m_selected_reward_name.set_text(event_goal_texts::get_localized_name(reward));
     m_selected_reward_points.set_text(fmt::format("{}/{}", std::min(needed, world.event_points), needed));
     m_selected_reward_button_text.set_text(
         engine::to_upper(localization::localize(reward.m_claimed ? "CLAIMED" : "CLAIM")));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/config/big_event_params.h"
 #include "economy/rewards_registry.h"
-#include "events/big/big_event_params.h"
 #include "foundation/data/record.h"
 
 #include <string>

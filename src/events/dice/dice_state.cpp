@@ -1,8 +1,8 @@
 #include "events/dice/dice_state.h"
 
+#include "app/config/big_event_params.h"
 #include "app/save/application.h"
 #include "economy/logic.h"
-#include "events/big/big_event_params.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/big/big_event_params.h"
+#include "app/config/big_event_params.h"
 #include "foundation/data/record.h"
 
 #include <array>

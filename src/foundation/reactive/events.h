@@ -10,10 +10,12 @@
 
 namespace orvanta {
 
-/// The input events of one frame: queued while it updates and sent after all updates. The root context holds the
-/// game's queue.
+/// The input events of one frame: queued while it updates and sent after all updates.
 class events {
 public:
+    /// The game's queue, which the root context holds.
+    static events& instance();
+
     struct event_base {
         virtual ~event_base() = default;
     };
@@ -40,7 +42,7 @@ public:
     /// The flush. An event that a handler adds goes out with the next one.
     void late_update();
 
-    /// Waits for the next `Event` on the context's queue.
+    /// Waits for the next `Event` on the game's queue.
     template <std::derived_from<event_base> Event>
     static engine::task<> wait() {
         return wait_for([](const event_base& event) { return dynamic_cast<const Event*>(&event) != nullptr; });

@@ -1,6 +1,5 @@
 #include "foundation/sound/sound_manager.h"
 
-#include "app/save/application.h"
 #include "engine/clock.h"
 #include "engine/per_run.h"
 #include "engine/scenes.h"
@@ -35,6 +34,10 @@ constexpr float c_duck_speed = 12;
 constexpr float c_return_speed = 2;
 
 } // namespace
+
+sound_switches& sound_switches::instance() {
+    return engine::per_run<sound_switches>();
+}
 
 sounder2& sounder2::instance() {
     return lasting_manager<sounder2>("sounder2");
@@ -114,7 +117,9 @@ bool sound_manager::is_music(const clip& sound) const {
 }
 
 bool sound_manager::is_allowed(const clip& sound) const {
-    return (is_music(sound) ? application::system().music : application::system().sounds).data();
+    const sound_switches& switches = sound_switches::instance();
+    const auto is_on = is_music(sound) ? switches.music : switches.sounds;
+    return !is_on || is_on();
 }
 
 void sound_manager::enable_music(bool value) {

@@ -10,6 +10,14 @@
 
 namespace orvanta {
 
+/// The player's two switches, which the game fills in at its start. While it is empty, both are on.
+struct sound_switches {
+    static sound_switches& instance();
+
+    bool (*sounds)() = nullptr;
+    bool (*music)() = nullptr;
+};
+
 /// What the two sound managers share: a voice for each sound that is playing, under the player's two switches.
 class sound_manager : public engine::component {
 public:

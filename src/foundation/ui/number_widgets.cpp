@@ -1,18 +1,38 @@
 #include "foundation/ui/number_widgets.h"
 
-#include "app/config/config.h"
-#include "app/save/application.h"
-#include "app/time/network_time.h"
 #include "engine/clock.h"
+#include "engine/per_run.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 
 namespace orvanta {
+namespace {
+
+bool is_scientific() {
+    const auto read = number_widget_sources::instance().scientific_notation;
+    return read && read();
+}
+
+bool uses_new_numbers_format() {
+    const auto read = number_widget_sources::instance().use_new_numbers_format;
+    return !read || read();
+}
+
+std::int64_t now_seconds() {
+    const auto read = number_widget_sources::instance().now_seconds;
+    return read ? read() : helpers::to_long_in_seconds(engine::clock::utc_now());
+}
+
+} // namespace
+
+number_widget_sources& number_widget_sources::instance() {
+    return engine::per_run<number_widget_sources>();
+}
 
 bool detail::shown_number::changes_to(double number) {
     const shown_number before = *this;
-    *this = {number, application::system().scientific_notation.data(), static_cast<int>(localization::language())};
+    *this = {number, is_scientific(), static_cast<int>(localization::language())};
     return value != before.value || scientific != before.scientific || language != before.language;
 }
 
@@ -35,8 +55,9 @@ void number_with_name_ui_controller::set_big_number(double number) {
 }
 
 void number_format_visibility::on_create() {
-    m_new_format_object.set_active(config::current().use_new_numbers_format);
-    m_old_format_object.set_active(!config::current().use_new_numbers_format);
+    const bool is_new = uses_new_numbers_format();
+    m_new_format_object.set_active(is_new);
+    m_old_format_object.set_active(!is_new);
 }
 
 void countdown_timer_view::initialize(std::function<std::int64_t()> get_end_time_s_func, format_type format,
@@ -56,7 +77,7 @@ void countdown_timer_view::start_timer() {
 void countdown_timer_view::update_timer() {
     if (!m_get_end_time_s_func)
         return;
-    const std::int64_t now = network_time::now_seconds();
+    const std::int64_t now = now_seconds();
     const std::int64_t remaining = std::max(m_get_end_time_s_func(), now) - now;
     m_timer_text.set_text(m_format == format_type::padded
                               ? helpers::seconds_to_padded_time(remaining, m_show_seconds_above_hour)

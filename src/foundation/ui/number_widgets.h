@@ -11,6 +11,18 @@
 
 namespace orvanta {
 
+/// What the number widgets read of the game: the player's choice of notation, the settings' layout of numbers and
+/// the game clock. The game fills it in at its start; while it is empty, numbers are plain, in the new layout, and
+/// time is the device's.
+struct number_widget_sources {
+    static number_widget_sources& instance();
+
+    bool (*scientific_notation)() = nullptr;
+    bool (*use_new_numbers_format)() = nullptr;
+    /// In Unix seconds.
+    std::int64_t (*now_seconds)() = nullptr;
+};
+
 namespace detail {
 /// What a number widget shows. Rows set their numbers in every frame, and few of them change.
 struct shown_number {

@@ -1,8 +1,8 @@
 #include "online/windows/ask_server_or_local_controller.h"
 
+#include "app/identity/user_id.h"
 #include "app/save/application.h"
 #include "online/cloud_save.h"
-#include "online/user_id.h"
 #include "screens/main/disasters_controller.h"
 
 #include <utility>

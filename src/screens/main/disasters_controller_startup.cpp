@@ -1,9 +1,8 @@
 #include "screens/main/disasters_controller.h"
 
 #include "app/config/config.h"
+#include "app/context/game_covers.h"
 #include "app/save/application.h"
-#include "app/startup/loading_screen.h"
-#include "app/startup/startup_screen.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "events/big/big_events_api.h"
@@ -85,10 +84,8 @@ engine::task<> disasters_controller::start_up() {
     start(rules.wait_internet_loop());
     m_game_initialized = true;
     notifications::instance().on_gather.subscribe(m_subscriptions, [this] { gather_notifications(); });
-    if (const auto cover = startup_screen::instance())
-        cover->hide();
-    if (const auto cover = loading_screen::instance())
-        cover->hide();
+    if (game_covers::instance().hide)
+        game_covers::instance().hide();
     report_damaged_documents();
 
     rules.core_tick();

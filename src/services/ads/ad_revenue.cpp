@@ -1,11 +1,11 @@
 #include "services/ads/ad_revenue.h"
 
 #include "app/config/config.h"
+#include "app/identity/user_id.h"
 #include "app/time/network_time.h"
 #include "foundation/data/serializer.h"
 #include "foundation/text/strings.h"
 #include "foundation/text/time_text.h"
-#include "online/user_id.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/attribution_service.h"
 #include "platform/services/cloud_database.h"

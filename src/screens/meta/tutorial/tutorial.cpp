@@ -1,10 +1,10 @@
 #include "screens/meta/tutorial/tutorial.h"
 
+#include "app/identity/user_id.h"
 #include "app/save/application.h"
 #include "engine/per_run.h"
 #include "foundation/reactive/coroutines.h"
 #include "online/social_service.h"
-#include "online/user_id.h"
 #include "screens/main/disasters_controller.h"
 
 namespace orvanta {

@@ -1,10 +1,10 @@
-#include "app/startup/startup_identity.h"
+#include "startup/startup_identity.h"
 
 #include "app/config/config.h"
+#include "app/identity/user_id.h"
 #include "foundation/util/debug.h"
 #include "online/cross_promo.h"
 #include "online/social_service.h"
-#include "online/user_id.h"
 #include "services/measurement/mmp.h"
 
 namespace orvanta {

@@ -1,14 +1,12 @@
-#include "online/user_id.h"
+#include "app/identity/user_id.h"
 
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "engine/per_run.h"
 #include "foundation/data/serializer.h"
 #include "foundation/util/debug.h"
-#include "online/google_play_games.h"
 #include "platform/device.h"
 #include "platform/services/analytics_service.h"
-#include "services/social_network.h"
 
 #include <filesystem>
 
@@ -25,6 +23,22 @@ engine::task<> request_and_log_firebase_token() {
 }
 
 } // namespace
+
+engine::task<std::string> identity_sources::game_services_auth_code(bool /*manual_auth*/) {
+    co_return std::string();
+}
+
+engine::task<std::string> identity_sources::login() {
+    co_return std::string();
+}
+
+engine::task<std::string> identity_sources::first_name() {
+    co_return std::string();
+}
+
+engine::task<std::optional<std::string>> identity_sources::profile_picture() {
+    co_return std::nullopt;
+}
 
 user_id& user_id::instance() {
     return engine::per_run<user_id>();
@@ -46,7 +60,7 @@ engine::task<> user_id::request_user_id(bool manual_auth) {
 }
 
 engine::task<bool> user_id::sign_in_with_game_services(bool manual_auth) {
-    const std::string auth_code = co_await google_play_games::authenticate_and_request_server_side_access(manual_auth);
+    const std::string auth_code = co_await m_sources->game_services_auth_code(manual_auth);
     if (auth_code.empty())
         co_return false;
 
@@ -92,10 +106,10 @@ void user_id::request_apple_user_id() {
 }
 
 engine::task<> user_id::request_facebook_user_id() {
-    if (social_network::is_logged_in())
-        m_facebook_id = social_network::get_social_user_id();
+    if (m_sources->is_logged_in())
+        m_facebook_id = m_sources->social_user_id();
     else
-        m_facebook_id = co_await social_network::login();
+        m_facebook_id = co_await m_sources->login();
 
     m_value = m_facebook_id;
     m_type = m_value.empty() ? type::unknown : type::login_with_facebook;
@@ -107,27 +121,27 @@ engine::task<> user_id::request_facebook_user_id() {
 
     if (!m_firebase_auth)
         co_return;
-    m_firebase_user = co_await accounts().sign_in_with({"social_network", social_network::get_social_user_token()});
+    m_firebase_user = co_await accounts().sign_in_with({"social_network", m_sources->social_user_token()});
     if (m_firebase_user && m_use_firebase_user_id)
         m_value = m_firebase_user->id;
 }
 
 engine::task<> user_id::request_facebook_id_realname_picture(bool do_login) {
     if (do_login) {
-        m_facebook_id = co_await social_network::login();
+        m_facebook_id = co_await m_sources->login();
         if (m_facebook_id.empty())
             co_return;
     }
-    if (!social_network::is_logged_in())
+    if (!m_sources->is_logged_in())
         co_return;
-    m_facebook_id = social_network::get_social_user_id();
+    m_facebook_id = m_sources->social_user_id();
     co_await load_social_profile();
 }
 
 engine::task<> user_id::load_social_profile() {
     if (auto picture = co_await get_facebook_user_picture())
         m_user_picture = std::move(picture);
-    m_real_name = co_await social_network::get_social_first_name();
+    m_real_name = co_await m_sources->first_name();
 }
 
 engine::task<std::optional<std::string>> user_id::get_facebook_user_picture() {
@@ -137,7 +151,7 @@ engine::task<std::optional<std::string>> user_id::get_facebook_user_picture() {
     if (std::error_code unreadable; std::filesystem::exists(file, unreadable))
         co_return file;
 
-    const auto picture = co_await social_network::load_profile_picture();
+    const auto picture = co_await m_sources->profile_picture();
     if (!picture) {
         debug::log("get_facebook_user_picture: there is no picture");
         co_return std::nullopt;

@@ -1,4 +1,4 @@
-#include "app/startup/game_entry.h"
+#include "startup/game_entry.h"
 
 #include "app/context/context.h"
 #include "app/save/application.h"

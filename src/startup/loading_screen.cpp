@@ -1,6 +1,5 @@
-#include "app/startup/loading_screen.h"
+#include "startup/loading_screen.h"
 
-#include "app/time/network_time.h"
 #include "economy/world_tables.h"
 #include "engine/per_run.h"
 #include "engine/scenes.h"
@@ -35,15 +34,6 @@ void loading_screen::hide() {
     engine::per_run<engine::ref<loading_screen>>() = nullptr;
     self().destroy();
     debug::log("loading_screen HIDDEN");
-}
-
-engine::task<> wait_internet_connection::show_and_wait_connection() {
-    const auto turn = co_await take_turn();
-    co_await appear();
-    const double earliest_close = engine::clock::time() + c_min_close_timeout_sec;
-    co_await engine::wait_until(
-        [=] { return internet_connection::valid() && engine::clock::time() >= earliest_close; });
-    co_await disappear();
 }
 
 void intro_video_controller::show() const {

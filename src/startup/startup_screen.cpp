@@ -1,10 +1,10 @@
-#include "app/startup/startup_screen.h"
+#include "startup/startup_screen.h"
 
 #include "app/config/remote_config.h"
 #include "app/context/context.h"
+#include "app/identity/user_id.h"
 #include "app/save/application.h"
 #include "app/save/migrations.h"
-#include "app/startup/startup_identity.h"
 #include "app/time/network_time.h"
 #include "app/time/server_time_service.h"
 #include "build_settings.h"
@@ -24,7 +24,6 @@
 #include "foundation/ui/click_handling.h"
 #include "foundation/util/debug.h"
 #include "online/social_service.h"
-#include "online/user_id.h"
 #include "platform/device.h"
 #include "platform/services/online_services.h"
 #include "platform/services/sign_in_service.h"
@@ -38,6 +37,7 @@
 #include "services/notifications.h"
 #include "services/social_network.h"
 #include "shop/purchaser.h"
+#include "startup/startup_identity.h"
 
 #include <cstdint>
 #include <utility>

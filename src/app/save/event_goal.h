@@ -7,7 +7,7 @@
 
 namespace orvanta {
 
-/// One goal of a core event, as the world document stores it.
+/// One goal of a core event, as the world document stores it. What it is called is in events/core/event_goal_texts.h.
 struct event_goal {
     enum class type {
         none,
@@ -58,7 +58,6 @@ struct event_goal {
     /// From 0 to 1.
     float get_progress_value() const;
     std::string get_progress_string() const;
-    std::string get_desc() const;
 
     // The economy tells every goal of everything, whatever its kind.
     void on_money(double spent);
@@ -93,8 +92,6 @@ struct event_goal_reward {
     int m_amount = 1;
     int m_point_to_unlock = 50;
     bool m_claimed = false;
-
-    std::string get_localized_name() const;
 
     RECORD_FIELDS(event_goal_reward, m_type, m_amount, m_point_to_unlock, m_claimed)
 };

@@ -1,19 +1,14 @@
-#include "events/core/event_goal.h"
+#include "app/save/event_goal.h"
 
 #include "app/save/application.h"
 #include "app/time/network_time.h"
-#include "economy/logic.h"
 #include "foundation/data/record_mapping.h"
-#include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/util/math.h"
-#include "shop/offers/offer_terms.h"
 
 #include <algorithm>
 
 namespace orvanta {
-
-using localization::localize;
 
 std::string event_goal::name_of(type kind) {
     return record_mapping::enum_name(static_cast<int>(kind), names_of(kind));
@@ -70,25 +65,6 @@ std::string event_goal::get_progress_string() const {
     }
 }
 
-std::string event_goal::get_desc() const {
-    switch (m_type) {
-    case type::enter_event: return localize("ENTER_EVENT");
-    case type::money_in_business: return localize("ACCUMULATE_CURRENCIES");
-    case type::reach_level_in_business: {
-        const auto& businesses = logic::current().m_disasters;
-        const bool is_known = m_business_index >= 0 && m_business_index < std::ssize(businesses);
-        return localize("OWN") + " " + (is_known ? localize(businesses[m_business_index].localization_id) : "");
-    }
-    case type::money_spend: return localize("SPEND_MONEY_IN_EVENT");
-    case type::money_upgrades_have: return localize("MONEY_UPGRADE_HAVE_IN_EVENT");
-    case type::investors_have: return localize("INVESTORS_HAVE_IN_EVENT");
-    case type::watch_ad: return localize("WATCH_ADD_IN_EVENT");
-    case type::claim_money: return localize("MONEY_CLAIM");
-    case type::investors_earn: return localize("CLAIM_INVESTORS");
-    default: return name_of(m_type);
-    }
-}
-
 std::int64_t event_goal::special_time_left() const {
     return m_end_time - network_time::now_seconds();
 }
@@ -103,22 +79,6 @@ void event_goal::on_money_earn(double earned) {
 
 void event_goal::on_investors_earn(double earned) {
     m_investors_earn = helpers::clamped(m_investors_earn + earned);
-}
-
-std::string event_goal_reward::get_localized_name() const {
-    switch (m_type) {
-    case type::cryptocoin: return localize("POWER_CRYSTALS");
-    case type::megatoken: return localize("REALITY_CRYSTALS");
-    case type::timewarp_express: return localize("TIME_WARP_EXPRESS");
-    case type::gold: return localize("MIND_CRYSTALS");
-    case type::timewarp_1d: return time_warp_title(1);
-    case type::timewarp_7d: return time_warp_title(7);
-    case type::timewarp_14d: return time_warp_title(14);
-    case type::multiplier_x3: return multiplier_title(3);
-    case type::multiplier_x12: return multiplier_title(12);
-    case type::multiplier_x27: return multiplier_title(27);
-    default: return {};
-    }
 }
 
 } // namespace orvanta

@@ -1,13 +1,14 @@
-#include "app/startup/launch.h"
+#include "startup/launch.h"
 
-#include "app/startup/game_entry.h"
-#include "app/startup/loading_screen.h"
-#include "app/startup/startup_screen.h"
 #include "engine/runtime.h"
 #include "engine/scenes.h"
 #include "platform/preferences.h"
 #include "platform/session.h"
 #include "screens/main/game_scene.h"
+#include "startup/game_entry.h"
+#include "startup/loading_screen.h"
+#include "startup/startup_screen.h"
+#include "startup/wiring.h"
 
 namespace orvanta {
 namespace {
@@ -27,6 +28,7 @@ void warn_while_saving_fails() {
 
 void launch(const platform::options& options) {
     platform::open_session(options);
+    connect_layers();
     warn_while_saving_fails();
     engine::scenes::define("boot", "ui/startup/boot_scene",
                            [](const engine::node& root) { root.child("m_screen").add<startup_screen>(); });

@@ -4,10 +4,32 @@
 #include "engine/task.h"
 #include "platform/services/sign_in_service.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace orvanta {
+
+/// The outside accounts that an id can also come from: the device's game services and the social network.
+/// Start-up hands the real ones to `user_id`; until then there is no player of the game services and no login.
+class identity_sources {
+public:
+    virtual ~identity_sources() = default;
+
+    /// The secret with which the player signs in to an account; empty without a player.
+    virtual engine::task<std::string> game_services_auth_code(bool manual_auth);
+
+    // The social network. Each text is empty when there is none to be had.
+    virtual bool is_logged_in() { return false; }
+    /// Returns the user id.
+    virtual engine::task<std::string> login();
+    virtual std::string social_user_id() { return {}; }
+    /// A secret: never log it.
+    virtual std::string social_user_token() { return {}; }
+    virtual engine::task<std::string> first_name();
+    /// The bytes of a PNG file.
+    virtual engine::task<std::optional<std::string>> profile_picture();
+};
 
 /// Who the player is to the web service. The game keeps no copy of the id: the sign-in service hands back the same
 /// account at every launch.
@@ -16,6 +38,7 @@ public:
     using type = user_id_kind;
 
     static user_id& instance();
+    void set_sources(std::unique_ptr<identity_sources> sources) { m_sources = std::move(sources); }
 
     bool is_ready() const { return m_type != type::unknown; }
 
@@ -50,6 +73,8 @@ public:
     bool m_use_firebase_user_id = false;
 
 private:
+    std::unique_ptr<identity_sources> m_sources = std::make_unique<identity_sources>();
+
     void adopt(const platform::account& user, type obtained_by);
     engine::task<bool> sign_in_with_game_services(bool manual_auth);
     engine::task<> load_social_profile();

@@ -18,15 +18,6 @@ private:
     void on_create() override;
 };
 
-/// Blocks the game while there is no network. It has no button: only the network's return closes it.
-class wait_internet_connection : public window_controller {
-public:
-    static constexpr auto c_template = "ui/startup/wait_internet_connection";
-    static constexpr float c_min_close_timeout_sec = 1;
-
-    engine::task<> show_and_wait_connection();
-};
-
 class loading_indicator : public base_controller {
 public:
     static constexpr auto c_template = "ui/startup/loading_indicator";
