@@ -4,6 +4,7 @@
 #include "economy/logic.h"
 #include "economy/shorthands.h"
 #include "events/core/event_controller.h"
+#include "events/core/leader_board_proxi.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/main/event_settlement.h"
@@ -238,7 +239,7 @@ TEST_F(playing_an_event, all_five_scheduled_events_come_round) {
         game.restart(seconds_until(next.value().start_time) + 60);
         EXPECT_EQ(settle(), turn == 0 ? 0 : 1);
         join_and_claim_the_first_goal(next->world_index);
-        EXPECT_EQ(logic::current().m_leader_board_proxi.get_rows().size(), 50u);
+        EXPECT_EQ(leader_board_proxi::instance().get_rows().size(), 50u);
         played.insert(next->world_index);
     }
     EXPECT_EQ(played, (std::set{10, 11, 12, 13, 14}));

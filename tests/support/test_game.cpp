@@ -58,6 +58,7 @@ void test_game::kill() {
 void test_game::start(double seconds_later) {
     setup.engine.date += std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds_later));
     m_driver.emplace(setup.engine);
+    wire_features();
     const auto as_file = [this](const char* name, const std::string& text) {
         return text.empty() ? text : folder.write(name, text);
     };

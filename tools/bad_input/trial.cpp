@@ -3,6 +3,7 @@
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/save/stored_record.h"
+#include "app/startup/launch.h"
 #include "app/time/network_time.h"
 #include "bad_input/damage.h"
 #include "bad_input/parsers.h"
@@ -124,6 +125,7 @@ public:
         };
         playtest::driver workshop(m_engine);
         platform::open_session({.data_dir = m_folder});
+        wire_features();
         make_good_save(workshop);
         (this->*c_kinds[kind % std::size(c_kinds)])();
         preferences().commit();

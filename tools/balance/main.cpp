@@ -1,3 +1,4 @@
+#include "app/startup/launch.h"
 #include "balance/campaign.h"
 #include "balance/event_campaign.h"
 #include "balance/plot.h"
@@ -40,6 +41,7 @@ auto in_fresh_run(platform::options chosen, std::uint64_t seed, const auto& play
     const engine::scope_guard clean_up([&] { std::filesystem::remove_all(chosen.data_dir); });
     const engine::runtime runtime({.seed = seed});
     platform::open_session(chosen);
+    wire_features();
     return play();
 }
 

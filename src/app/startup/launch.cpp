@@ -3,11 +3,21 @@
 #include "app/startup/game_entry.h"
 #include "app/startup/loading_screen.h"
 #include "app/startup/startup_screen.h"
+#include "economy/screen.h"
+#include "engine/per_run.h"
 #include "engine/runtime.h"
 #include "engine/scenes.h"
+#include "events/big/big_events_economy.h"
+#include "events/core/core_events_economy.h"
+#include "foundation/ui/controllers_holder.h"
+#include "online/achievements.h"
+#include "online/social_economy.h"
 #include "platform/preferences.h"
 #include "platform/session.h"
 #include "screens/main/game_scene.h"
+#include "services/ads/ads_economy.h"
+#include "services/measurement/economy_reports.h"
+#include "shop/smart_offers/smart_offers_economy.h"
 
 namespace orvanta {
 namespace {
@@ -23,10 +33,34 @@ void warn_while_saving_fails() {
     });
 }
 
+engine::task<> show_connection_window() {
+    co_await window<wait_internet_connection>()->show_and_wait_connection();
+}
+
 } // namespace
+
+void wire_features() {
+    struct wiring {
+        subscriptions set;
+        bool done = false;
+    };
+    wiring& wired = engine::per_run<wiring>();
+    if (std::exchange(wired.done, true))
+        return;
+    // For one fact the listeners hear it in this order.
+    achievements::listen_to_economy(wired.set);
+    measurement::listen_to_economy(wired.set);
+    social::listen_to_economy(wired.set);
+    smart_offers::listen_to_economy(wired.set);
+    big_events::listen_to_economy(wired.set);
+    core_events::listen_to_economy(wired.set);
+    ad_service::listen_to_economy(wired.set);
+    economy_screen::connection_window() = show_connection_window;
+}
 
 void launch(const platform::options& options) {
     platform::open_session(options);
+    wire_features();
     warn_while_saving_fails();
     engine::scenes::define("boot", "ui/startup/boot_scene",
                            [](const engine::node& root) { root.child("m_screen").add<startup_screen>(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/core/event_goal.h"
+#include "app/save/world_data.h"
 #include "foundation/data/record.h"
 
 #include <cstdint>
