@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-/// What happens in the economy, as the player would tell it. The rules send each fact at the moment it happens, after
-/// the documents have changed and before the next rule runs, so a listener reads the state as it is then. Features
-/// subscribe at start, in a fixed order; for one fact the listeners are called in that order.
+/// What happens in the economy, as the player would tell it. The rules send each fact at the point of the step where
+/// it happens, so that a listener reads the documents as they stand then. Features subscribe at start, in a fixed
+/// order; for one fact the listeners are called in that order.
 namespace orvanta {
 
 // Worlds and sessions
