@@ -5,6 +5,9 @@
 
 namespace orvanta {
 
+/// The kinds of big event. `undefined` while none runs.
+enum class big_event_type { undefined, slot, dice };
+
 /// A core event with its dates.
 struct scheduled_event {
     engine::date_time start_time;

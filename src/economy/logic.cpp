@@ -1,13 +1,11 @@
 #include "economy/logic.h"
 
+#include "economy/facts.h"
 #include "economy/shorthands.h"
 #include "engine/per_run.h"
 #include "foundation/text/number_text.h"
 #include "foundation/util/debug.h"
-#include "online/social_service.h"
 #include "platform/device.h"
-#include "services/measurement/analytics.h"
-#include "services/measurement/mmp.h"
 
 #include <fmt/format.h>
 
@@ -19,15 +17,6 @@ namespace orvanta {
 namespace {
 
 using namespace shorthands;
-
-int last_active_business() {
-    int last = 0;
-    for (int index = 0; index < std::ssize(world().businesses); ++index) {
-        if (world().businesses[index].active)
-            last = index;
-    }
-    return last;
-}
 
 world_data::business_desc new_business(int index, const world_tables::disaster& row) {
     const bool is_first = index == 0;
@@ -91,23 +80,6 @@ void fit_world_to(const logic& economy) {
         goal.m_business_index = std::clamp(goal.m_business_index, 0, static_cast<int>(table.size()) - 1);
 }
 
-std::optional<double> saved_lifetime_money(int world_index) {
-    if (!world_data::is_world_exists(world_index))
-        return std::nullopt;
-    return world_data::load(world_index).lifetime_money;
-}
-
-void report_lifetime_earnings() {
-    std::optional<double> in_event;
-    for (int index = application::events_start_index; index <= application::events_end_index && !in_event; ++index)
-        in_event = saved_lifetime_money(index);
-    mmp::on_lifetime_earnings_event(saved_lifetime_money(0).value_or(0), saved_lifetime_money(1).value_or(0),
-                                    saved_lifetime_money(2).value_or(0), in_event.value_or(0), in_event.has_value(),
-                                    common().ads_investors_bonus_generated_count,
-                                    common().ads_investors_bonus_opened_count, common().free_reward_generated_count,
-                                    common().free_reward_opened_count);
-}
-
 } // namespace
 
 logic::run_state& logic::this_run() {
@@ -132,7 +104,7 @@ logic& logic::enter_world() {
         fit_world_to(economy);
         economy.initalize_event_goal_system();
         economy.initalize_special_offerst_start_state();
-        mmp::on_enter_session_in_world(common().world_index);
+        economy_facts::instance().on_saved_world_entered.send({common().world_index});
     }
     if (common().is_game_event())
         economy.update_event_leaderboard_rank_SLOW();
@@ -147,9 +119,8 @@ void logic::initialize() {
     if (settings().use_game_events)
         announce_schedule();
     debug::log("LOGIC initialize");
-    report_world_opened();
     world().start_lifetime_money = std::min(world().start_lifetime_money, world().lifetime_money);
-    analytics::log_event("logic_initialize");
+    economy_facts::instance().on_world_opened.send({common().world_index});
 
     const int world_index = common().world_index;
     static_cast<world_tables&>(*this) = data_helper::load_world_tables(world_index, !common().is_game_event());
@@ -172,17 +143,6 @@ void logic::initialize() {
     feed_event_goals();
 }
 
-void logic::report_world_opened() const {
-    mmp::update_session_ab_test(settings().experiment_name, settings().experiment_group);
-    mmp::on_world_open_session_parameter(common().world_index);
-    mmp::on_business_bought_session_parameter(last_active_business());
-    mmp::on_investors_session_parameter(world().num_investor_claims);
-    mmp::update_session_vip_pass_parameter(is_vip_pass_active());
-    mmp::update_session_ad_removal_pass_parameter();
-    if (std::exchange(application::instance().m_is_app_opening, false))
-        report_lifetime_earnings();
-}
-
 void logic::new_game() {
     world() = world_data{};
     // The tables may have been replaced since the products were last worked out.
@@ -199,8 +159,8 @@ void logic::new_game() {
             world().event_start_time = world().event_end_time = now();
             world().event_final_rewarded = true;
         }
-        social_service::instance().notify_world_opened(common().world_index);
     }
+    economy_facts::instance().on_world_started.send({common().world_index, common().is_game_event()});
     initalize_event_goal_system();
 
     if (common().is_main_world() && !application::instance().m_world_changing) {
@@ -211,11 +171,8 @@ void logic::new_game() {
         apply_ad_removal_pass_to_world(world(), common().world_index, now(), common().ad_removal_pass_end_time);
     update_production_and_cost();
     first_time_initialize_goals_and_rewards();
-    if (common().is_game_event()) {
-        mmp::on_start_or_open_game_event(
-            event_index_to_name(common().world_index), "open", application::instance().m_event_last_placement_open,
-            common().marketing.event_number_for_player, common().marketing.event_start_day);
-    }
+    if (common().is_game_event())
+        economy_facts::instance().on_event_world_joined.send({common().world_index});
     save_all();
 }
 

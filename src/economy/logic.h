@@ -4,17 +4,15 @@
 #include "app/save/world_data.h"
 #include "economy/changes_notifier.h"
 #include "economy/disaster_color_preset.h"
+#include "economy/event_goal_system.h"
 #include "economy/event_schedule.h"
+#include "economy/shop_config.h"
 #include "economy/world_tables.h"
 #include "engine/clock.h"
 #include "engine/lifetime.h"
 #include "engine/task.h"
-#include "events/big/big_events_api.h"
-#include "events/core/event_goal_system.h"
-#include "events/core/leader_board_proxi.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/reactive/subscriptions.h"
-#include "shop/shop_config.h"
 
 #include <array>
 #include <cstdint>
@@ -39,7 +37,7 @@ public:
     using event_schedule_data = orvanta::event_schedule_data;
     using scheduled_event = orvanta::scheduled_event;
     using event_rank_reward = orvanta::event_rank_reward;
-    using big_event_type = big_events_api::big_event_type;
+    using big_event_type = orvanta::big_event_type;
     using schedule = std::vector<scheduled_event>;
 
     static constexpr const char* c_upgrades_energy_changes_notifier_name = "upgrades_energy";
@@ -440,7 +438,6 @@ public:
     std::int64_t m_event_click_boost_cooldown_s = 0;
     std::int64_t m_event_click_boost_duration_s = 0;
     event_goal_system m_event_goal_system;
-    leader_board_proxi m_leader_board_proxi;
 
 private:
     /// The products of the milestones reached and the upgrades bought, with what they were worked out from.
@@ -488,7 +485,6 @@ private:
     };
 
     void announce_schedule();
-    void report_world_opened() const;
     void load_event_tables();
     void register_badges();
     int count_energy_upgrades_for_badge();

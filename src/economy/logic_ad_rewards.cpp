@@ -1,10 +1,10 @@
 #include "economy/logic.h"
 
 #include "app/config/feature_params.h"
+#include "economy/questions.h"
 #include "economy/screen.h"
 #include "economy/shorthands.h"
 #include "engine/random.h"
-#include "events/big/big_events_api.h"
 
 #include <tuple>
 
@@ -101,7 +101,7 @@ std::int64_t amount_between(std::int64_t least, std::int64_t most) {
 }
 
 std::int64_t big_event_energy() {
-    switch (big_events_api::instance().current_event_type()) {
+    switch (economy_questions::instance().big_event()) {
     case logic::big_event_type::slot: return free_reward().rules.energy_for_slot;
     case logic::big_event_type::dice: return free_reward().rules.energy_for_dice;
     default: return settings().free_reward_big_event_energy_default;
@@ -186,7 +186,7 @@ bool logic::can_free_reward_be_generated() const {
 
 bool logic::can_big_event_free_reward_be_generated() const {
     const auto& rules = free_reward().rules;
-    return rules.active && rules.active_event_energy && big_events_api::instance().is_event_available() &&
+    return rules.active && rules.active_event_energy && economy_questions::instance().is_big_event_available() &&
            big_event_energy() > 0;
 }
 

@@ -1,8 +1,8 @@
 #include "economy/logic.h"
 
+#include "economy/questions.h"
 #include "economy/shorthands.h"
 #include "foundation/util/math.h"
-#include "online/social_service.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +95,7 @@ void logic::register_badges() {
     watch("event_goal_and_rewards", event_claims);
     watch("boosters", boosters);
     if (settings().social_enable)
-        watch("social_rewards", [](const logic&) { return social_service::instance().has_rewards_from_friends(); });
+        watch("social_rewards", [](const logic&) { return economy_questions::instance().friends_rewards(); });
     watch("free_time_warp", free_time_warp);
     watch("shop", [](const logic&) { return 0; });
     watch("universes", worlds_to_unlock);

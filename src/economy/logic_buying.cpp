@@ -1,15 +1,11 @@
 #include "economy/logic.h"
 
+#include "economy/facts.h"
 #include "economy/screen.h"
 #include "economy/shorthands.h"
-#include "events/big/big_events_api.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/util/debug.h"
-#include "online/social_service.h"
-#include "services/measurement/analytics.h"
-#include "services/measurement/mmp.h"
-#include "shop/smart_offers/smart_offers_api.h"
 
 #include <algorithm>
 
@@ -40,22 +36,18 @@ struct unlock_notice {
 };
 
 void fire_one_time_event(const std::string& key) {
-    mmp::try_fire_one_time_event(key);
+    economy_facts::instance().on_landmark_reached.send({key});
     debug::log("{}", key);
 }
 
 void grant_milestone_crystals(const reward_collection& crystals) {
     if (!crystals.has_any_reward())
         return;
-    const std::string source = fmt::format("world {}", common().world_index);
-    if (crystals.mind_crystals > 0) {
+    if (crystals.mind_crystals > 0)
         common().add_gold(crystals.mind_crystals);
-        mmp::on_hard_event("get", "macro level", "macro level", source, crystals.mind_crystals);
-    }
-    if (crystals.power_crystals > 0) {
+    if (crystals.power_crystals > 0)
         common().add_cryptocoin(crystals.power_crystals);
-        mmp::on_crypto_coin_event("get", "macro level", "macro level", source, crystals.power_crystals);
-    }
+    economy_facts::instance().on_crystals_got.send({crystals.mind_crystals, crystals.power_crystals});
     economy_screen::show_rewards(crystals, true);
 }
 
@@ -82,17 +74,14 @@ bool logic::activate(int index) {
     world().businesses[index].active = true;
     update_production_and_cost(index, false);
 
-    mmp::on_business_unlocked(index);
-    mmp::try_fire_one_time_event(common().world_index, fmt::format("DN_{}", index));
-    // The first three tasks of an invited friend are the last businesses of the three main worlds.
-    if (index == std::ssize(m_disasters) - 1 && !common().is_game_event())
-        social_service::instance().notify_task_completed(common().world_index);
-    if (!were_all_active && all_active())
-        mmp::on_all_businesses_unlocked(common().world_index);
-    if (!had_group_reward && world().max_reward_level_reached > 0)
-        analytics::on_achievement("all_disasters_unlocked");
-    if (common().is_main_world())
-        smart_offers_api::instance().on_business_level_purchased();
+    const economy_facts& facts = economy_facts::instance();
+    facts.on_business_unlocked.send({index, index == std::ssize(m_disasters) - 1});
+    const all_businesses_unlocked whole{.every_business_works = !were_all_active && all_active(),
+                                        .first_group_milestone =
+                                            !had_group_reward && world().max_reward_level_reached > 0};
+    if (whole.every_business_works || whole.first_group_milestone)
+        facts.on_all_businesses_unlocked.send(whole);
+    facts.on_business_bought.send({index});
     return true;
 }
 
@@ -108,8 +97,7 @@ bool logic::upgrade(int index) {
         return false;
     upgrade_num(index, count, false);
     m_on_money_spent_stream.send(price);
-    if (common().is_main_world())
-        smart_offers_api::instance().on_business_level_purchased();
+    economy_facts::instance().on_levels_bought.send({index, count, price});
     return true;
 }
 
@@ -125,11 +113,8 @@ void logic::upgrade_num(int index, int num_upgrades, bool is_free_upgrade) {
     business.level += count;
 
     const reward_collection crystals = reach_milestones(index, old_level, old_group_count);
-    if (!common().is_game_event()) {
-        const int lowest = get_minimum_business_level_in_current_world();
-        mmp::try_to_track_main_world_levels_reached(lowest);
-        mmp::track_main_world_levels_reached_after_reset(lowest);
-    }
+    economy_facts::instance().on_levels_raised.send(
+        {index, old_level, business.level, is_free_upgrade, get_minimum_business_level_in_current_world()});
     grant_milestone_crystals(crystals);
     unlock_offers(index);
     update_production_and_cost();
@@ -139,10 +124,7 @@ void logic::upgrade_num(int index, int num_upgrades, bool is_free_upgrade) {
 
     if (is_game_over()) {
         mark_game_over();
-        analytics::log_event("game_over");
-        analytics::log_event(fmt::format("game_over_universe_{}", common().world_index));
-        mmp::try_to_track_world_max_levels_reached();
-        mmp::track_main_world_max_levels_reached_after_reset();
+        economy_facts::instance().on_world_finished.send({common().world_index});
         economy_screen::show_game_over();
     }
 }
@@ -156,7 +138,7 @@ reward_collection logic::reach_milestones(int index, int old_level, int old_grou
     const int group_count = get_number_of_goals_reached();
     for (int position = old_group_count; position < group_count; ++position) {
         const all_levels_reward& milestone = m_all_levels_reward[position];
-        big_events_api::instance().inc_task_progress(big_events_constants::c_task_unlock_all_id);
+        economy_facts::instance().on_group_milestone_reached.send({position});
         if (milestone.m_level <= world().max_reward_level_reached)
             continue;
         world().max_reward_level_reached = milestone.m_level;
@@ -222,7 +204,7 @@ void logic::spend_energy(double price) {
 void logic::spend_dark_energy(double price) {
     world().investors -= price;
     world().spent_investors += price;
-    big_events_api::instance().inc_task_progress(big_events_constants::c_task_currency_options_investors_id);
+    economy_facts::instance().on_investors_spent.send({price});
     m_need_save = true;
 }
 
@@ -237,7 +219,7 @@ bool logic::buy_energy_upgrade(int upgrade_id) {
         return false;
     world().activated_upgrades.push_back(upgrade_id);
     on_money_upgrade_bought(upgrade);
-    big_events_api::instance().inc_task_progress(big_events_constants::c_task_soft_upgrade_id);
+    economy_facts::instance().on_energy_upgrade_bought.send({upgrade_id});
     return true;
 }
 

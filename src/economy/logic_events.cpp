@@ -1,13 +1,13 @@
 #include "economy/logic.h"
 
+#include "economy/facts.h"
+#include "economy/questions.h"
 #include "economy/shorthands.h"
 #include "economy/table.h"
 #include "engine/resources.h"
-#include "events/core/event_claims.h"
 #include "foundation/data/serializer.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/random_choice.h"
-#include "services/measurement/mmp.h"
 
 #include <algorithm>
 
@@ -150,7 +150,7 @@ void logic::initalize_event_goal_system() {
     debug::log("hours in event before:{}", hours);
     m_event_goal_system.Init();
     const int most_points = m_event_goal_rewards.empty() ? 0 : m_event_goal_rewards.back().m_point_to_unlock;
-    m_leader_board_proxi.init(static_cast<float>(most_points), static_cast<double>(hours));
+    economy_facts::instance().on_event_goals_set_up.send({static_cast<float>(most_points), static_cast<double>(hours)});
 }
 
 void logic::first_time_initialize_goals_and_rewards() {
@@ -158,10 +158,7 @@ void logic::first_time_initialize_goals_and_rewards() {
         return;
     auto& marketing = common().marketing;
     marketing.event_start_day = get_current_event_day();
-    for (const char* status : {"unlock", "collect"}) {
-        mmp::on_event_goal_reward(event_index_to_name(common().world_index), status, 0, 0, 0,
-                                  marketing.event_number_for_player, marketing.event_start_day);
-    }
+    economy_facts::instance().on_event_goals_started.send({common().world_index, marketing.event_start_day});
 
     for (int bot = 0; bot < c_leaderboard_size; ++bot)
         world().leader_board_users_name.push_back(std::to_string(bot));
@@ -214,8 +211,9 @@ void logic::update_event_leaderboard_rank_SLOW() {
     common_data::event_progress* progress = find_event_progress(common().world_index);
     if (!common().is_game_event() || !progress)
         return;
-    progress->latest_rank = m_leader_board_proxi.current_player_rank();
-    progress->fake_end_event_rank = m_leader_board_proxi.final_player_rank();
+    const auto [rank, final_rank] = economy_questions::instance().ranks();
+    progress->latest_rank = rank;
+    progress->fake_end_event_rank = final_rank;
     if (const int forced = application::system().cheats.forced_event_rank; settings().developer_build && forced > 0) {
         progress->latest_rank = forced;
         progress->fake_end_event_rank = forced;
@@ -226,7 +224,7 @@ void logic::on_event_points_chanched() {
     common_data::event_progress* progress = find_event_progress(common().world_index);
     if (!progress)
         return debug::error("no progress in event world {}: its points count for no rank", common().world_index);
-    progress->max_rewards = std::max(progress->max_rewards, event_claims::unlocked_rewards_count());
+    progress->max_rewards = std::max(progress->max_rewards, economy_questions::instance().event_rewards_unlocked());
     progress->laters_points = world().event_points;
     update_event_leaderboard_rank_SLOW();
     common().save();

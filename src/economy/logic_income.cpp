@@ -1,9 +1,9 @@
 #include "economy/logic.h"
 
+#include "economy/facts.h"
 #include "economy/shorthands.h"
 #include "foundation/text/number_text.h"
 #include "foundation/util/debug.h"
-#include "services/ads/ads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,12 +170,12 @@ void logic::pay_time_away(const boost_ends& ends) {
     // The money is the player's already. The popup only offers to double it.
     const bool has_managers = std::ranges::any_of(world().businesses, &business_desc::has_manager);
     const bool worth_showing = seconds > settings().time_offline_to_show_ad_sec || world().pending_offline_money > 0;
-    if (has_managers && !m_is_purchasing && worth_showing) {
+    const bool doubling_offered = has_managers && !m_is_purchasing && worth_showing;
+    if (doubling_offered) {
         world().pending_offline_money = clamped(world().pending_offline_money + earned);
         world().pending_offline_duration += static_cast<double>(seconds);
-    } else if (is_starting_tutorial_finished()) {
-        ads::instance().initialize_interstitial_ads_and_reset_cooldown(false);
     }
+    economy_facts::instance().on_time_away_paid.send({doubling_offered});
     save_all();
 }
 

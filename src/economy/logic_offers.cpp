@@ -1,7 +1,8 @@
 #include "economy/logic.h"
 
+#include "economy/facts.h"
+#include "economy/questions.h"
 #include "economy/shorthands.h"
-#include "shop/smart_offers/smart_offers_api.h"
 
 #include <algorithm>
 
@@ -109,11 +110,11 @@ void tick_progressive_offer() {
 } // namespace
 
 void logic::on_purchase(const purchase_item& purchased_item, bool is_restored) {
-    smart_offers_api::instance().on_purchase(purchased_item, is_restored);
+    economy_facts::instance().on_purchase_applied.send({purchased_item, is_restored});
 }
 
 bool logic::is_legacy_special_offers_logic_active() const {
-    return !smart_offers_api::is_feature_enabled();
+    return !economy_questions::instance().smart_offers_on();
 }
 
 bool logic::is_special_offer_running() const {

@@ -1,11 +1,11 @@
 #include "economy/logic.h"
 
 #include "app/config/feature_params.h"
+#include "economy/facts.h"
 #include "economy/screen.h"
 #include "economy/shorthands.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/math.h"
-#include "services/measurement/mmp.h"
 
 #include <algorithm>
 
@@ -35,7 +35,7 @@ void pay_vip_period() {
     const std::int64_t gold = player.vip_pass_gold_reward_per_period;
     debug::log("current_period_index:{}", period);
     player.add_gold(gold);
-    mmp::on_hard_event("get", "shop", "simple", "subs_profit", gold);
+    economy_facts::instance().on_crystals_got.send({.mind_crystals = gold, .from = crystals_got::source::vip_pass});
     application::instance().push_pending_reward(gold, 0, "");
     debug::log("ADDED VIP GOLD: {}", gold);
     player.vip_pass_period_index = period;
@@ -73,7 +73,7 @@ void logic::tick_passes() {
     if (player.ad_removal_pass_end_time != 0 && player.ad_removal_pass_end_time < now()) {
         player.ad_removal_pass_end_time = 0;
         m_on_ad_removal_pass_ended.send();
-        mmp::update_session_ad_removal_pass_parameter();
+        economy_facts::instance().on_pass_changed.send({pass_changed::pass::ad_removal, false});
     }
 
     if (player.vip_pass_end_time >= now()) {
@@ -83,7 +83,7 @@ void logic::tick_passes() {
         player.vip_pass_period_index = -1;
         player.save();
         m_on_vip_pass_ended.send();
-        mmp::update_session_vip_pass_parameter(false);
+        economy_facts::instance().on_pass_changed.send({pass_changed::pass::vip, false});
     }
 }
 
@@ -122,7 +122,7 @@ void logic::apply_permanent_no_ads_pass() {
     common().perm_no_ads_pass_speed_multiplier = static_cast<double>(settings().ad_watch_speed_boost_mult);
     common().perm_no_ads_pass_profit_multiplier = static_cast<double>(common().ad_watch_boost);
     save_all();
-    mmp::update_session_ad_removal_pass_parameter();
+    economy_facts::instance().on_pass_changed.send({pass_changed::pass::ad_removal, true});
     m_on_ad_wached_stream.send();
 }
 

@@ -1,16 +1,10 @@
 #include "economy/logic.h"
 
+#include "economy/facts.h"
 #include "economy/screen.h"
 #include "economy/shorthands.h"
-#include "events/big/big_events_api.h"
 #include "foundation/text/number_text.h"
 #include "foundation/util/math.h"
-#include "online/google_play_games.h"
-#include "online/social_service.h"
-#include "services/measurement/analytics.h"
-#include "services/measurement/mmp.h"
-
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -89,11 +83,13 @@ void logic::reset(double additional_dark_energy, bool keep_progress) {
     world().investors = clamped(world().investors + gain);
     m_on_invetors_earn_stream.send(gain);
 
-    mmp::on_investors_claimed(common().world_index, world().num_investor_claims, keep_progress, world().investors,
-                              gain);
+    economy_facts::instance().on_prestige_paid.send({.world_index = common().world_index,
+                                                     .gain = gain,
+                                                     .investors = world().investors,
+                                                     .claims_before = world().num_investor_claims,
+                                                     .keep_progress = keep_progress});
     ++common().num_investor_claims;
     ++world().num_investor_claims;
-    big_events_api::instance().inc_task_progress(big_events_constants::c_task_pick_up_investors_times_id);
 
     // The next claim pays only for income beyond what all dark energy so far stands for, bonuses included.
     const double obtained = world().investors + world().spent_investors;
@@ -193,12 +189,10 @@ void logic::reset_from_settings(bool from_game_over) {
 
     if (from_game_over) {
         const std::int64_t gold = get_game_over_crystals();
-        analytics::log_event(fmt::format("game_over_reset_universe_{}", common().world_index));
         common().add_gold(gold);
-        mmp::on_hard_event("get", "macro level", "macro level", fmt::format("world {}", common().world_index), gold);
         world().is_game_over = false;
         ++world().num_game_overs;
-        mmp::track_current_world_reset();
+        economy_facts::instance().on_world_restarted.send({common().world_index, gold});
         if (gold != 0)
             economy_screen::show_rewards({.mind_crystals = math::saturating_cast<int>(static_cast<double>(gold))},
                                          false);
@@ -258,21 +252,17 @@ bool logic::is_any_world_available_to_unlock() const {
 void logic::unlock_world(int world_index) {
     if (is_world_unlocked(world_index))
         return;
-    if (world_index == 1) {
-        mmp::on_world_second_unlocked();
-        analytics::on_achievement("second_universe_unlocked");
-        world().money = clamp_nigatives(world().money - get_second_world_price_in_energy());
-    } else if (world_index == 2) {
+    std::int64_t crystals_paid = 0;
+    if (world_index == 2) {
         const std::int64_t price = get_third_world_price_in_power_crystals();
         if (common().cryptocoins >= price) {
             common().cryptocoins -= price;
-            mmp::on_crypto_coin_event("spent", "location", "unlock", "2", price);
-            mmp::on_world_third_unlocked();
+            crystals_paid = price;
         }
-        analytics::on_achievement("third_universe_unlocked");
     }
-    analytics::log_event(fmt::format("world_unlocked_{}", world_index));
-    social_service::instance().notify_world_opened(world_index);
+    economy_facts::instance().on_world_unlocked.send({world_index, crystals_paid});
+    if (world_index == 1)
+        world().money = clamp_nigatives(world().money - get_second_world_price_in_energy());
     common().unlocked_worlds.push_back(world_index);
     save_all();
 }
@@ -289,8 +279,7 @@ void logic::check_achievements() {
     for (const achievement& entry : c_achievements) {
         if (common().*entry.reached || !entry.condition(*this))
             continue;
-        google_play_games::complete_basic_achievement(entry.name);
-        analytics::log_event(entry.name);
+        economy_facts::instance().on_achievement_reached.send({entry.name});
         common().*entry.reached = true;
     }
 }

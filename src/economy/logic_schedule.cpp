@@ -1,7 +1,7 @@
 #include "economy/logic.h"
 
+#include "economy/facts.h"
 #include "economy/shorthands.h"
-#include "events/big/big_events_api.h"
 #include "foundation/util/debug.h"
 
 #include <algorithm>
@@ -113,7 +113,7 @@ void logic::announce_schedule() {
     log_event("PREV", get_previous_event(date_now(), events));
     log_event("CURR", running);
     log_event("FUTURE", get_future_event(date_now(), events));
-    big_events_api::instance().notify_current_event_world_id(running ? running->world_index : -1);
+    economy_facts::instance().on_core_event_announced.send({running ? running->world_index : -1});
 }
 
 logic::schedule logic::build_events_schedule_around_date(date_time date) const {

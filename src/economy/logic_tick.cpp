@@ -1,10 +1,9 @@
 #include "economy/logic.h"
 
+#include "economy/facts.h"
 #include "economy/screen.h"
 #include "economy/shorthands.h"
 #include "foundation/util/random_choice.h"
-#include "online/social_service.h"
-#include "shop/smart_offers/smart_offers_api.h"
 
 #include <algorithm>
 
@@ -67,8 +66,7 @@ void logic::core_tick() {
     tick_ad_rewards();
     update_permanent_no_ads_pass_stage_online();
     update_permanent_no_ads_pass_offer_visibility();
-    if (!common().is_game_event())
-        smart_offers_api::instance().update_state();
+    economy_facts::instance().on_time_passed.send({seconds});
     if (is_legacy_special_offers_logic_active())
         tick_special_offer();
 
@@ -140,7 +138,7 @@ void logic::on_lost_focus() {
     m_can_tick = false;
     m_resuming.stop();
     save_all();
-    social_service::instance().flush_incomes_and_pending_tasks(false);
+    economy_facts::instance().on_focus_lost.send({});
 }
 
 void logic::on_focus_restored() {

@@ -2,35 +2,40 @@
 
 #include "app/time/network_time.h"
 #include "app/time/wait_internet_connection.h"
+#include "engine/per_run.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/reward_receive_controller.h"
-#include "screens/main/disasters_controller.h"
-#include "screens/main/game_over_controller.h"
-#include "screens/meta/unlock_notification.h"
 
 namespace orvanta::economy_screen {
 namespace {
 
-engine::task<> show_investors_offer_when_free(engine::ref<disasters_controller> screen) {
-    co_await engine::wait_until(is_free);
-    co_await screen->show_unasked_investors_offer();
-}
+struct connection_window_of_run {
+    std::function<engine::task<>()> show;
+};
 
 } // namespace
 
+hooks& screen() {
+    return engine::per_run<hooks>();
+}
+
+std::function<engine::task<>()>& connection_window() {
+    return engine::per_run<connection_window_of_run>().show;
+}
+
 bool has_focus() {
-    const auto screen = disasters_controller::instance();
-    return !screen || screen->m_has_focus;
+    const auto& ask = screen().has_focus;
+    return !ask || ask();
 }
 
 bool is_free() {
-    const auto screen = disasters_controller::instance();
-    return !screen || screen->is_main_screen_only();
+    const auto& ask = screen().is_free;
+    return !ask || ask();
 }
 
 void show_unlock(int business_index, const std::string& text) {
-    if (const auto toast = unlock_notification::instance())
-        toast->show(business_index, text);
+    if (const auto& show = screen().show_unlock)
+        show(business_index, text);
 }
 
 void show_rewards(const reward_collection& rewards, bool interstitial_after, std::function<void()> on_gathered) {
@@ -42,23 +47,23 @@ void show_rewards(const reward_collection& rewards, bool interstitial_after, std
 }
 
 void show_game_over() {
-    if (disasters_controller::instance())
-        engine::start(window<game_over_controller>()->show_and_wait());
+    if (const auto& show = screen().show_game_over)
+        show();
 }
 
 void show_investors_offer() {
-    if (const auto screen = disasters_controller::instance())
-        screen->start(show_investors_offer_when_free(screen));
+    if (const auto& show = screen().show_investors_offer)
+        show();
 }
 
 void show_permanent_no_ads_pass() {
-    if (const auto screen = disasters_controller::instance())
-        engine::start(screen->show_permanent_no_ads_pass_offer_popup_on_main_screen());
+    if (const auto& show = screen().show_permanent_no_ads_pass)
+        show();
 }
 
 engine::task<> wait_for_connection() {
-    if (popups2::instance())
-        co_await window<wait_internet_connection>()->show_and_wait_connection();
+    if (popups2::instance() && connection_window())
+        co_await connection_window()();
     else
         co_await engine::wait_until(internet_connection::valid);
 }

@@ -22,4 +22,21 @@ void show_investors_offer();
 void show_permanent_no_ads_pass();
 engine::task<> wait_for_connection();
 
+/// What the main screen puts behind the calls above while it lives. An empty entry answers as if there were no
+/// screen.
+struct hooks {
+    /// The screen that filled the table in, so that an older one that dies late does not empty a newer one's.
+    const void* owner = nullptr;
+    std::function<bool()> has_focus;
+    std::function<bool()> is_free;
+    std::function<void(int business_index, const std::string& text)> show_unlock;
+    std::function<void()> show_game_over;
+    std::function<void()> show_investors_offer;
+    std::function<void()> show_permanent_no_ads_pass;
+};
+/// The table of this run.
+hooks& screen();
+/// What the game puts up while the network is away; without it the economy only waits.
+std::function<engine::task<>()>& connection_window();
+
 } // namespace orvanta::economy_screen

@@ -8,17 +8,27 @@
 #include "app/save/document_facts.h"
 #include "app/save/migrations.h"
 #include "app/time/network_time.h"
+#include "app/time/wait_internet_connection.h"
 #include "economy/logic.h"
+#include "economy/screen.h"
 #include "engine/per_run.h"
 #include "events/big/big_events_api.h"
+#include "events/big/big_events_economy.h"
+#include "events/core/core_events_economy.h"
 #include "foundation/reactive/subscriptions.h"
 #include "foundation/sound/sound_manager.h"
+#include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/number_widgets.h"
+#include "online/achievements.h"
 #include "online/avatar_migration.h"
 #include "online/google_play_games.h"
+#include "online/social_economy.h"
 #include "services/ads/ad_mediation.h"
 #include "services/ads/ads.h"
+#include "services/ads/ads_economy.h"
+#include "services/measurement/economy_reports.h"
 #include "services/social_network.h"
+#include "shop/smart_offers/smart_offers_economy.h"
 #include "startup/loading_screen.h"
 #include "startup/startup_screen.h"
 
@@ -84,6 +94,23 @@ void count_big_event_tasks(subscriptions& handlers) {
     });
 }
 
+engine::task<> show_connection_window() {
+    co_await window<wait_internet_connection>()->show_and_wait_connection();
+}
+
+/// The features hear what the economy did, and answer what it asks of them. For one fact the listeners hear it in
+/// this order.
+void listen_to_economy(subscriptions& handlers) {
+    achievements::listen_to_economy(handlers);
+    measurement::listen_to_economy(handlers);
+    social::listen_to_economy(handlers);
+    smart_offers::listen_to_economy(handlers);
+    big_events::listen_to_economy(handlers);
+    core_events::listen_to_economy(handlers);
+    ad_service::listen_to_economy(handlers);
+    economy_screen::connection_window() = show_connection_window;
+}
+
 } // namespace
 
 void connect_layers() {
@@ -99,6 +126,7 @@ void connect_layers() {
 
     context::set_on_initialize([] { ads::instance().initialize(); });
     count_big_event_tasks(state.m_subscriptions);
+    listen_to_economy(state.m_subscriptions);
     migrations::add_feature_step(3, &unlock_earned_avatars);
     migrations::add_feature_step(4, &reset_ad_triggers);
 

@@ -2,8 +2,10 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "economy/screen.h"
 #include "economy/shorthands.h"
 #include "events/core/event_controller.h"
+#include "events/core/leader_board_proxi.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/main/event_settlement.h"
@@ -87,6 +89,22 @@ TEST_F(playing_an_event, the_tutorial_leads_to_the_first_goal_and_the_first_rewa
     EXPECT_TRUE(world().event_goal_rewards[0].m_claimed);
     EXPECT_FALSE(common().event_tutorial);
     EXPECT_EQ(common().tutorial_step, tutorial::event_done);
+}
+
+TEST_F(playing_an_event, the_economy_asks_the_main_screen_and_the_leaderboard_of_the_world_that_is_loaded) {
+    const auto screen_answers = [] { return economy_screen::screen().owner == disasters_controller::instance().get(); };
+    ASSERT_TRUE(screen_answers());
+    join(c_tutorial_event);
+    EXPECT_TRUE(screen_answers()) << "the event world's own screen";
+    EXPECT_EQ(leader_board_proxi::instance().get_rows().size(), 50u);
+    game.tap("m_goals");
+    EXPECT_FALSE(economy_screen::is_free()) << "the window covers it";
+    game.tap("m_close");
+
+    engine::start(application::instance().change_world(0, true));
+    game.arrive_in(0);
+    EXPECT_TRUE(screen_answers());
+    EXPECT_TRUE(leader_board_proxi::instance().get_rows().empty()) << "a main world has no leaderboard";
 }
 
 TEST_F(playing_an_event, tutorials_whose_moment_has_passed_are_dropped) {
@@ -238,7 +256,7 @@ TEST_F(playing_an_event, all_five_scheduled_events_come_round) {
         game.restart(seconds_until(next.value().start_time) + 60);
         EXPECT_EQ(settle(), turn == 0 ? 0 : 1);
         join_and_claim_the_first_goal(next->world_index);
-        EXPECT_EQ(logic::current().m_leader_board_proxi.get_rows().size(), 50u);
+        EXPECT_EQ(leader_board_proxi::instance().get_rows().size(), 50u);
         played.insert(next->world_index);
     }
     EXPECT_EQ(played, (std::set{10, 11, 12, 13, 14}));

@@ -5,6 +5,7 @@
 #include "economy/shorthands.h"
 #include "events/core/event_claims.h"
 #include "events/core/event_goal_texts.h"
+#include "events/core/leader_board_proxi.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ protected:
         logic::current().refresh_event_goals();
     }
     static event_goal_system& generator() { return logic::current().m_event_goal_system; }
-    static leader_board_proxi& board() { return logic::current().m_leader_board_proxi; }
+    static leader_board_proxi& board() { return leader_board_proxi::instance(); }
 
     support::saved_game game;
 };

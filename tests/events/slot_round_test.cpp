@@ -331,6 +331,29 @@ TEST_F(slot_round, counts_the_gold_that_payments_take_and_the_power_crystals_ear
     EXPECT_EQ(provider().get_task_status("spend_gold").current_value, 25) << "a new run counts it once too";
 }
 
+TEST_F(slot_round, counts_what_the_economy_reports_once_for_each_purchase_in_every_run) {
+    const auto buy_upgrades_and_prestige = [](int upgrade) {
+        logic& rules = logic::current();
+        application::world().money = 1e300;
+        application::world().investors = 1e300;
+        ASSERT_TRUE(rules.buy_energy_upgrade(upgrade));
+        ASSERT_TRUE(rules.buy_dark_energy_upgrade(upgrade));
+        rules.reset(0, true);
+    };
+    const auto counts = [] {
+        return std::tuple(provider().get_task_status("soft_upgrade").current_value,
+                          provider().get_task_status("currency_options_investors").current_value,
+                          provider().get_task_status("pick_up_investors_times").current_value);
+    };
+    buy_upgrades_and_prestige(0);
+    EXPECT_EQ(counts(), std::tuple(1, 1, 1));
+    end_frame();
+    // A new run listens afresh, and no listener of the last one is left to count twice.
+    restart();
+    buy_upgrades_and_prestige(1);
+    EXPECT_EQ(counts(), std::tuple(2, 2, 2));
+}
+
 TEST_F(slot_round, follows_a_longer_schedule_and_ends_under_a_shorter_one) {
     spin_to(9);
     auto& schedule = config::current().events_schedule.big_events_schedule.at(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/event_schedule.h"
 #include "engine/event.h"
 #include "foundation/data/ordered_map.h"
 #include "foundation/data/record.h"
@@ -99,7 +100,7 @@ struct slot_leaderboard_cycle_history {
 /// - saving: a live round that changed is saved at the end of the frame and on losing focus
 class big_events_api {
 public:
-    enum class big_event_type { undefined, slot, dice };
+    using big_event_type = orvanta::big_event_type;
     enum class big_event_mechanic { offers, leaderboard };
 
     static constexpr auto c_slots_model_path = "data/slots_model";

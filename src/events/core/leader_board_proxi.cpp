@@ -3,6 +3,7 @@
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
+#include "engine/per_run.h"
 #include "events/leaderboard/leaderboard_models.h"
 #include "foundation/localization/localization.h"
 #include "foundation/util/debug.h"
@@ -62,6 +63,10 @@ std::vector<standing> leader_board_system::standings(std::int64_t hour, int play
             row.final_rank = row.rank;
     }
     return rows;
+}
+
+leader_board_proxi& leader_board_proxi::instance() {
+    return engine::per_run<leader_board_proxi>();
 }
 
 std::int64_t leader_board_proxi::current_leaderboard_version() {

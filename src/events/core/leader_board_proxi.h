@@ -29,6 +29,9 @@ public:
     using standing = tavrun::leaderboard::leaderboard_user_record;
     static constexpr int fake_actors_count = 49;
 
+    /// The leaderboard of the world that is loaded; empty until an event world's goals set it up.
+    static leader_board_proxi& instance();
+
     /// A leaderboard that the world has stored goes on as it is, whatever the arguments.
     void init(float max_event_points, double event_duration_hours);
 

@@ -4,6 +4,7 @@
 #include "economy/logic.h"
 #include "events/core/event_pictures.h"
 #include "events/core/event_popups.h"
+#include "events/core/leader_board_proxi.h"
 #include "foundation/ui/controllers_holder.h"
 
 namespace orvanta {
@@ -14,7 +15,7 @@ constexpr double c_settling_seconds = 0.1;
 } // namespace
 
 void leaderboard_tab::fill() {
-    const auto standings = logic::current().m_leader_board_proxi.get_rows();
+    const auto standings = leader_board_proxi::instance().get_rows();
     for (; m_rows.size() > standings.size(); m_rows.pop_back())
         m_rows.back().destroy();
     while (m_rows.size() < standings.size())

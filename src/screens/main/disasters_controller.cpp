@@ -30,6 +30,7 @@ engine::ref<disasters_controller> disasters_controller::instance() {
 
 void disasters_controller::on_create() {
     engine::per_run<engine::ref<disasters_controller>>() = this;
+    fill_economy_screen();
     m_energy = attach<number_with_name_ui_controller>("m_energy");
     new_logic();
     set_up_bottom_bar();

@@ -131,6 +131,7 @@ private:
     };
 
     void on_create() override;
+    void on_destroy() override;
     void on_start() override;
     void on_update() override;
     void on_focus_changed(bool focused) override { on_focus(focused, false); }
@@ -138,6 +139,9 @@ private:
     void dress_for_world() const;
     void set_up_event_banners();
     void gather_notifications() const;
+
+    /// Puts this screen behind what the economy shows: disasters_controller_economy.cpp
+    void fill_economy_screen();
 
     // disasters_controller_businesses.cpp
     void create_rows();

@@ -3,9 +3,9 @@
 #include "app/context/context.h"
 #include "app/save/application.h"
 #include "economy/logic.h"
+#include "economy/shop_config.h"
 #include "economy/world_tables.h"
 #include "foundation/text/number_text.h"
-#include "shop/shop_config.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/context/purchase_item.h"
+#include "economy/shop_config.h"
 #include "shop/offers/offer_window.h"
-#include "shop/shop_config.h"
 
 namespace orvanta {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "economy/shop_config.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "foundation/reactive/subscriptions.h"
-#include "shop/shop_config.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "events/core/event_goal_system.h"
+#include "economy/event_goal_system.h"
 
 #include "app/save/application.h"
 #include "app/time/network_time.h"
