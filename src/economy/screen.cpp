@@ -3,10 +3,10 @@
 #include "app/startup/loading_screen.h"
 #include "app/time/network_time.h"
 #include "foundation/ui/controllers_holder.h"
-#include "foundation/ui/reward_receive_controller.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/main/game_over_controller.h"
 #include "screens/meta/unlock_notification.h"
+#include "services/ui/reward_receive_controller.h"
 
 namespace orvanta::economy_screen {
 namespace {

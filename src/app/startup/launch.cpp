@@ -3,6 +3,7 @@
 #include "app/startup/game_entry.h"
 #include "app/startup/loading_screen.h"
 #include "app/startup/startup_screen.h"
+#include "devtools/developer_windows.h"
 #include "engine/runtime.h"
 #include "engine/scenes.h"
 #include "platform/preferences.h"
@@ -27,6 +28,7 @@ void warn_while_saving_fails() {
 
 void launch(const platform::options& options) {
     platform::open_session(options);
+    devtools::fill_in_developer_windows();
     warn_while_saving_fails();
     engine::scenes::define("boot", "ui/startup/boot_scene",
                            [](const engine::node& root) { root.child("m_screen").add<startup_screen>(); });
