@@ -39,8 +39,7 @@ public:
     virtual void goto_adventures_tab(adventures_tab tab, std::function<void()> on_closed = {}) = 0;
     /// Opens the upgrades window on the investors' page.
     virtual void show_investor_upgrades() = 0;
-    /// Starts claiming the investors with the progress kept, as the shop sells it; `free_claim` takes one from the
-    /// stock.
+    /// Starts claiming the investors with the businesses kept, as the shop sells it. A free claim is a stored one.
     virtual void claim_investors(bool free_claim) = 0;
     virtual void try_to_accept_pending_social_rewards() = 0;
 
@@ -52,6 +51,7 @@ public:
     bool m_game_initialized = false;
     /// The world of the core event that is running, or -1. It is kept up outside event worlds only.
     variable<int> on_current_event_set{-1};
+    /// Any button of the bottom bar.
     empty_stream on_bottom_button_pressed;
 
 protected:

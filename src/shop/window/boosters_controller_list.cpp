@@ -21,6 +21,12 @@ namespace {
 
 using localization::localize;
 
+/// The investors' window claims them, keeping the businesses.
+void claim_investors(bool from_stock) {
+    if (const auto screen = main_screen::instance())
+        screen->claim_investors(from_stock);
+}
+
 std::function<std::string()> fixed(std::string text) {
     return [text = std::move(text)] { return text; };
 }
@@ -298,11 +304,7 @@ void boosters_controller::add_claim_and_speed_ups() {
                                              .describe = fixed(localize("CLAIM_INVESTORS_SHOP_DESC")),
                                              .price = settings.gold_to_keep_progress,
                                              .stock = &common_data::available_free_investor_claims,
-                                             .on_tap =
-                                                 [](bool from_stock) {
-                                                     if (const auto screen = main_screen::instance())
-                                                         screen->claim_investors(from_stock);
-                                                 },
+                                             .on_tap = claim_investors,
                                          });
     if (!settings.show_speed_up_in_shop)
         return;
