@@ -4,13 +4,13 @@
 #include "app/time/wait_internet_connection.h"
 #include "engine/per_run.h"
 #include "foundation/ui/controllers_holder.h"
-#include "foundation/ui/reward_receive_controller.h"
 
 namespace orvanta::economy_screen {
 namespace {
 
-struct connection_window_of_run {
-    std::function<engine::task<>()> show;
+struct windows_of_run {
+    std::function<engine::task<>()> connection;
+    reward_window_opener rewards;
 };
 
 } // namespace
@@ -20,7 +20,11 @@ hooks& screen() {
 }
 
 std::function<engine::task<>()>& connection_window() {
-    return engine::per_run<connection_window_of_run>().show;
+    return engine::per_run<windows_of_run>().connection;
+}
+
+reward_window_opener& reward_window() {
+    return engine::per_run<windows_of_run>().rewards;
 }
 
 bool has_focus() {
@@ -39,9 +43,8 @@ void show_unlock(int business_index, const std::string& text) {
 }
 
 void show_rewards(const reward_collection& rewards, bool interstitial_after, std::function<void()> on_gathered) {
-    if (popups2::instance())
-        engine::start(window<reward_receive_controller>()->show_and_wait(rewards, interstitial_after, {},
-                                                                         std::move(on_gathered)));
+    if (popups2::instance() && reward_window())
+        reward_window()(rewards, interstitial_after, std::move(on_gathered));
     else if (on_gathered)
         on_gathered();
 }

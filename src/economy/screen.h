@@ -38,5 +38,9 @@ struct hooks {
 hooks& screen();
 /// What the game puts up while the network is away; without it the economy only waits.
 std::function<engine::task<>()>& connection_window();
+/// What shows rewards to be gathered; without it they count as gathered at once.
+using reward_window_opener =
+    std::function<void(const reward_collection& rewards, bool interstitial_after, std::function<void()> on_gathered)>;
+reward_window_opener& reward_window();
 
 } // namespace orvanta::economy_screen

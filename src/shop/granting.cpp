@@ -6,12 +6,11 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/screen.h"
-#include "events/big/big_event_data_provider_base.h"
-#include "events/big/big_events_api.h"
 #include "foundation/data/record_mapping.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/math.h"
+#include "services/big_event_link.h"
 #include "services/measurement/mmp.h"
 #include "shop/cloud_database_user.h"
 #include "shop/offers/offer_terms.h"
@@ -310,15 +309,13 @@ bool is_big_event_pack(const purchase_item& item) {
 }
 
 void grant_big_event_pack(const sale& sold) {
-    reward_set_outcome outcome;
-    if (!big_events_api::instance().grant_store_delivery(sold.name(), outcome)) {
+    big_event_link* events = big_event_link::instance();
+    const auto parts = events ? events->grant_store_pack(sold.name()) : std::nullopt;
+    if (!parts) {
         debug::error("shop controller: no big event sells {}", sold.name());
         return;
     }
-    std::vector<std::string> parts;
-    for (const granted_item& item : outcome.all_items)
-        parts.push_back(fmt::format("{} {}", item.amount, item.item_id));
-    sold.report_order(fmt::format("{}", fmt::join(parts, ", ")));
+    sold.report_order(fmt::format("{}", fmt::join(*parts, ", ")));
 }
 
 void grant_contents(const purchase_item& item, const sale& sold) {
@@ -368,7 +365,7 @@ bool can_grant(const purchase_item& item) {
     const std::string name = helpers::get_product_name_only(item.m_id);
     // A slot or dice pack is granted also after its round: what is not bound to the round is kept.
     if (is_big_event_pack(item))
-        return big_events_api::instance().has_store_pack(name);
+        return big_event_link::instance() && big_event_link::instance()->has_store_pack(name);
     return item.m_product != product::pack || item.m_pack;
 }
 

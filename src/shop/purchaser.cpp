@@ -5,10 +5,10 @@
 #include "economy/logic.h"
 #include "engine/per_run.h"
 #include "engine/runtime.h"
+#include "foundation/ui/main_screen.h"
 #include "foundation/util/debug.h"
 #include "online/social_service.h"
 #include "platform/preferences.h"
-#include "screens/main/disasters_controller.h"
 #include "services/measurement/analytics.h"
 #include "shop/granting.h"
 
@@ -37,7 +37,7 @@ bool is_granted(const platform::store_delivery& delivery) {
 /// A world is loaded, and is not about to be replaced.
 bool is_game_ready() {
     const application& app = application::instance();
-    const auto screen = disasters_controller::instance();
+    const auto screen = main_screen::instance();
     return app.m_logic && !app.m_is_world_scene_loading && (!screen || screen->m_game_initialized);
 }
 

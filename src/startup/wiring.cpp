@@ -10,6 +10,7 @@
 #include "app/time/network_time.h"
 #include "app/time/wait_internet_connection.h"
 #include "economy/logic.h"
+#include "devtools/developer_windows.h"
 #include "economy/screen.h"
 #include "engine/per_run.h"
 #include "events/big/big_events_api.h"
@@ -28,6 +29,7 @@
 #include "services/ads/ads_economy.h"
 #include "services/measurement/economy_reports.h"
 #include "services/social_network.h"
+#include "services/ui/reward_receive_controller.h"
 #include "shop/smart_offers/smart_offers_economy.h"
 #include "startup/loading_screen.h"
 #include "startup/startup_screen.h"
@@ -109,6 +111,11 @@ void listen_to_economy(subscriptions& handlers) {
     core_events::listen_to_economy(handlers);
     ad_service::listen_to_economy(handlers);
     economy_screen::connection_window() = show_connection_window;
+    economy_screen::reward_window() = [](const reward_collection& rewards, bool interstitial_after,
+                                         std::function<void()> on_gathered) {
+        engine::start(window<reward_receive_controller>()->show_and_wait(rewards, interstitial_after, {},
+                                                                         std::move(on_gathered)));
+    };
 }
 
 } // namespace
@@ -127,6 +134,7 @@ void connect_layers() {
     context::set_on_initialize([] { ads::instance().initialize(); });
     count_big_event_tasks(state.m_subscriptions);
     listen_to_economy(state.m_subscriptions);
+    devtools::fill_in_developer_windows();
     migrations::add_feature_step(3, &unlock_earned_avatars);
     migrations::add_feature_step(4, &reset_ad_triggers);
 

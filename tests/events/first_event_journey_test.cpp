@@ -1,6 +1,6 @@
 #include "economy/logic.h"
 #include "economy/shorthands.h"
-#include "screens/main/event_settlement.h"
+#include "events/core/event_settlement.h"
 #include "screens/meta/tutorial/tutorial.h"
 #include "support/test_game.h"
 

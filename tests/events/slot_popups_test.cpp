@@ -17,8 +17,9 @@
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
-#include "foundation/ui/reward_receive_controller.h"
-#include "screens/meta/tutorial/overlays.h"
+#include "services/big_event_link.h"
+#include "services/ui/reward_receive_controller.h"
+#include "services/ui/tutorial/overlays.h"
 #include "shop/shop_controller.h"
 #include "support/test_game.h"
 
@@ -300,6 +301,27 @@ TEST_F(a_slot_round, the_wheel_stops_on_the_sector_that_was_decided) {
         EXPECT_EQ(wheel->state(), wheel_controller::wheel_state::idle);
         EXPECT_FLOAT_EQ(wheel->angle(), static_cast<float>(target) * wheel_controller::c_sector_angle);
     }
+}
+
+TEST_F(a_slot_round, the_features_below_the_event_reach_its_round) {
+    big_event_link* link = big_event_link::instance();
+    ASSERT_EQ(link, &big_events_api::instance());
+    EXPECT_EQ(link->current_event_name(), "slot");
+
+    const auto popup = window<reward_receive_controller>();
+    engine::start(popup->show_and_wait({.big_event_energy = 3}));
+    game.run(0.5);
+    EXPECT_EQ(engine::image(popup->self().child("m_picture")).source(), "art/rewards/slot_energy");
+    EXPECT_EQ(engine::label(popup->self().child("m_name")).text(), localization::localize("SLOT_REWARD_energy"));
+    game.tap("m_ok");
+
+    // A free reward's energy is saved with the round at once.
+    const int energy = round().state().current_energy;
+    ASSERT_TRUE(link->add_free_reward_energy(3));
+    game.kill();
+    game.start();
+    answer_popups();
+    EXPECT_EQ(round().state().current_energy, energy + 3);
 }
 
 TEST(wheel, blurs_in_proportion_to_its_speed_and_settles_back_to_nothing) {

@@ -5,7 +5,7 @@
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
 #include "foundation/ui/number_widgets.h"
-#include "foundation/ui/reward_receive_controller.h"
+#include "services/ui/reward_receive_controller.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "engine/scenes.h"
+#include "events/core/feature_popups.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/adventures_controller.h"
 #include "screens/main/boost_popups.h"
-#include "screens/meta/feature_popups.h"
 #include "screens/meta/unlock_notification.h"
 #include "support/test_game.h"
 

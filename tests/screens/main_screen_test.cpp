@@ -8,9 +8,12 @@
 #include "foundation/ui/controllers_holder.h"
 #include "platform/device.h"
 #include "screens/main/adventures_controller.h"
+#include "screens/main/dark_energy_controller.h"
 #include "screens/main/disaster_item_controller.h"
 #include "screens/main/disasters_controller.h"
-#include "screens/main/small_popups.h"
+#include "screens/main/upgrades_controller.h"
+#include "screens/meta/achievements_controller.h"
+#include "services/ui/small_popups.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +230,38 @@ TEST_F(main_screen, a_bottom_button_opens_and_closes_its_window) {
         EXPECT_FALSE(button->is_selected());
         EXPECT_TRUE(disasters_controller::instance()->is_main_screen_only());
     }
+}
+
+TEST_F(main_screen, the_features_below_it_press_its_buttons_and_open_its_windows) {
+    using name = orvanta::main_screen::bottom_button_name;
+    const auto screen = orvanta::main_screen::instance();
+    ASSERT_EQ(screen.get(), disasters_controller::instance().get());
+    const disasters_controller& bar = *disasters_controller::instance();
+    const struct {
+        name pressed;
+        engine::ref<bottom_panel_button_controller> button;
+        std::function<bool()> is_shown;
+    } cases[] = {
+        {name::statistics, bar.m_statistics_button, is_window_shown<achievements_controller>},
+        {name::upgrades, bar.m_upgrades_button, is_window_shown<upgrades_controller>},
+        {name::multivers, bar.m_multivers_button, is_window_shown<adventures_controller>},
+        {name::time_travel, bar.m_time_travel_button, is_window_shown<dark_energy_controller>},
+    };
+    for (const auto& each : cases) {
+        screen->press_bottom_button(each.pressed);
+        game.run(1);
+        EXPECT_TRUE(each.is_shown()) << static_cast<int>(each.pressed);
+        EXPECT_TRUE(each.button->is_selected()) << static_cast<int>(each.pressed);
+    }
+    screen->close_others();
+    game.run(1);
+    EXPECT_TRUE(screen->is_main_screen_only());
+
+    screen->show_investor_upgrades();
+    game.run(1);
+    ASSERT_TRUE(is_window_shown<upgrades_controller>());
+    EXPECT_TRUE(window<upgrades_controller>()->self().find("m_dark_energy_list").is_active());
+    EXPECT_FALSE(window<upgrades_controller>()->self().find("m_energy_list").is_active());
 }
 
 TEST_F(main_screen, both_further_worlds_are_unlocked_and_entered_and_the_first_waits) {

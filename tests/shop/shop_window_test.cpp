@@ -127,6 +127,24 @@ TEST(shop_window, stored_goods_are_used_before_any_gold) {
     EXPECT_EQ(world().num_speed_up_boosters, 1);
 }
 
+TEST(shop_window, a_stored_investor_claim_takes_the_investors_and_keeps_the_businesses) {
+    shopper game;
+    world().businesses[1].level = 25;
+    world().lifetime_money = logic::current().get_dark_energy_multiplier() * 100;
+    common().available_free_investor_claims = 1;
+    application::instance().save();
+    game.open_shop();
+    game.pick("investor_claim/m_free_button");
+    game.tap("m_skip_button");
+    game.tap("m_ok");
+    game.run(0.5);
+    game.kill_and_start();
+    EXPECT_NEAR(world().investors, 10, 1e-6);
+    EXPECT_EQ(common().available_free_investor_claims, 0);
+    EXPECT_EQ(world().businesses[1].level, 25);
+    EXPECT_EQ(common().gold, 1000);
+}
+
 TEST(shop_window, a_warp_costs_nothing_while_no_manager_could_use_it) {
     shopper game;
     world().businesses[0].has_manager = false;

@@ -21,10 +21,8 @@
 #include "foundation/sound/sounder2.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/main_screen.h"
 #include "foundation/ui/number_widgets.h"
-#include "screens/main/adventures_tab.h"
-#include "screens/main/disasters_controller.h"
-#include "screens/main/upgrades_controller.h"
 
 #include <string>
 
@@ -37,23 +35,23 @@ engine::task<> wait_for_main_world_loading_after_core_event_if_needed() {
     if (!application::common().is_game_event() || !application::common().has_game_event_finished())
         co_return;
     co_await engine::wait_until([] {
-        const auto screen = disasters_controller::instance();
+        const auto screen = main_screen::instance();
         return application::common().is_main_world() && screen && screen->is_main_screen_only();
     });
 }
 
 /// As if the player had pressed that bottom button on the main screen.
-engine::task<> press_bottom_button(engine::ref<bottom_panel_button_controller> disasters_controller::* which,
-                                   bool wait_for_main_world) {
+engine::task<> press_bottom_button(main_screen::bottom_button_name which, bool wait_for_main_world) {
     if (wait_for_main_world)
         co_await wait_for_main_world_loading_after_core_event_if_needed();
-    if (const auto screen = disasters_controller::instance())
-        ((*screen).*which)->m_button.click();
+    if (const auto screen = main_screen::instance())
+        screen->press_bottom_button(which);
 }
 
 engine::task<> open_upgrades_on_investors() {
     co_await wait_for_main_world_loading_after_core_event_if_needed();
-    co_await window<upgrades_controller>()->show(false, upgrades_controller::tab_name::tab_dark_energy);
+    if (const auto screen = main_screen::instance())
+        screen->show_investor_upgrades();
 }
 
 } // namespace
@@ -253,7 +251,7 @@ void big_event_event_controller_base::play_clip(const engine::audio_clip& clip, 
 }
 
 bool big_event_event_controller_base::route_task(std::string_view task_id) {
-    const auto screen = disasters_controller::instance();
+    const auto screen = main_screen::instance();
     const auto then = [this](engine::task<> follow_up) {
         close_for_task();
         coroutines::execute(std::move(follow_up));
@@ -270,18 +268,18 @@ bool big_event_event_controller_base::route_task(std::string_view task_id) {
     if (task_id == "time_warp")
         return close_only();
     if (task_id == "soft_upgrade")
-        return then(press_bottom_button(&disasters_controller::m_upgrades_button, true));
+        return then(press_bottom_button(main_screen::bottom_button_name::upgrades, true));
     if (task_id == "currency_options_investors")
         return then(open_upgrades_on_investors());
     if (task_id == "earn_cryptocoin") {
         if (application::common().is_game_event())
             return false;
-        return then(press_bottom_button(&disasters_controller::m_multivers_button, false));
+        return then(press_bottom_button(main_screen::bottom_button_name::multivers, false));
     }
     if (task_id == "pick_up_investors_times")
-        return then(press_bottom_button(&disasters_controller::m_time_travel_button, true));
+        return then(press_bottom_button(main_screen::bottom_button_name::time_travel, true));
     if (task_id == "unlock_all")
-        return then(press_bottom_button(&disasters_controller::m_statistics_button, true));
+        return then(press_bottom_button(main_screen::bottom_button_name::statistics, true));
     if (task_id == "reward_in_event") {
         if (application::common().world_index >= application::events_start_index)
             return close_only();

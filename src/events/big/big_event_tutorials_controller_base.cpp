@@ -7,8 +7,8 @@
 #include "foundation/reactive/coroutines.h"
 #include "foundation/ui/click_handling.h"
 #include "foundation/ui/controllers_holder.h"
-#include "screens/meta/tutorial/overlays.h"
 #include "services/measurement/mmp.h"
+#include "services/ui/tutorial/overlays.h"
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "engine/event.h"
 #include "foundation/data/ordered_map.h"
 #include "foundation/data/record.h"
+#include "services/big_event_link.h"
 
 #include <array>
 #include <cstdint>
@@ -28,17 +29,6 @@ struct reward_set_outcome;
 struct slot_shop_pack;
 
 namespace big_events_constants {
-inline constexpr auto c_task_enter_game_id = "enter_game";
-inline constexpr auto c_task_watch_ad_id = "watch_ad";
-inline constexpr auto c_task_spend_gold_id = "spend_gold";
-inline constexpr auto c_task_soft_upgrade_id = "soft_upgrade";
-inline constexpr auto c_task_currency_options_investors_id = "currency_options_investors";
-inline constexpr auto c_task_time_warp_id = "time_warp";
-inline constexpr auto c_task_unlock_all_id = "unlock_all";
-inline constexpr auto c_task_earn_cryptocoin_id = "earn_cryptocoin";
-inline constexpr auto c_task_pick_up_investors_times_id = "pick_up_investors_times";
-inline constexpr auto c_task_reward_in_event_id = "reward_in_event";
-inline constexpr auto c_task_make_spins_id = "make_spins";
 inline constexpr auto c_energy_id = "energy";
 inline constexpr int c_reset_shop_limits_utc_hours = 12;
 inline constexpr std::array c_trigger_offer_tier_price_thresholds = {1.9f, 6.0f, 12.0f, 23.0f};
@@ -98,7 +88,7 @@ struct slot_leaderboard_cycle_history {
 /// - the schedule: announcement, entry banner, realignment and reconciliation of saved rounds
 /// - rounds played, the tutorial, cycles and mechanics, leaderboard results (big_events_records.cpp)
 /// - saving: a live round that changed is saved at the end of the frame and on losing focus
-class big_events_api {
+class big_events_api final : public big_event_link {
 public:
     using big_event_type = orvanta::big_event_type;
     enum class big_event_mechanic { offers, leaderboard };
@@ -118,6 +108,7 @@ public:
     // The current round
     big_event_type current_event_type() const;
     bool is_event_available() const { return current_event_type() != big_event_type::undefined; }
+    std::string current_event_name() const override { return name_of(current_event_type()); }
     bool show_slot_notification() const;
     bool show_dice_notification() const;
     /// The live round's provider, made for the current round on first use; null while none is current.
@@ -137,9 +128,10 @@ public:
 
     // What the rest of the game reports. Each returns whether a round was there to hear it.
     /// Adds to a task of the current round, making the round first when needed. The count saturates.
-    bool inc_task_progress(std::string_view task_id, std::int64_t delta = 1);
+    bool inc_task_progress(std::string_view task_id, std::int64_t delta = 1) override;
     /// The same, but not for a round made in this run, and without telling the windows.
     bool inc_task_progress_if_not_new(std::string_view task_id, int delta = 1);
+    bool add_free_reward_energy(std::int64_t amount) override;
     /// The core-event world running now, or -1.
     bool notify_current_event_world_id(int event_world_id);
 
@@ -149,11 +141,12 @@ public:
 
     // The store
     /// A slot or dice shop pack or trigger offer is sold under that name (the product's id without the store's prefix).
-    bool has_store_pack(std::string_view product_name) const;
+    bool has_store_pack(std::string_view product_name) const override;
     /// A store delivery of a slot or dice pack or trigger offer, in the commit that confirms it. Event energy goes to
     /// the live round of its event; without one, the rest is granted and the energy that had nowhere to go is logged.
     /// Gives what was credited; it is also kept for `take_store_delivery`. False when no pack has the name.
     bool grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
+    std::optional<std::vector<std::string>> grant_store_pack(std::string_view product_name) override;
     /// What the last delivery of that product gave, once, for the popups of the row that bought it.
     bool take_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
 

@@ -139,6 +139,15 @@ big_event_data_provider_base* big_events_api::get_current_data_provider() {
     return nullptr;
 }
 
+bool big_events_api::add_free_reward_energy(std::int64_t amount) {
+    big_event_data_provider_base* round = get_current_data_provider();
+    if (!round)
+        return false;
+    round->add_energy(amount, item_source::free_reward);
+    round->save_state();
+    return true;
+}
+
 i_leaderboard_display_provider* big_events_api::get_leaderboard_display_provider(big_event_type type) {
     if (type == big_event_type::undefined)
         return nullptr;
@@ -356,6 +365,16 @@ bool big_events_api::grant_store_delivery(std::string_view product_name, reward_
     }
     m_last_store_delivery = std::make_unique<store_delivery>(std::string(product_name), outcome);
     return true;
+}
+
+std::optional<std::vector<std::string>> big_events_api::grant_store_pack(std::string_view product_name) {
+    reward_set_outcome outcome;
+    if (!grant_store_delivery(product_name, outcome))
+        return std::nullopt;
+    std::vector<std::string> items;
+    for (const granted_item& item : outcome.all_items)
+        items.push_back(fmt::format("{} {}", item.amount, item.item_id));
+    return items;
 }
 
 bool big_events_api::take_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {

@@ -7,9 +7,9 @@
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/ui/controllers_holder.h"
-#include "screens/main/disasters_controller.h"
-#include "screens/meta/tutorial/overlays.h"
+#include "foundation/ui/main_screen.h"
 #include "services/measurement/mmp.h"
+#include "services/ui/tutorial/overlays.h"
 
 namespace orvanta {
 namespace {
@@ -79,7 +79,7 @@ void enter_big_event_controller_base::on_go() {
     m_need_wait = false;
     application::instance().m_event_last_placement_open = "popup";
     m_subscriptions.pause_for_seconds(c_guard_seconds);
-    if (const auto screen = disasters_controller::instance())
+    if (const auto screen = main_screen::instance())
         screen->m_subscriptions.pause_for_seconds(c_guard_seconds);
     show_event_controller();
 }

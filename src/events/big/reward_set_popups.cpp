@@ -7,9 +7,9 @@
 #include "events/big/wheel_controller.h"
 #include "foundation/text/strings.h"
 #include "foundation/ui/controllers_holder.h"
-#include "foundation/ui/reward_receive_controller.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/math.h"
+#include "services/ui/reward_receive_controller.h"
 
 namespace orvanta {
 namespace reward_sets {

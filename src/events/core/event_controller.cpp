@@ -1,7 +1,7 @@
 #include "events/core/event_controller.h"
 
 #include "economy/logic.h"
-#include "screens/main/disasters_controller.h"
+#include "foundation/ui/main_screen.h"
 
 #include <utility>
 
@@ -39,7 +39,7 @@ void event_controller::bind_buttons() {
     const auto leave = [this] { engine::start(hide()); };
     m_subscriptions.cancel();
     on_click(m_close_button, leave);
-    disasters_controller::instance()->on_bottom_button_pressed.subscribe(m_subscriptions, leave);
+    main_screen::instance()->on_bottom_button_pressed.subscribe(m_subscriptions, leave);
     for (const auto& button : m_tab_buttons) {
         const char* title = button == m_tab_buttons.front() ? "GOALS_AND_REWARDS" : "LEADERBOARD";
         button->subscribe(m_subscriptions, [this, title](bool selected) {

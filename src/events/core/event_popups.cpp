@@ -6,13 +6,13 @@
 #include "events/core/event_controller.h"
 #include "events/core/event_goal_texts.h"
 #include "events/core/event_pictures.h"
+#include "events/core/event_settlement.h"
 #include "events/core/event_widgets.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/main_screen.h"
 #include "foundation/util/debug.h"
 #include "online/social_service.h"
-#include "screens/main/disasters_controller.h"
-#include "screens/main/event_settlement.h"
 #include "services/ads/ads.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ void enter_event_controller::enter_running_event() {
     if (!running)
         return;
     m_subscriptions.cancel();
-    disasters_controller::instance()->m_subscriptions.cancel();
+    main_screen::instance()->m_subscriptions.cancel();
     application::instance().m_event_last_placement_open = "popup";
     engine::start(application::instance().change_world(running->world_index, true));
 }

@@ -3,9 +3,9 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "events/core/click_boost_controller.h"
 #include "events/core/event_claims.h"
 #include "foundation/localization/localization.h"
-#include "screens/main/click_boost_controller.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/widgets.h"
-#include "screens/meta/value_widgets.h"
+#include "shop/value_widgets.h"
 
 #include <utility>
 #include <vector>

@@ -5,13 +5,13 @@
 #include "events/core/event_goal_texts.h"
 #include "events/core/event_pictures.h"
 #include "events/core/event_widgets.h"
+#include "events/core/feature_popups.h"
 #include "events/core/goal_item_controller.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
-#include "foundation/ui/reward_receive_controller.h"
 #include "foundation/util/math.h"
-#include "screens/meta/feature_popups.h"
+#include "services/ui/reward_receive_controller.h"
 
 #include <algorithm>
 #include <utility>

@@ -11,8 +11,8 @@
 #include "foundation/reactive/coroutines.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
-#include "foundation/ui/reward_receive_controller.h"
 #include "foundation/util/math.h"
+#include "services/ui/reward_receive_controller.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "foundation/reactive/coroutines.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
-#include "foundation/ui/reward_receive_controller.h"
+#include "services/ui/reward_receive_controller.h"
 
 #include <memory>
 

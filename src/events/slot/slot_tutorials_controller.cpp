@@ -11,7 +11,7 @@
 #include "foundation/layout/hold_buttons.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/ui/controllers_holder.h"
-#include "screens/meta/tutorial/overlays.h"
+#include "services/ui/tutorial/overlays.h"
 
 namespace orvanta::slot {
 

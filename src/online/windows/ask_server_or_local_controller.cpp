@@ -2,8 +2,8 @@
 
 #include "app/identity/user_id.h"
 #include "app/save/application.h"
+#include "foundation/ui/main_screen.h"
 #include "online/cloud_save.h"
-#include "screens/main/disasters_controller.h"
 
 #include <utility>
 
@@ -25,7 +25,7 @@ void adopt(const server_user_data& cloud) {
     if (!cloud.m_system_data || !cloud.m_common_data || !cloud.m_worlds[0])
         return;
     // The running scene belongs to the documents that are about to go.
-    if (const auto screen = disasters_controller::instance())
+    if (const auto screen = main_screen::instance())
         screen->hide();
     application::system() = *cloud.m_system_data;
     application::common() = *cloud.m_common_data;

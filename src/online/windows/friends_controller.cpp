@@ -6,11 +6,11 @@
 #include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/strings.h"
+#include "foundation/ui/main_screen.h"
 #include "foundation/ui/notices.h"
 #include "foundation/util/debug.h"
 #include "online/social_service.h"
 #include "platform/device.h"
-#include "screens/main/disasters_controller.h"
 #include "services/measurement/mmp.h"
 
 #include <algorithm>
@@ -120,7 +120,7 @@ engine::task<> friends_controller::show() {
             m_friends_tasks_tab->fill();
     });
     m_tab_button_invite->select();
-    disasters_controller::instance()->try_to_accept_pending_social_rewards();
+    main_screen::instance()->try_to_accept_pending_social_rewards();
     co_await appear();
 }
 

@@ -2,7 +2,7 @@
 
 #include "foundation/ui/number_widgets.h"
 #include "foundation/ui/tabs.h"
-#include "screens/main/sliding_window.h"
+#include "services/ui/sliding_window.h"
 
 #include <cstdint>
 #include <string>

@@ -6,14 +6,14 @@
 #include "foundation/text/strings.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
-#include "foundation/ui/reward_receive_controller.h"
+#include "foundation/ui/main_screen.h"
 #include "foundation/util/debug.h"
 #include "online/cross_promo.h"
 #include "online/windows/promotion_windows.h"
-#include "screens/main/disasters_controller.h"
-#include "screens/main/small_popups.h"
 #include "services/ads/ad_popups.h"
 #include "services/measurement/mmp.h"
+#include "services/ui/reward_receive_controller.h"
+#include "services/ui/small_popups.h"
 
 #include <set>
 #include <utility>
@@ -92,7 +92,7 @@ engine::task<> send_claim(claim asked, engine::task<web_api::answer> request) {
 
 engine::task<> open() {
     if (cross_promo::are_okx_tasks_available()) {
-        disasters_controller::instance()->close_others();
+        main_screen::instance()->close_others();
         co_await window<crosspromos_controller>()->show();
     } else if (cross_promo::is_vorrinth_cross_promo_available()) {
         co_await window<cross_promo_controller>()->show_and_wait();

@@ -1,10 +1,10 @@
 #include "online/windows/promotion_windows.h"
 
 #include "foundation/localization/localization.h"
+#include "foundation/ui/main_screen.h"
 #include "online/cross_promo.h"
 #include "online/windows/promotion_actions.h"
 #include "platform/device.h"
-#include "screens/main/disasters_controller.h"
 
 #include <algorithm>
 
@@ -93,7 +93,7 @@ engine::task<> crosspromos_controller::show() {
 }
 
 engine::task<> crosspromos_controller::hide() {
-    disasters_controller::instance()->on_sliding_window_self_closed();
+    main_screen::instance()->on_sliding_window_self_closed();
     co_await disappear();
 }
 

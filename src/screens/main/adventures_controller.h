@@ -1,11 +1,11 @@
 #pragma once
 
+#include "foundation/ui/adventures_tab.h"
 #include "foundation/ui/tabs.h"
-#include "screens/main/adventures_tab.h"
 #include "screens/main/exchange_tab.h"
 #include "screens/main/megatoken_tab.h"
-#include "screens/main/sliding_window.h"
 #include "screens/main/worlds_tabs.h"
+#include "services/ui/sliding_window.h"
 
 #include <functional>
 

@@ -9,10 +9,10 @@
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
-#include "screens/main/gold_spending.h"
 #include "screens/main/upgrade_texts.h"
 #include "services/ads/ads.h"
 #include "services/measurement/analytics.h"
+#include "shop/gold_spending.h"
 
 #include <algorithm>
 #include <utility>

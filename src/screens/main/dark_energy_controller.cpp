@@ -5,13 +5,13 @@
 #include "economy/logic.h"
 #include "events/big/big_events_api.h"
 #include "foundation/localization/localization.h"
+#include "foundation/ui/animation_popups.h"
 #include "foundation/ui/dialogs.h"
-#include "screens/main/animation_popups.h"
-#include "screens/main/gold_spending.h"
 #include "screens/main/prestige_popups.h"
 #include "services/ads/ads.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
+#include "shop/gold_spending.h"
 
 #include <fmt/core.h>
 

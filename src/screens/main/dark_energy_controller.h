@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ui/number_widgets.h"
-#include "screens/main/sliding_window.h"
+#include "services/ui/sliding_window.h"
 
 #include <optional>
 

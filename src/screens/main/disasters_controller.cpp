@@ -7,13 +7,13 @@
 #include "engine/per_run.h"
 #include "engine/scenes.h"
 #include "events/core/event_widgets.h"
+#include "events/core/feature_popups.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/number_widgets.h"
 #include "foundation/util/debug.h"
-#include "screens/meta/feature_popups.h"
 #include "screens/meta/side_buttons_manager.h"
 #include "screens/meta/tutorial/tutorial.h"
 #include "services/ads/ads.h"
@@ -31,6 +31,7 @@ engine::ref<disasters_controller> disasters_controller::instance() {
 void disasters_controller::on_create() {
     engine::per_run<engine::ref<disasters_controller>>() = this;
     fill_economy_screen();
+    become_the_main_screen();
     m_energy = attach<number_with_name_ui_controller>("m_energy");
     new_logic();
     set_up_bottom_bar();

@@ -5,8 +5,8 @@
 #include "events/big/big_events_api.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/reactive/variable.h"
-#include "foundation/ui/base_controller.h"
-#include "screens/main/adventures_tab.h"
+#include "foundation/ui/adventures_tab.h"
+#include "foundation/ui/main_screen.h"
 #include "screens/main/bottom_panel_button_controller.h"
 #include "screens/main/payout_effects.h"
 #include "shop/shop_section.h"
@@ -25,8 +25,8 @@ class number_with_name_ui_controller;
 /// The main screen: the businesses of the current world between the header and the bottom bar. It brings the world to
 /// life, ticks it and shows the popups that come by themselves. Every change of world makes a new one.
 ///
-/// It holds no windows: each is reached by `window<T>()`.
-class disasters_controller : public base_controller {
+/// It holds no windows: each is reached by `window<T>()`. The features below reach it as `main_screen`.
+class disasters_controller : public main_screen {
 public:
     static constexpr float c_delay_before_showing_startup_popup = 0.5f;
     static constexpr float c_slot_leaderboard_activity_tick_interval = 1.0f;
@@ -37,16 +37,15 @@ public:
     // The screen: disasters_controller.cpp
 
     void show();
-    void hide();
+    void hide() override;
     /// Leaving and returning. A repeated value is ignored.
     void on_focus(bool focus, bool from_pause);
     void update_ui();
     void update_top_banner(bool visible);
 
-    /// No window is open, no ad plays and no purchase runs. Every popup that comes by itself waits for this.
-    bool is_main_screen_only() const;
+    bool is_main_screen_only() const override;
     bool is_tutorial_step_active() const;
-    bool is_reward_receive_popup_blocked() const;
+    bool is_reward_receive_popup_blocked() const override;
     bool is_any_main_window_opened() const;
     bool is_showing_startup_windows() const { return m_is_showing_startup_windows; }
 
@@ -67,15 +66,14 @@ public:
 
     // The bottom bar and ways into other windows: disasters_controller_navigation.cpp
 
-    /// Hides every sliding window that is open.
-    void close_others();
-    /// Every sliding window calls this as it begins to hide.
-    void on_sliding_window_self_closed();
-    void goto_shop_tab(shop_section section);
-    void goto_adventures_tab(adventures_tab tab, std::function<void()> on_closed = {});
-    /// Whether the gold may be spent. It asks only when the configuration says so.
-    engine::task<bool> show_prompt_spending_mind_crystals_and_wait(std::int64_t amount);
-    void try_to_accept_pending_social_rewards();
+    void close_others() override;
+    void on_sliding_window_self_closed() override;
+    void press_bottom_button(bottom_button_name which) override;
+    void goto_shop_tab(shop_section section) override;
+    void goto_adventures_tab(adventures_tab tab, std::function<void()> on_closed = {}) override;
+    void show_investor_upgrades() override;
+    void claim_investors(bool free_claim) override;
+    void try_to_accept_pending_social_rewards() override;
     engine::task<> show_social_rewards(std::int64_t gold, double income_w_0, double income_w_1, double income_w_2);
 
     void tutorial_show_bottom_buttons(bool shown) const { m_bottom_buttons_holder.set_active(shown); }
@@ -93,16 +91,6 @@ public:
     engine::task<> show_active_smart_offer_on_startup_and_wait();
     engine::task<> show_permanent_no_ads_pass_offer_on_main_screen_if_available();
     engine::task<> show_permanent_no_ads_pass_offer_popup_on_main_screen();
-
-    /// The header's, the bar's and the rows' buttons. Cancel it before a change of world.
-    using base_controller::m_subscriptions;
-
-    bool m_has_focus = true;
-    /// The rows exist and the connection has been checked once.
-    bool m_game_initialized = false;
-    /// The world of the core event that is running, or -1. It is kept up outside event worlds only.
-    variable<int> on_current_event_set{-1};
-    empty_stream on_bottom_button_pressed;
 
     using bottom_button = engine::ref<bottom_panel_button_controller>;
     bottom_button m_statistics_button = attach<bottom_panel_button_controller>("m_statistics_button");

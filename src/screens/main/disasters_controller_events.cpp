@@ -6,12 +6,12 @@
 #include "economy/logic.h"
 #include "events/big/big_events_api.h"
 #include "events/core/event_popups.h"
+#include "events/core/event_settlement.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
-#include "foundation/ui/reward_receive_controller.h"
 #include "foundation/util/debug.h"
-#include "screens/main/event_settlement.h"
 #include "screens/meta/tutorial/tutorial.h"
+#include "services/ui/reward_receive_controller.h"
 
 #include <utility>
 

@@ -3,10 +3,8 @@
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "economy/changes_notifier_helper.h"
-#include "foundation/localization/localization.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/ui/controllers_holder.h"
-#include "foundation/ui/dialogs.h"
 #include "online/social_service.h"
 #include "online/windows/friends_controller.h"
 #include "online/windows/promotion_windows.h"
@@ -133,12 +131,25 @@ void disasters_controller::goto_adventures_tab(adventures_tab tab, std::function
     engine::start(window<adventures_controller>()->show(tab, std::move(on_closed)));
 }
 
-engine::task<bool> disasters_controller::show_prompt_spending_mind_crystals_and_wait(std::int64_t amount) {
-    if (!config::current().confirm_of_hard_expend)
-        co_return true;
-    const auto answer = co_await window<yes_no_dialog>()->show_and_wait(
-        localization::format("WARN_OF_SPENDING_GOLD_X", localization::counted("MIND_CRYSTALS_COUNTED", amount)));
-    co_return answer == yes_no_dialog::result_type::yes;
+void disasters_controller::press_bottom_button(bottom_button_name which) {
+    const auto button = [&] {
+        switch (which) {
+        case bottom_button_name::statistics: return m_statistics_button;
+        case bottom_button_name::upgrades: return m_upgrades_button;
+        case bottom_button_name::multivers: return m_multivers_button;
+        case bottom_button_name::time_travel: break;
+        }
+        return m_time_travel_button;
+    }();
+    button->m_button.click();
+}
+
+void disasters_controller::show_investor_upgrades() {
+    engine::start(window<upgrades_controller>()->show(false, upgrades_controller::tab_name::tab_dark_energy));
+}
+
+void disasters_controller::claim_investors(bool free_claim) {
+    engine::start(window<dark_energy_controller>()->reset(true, free_claim));
 }
 
 void disasters_controller::try_to_accept_pending_social_rewards() {

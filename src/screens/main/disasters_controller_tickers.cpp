@@ -4,10 +4,10 @@
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "foundation/ui/controllers_holder.h"
-#include "foundation/ui/reward_receive_controller.h"
 #include "screens/main/after_offline_controller.h"
 #include "services/free_rewards/free_reward_popups.h"
 #include "services/measurement/mmp.h"
+#include "services/ui/reward_receive_controller.h"
 #include "shop/offers/event_offer_controller.h"
 
 namespace orvanta {

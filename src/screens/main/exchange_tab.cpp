@@ -3,12 +3,12 @@
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "foundation/reactive/button_extensions.h"
+#include "foundation/ui/animation_popups.h"
 #include "foundation/ui/controllers_holder.h"
-#include "foundation/ui/reward_receive_controller.h"
 #include "foundation/util/debug.h"
-#include "screens/main/animation_popups.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
+#include "services/ui/reward_receive_controller.h"
 
 #include <algorithm>
 

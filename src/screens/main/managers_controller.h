@@ -2,8 +2,8 @@
 
 #include "economy/logic.h"
 #include "foundation/ui/tabs.h"
-#include "screens/main/sliding_window.h"
 #include "screens/main/upgrade_item_controller.h"
+#include "services/ui/sliding_window.h"
 
 #include <functional>
 

@@ -2,13 +2,13 @@
 
 #include "app/save/application.h"
 #include "foundation/reactive/button_extensions.h"
+#include "foundation/ui/animation_popups.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
-#include "foundation/ui/reward_receive_controller.h"
-#include "screens/main/animation_popups.h"
-#include "screens/main/gold_spending.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
+#include "services/ui/reward_receive_controller.h"
+#include "shop/gold_spending.h"
 
 namespace orvanta {
 namespace {

@@ -4,8 +4,8 @@
 #include "economy/logic.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
-#include "screens/main/gold_spending.h"
 #include "services/ads/ads.h"
+#include "shop/gold_spending.h"
 
 namespace orvanta {
 

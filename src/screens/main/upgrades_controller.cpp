@@ -8,10 +8,10 @@
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/ui/dialogs.h"
-#include "screens/main/gold_spending.h"
 #include "screens/main/upgrade_texts.h"
 #include "services/ads/ads.h"
 #include "services/measurement/mmp.h"
+#include "shop/gold_spending.h"
 
 #include <algorithm>
 

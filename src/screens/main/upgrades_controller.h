@@ -3,8 +3,8 @@
 #include "foundation/ui/tabs.h"
 #include "screens/main/ads_upgrade_item_controller.h"
 #include "screens/main/crystals_tab.h"
-#include "screens/main/sliding_window.h"
 #include "screens/main/upgrade_item_controller.h"
+#include "services/ui/sliding_window.h"
 
 #include <functional>
 #include <string>

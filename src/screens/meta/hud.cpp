@@ -4,7 +4,7 @@
 #include "screens/meta/side_buttons_manager.h"
 #include "screens/meta/tutorial/tutorial.h"
 #include "screens/meta/unlock_notification.h"
-#include "screens/meta/value_widgets.h"
+#include "shop/value_widgets.h"
 
 namespace orvanta {
 

@@ -2,7 +2,6 @@
 
 #include "app/config/config.h"
 #include "app/save/application.h"
-#include "devtools/log_controller.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/ui/controllers_holder.h"
@@ -10,10 +9,11 @@
 #include "screens/main/dark_energy_controller.h"
 #include "screens/main/game_over_controller.h"
 #include "screens/main/managers_controller.h"
-#include "screens/main/small_popups.h"
 #include "screens/main/upgrades_controller.h"
 #include "screens/meta/achievements_controller.h"
+#include "screens/meta/developer_windows.h"
 #include "screens/meta/settings_controller.h"
+#include "services/ui/small_popups.h"
 
 namespace orvanta {
 
@@ -27,7 +27,10 @@ engine::task<> menu_controller::show() {
     bind_entry("m_upgrades_button", [] { engine::start(window<upgrades_controller>()->show()); });
     bind_entry("m_energy_levels_button", [] { engine::start(window<achievements_controller>()->show()); });
     bind_entry("m_settings_button", [] { engine::start(window<settings_controller>()->show_and_wait()); });
-    bind_entry("m_log_button", [] { log_controller::open_for_developer(); });
+    bind_entry("m_log_button", [] {
+        if (const auto& open = developer_windows::instance().open_log)
+            open();
+    });
     bind_entry("m_game_over_reset_button", [] { game_over_controller::ask_and_reset_game(); });
     bind_entry("m_test_button", [] {
         engine::start(window<common_congrats>()->show_and_wait(localization::localize("MORE_WORLDS_SOON")));

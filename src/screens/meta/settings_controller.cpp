@@ -3,7 +3,6 @@
 #include "app/config/config.h"
 #include "app/identity/user_id.h"
 #include "app/save/application.h"
-#include "devtools/cheats_controller.h"
 #include "economy/logic.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/ui/controllers_holder.h"
@@ -11,6 +10,7 @@
 #include "online/windows/promotion_actions.h"
 #include "platform/device.h"
 #include "screens/main/game_over_controller.h"
+#include "screens/meta/developer_windows.h"
 #include "services/ads/ads.h"
 #include "services/notifications.h"
 
@@ -33,8 +33,10 @@ engine::task<> settings_controller::show_and_wait() {
                  [] { game_over_controller::ask_and_reset_game(); });
     bind_way_out("m_dev_reset_button", config::current().developer_build_show_reset,
                  [] { logic::current().on_reset_on_stuck(); });
-    bind_way_out("m_cheats_button", config::current().developer_build,
-                 [] { engine::start(window<cheats_controller>()->show_and_wait()); });
+    bind_way_out("m_cheats_button", config::current().developer_build, [] {
+        if (const auto& open = developer_windows::instance().open_cheats)
+            open();
+    });
     bind_way_out("m_earn_button",
                  cross_promo::is_vorrinth_cross_promo_available() || cross_promo::are_okx_tasks_available(),
                  [] { engine::start(promotion_actions::open()); });

@@ -4,12 +4,12 @@
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "engine/per_run.h"
-#include "events/big/big_events_api.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/util/debug.h"
 #include "platform/device.h"
 #include "services/ads/ad_mediation.h"
 #include "services/ads/ad_popups.h"
+#include "services/big_event_link.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
 
@@ -77,7 +77,7 @@ engine::task<> wait_for_late_reward(const showing* ad) {
 }
 
 void count_watch_ad_task() {
-    big_events_api::instance().inc_task_progress("watch_ad", 1);
+    count_big_event_task(big_events_constants::c_task_watch_ad_id, 1);
 }
 
 } // namespace

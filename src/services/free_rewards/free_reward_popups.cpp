@@ -5,16 +5,16 @@
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "engine/clock.h"
-#include "events/big/big_event_data_provider_base.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
-#include "foundation/ui/reward_receive_controller.h"
+#include "foundation/ui/reward_looks.h"
 #include "foundation/util/debug.h"
 #include "services/ads/ads.h"
+#include "services/big_event_link.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
-#include "shop/offers/offer_terms.h"
+#include "services/ui/reward_receive_controller.h"
 
 namespace orvanta {
 namespace {
@@ -43,7 +43,8 @@ reward_look look_of(reward_type type) {
     case reward_type::power_crystals: return {"POWER_CRYSTALS", "art/rewards/power_crystals", "POWER_CRYSTALS_COUNTED"};
     case reward_type::big_event_energy: break;
     }
-    if (big_events_api::instance().current_event_type() == logic::big_event_type::slot)
+    const big_event_link* events = big_event_link::instance();
+    if (events && events->current_event_name() == "slot")
         return {"SLOT_REWARD_energy", "art/rewards/slot_energy"};
     return {"DICE_REWARD_energy", "art/rewards/dice_energy"};
 }
@@ -70,10 +71,7 @@ reward_collection grant(reward_type type, std::int64_t amount) {
     case reward_type::big_event_energy: break;
     }
     // Only a running slot or dice event can take it; the round is saved with the documents.
-    if (big_event_data_provider_base* round = big_events_api::instance().get_current_data_provider()) {
-        round->add_energy(amount, item_source::free_reward);
-        round->save_state();
-    } else {
+    if (big_event_link* events = big_event_link::instance(); !events || !events->add_free_reward_energy(amount)) {
         debug::error("free reward: {} event energy had no round to go to", amount);
     }
     return {.big_event_energy = shown};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/context/purchase_item.h"
+#include "foundation/ui/reward_looks.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,19 +47,8 @@ struct warp_bundle {
 };
 warp_bundle split_warp_days(std::int64_t days);
 
-// Pictures
-std::string gold_picture(std::int64_t gold);
-std::string time_warp_picture(std::int64_t days);
-/// The same picture as the reward of that factor has everywhere else.
-std::string multiplier_picture(std::int64_t multiplier);
-inline constexpr auto c_multiplier_picture = "art/rewards/multiplier";
-inline constexpr auto c_investor_claim_picture = "art/rewards/investor_claim";
-
 // Texts
 std::string discount_text(int percent);
-std::string gold_title(std::int64_t gold);
-std::string multiplier_title(std::int64_t multiplier);
-std::string time_warp_title(std::int64_t days);
 /// Names the energy that such a warp would pay now.
 std::string time_warp_description(std::int64_t days);
 /// "Time left: 3h 12m", with `when_over` in place of the time once `end_time` has passed.

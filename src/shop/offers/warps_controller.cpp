@@ -4,11 +4,11 @@
 #include "app/save/application.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
-#include "foundation/ui/reward_receive_controller.h"
-#include "screens/main/gold_spending.h"
 #include "services/ads/ads.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
+#include "services/ui/reward_receive_controller.h"
+#include "shop/gold_spending.h"
 
 namespace orvanta {
 namespace {

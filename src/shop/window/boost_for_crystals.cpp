@@ -8,8 +8,8 @@
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
-#include "screens/main/gold_spending.h"
 #include "services/measurement/analytics.h"
+#include "shop/gold_spending.h"
 
 #include <fmt/format.h>
 

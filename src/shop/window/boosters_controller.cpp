@@ -4,7 +4,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
-#include "screens/meta/value_widgets.h"
+#include "shop/value_widgets.h"
 
 #include <algorithm>
 

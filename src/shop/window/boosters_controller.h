@@ -3,7 +3,7 @@
 #include "app/save/world_data.h"
 #include "foundation/ui/scrolling.h"
 #include "foundation/ui/tabs.h"
-#include "screens/main/sliding_window.h"
+#include "services/ui/sliding_window.h"
 #include "shop/shop_section.h"
 #include "shop/window/anchor_button_controller.h"
 #include "shop/window/free_warp_rows.h"

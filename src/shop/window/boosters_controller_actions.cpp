@@ -4,16 +4,16 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
-#include "events/big/big_events_api.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/time_text.h"
+#include "foundation/ui/animation_popups.h"
 #include "foundation/ui/dialogs.h"
-#include "foundation/ui/reward_receive_controller.h"
-#include "screens/main/animation_popups.h"
-#include "screens/main/gold_spending.h"
 #include "services/ads/ads.h"
+#include "services/big_event_link.h"
 #include "services/measurement/analytics.h"
 #include "services/measurement/mmp.h"
+#include "services/ui/reward_receive_controller.h"
+#include "shop/gold_spending.h"
 #include "shop/purchasing.h"
 #include "shop/window/permanent_no_ads_pass.h"
 
@@ -90,7 +90,7 @@ engine::task<bool> boosters_controller::can_warp() {
 // The energy is saved with whatever paid for it, so quitting during the animation loses nothing.
 engine::task<> boosters_controller::reward_with_time_warp(double energy) {
     logic::current().earn(energy);
-    big_events_api::instance().inc_task_progress(big_events_constants::c_task_time_warp_id);
+    count_big_event_task(big_events_constants::c_task_time_warp_id);
     application::instance().save();
     co_await window<time_warp_animation>()->show_and_wait();
     co_await window<common_energy_congrats>()->show_and_wait(energy, 0);

@@ -5,8 +5,8 @@
 #include "economy/logic.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/guarded_click.h"
+#include "foundation/ui/main_screen.h"
 #include "foundation/util/debug.h"
-#include "screens/main/dark_energy_controller.h"
 #include "shop/offers/offer_terms.h"
 #include "shop/smart_offers/smart_offer_rewards.h"
 #include "shop/smart_offers/smart_offers_api.h"
@@ -20,6 +20,12 @@ namespace orvanta {
 namespace {
 
 using localization::localize;
+
+/// The investors' window claims them, keeping the businesses.
+void claim_investors(bool from_stock) {
+    if (const auto screen = main_screen::instance())
+        screen->claim_investors(from_stock);
+}
 
 std::function<std::string()> fixed(std::string text) {
     return [text = std::move(text)] { return text; };
@@ -291,18 +297,15 @@ void boosters_controller::add_claim_and_speed_ups() {
         return;
     const auto group = add_row<new_shop_group>();
     if (settings.show_claim_investors_in_shop)
-        group->add_item(
-            m_subscriptions,
-            {
-                .name = "investor_claim",
-                .picture = c_investor_claim_picture,
-                .title = localize("CLAIM_INVESTORS_SHOP_TITLE"),
-                .describe = fixed(localize("CLAIM_INVESTORS_SHOP_DESC")),
-                .price = settings.gold_to_keep_progress,
-                .stock = &common_data::available_free_investor_claims,
-                .on_tap =
-                    [](bool from_stock) { engine::start(window<dark_energy_controller>()->reset(true, from_stock)); },
-            });
+        group->add_item(m_subscriptions, {
+                                             .name = "investor_claim",
+                                             .picture = c_investor_claim_picture,
+                                             .title = localize("CLAIM_INVESTORS_SHOP_TITLE"),
+                                             .describe = fixed(localize("CLAIM_INVESTORS_SHOP_DESC")),
+                                             .price = settings.gold_to_keep_progress,
+                                             .stock = &common_data::available_free_investor_claims,
+                                             .on_tap = claim_investors,
+                                         });
     if (!settings.show_speed_up_in_shop)
         return;
     group->add_item(

@@ -3,7 +3,7 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "foundation/ui/click_handling.h"
-#include "screens/meta/tutorial/overlays.h"
+#include "services/ui/tutorial/overlays.h"
 
 #include <functional>
 

@@ -1,12 +1,13 @@
-#include "screens/main/sliding_window.h"
+#include "services/ui/sliding_window.h"
 
-#include "screens/main/disasters_controller.h"
+#include "foundation/ui/main_screen.h"
 #include "services/ads/ads.h"
 
 namespace orvanta {
 
 engine::task<> sliding_window::hide() {
-    disasters_controller::instance()->on_sliding_window_self_closed();
+    if (const auto screen = main_screen::instance())
+        screen->on_sliding_window_self_closed();
     on_hiding();
     co_await disappear();
     co_await ads::instance().watch_interstitial_if_needed_and_wait("close-window");

@@ -1,11 +1,11 @@
-#include "screens/meta/feature_popups.h"
+#include "events/core/feature_popups.h"
 
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "platform/device.h"
-#include "screens/main/gold_spending.h"
 #include "services/measurement/analytics.h"
+#include "shop/gold_spending.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "screens/main/event_settlement.h"
+#include "events/core/event_settlement.h"
 
 #include "app/config/config.h"
 #include "app/save/application.h"

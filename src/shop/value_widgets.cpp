@@ -1,12 +1,13 @@
-#include "screens/meta/value_widgets.h"
+#include "shop/value_widgets.h"
 
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/text/number_text.h"
-#include "screens/main/disasters_controller.h"
-#include "screens/main/gold_spending.h"
+#include "foundation/ui/main_screen.h"
+#include "shop/gold_spending.h"
+#include "shop/shop_section.h"
 
 #include <cmath>
 #include <string>
@@ -61,7 +62,7 @@ void resource_indicator_controller::update() {
 
 void resource_indicator_controller::open_window() {
     m_subscriptions.pause_for_seconds(c_tap_guard_seconds);
-    const auto screen = disasters_controller::instance();
+    const auto screen = main_screen::instance();
     if (m_type == type::gold)
         screen->goto_shop_tab(shop_section::list_golds);
     else if (m_type == type::cryptocoin)

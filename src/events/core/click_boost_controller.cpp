@@ -1,4 +1,4 @@
-#include "screens/main/click_boost_controller.h"
+#include "events/core/click_boost_controller.h"
 
 #include "app/save/application.h"
 #include "app/time/network_time.h"

@@ -1,4 +1,4 @@
-#include "screens/main/animation_popups.h"
+#include "foundation/ui/animation_popups.h"
 
 namespace orvanta {
 

@@ -1,4 +1,4 @@
-#include "screens/main/small_popups.h"
+#include "services/ui/small_popups.h"
 
 #include "app/config/config.h"
 #include "app/save/application.h"

@@ -1,11 +1,11 @@
-#include "foundation/ui/reward_receive_controller.h"
+#include "services/ui/reward_receive_controller.h"
 
-#include "events/big/big_events_api.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
-#include "screens/main/disasters_controller.h"
+#include "foundation/ui/main_screen.h"
+#include "foundation/ui/reward_looks.h"
 #include "services/ads/ads.h"
-#include "shop/offers/offer_terms.h"
+#include "services/big_event_link.h"
 
 namespace orvanta {
 namespace {
@@ -75,18 +75,18 @@ std::vector<showing> showings_of(const reward_collection& got) {
     named(got.no_ads_pass, "no_ads_pass", "NO_ADS_PASS_HEADER");
     named(got.vip_pass, "vip_pass", "MONTHLY_SUBS");
 
-    using enum big_events_api::big_event_type;
-    const auto event = big_events_api::instance().current_event_type();
+    const big_event_link* events = big_event_link::instance();
+    const std::string event = events ? events->current_event_name() : "undefined";
     named(got.big_event_energy,
-          event == slot   ? "slot_energy"
-          : event == dice ? "dice_energy"
-                          : "",
-          event == slot ? "SLOT_REWARD_energy" : "DICE_REWARD_energy");
+          event == "slot"   ? "slot_energy"
+          : event == "dice" ? "dice_energy"
+                            : "",
+          event == "slot" ? "SLOT_REWARD_energy" : "DICE_REWARD_energy");
     return all;
 }
 
 bool is_blocked() {
-    const auto screen = disasters_controller::instance();
+    const auto screen = main_screen::instance();
     return screen && screen->is_reward_receive_popup_blocked();
 }
 

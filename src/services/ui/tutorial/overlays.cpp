@@ -1,4 +1,4 @@
-#include "screens/meta/tutorial/overlays.h"
+#include "services/ui/tutorial/overlays.h"
 
 #include "app/save/application.h"
 #include "engine/input.h"
