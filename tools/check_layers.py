@@ -2,15 +2,22 @@
 """Names every include by which a layer of the game reaches a layer above it, and fails if there is one.
 
 usage: tools/check_layers.py [SOURCE_FOLDER]
+       tools/check_layers.py --links NM LAYER=LIBRARY...
 
 SOURCE_FOLDER is src/ of this repository unless given. Its layers.txt lists the layers from the bottom up, one
 folder each; a file may include the headers of its own layer and of those below it. Files directly in the source
 folder, such as main.cpp, stand above every layer. An include counts where the compiler would find it: beside the
 including file first when it is quoted, then from the source folder, so "../" and <...> spellings count as well.
+
+With --links it reads the built libraries of the layers instead, with the symbol lister NM, and names every symbol
+that a layer needs and that only a layer above it defines: a function declared low and defined high. A linker that
+looks for symbols in every library whatever their order would let that through.
 """
 
 import os
 import re
+import shutil
+import subprocess
 import sys
 
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -53,8 +60,66 @@ def offences(source_folder):
                             yield path, number, spelling, header, layer
 
 
+def symbols(nm, library):
+    """The symbols that each member of a static library defines and those that it needs, by member."""
+    listing = subprocess.run([nm, '-A', '-g', library], capture_output=True, text=True, check=True).stdout
+    defined, needed = set(), {}
+    for line in listing.splitlines():
+        where, _, entry = line.rpartition(': ')
+        fields = entry.split()
+        if len(fields) < 2:
+            continue
+        kind, name = fields[-2], fields[-1]
+        member = where.rpartition(':')[2]
+        if kind == 'U':
+            needed.setdefault(member, set()).add(name)
+        elif kind not in ('w', 'v'):
+            defined.add(name)
+    return defined, needed
+
+
+def demangled(names):
+    tool = shutil.which('c++filt') or shutil.which('llvm-cxxfilt-19') or shutil.which('llvm-cxxfilt')
+    if not tool:
+        return list(names)
+    return subprocess.run([tool], input='\n'.join(names), capture_output=True, text=True).stdout.splitlines()
+
+
+def link_offences(layers, nm, libraries):
+    """Yields (library, member, symbol, layer of the library, layer that defines it) for each upward need."""
+    defined = {layer: symbols(nm, libraries[layer]) for layer in layers if layer in libraries}
+    for rank, layer in enumerate(layers):
+        if layer not in defined:
+            continue
+        below = set().union(*(defined[lower][0] for lower in layers[:rank + 1] if lower in defined))
+        for member, needed in sorted(defined[layer][1].items()):
+            for name in sorted(needed - below):
+                higher = next((h for h in layers[rank + 1:] if h in defined and name in defined[h][0]), None)
+                if higher:
+                    yield libraries[layer], member, name, layer, higher
+
+
+def check_links(source_folder, nm, pairs):
+    layers = read_layers(source_folder)
+    libraries = dict(pair.split('=', 1) for pair in pairs)
+    missing = [library for library in libraries.values() if not os.path.isfile(library)]
+    if missing:
+        print(f'not built yet: {" ".join(missing)}', file=sys.stderr)
+        return 2
+    found = list(link_offences(layers, nm, libraries))
+    for (library, member, _, layer, higher), name in zip(found, demangled([f[2] for f in found])):
+        print(f'{os.path.basename(library)}({member}): needs {name}, which only {higher} defines, above {layer}')
+    if found:
+        print(f'{len(found)} symbols needed from above. A lower layer that needs a higher one declares an interface or '
+              f'a stream that the higher one fills in.', file=sys.stderr)
+        return 1
+    return 0
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
+    if len(sys.argv) > 2 and sys.argv[1] == '--links':
+        return check_links(os.path.join(here, '..', 'src'), sys.argv[2], sys.argv[3:])
     source_folder = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, '..', 'src'))
     root = os.path.dirname(source_folder)
     found = 0

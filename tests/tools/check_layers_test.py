@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""tools/check_layers.py on small planted trees that use the game's own order of the layers."""
+"""tools/check_layers.py on small planted trees and libraries that use the game's own order of the layers."""
 
 import os
 import shutil
@@ -79,6 +79,47 @@ class check_layers(unittest.TestCase):
         plant(self.root, {'rules/prices.cpp': '#include "economy/logic.h"\n', 'economy/prices.cpp': '#include "rules/x.h"\n'})
         result = self.run_check()
         self.assertEqual(result.stdout, 'src/economy/prices.cpp:1: includes rules/x.h, which lies above economy\n')
+
+
+# Libraries of two layers: the lower one needs a function that only the higher one defines.
+LIBRARIES = {
+    'engine': {'clock.cpp': 'int ticks() { return 1; }\n',
+               'frame.cpp': 'int boost();\nint frame() { return boost(); }\n'},
+    'platform': {'device.cpp': '#include <cstdio>\nint ticks();\nint boost() { std::puts("x"); return ticks(); }\n'},
+}
+
+
+@unittest.skipUnless(all(os.environ.get(tool) for tool in ('CXX', 'AR', 'NM')), 'needs CXX, AR and NM')
+class check_layer_links(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder)
+
+    def library(self, layer, sources):
+        objects = []
+        for name, text in sources.items():
+            source = os.path.join(self.folder, name)
+            with open(source, 'w', encoding='utf-8') as f:
+                f.write(text)
+            objects.append(source + '.o')
+            subprocess.run([os.environ['CXX'], '-c', source, '-o', objects[-1]], check=True)
+        library = os.path.join(self.folder, f'lib{layer}.a')
+        subprocess.run([os.environ['AR'], 'rcs', library] + objects, check=True)
+        return f'{layer}={library}'
+
+    def run_check(self, libraries):
+        return subprocess.run([sys.executable, CHECK, '--links', os.environ['NM']] + libraries,
+                              capture_output=True, text=True)
+
+    def test_names_a_function_that_a_layer_needs_and_only_one_above_defines(self):
+        result = self.run_check([self.library(layer, sources) for layer, sources in LIBRARIES.items()])
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, 'libengine.a(frame.cpp.o): needs boost(), which only platform defines, above engine\n')
+
+    def test_passes_libraries_that_need_only_their_own_those_below_and_the_system(self):
+        lower = dict(LIBRARIES['engine'], **{'frame.cpp': 'int frame() { return 2; }\n'})
+        result = self.run_check([self.library('engine', lower), self.library('platform', LIBRARIES['platform'])])
+        self.assertEqual((result.returncode, result.stdout), (0, ''))
 
 
 if __name__ == '__main__':
