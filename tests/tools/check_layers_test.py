@@ -76,7 +76,8 @@ class check_layers(unittest.TestCase):
         layers.insert(layers.index('economy\n') + 1, 'rules\n')
         with open(os.path.join(self.root, 'src', 'layers.txt'), 'w', encoding='utf-8') as f:
             f.writelines(layers)
-        plant(self.root, {'rules/prices.cpp': '#include "economy/logic.h"\n', 'economy/prices.cpp': '#include "rules/x.h"\n'})
+        plant(self.root, {'rules/prices.cpp': '#include "economy/logic.h"\n',
+                          'economy/prices.cpp': '#include "rules/x.h"\n'})
         result = self.run_check()
         self.assertEqual(result.stdout, 'src/economy/prices.cpp:1: includes rules/x.h, which lies above economy\n')
 
@@ -114,7 +115,8 @@ class check_layer_links(unittest.TestCase):
     def test_names_a_function_that_a_layer_needs_and_only_one_above_defines(self):
         result = self.run_check([self.library(layer, sources) for layer, sources in LIBRARIES.items()])
         self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stdout, 'libengine.a(frame.cpp.o): needs boost(), which only platform defines, above engine\n')
+        self.assertEqual(result.stdout,
+                         'libengine.a(frame.cpp.o): needs boost(), which only platform defines, above engine\n')
 
     def test_passes_libraries_that_need_only_their_own_those_below_and_the_system(self):
         lower = dict(LIBRARIES['engine'], **{'frame.cpp': 'int frame() { return 2; }\n'})
