@@ -401,9 +401,10 @@ engine::task<> measure_live(double launched_at, std::jthread* watcher) {
     report("start to playable main screen", fmt::format("{:.0f} ms", milliseconds_now() - launched_at));
     co_await engine::wait_seconds(4);
     co_await close_everything();
-    co_await measure_at_rest();
     co_await open_every_window();
     report("memory, with those windows built", fmt::format("{:.0f} MB", resident_megabytes()));
+    co_await close_everything();
+    co_await measure_at_rest();
     *watcher = std::jthread(watch_minimised_then_quit);
     engine::robot::minimise();
 }
