@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSGTexture>
 #include <private/qquickrectangle_p.h>
 #include <private/qquicktext_p.h>
 
@@ -152,6 +153,7 @@ private:
     QImage bake(QSize pixels, qreal scale, const QQuickGradient& gradient) const;
 
     QString m_drawn_key;
+    std::shared_ptr<QSGTexture> m_texture;
 };
 
 QSizeF native_size_of(const QString& source);

@@ -20,6 +20,7 @@ constexpr qsizetype c_cache_bytes = 16 << 20;
 
 struct picture_cache {
     QCache<QString, QImage> rasters{c_cache_bytes};
+    QHash<QString, std::weak_ptr<QSGTexture>> surfaces;
     QHash<QString, QSizeF> native_sizes;
     QString parsed_file;
     QSvgRenderer parsed;
@@ -231,6 +232,7 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     if (pixels.isEmpty()) {
         delete old;
         m_drawn_key.clear();
+        m_texture.reset();
         return nullptr;
     }
     QQuickPen* pen = border();
@@ -243,15 +245,25 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
         static_cast<QSGImageNode*>(old)->setRect(0, 0, width(), height());
         return old;
     }
-    auto& rasters = per_run<picture_cache>().rasters;
-    const QImage* known = rasters[key];
-    const QImage image = known ? *known : bake(pixels, scale, *gradient);
-    if (!known)
-        rasters.insert(key, new QImage(image), image.sizeInBytes());
+    // The rows of a list share one texture.
+    auto& surfaces = per_run<picture_cache>().surfaces;
+    if (surfaces.size() > 256)
+        surfaces.removeIf([](const auto& known) { return known.value().expired(); });
+    std::weak_ptr<QSGTexture>& shared = surfaces[key];
+    m_texture = shared.lock();
+    if (!m_texture) {
+        auto& rasters = per_run<picture_cache>().rasters;
+        const QImage* known = rasters[key];
+        const QImage image = known ? *known : bake(pixels, scale, *gradient);
+        if (!known)
+            rasters.insert(key, new QImage(image), image.sizeInBytes());
+        m_texture.reset(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        shared = m_texture;
+    }
     delete old;
     auto* drawn = window()->createImageNode();
-    drawn->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-    drawn->setOwnsTexture(true);
+    drawn->setTexture(m_texture.get());
+    drawn->setOwnsTexture(false);
     drawn->setFiltering(QSGTexture::Linear);
     drawn->setRect(0, 0, width(), height());
     m_drawn_key = key;
