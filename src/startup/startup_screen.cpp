@@ -233,7 +233,11 @@ engine::task<> startup_screen::load_game_scene() {
 }
 
 engine::task<> startup_screen::check_no_internet() {
-    m_no_internet.set_active(!internet_connection::valid());
+    const bool offline = !internet_connection::valid();
+    m_no_internet.set_active(offline);
+    // Online, the next step goes on in this frame.
+    if (!offline)
+        co_return;
     co_await engine::wait_until(internet_connection::valid);
     m_no_internet.set_active(false);
     co_await engine::next_frame();

@@ -41,6 +41,15 @@ TEST(start_up, waits_behind_a_panel_for_the_network_and_its_button_quits) {
     game.run_until([] { return !is_booting(); });
 }
 
+TEST(start_up, online_goes_from_step_to_step_without_waiting_a_frame_for_each) {
+    support::played_game game({}, {}, false);
+    int frames = 0;
+    for (; is_booting() && frames < 600; ++frames)
+        game.run(1.0 / 59);
+    // Most of them load the main screen; a wait of one frame at every step of the way made nineteen.
+    EXPECT_LE(frames, 12);
+}
+
 TEST(start_up, asks_for_the_terms_where_consent_is_required) {
     support::played_game game({.settings = R"({"stand_ins": {"consent": {"required": true}}})"}, {}, false);
     game.run(5);

@@ -165,6 +165,27 @@ TEST_F(widgets, a_field_that_goes_with_its_scene_says_nothing_afterwards) {
     step();
 }
 
+TEST_F(widgets, a_rounded_gradient_drawn_once_follows_its_colours_and_size) {
+    const support::temp_folder folder;
+    // A hash, so that a failure does not print the pictures.
+    const auto picture = [&] {
+        step();
+        robot::save_picture(folder.file("shot.png"));
+        return std::hash<std::string>()(folder.read("shot.png"));
+    };
+    const engine::node surfaces = engine::instantiate("tests/surfaces", engine::screen::canvas());
+    const std::size_t first = picture();
+    surfaces.set("shade", engine::color::from_hex("#e03010"));
+    const std::size_t recoloured = picture();
+    EXPECT_NE(recoloured, first);
+    surfaces.set("across", 600);
+    EXPECT_NE(picture(), recoloured);
+    surfaces.set("across", 400);
+    EXPECT_EQ(picture(), recoloured);
+    surfaces.set("shade", engine::color::from_hex("#3050c0"));
+    EXPECT_EQ(picture(), first);
+}
+
 TEST_F(widgets, only_a_rich_label_reads_tags_and_only_ours) {
     const std::string text =
         "<link=\"https://a.invalid/?b&c\"><u>terms of use</u></link> <color=#ff0000>red</color> <img src=x>";

@@ -376,6 +376,15 @@ engine::task<> open_every_window() {
     }
 }
 
+/// The processor time that the main screen takes while the player only watches it.
+engine::task<> measure_at_rest() {
+    co_await engine::wait_seconds(1);
+    const std::clock_t before = std::clock();
+    co_await engine::wait_seconds(4);
+    report("main screen at rest",
+           fmt::format("{:.1f}% of a core", 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 4));
+}
+
 /// On a thread, since no frames run while the window is minimised.
 void watch_minimised_then_quit() {
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -394,6 +403,8 @@ engine::task<> measure_live(double launched_at, std::jthread* watcher) {
     co_await close_everything();
     co_await open_every_window();
     report("memory, with those windows built", fmt::format("{:.0f} MB", resident_megabytes()));
+    co_await close_everything();
+    co_await measure_at_rest();
     *watcher = std::jthread(watch_minimised_then_quit);
     engine::robot::minimise();
 }

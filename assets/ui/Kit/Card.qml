@@ -1,7 +1,8 @@
 import QtQuick
+import Engine
 
 // The surface of a row or tile.
-Rectangle {
+Surface {
     id: card
 
     property color tint: Theme.card

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 
 // The pressable look: gradient, gloss and a darker lip. Children ride on the face, which sinks.
 Item {
@@ -26,7 +27,7 @@ Item {
         radius: gloss.radius
         color: gloss.colors.lip
     }
-    Rectangle {
+    Surface {
         id: face
         y: gloss.sunk ? 8 : 0
         width: gloss.width

@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 
 // A picture on a bright tile. Any whole number is a `shade`.
-Rectangle {
+Surface {
     id: tile
 
     property int size: 170

@@ -26,7 +26,7 @@ TouchArea {
         objectName: "m_inner"
         anchors.fill: parent
 
-        Rectangle {
+        Surface {
             visible: button.raised > 0
             y: -26 * button.raised
             width: parent.width

@@ -7,7 +7,7 @@ Item {
     height: Theme.headerHeight
 
     TouchArea { anchors.fill: parent; blocker: true }
-    Rectangle {
+    Surface {
         anchors.fill: parent
         anchors.topMargin: -radius
         radius: 48

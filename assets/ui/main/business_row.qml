@@ -91,7 +91,7 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 5
 
-                    Rectangle {
+                    Surface {
                         property real phase: 0
                         x: phase * (flow.width - width)
                         width: 110

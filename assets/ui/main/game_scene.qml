@@ -92,7 +92,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Surface {
         objectName: "m_bottom_buttons_holder"
         y: parent.height - Theme.barHeight
         width: parent.width

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSGTexture>
+#include <private/qquickrectangle_p.h>
 #include <private/qquicktext_p.h>
 
 /// The three items that templates get from `import Engine`. Everything else is plain Qt Quick.
@@ -133,6 +135,25 @@ private:
     qreal m_fill = 1;
     Mode m_mode = Fit;
     QString m_drawn_key;
+};
+
+/// `Surface`: a `Rectangle` whose rounded gradient is rastered once for the pixels that it covers. The software
+/// renderer would otherwise trace its corners and fill its gradient again in every frame that draws over it.
+class surface : public QQuickRectangle {
+    Q_OBJECT
+
+public:
+    explicit surface(QQuickItem* parent = nullptr);
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    QImage bake(QSize pixels, qreal scale, const QQuickGradient& gradient) const;
+
+    QString m_drawn_key;
+    std::shared_ptr<QSGTexture> m_texture;
 };
 
 QSizeF native_size_of(const QString& source);

@@ -6,6 +6,7 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSGImageNode>
 #include <QSvgRenderer>
 
@@ -19,6 +20,7 @@ constexpr qsizetype c_cache_bytes = 16 << 20;
 
 struct picture_cache {
     QCache<QString, QImage> rasters{c_cache_bytes};
+    QHash<QString, std::weak_ptr<QSGTexture>> surfaces;
     QHash<QString, QSizeF> native_sizes;
     QString parsed_file;
     QSvgRenderer parsed;
@@ -172,6 +174,99 @@ QSGNode* picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     drawn->setRect(0, 0, width() * fill, height());
     drawn->setSourceRect(0, 0, pixels.width() * fill, pixels.height());
+    return drawn;
+}
+
+} // namespace engine::detail
+
+namespace engine::detail {
+
+surface::surface(QQuickItem* parent) : QQuickRectangle(parent) {}
+
+void surface::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickRectangle::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+QImage surface::bake(QSize pixels, qreal scale, const QQuickGradient& gradient) const {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRectF outer({}, pixels);
+    const qreal corner = std::min(radius() * scale, std::min(outer.width(), outer.height()) / 2);
+    QQuickPen* pen = const_cast<surface*>(this)->border();
+    const qreal edge = pen->isValid() ? std::min(pen->width() * scale, corner > 0 ? corner : outer.height() / 2) : 0;
+    const QRectF inner = outer.adjusted(edge, edge, -edge, -edge);
+    const qreal inner_corner = std::max(corner - edge, 0.0);
+    if (edge > 0) {
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addRoundedRect(outer, corner, corner);
+        ring.addRoundedRect(inner, inner_corner, inner_corner);
+        painter.fillPath(ring, pen->color());
+    }
+    const bool across = gradient.orientation() == QQuickGradient::Horizontal;
+    QLinearGradient fill(inner.topLeft(), across ? inner.topRight() : inner.bottomLeft());
+    fill.setStops(gradient.gradientStops());
+    painter.setBrush(fill);
+    painter.drawRoundedRect(inner, inner_corner, inner_corner);
+    painter.end();
+    return opaque_if_possible(image);
+}
+
+QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    const auto* gradient = qobject_cast<QQuickGradient*>(this->gradient().toQObject());
+    // Other renderers keep their own rectangles, which cost nothing to draw again; so do square corners and flat fills.
+    if (!gradient || radius() <= 0 || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+        if (!std::exchange(m_drawn_key, {}).isEmpty()) {
+            delete old;
+            old = nullptr;
+        }
+        return QQuickRectangle::updatePaintNode(old, data);
+    }
+    const qreal scale = stage::current().pixel_scale();
+    const QSize pixels = (size() * scale).toSize();
+    if (pixels.isEmpty()) {
+        delete old;
+        m_drawn_key.clear();
+        m_texture.reset();
+        return nullptr;
+    }
+    QQuickPen* pen = border();
+    QString key = QString::asprintf("surface %dx%d %g %g %x %d", pixels.width(), pixels.height(), radius() * scale,
+                                    pen->isValid() ? pen->width() * scale : 0.0, pen->color().rgba(),
+                                    int{gradient->orientation()});
+    for (const auto& [at, color] : gradient->gradientStops())
+        key += QString::asprintf(" %g:%x", at, color.rgba());
+    if (key == m_drawn_key) {
+        static_cast<QSGImageNode*>(old)->setRect(0, 0, width(), height());
+        return old;
+    }
+    // The rows of a list share one texture.
+    auto& surfaces = per_run<picture_cache>().surfaces;
+    if (surfaces.size() > 256)
+        surfaces.removeIf([](const auto& known) { return known.value().expired(); });
+    std::weak_ptr<QSGTexture>& shared = surfaces[key];
+    m_texture = shared.lock();
+    if (!m_texture) {
+        auto& rasters = per_run<picture_cache>().rasters;
+        const QImage* known = rasters[key];
+        const QImage image = known ? *known : bake(pixels, scale, *gradient);
+        if (!known)
+            rasters.insert(key, new QImage(image), image.sizeInBytes());
+        m_texture.reset(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+        shared = m_texture;
+    }
+    delete old;
+    auto* drawn = window()->createImageNode();
+    drawn->setTexture(m_texture.get());
+    drawn->setOwnsTexture(false);
+    drawn->setFiltering(QSGTexture::Linear);
+    drawn->setRect(0, 0, width(), height());
+    m_drawn_key = key;
     return drawn;
 }
 

@@ -38,9 +38,11 @@ void register_items() {
     // Under Qt's own version and with its revisions, or our items would lack the newer properties of their bases.
     qmlRegisterAnonymousTypesAndRevisions<QQuickItem>("Engine", 6);
     qmlRegisterAnonymousTypesAndRevisions<QQuickText>("Engine", 6);
+    qmlRegisterAnonymousTypesAndRevisions<QQuickRectangle>("Engine", 6);
     qmlRegisterType<touch_area>("Engine", 6, 4, "TouchArea");
     qmlRegisterType<text_item>("Engine", 6, 4, "TextItem");
     qmlRegisterType<picture>("Engine", 6, 4, "Picture");
+    qmlRegisterType<surface>("Engine", 6, 4, "Surface");
 }
 
 void register_fonts() {
