@@ -16,8 +16,6 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
-
 /// Smaller multipliers are not worth a notice.
 constexpr double c_noticeable_multiplier = 1.01;
 
@@ -44,24 +42,24 @@ void fire_one_time_event(const std::string& key) {
     debug::log("{}", key);
 }
 
-void grant_milestone_crystals(const reward_collection& crystals) {
+void grant_milestone_crystals(common_data& common, const reward_collection& crystals) {
     if (!crystals.has_any_reward())
         return;
-    const std::string source = fmt::format("world {}", common().world_index);
+    const std::string source = fmt::format("world {}", common.world_index);
     if (crystals.mind_crystals > 0) {
-        common().add_gold(crystals.mind_crystals);
+        common.add_gold(crystals.mind_crystals);
         mmp::on_hard_event("get", "macro level", "macro level", source, crystals.mind_crystals);
     }
     if (crystals.power_crystals > 0) {
-        common().add_cryptocoin(crystals.power_crystals);
+        common.add_cryptocoin(crystals.power_crystals);
         mmp::on_crypto_coin_event("get", "macro level", "macro level", source, crystals.power_crystals);
     }
     economy_screen::show_rewards(crystals, true);
 }
 
 /// A boost that still runs keeps its remaining time.
-void extend_boost(std::int64_t& end_time, std::int64_t seconds) {
-    end_time = std::max(end_time, now()) + seconds;
+void extend_boost(std::int64_t& end_time, std::int64_t now, std::int64_t seconds) {
+    end_time = std::max(end_time, now) + seconds;
 }
 
 } // namespace
@@ -74,7 +72,9 @@ bool logic::run(int index) {
 }
 
 bool logic::activate(int index) {
-    const auto all_active = [] { return std::ranges::all_of(world().businesses, &world_data::business_desc::active); };
+    const auto all_active = [this] {
+        return std::ranges::all_of(world().businesses, &world_data::business_desc::active);
+    };
     const bool were_all_active = all_active();
     const bool had_group_reward = world().max_reward_level_reached > 0;
     if (!upgrade(index))
@@ -96,17 +96,33 @@ bool logic::activate(int index) {
     return true;
 }
 
+level_offer level_offer::for_business(int index) {
+    return logic::current().tap_offer(index);
+}
+
+level_offer logic::tap_offer(int index) const {
+    const world_data::business_desc& business = world().businesses.at(index);
+    if (is_maximum_energy_level(index, business.level) && !is_unlimited_level_allowed())
+        return {.price = business.cost, .maxed = true};
+    int levels = get_levels_to_buy(index);
+    // Max with nothing to spend offers a single level, and so does a business that is not owned yet, whose batch is
+    // too dear: it can always be had with one.
+    if (levels < 1)
+        levels = 1;
+    double price = get_price_of_upgrade(index, levels);
+    if (levels > 1 && !business.active && price > world().money) {
+        levels = 1;
+        price = get_price_of_upgrade(index, levels);
+    }
+    return {.levels = levels, .price = price, .can_buy = price <= world().money};
+}
+
 bool logic::upgrade(int index) {
-    int count = get_levels_to_buy(index);
-    if (count < 1)
+    const level_offer offer = tap_offer(index);
+    if (!offer.can_buy)
         return false;
-    // A business that is not owned yet can always be had with a single level.
-    if (!world().businesses[index].active && world().money < get_price_of_upgrade(index, count))
-        count = 1;
-    const double price = get_price_of_upgrade(index, count);
-    if (world().money < price)
-        return false;
-    upgrade_num(index, count, false);
+    const double price = offer.price;
+    buy_levels(index, offer.levels, price);
     m_on_money_spent_stream.send(price);
     if (common().is_main_world())
         smart_offers_api::instance().on_business_level_purchased();
@@ -117,11 +133,14 @@ void logic::upgrade_num(int index, int num_upgrades, bool is_free_upgrade) {
     const int count = std::min(num_upgrades, get_levels_left(index));
     if (count < 1)
         return;
+    buy_levels(index, count, is_free_upgrade ? 0 : get_price_of_upgrade(index, count));
+}
+
+void logic::buy_levels(int index, int count, double price) {
     auto& business = world().businesses[index];
     const int old_level = business.level;
     const int old_group_count = get_number_of_goals_reached();
-    if (!is_free_upgrade)
-        world().money -= get_price_of_upgrade(index, count);
+    world().money -= price;
     business.level += count;
 
     const reward_collection crystals = reach_milestones(index, old_level, old_group_count);
@@ -130,7 +149,7 @@ void logic::upgrade_num(int index, int num_upgrades, bool is_free_upgrade) {
         mmp::try_to_track_main_world_levels_reached(lowest);
         mmp::track_main_world_levels_reached_after_reset(lowest);
     }
-    grant_milestone_crystals(crystals);
+    grant_milestone_crystals(common(), crystals);
     unlock_offers(index);
     update_production_and_cost();
     m_need_save = true;
@@ -209,7 +228,7 @@ void logic::unlock_offers(int index) {
         index == 4 && level > 2) {
         debug::error("UNLOCK is_early_offer_unlocked {}, {}", index, level);
         common().is_early_offer_unlocked = true;
-        common().save();
+        save_common();
     }
 }
 
@@ -227,13 +246,17 @@ void logic::spend_dark_energy(double price) {
 }
 
 bool logic::is_upgrade_bought(bool is_dark_energy, int upgrade_id) {
-    const auto& bought = is_dark_energy ? world().activated_investor_upgrades : world().activated_upgrades;
+    return is_upgrade_bought(shorthands::world(), is_dark_energy, upgrade_id);
+}
+
+bool logic::is_upgrade_bought(const world_data& world, bool is_dark_energy, int upgrade_id) {
+    const auto& bought = is_dark_energy ? world.activated_investor_upgrades : world.activated_upgrades;
     return std::ranges::find(bought, upgrade_id) != bought.end();
 }
 
 bool logic::buy_energy_upgrade(int upgrade_id) {
     const upgrade_data& upgrade = m_all_energy_upgrades.at(upgrade_id);
-    if (upgrade.m_price > world().money || is_upgrade_bought(false, upgrade_id))
+    if (upgrade.m_price > world().money || is_upgrade_bought(world(), false, upgrade_id))
         return false;
     world().activated_upgrades.push_back(upgrade_id);
     on_money_upgrade_bought(upgrade);
@@ -243,7 +266,7 @@ bool logic::buy_energy_upgrade(int upgrade_id) {
 
 bool logic::buy_dark_energy_upgrade(int upgrade_id) {
     const upgrade_data& upgrade = m_all_dark_energy_upgrades.at(upgrade_id);
-    if (upgrade.m_price > world().investors || is_upgrade_bought(true, upgrade_id))
+    if (upgrade.m_price > world().investors || is_upgrade_bought(world(), true, upgrade_id))
         return false;
     world().activated_investor_upgrades.push_back(upgrade_id);
     spend_dark_energy(upgrade.m_price);
@@ -330,7 +353,7 @@ void logic::on_profit_boosted(bool used_ads, std::int64_t seconds_to_add) {
         --world().profit_multipliers_available;
     }
     world().profit_multipliers = static_cast<double>(common().ad_watch_boost);
-    extend_boost(world().profit_multipliers_end_time,
+    extend_boost(world().profit_multipliers_end_time, now(),
                  custom_length ? seconds_to_add : settings().profit_boost_h * helpers::c_hour);
     save_all();
 }
@@ -340,7 +363,7 @@ void logic::on_speed_boosted() {
         return;
     --world().speed_multipliers_available;
     world().speed_multipliers = c_speed_boost;
-    extend_boost(world().speed_multipliers_end_time, settings().speed_boost_h * helpers::c_hour);
+    extend_boost(world().speed_multipliers_end_time, now(), settings().speed_boost_h * helpers::c_hour);
     save_all();
 }
 
