@@ -171,8 +171,7 @@ public:
     /// The levels that one press of the upgrade button asks for, never past the cap.
     int get_levels_to_buy(int index) const;
     /// What the row shows and a press of it buys: the levels of the buy mode, never past the cap, or a single one when
-    /// max affords none or a business that is not owned cannot afford the batch. At the cap, the last price and
-    /// nothing.
+    /// max affords none or a business that is not owned cannot afford the batch. At the cap: its cost, and nothing.
     level_offer tap_offer(int index) const;
     /// A count that does not fit 32 bits becomes the largest that does.
     static int to_level_count(double count);

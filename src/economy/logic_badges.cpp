@@ -20,50 +20,53 @@ int count_affordable(const world_data& world, const std::vector<logic::villain>&
 }
 
 int energy_managers(const logic& economy) {
-    return count_affordable(economy.world(), economy.m_villains, economy.world().money, &business_desc::has_manager) +
-           count_affordable(economy.world(), economy.m_mega_discount_villains, economy.world().money,
-                            &business_desc::has_cheaper_manager);
+    const world_data& world = economy.world();
+    return count_affordable(world, economy.m_villains, world.money, &business_desc::has_manager) +
+           count_affordable(world, economy.m_mega_discount_villains, world.money, &business_desc::has_cheaper_manager);
 }
 
 int dark_energy_managers(const logic& economy) {
+    const world_data& world = economy.world();
     const auto& fast = economy.m_fast_activate_villain;
-    const bool fast_on_sale = !economy.common().is_game_event() && !economy.world().fast_upgrade && fast &&
-                              fast->price <= economy.world().investors;
-    return fast_on_sale + count_affordable(economy.world(), economy.m_small_discount_villains,
-                                           economy.world().investors, &business_desc::has_small_cheaper_manager);
+    const bool fast_on_sale =
+        !economy.common().is_game_event() && !world.fast_upgrade && fast && fast->price <= world.investors;
+    return fast_on_sale + count_affordable(world, economy.m_small_discount_villains, world.investors,
+                                           &business_desc::has_small_cheaper_manager);
 }
 
 /// Grows with the crystals at hand, so that every new crystal that could be used brings the badge back.
 int crystal_upgrades(const logic& economy) {
+    const common_data& owned = economy.common();
     if (economy.is_all_disasters_used_reality_crystal()) {
         const auto price = economy.get_next_super_upgrade_price();
-        const bool affordable = price && economy.common().cryptocoins >= *price;
-        return affordable ? math::saturating_cast<int>(static_cast<double>(economy.common().cryptocoins)) : 0;
+        const bool affordable = price && owned.cryptocoins >= *price;
+        return affordable ? math::saturating_cast<int>(static_cast<double>(owned.cryptocoins)) : 0;
     }
-    if (economy.common().megatokens < economy.settings().crystal_upgrade_0_price)
+    if (owned.megatokens < economy.settings().crystal_upgrade_0_price)
         return 0;
     const auto plain = std::ranges::count(economy.world().businesses, 0, &business_desc::megatoken_upgrades_count);
-    return math::saturating_cast<int>(static_cast<double>(economy.common().megatokens) * static_cast<double>(plain));
+    return math::saturating_cast<int>(static_cast<double>(owned.megatokens) * static_cast<double>(plain));
 }
 
 /// Shows once a prestige would double the dark energy, and again with each further doubling.
 int prestige(const logic& economy) {
     constexpr double c_most_doublings = 9;
     const double gain = economy.get_dark_energy();
-    if (gain < 1 || gain < economy.world().investors)
+    const double investors = economy.world().investors;
+    if (gain < 1 || gain < investors)
         return 0;
-    const double doublings = std::log2(gain / std::max(1e-7, economy.world().investors));
+    const double doublings = std::log2(gain / std::max(1e-7, investors));
     return 1 + static_cast<int>(std::min(doublings, c_most_doublings));
 }
 
 int event_claims(const logic& economy) {
     if (!economy.common().is_game_event())
         return 0;
-    const auto rewards =
-        std::ranges::count_if(economy.world().event_goal_rewards, [&](const event_goal_reward& reward) {
-            return !reward.m_claimed && reward.m_point_to_unlock <= economy.world().event_points;
-        });
-    return static_cast<int>(rewards + std::ranges::count_if(economy.world().event_goals, &event_goal::is_finished));
+    const world_data& world = economy.world();
+    const auto rewards = std::ranges::count_if(world.event_goal_rewards, [&](const event_goal_reward& reward) {
+        return !reward.m_claimed && reward.m_point_to_unlock <= world.event_points;
+    });
+    return static_cast<int>(rewards + std::ranges::count_if(world.event_goals, &event_goal::is_finished));
 }
 
 int boosters(const logic& economy) {

@@ -102,7 +102,8 @@ level_offer level_offer::for_business(int index) {
 
 level_offer logic::tap_offer(int index) const {
     const world_data::business_desc& business = world().businesses.at(index);
-    if (is_maximum_energy_level(index, business.level) && !is_unlimited_level_allowed())
+    // The last milestone is the cap, and where there is none the largest level there can be.
+    if (get_levels_left(index) < 1)
         return {.price = business.cost, .maxed = true};
     int levels = get_levels_to_buy(index);
     // Max with nothing to spend offers a single level, and so does a business that is not owned yet, whose batch is

@@ -29,28 +29,30 @@ bool has_bought_a_special_offer(const logic& economy) {
 }
 
 void open_special_offer(const logic& economy) {
-    economy.common().offer_end_time = economy.now() + economy.settings().offer_duration_in_sec;
-    economy.common().offer_available = std::max<std::int64_t>(economy.common().offer_available, 1);
-    economy.common().offer_initial_count = 1;
+    common_data& player = economy.common();
+    player.offer_end_time = economy.now() + economy.settings().offer_duration_in_sec;
+    player.offer_available = std::max<std::int64_t>(player.offer_available, 1);
+    player.offer_initial_count = 1;
 }
 
 /// The plain rules go round the versions.
 void tick_plain_offer(const logic& economy) {
     common_data& player = economy.common();
-    const bool unlocked = economy.settings().use_offer_early_start
-                              ? player.is_early_offer_unlocked
-                              : player.sessions_count >= economy.settings().sessions_for_special_offer;
+    const config& settings = economy.settings();
+    const bool unlocked = settings.use_offer_early_start ? player.is_early_offer_unlocked
+                                                         : player.sessions_count >= settings.sessions_for_special_offer;
     if (!unlocked || logic::this_run().m_special_offer_blocks_renew ||
-        player.offer_end_time >= economy.now() - economy.settings().offer_pause_in_sec)
+        player.offer_end_time >= economy.now() - settings.offer_pause_in_sec)
         return;
     open_special_offer(economy);
-    if (++player.offer_version > economy.settings().max_offer_version)
-        player.offer_version = economy.settings().min_offer_version;
+    if (++player.offer_version > settings.max_offer_version)
+        player.offer_version = settings.min_offer_version;
     player.offer_version = std::max<std::int64_t>(player.offer_version, 0);
 }
 
 bool is_progressive_offer_due(const logic& economy) {
     const common_data& player = economy.common();
+    const std::int64_t now = economy.now();
     const logic::run_state& run = logic::this_run();
     const auto& businesses = economy.world().businesses;
     const bool too_early = player.is_main_world() && (businesses.size() < 5 || businesses[4].level < 3);
@@ -64,9 +66,9 @@ bool is_progressive_offer_due(const logic& economy) {
     const std::int64_t pause = economy.settings().offer_pause_in_sec;
     const bool rests_after_purchase = economy.settings().special_offers_pause_after_purchase &&
                                       player.offer_version >= 2 && player.last_purchase_time > 0 &&
-                                      economy.now() <= player.last_purchase_time + pause;
+                                      now <= player.last_purchase_time + pause;
     return !rests_after_purchase &&
-           economy.now() - (was_bought || has_bought_a_special_offer(economy) ? pause : 0) > player.offer_end_time;
+           now - (was_bought || has_bought_a_special_offer(economy) ? pause : 0) > player.offer_end_time;
 }
 
 /// Odd versions are the rungs of the ladder; each even one is the second chance between two of them.

@@ -35,36 +35,34 @@ constexpr std::pair<std::int64_t, std::int64_t> c_veteran_prices[] = {{20, 20}, 
 struct achievement {
     bool common_data::* reached;
     const char* name;
-    bool (*condition)(const logic& economy);
+    bool (*condition)(const logic&);
 };
 
 constexpr achievement c_achievements[] = {
     {&common_data::ach_travel_10, "achievement_time_traveler",
-     [](const logic& economy) { return economy.common().num_investor_claims >= 10; }},
+     [](const logic& it) { return it.common().num_investor_claims >= 10; }},
     {&common_data::ach_travel_100, "achievement_mega_time_traveler",
-     [](const logic& economy) { return economy.common().num_investor_claims >= 100; }},
+     [](const logic& it) { return it.common().num_investor_claims >= 100; }},
     {&common_data::ach_dicillion_energy, "achievement_decillion_energy",
-     [](const logic& economy) { return economy.world().money >= 1e33; }},
+     [](const logic& it) { return it.world().money >= 1e33; }},
     {&common_data::ach_dicillion_dark_energy, "achievement_decillion_dark_energy",
-     [](const logic& economy) { return economy.world().investors >= 1e33; }},
+     [](const logic& it) { return it.world().investors >= 1e33; }},
     {&common_data::ach_googol_energy, "achievement_googol_energy",
-     [](const logic& economy) { return economy.world().money >= 1e100; }},
+     [](const logic& it) { return it.world().money >= 1e100; }},
     {&common_data::ach_googol_dark_energy, "achievement_dark_googol",
-     [](const logic& economy) { return economy.world().investors >= 1e100; }},
+     [](const logic& it) { return it.world().investors >= 1e100; }},
     {&common_data::ach_unlocked_w1, "achievement_mad_world", [](const logic& it) { return it.is_world_unlocked(1); }},
     {&common_data::ach_unlocked_w2, "achievement_gods_are_coming",
      [](const logic& it) { return it.is_world_unlocked(2); }},
     {&common_data::ach_finish, "achievement_its_only_beginning",
-     [](const logic& economy) {
-         return economy.common().w0_fnsh && economy.common().w1_fnsh && economy.common().w2_fnsh;
-     }},
+     [](const logic& it) { return it.common().w0_fnsh && it.common().w1_fnsh && it.common().w2_fnsh; }},
 };
 
-void forget_dark_energy(const logic& economy) {
-    economy.world().investors = 0;
-    economy.world().spent_investors = 0;
-    economy.world().lifetime_money = 0;
-    economy.world().start_lifetime_money = 0;
+void forget_dark_energy(world_data& world) {
+    world.investors = 0;
+    world.spent_investors = 0;
+    world.lifetime_money = 0;
+    world.start_lifetime_money = 0;
 }
 
 } // namespace
@@ -189,7 +187,7 @@ void logic::reset_from_settings(bool from_game_over) {
     world().maximum_money_achieved = 0;
     world().pending_offline_money = 0;
     world().pending_offline_duration = 0;
-    forget_dark_energy(*this);
+    forget_dark_energy(world());
     reset_progress();
     refresh_after_reset();
 
@@ -221,7 +219,7 @@ void logic::on_reset_on_stuck() {
         business.megatoken_upgrades_count = 0;
         business.money_earned_total = 0;
     }
-    forget_dark_energy(*this);
+    forget_dark_energy(world());
     reset_progress();
     refresh_after_reset();
     save_all();
