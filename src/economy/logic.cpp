@@ -16,7 +16,6 @@
 namespace orvanta {
 namespace {
 
-
 world_data::business_desc new_business(int index, const world_tables::disaster& row) {
     const bool is_first = index == 0;
     return {.level = is_first ? 1 : 0,

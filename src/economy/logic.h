@@ -6,6 +6,7 @@
 #include "economy/disaster_color_preset.h"
 #include "economy/event_goal_system.h"
 #include "economy/event_schedule.h"
+#include "economy/level_offer.h"
 #include "economy/shop_config.h"
 #include "economy/world_tables.h"
 #include "engine/clock.h"
@@ -29,19 +30,6 @@ namespace orvanta {
 
 class config;
 struct no_ads_pass_perm_stage_data;
-
-/// What one press of a business's button buys in the current buy mode, and at what price. The row shows it and the
-/// press pays it.
-struct level_offer {
-    int levels = 0;
-    double price = 0;
-    bool can_buy = false;
-    /// The business is at its last level.
-    bool maxed = false;
-
-    /// In the world that is loaded.
-    static level_offer for_business(int index);
-};
 
 /// The rules of the economy in the world that is loaded. The main screen makes one on entering a world and ticks it;
 /// it also runs without any scene. It keeps nothing that lasts: progress lives in the save documents.

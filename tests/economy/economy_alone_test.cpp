@@ -40,13 +40,8 @@ protected:
     }
 
     void TearDown() override {
-        // The purchases still tell attribution and offers, which keep records of the game's own; the rules never
-        // ask the game's clock, and nothing of this world reaches the game's documents.
-        EXPECT_FALSE(engine::per_run_made<network_time>());
-        if (engine::per_run_made<application>()) {
-            EXPECT_THAT(application::world().businesses, testing::IsEmpty());
-            EXPECT_EQ(application::common().gold, 0);
-        }
+        // The rules tell what happened as facts, which nobody hears here: nothing of the game is ever made.
+        EXPECT_EQ(game_made(), made_before);
     }
 
     /// Whether the game's documents, its settings and its clock have been made in this process.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/disaster_color_preset.h"
-#include "economy/logic.h"
+#include "economy/level_offer.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "foundation/localization/localization.h"
