@@ -15,7 +15,7 @@ Item {
 
     Card {
         anchors.fill: parent
-        tint: finished ? Theme.cardLow : Theme.card
+        tint: row.finished ? Theme.cardLow : Theme.card
         border.color: claim.visible ? Theme.green : Theme.edge
         opacity: row.finished ? 0.8 : 1
     }
