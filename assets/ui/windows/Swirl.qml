@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // Pictures that spiral out of this point as `progress` goes from 0 to 1, or into it.

@@ -38,6 +38,8 @@ constexpr std::chrono::nanoseconds c_no_hurry = std::chrono::hours(1);
 
 stage* s_current = nullptr;
 
+// Our items, under Qt's own version and with its revisions (src/engine/CMakeLists.txt). A module without a plugin
+// would not have them registered when a template first imports it.
 void register_items() {
     qml_register_types_Engine();
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // A task: its name, its progress to the next level and the energy that level gives.

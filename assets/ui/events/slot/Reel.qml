@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // One reel behind its glass: five symbols one step apart, which the code turns. The payline is its middle.
