@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSGTexture>
-#include <private/qquickrectangle_p.h>
 #include <QtQml/qqmlregistration.h>
+#include <private/qquickrectangle_p.h>
 #include <private/qquicktext_p.h>
 
 /// The items that templates get from `import Engine`. Everything else is plain Qt Quick.
