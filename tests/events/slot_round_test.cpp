@@ -153,8 +153,13 @@ TEST_F(slot_round, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) 
     const spin_outcome safe = spin_to(1, 2);
     ASSERT_EQ(safe.kind, slot_combination::run_hacker_minigame);
     ASSERT_EQ(safe.safe_cells.size(), 3u) << "the built-in safe has three keys";
-    for (const int cell : safe.safe_cells)
-        EXPECT_THAT((std::set<int>{0, 5000, 15000, 10000, 20000, 30000}), testing::Contains(cell));
+    int found = 0;
+    for (const int cell : safe.safe_cells) {
+        EXPECT_THAT((std::set<int>{0, 2500, 7500, 5000, 10000, 15000}), testing::Contains(cell))
+            << "a cell shows its plain value";
+        found += cell;
+    }
+    EXPECT_EQ(safe.safe_chips, 2 * found) << "the factor multiplies what the cells found";
     EXPECT_EQ(state().current_bitchips, chips + safe.safe_chips);
     EXPECT_EQ(state().minigame_plays_count, 1);
     EXPECT_EQ(state().minigame_unlocked_cells_count, 3);

@@ -183,11 +183,14 @@ spin_outcome slots_data_provider::spin(int factor) {
         add_event_chips(value);
         break;
     case slot_combination::run_hacker_minigame: {
+        // The cells hold their plain values, which the safe shows; the spin's factor multiplies their sum.
         const int keys = std::max(0, slot_minigame_moves());
+        std::int64_t found = 0;
         for (int cell = 0; cell < keys; ++cell) {
-            outcome.safe_cells.push_back(get_slot_minigame_cell_bitchips(factor));
-            outcome.safe_chips += outcome.safe_cells.back();
+            outcome.safe_cells.push_back(get_slot_minigame_cell_bitchips(1));
+            found += outcome.safe_cells.back();
         }
+        outcome.safe_chips = times(found, factor);
         add_event_chips(outcome.safe_chips);
         ++m_state.minigame_plays_count;
         m_state.apply_session_minigame_unlocked_cells();

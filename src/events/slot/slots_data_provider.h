@@ -49,7 +49,7 @@ struct spin_outcome {
     bool slow = false;
 
     /// The safe, for `run_hacker_minigame`: the chips of each cell in the order in which the player opens them, 0
-    /// for an empty one, and their sum, already added to the chips.
+    /// for an empty one, before the factor; and their sum times the factor, already added to the chips.
     std::vector<int> safe_cells;
     std::int64_t safe_chips = 0;
 
