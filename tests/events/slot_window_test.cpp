@@ -269,6 +269,21 @@ TEST_F(slot_window, the_safe_takes_one_key_a_tap_round_after_round_and_shows_the
     }
 }
 
+TEST_F(slot_window, a_spin_whose_reels_were_still_turning_when_the_scene_went_does_not_hold_back_the_next) {
+    open();
+    force(9);
+    game.tap("m_spin");
+    ASSERT_TRUE(screen().machine().is_spinning());
+    const slots_state paid = state();
+    // As a change of world takes the scene with its windows while the round lives on.
+    screen().self().destroy();
+    game.run(0.5);
+    open();
+    EXPECT_EQ(state().current_bitchips, paid.current_bitchips) << "it was paid when it was taken";
+    EXPECT_TRUE(screen().machine().start_spin(false)) << "the new window takes the next spin";
+    EXPECT_EQ(state().slot_rolls_count, paid.slot_rolls_count + 1);
+}
+
 TEST_F(slot_window, closing_waits_for_auto_spin_and_a_round_that_ends_closes_the_window_after_its_payout) {
     open();
     game.driver().hold(game.driver().find("m_spin")->point, 1);

@@ -121,6 +121,10 @@ void slot_machine_controller::init(slots_data_provider* provider) {
     }
     m_model = m_provider->model();
     on_enable();
+    // A spin whose reels were still turning when the last machine went (its scene changed) was paid when it was
+    // taken; the reels below come to rest on its symbols, so it has been shown, and the next spin may come.
+    if (m_provider->has_unclaimed_spin())
+        m_provider->claim_spin_result();
     m_pending.reset();
     m_unshown_energy = 0;
     is_claiming_reward = false;
