@@ -92,6 +92,7 @@ void slot_event_controller::on_create() {
     m_factor_button.on_click().add([this] {
         sounder2::instance().play_button_click();
         m_slot_machine->next_factor();
+        engine::log::info("Change spin factor");
     });
     m_slot_machine->e_out_of_energy.add([this] {
         m_spin_button.set_active(true);
@@ -213,6 +214,8 @@ void slot_event_controller::on_enable() {
     m_reward_panel->hide();
     refresh_on_show();
     update_notifications();
+    // Tasks counted while the window is open (an ad watched from its shop) show on its badge at once.
+    m_subscriptions.add(big_events_api::instance().e_on_tasks_progress_updated, [this] { update_notifications(); });
 }
 
 void slot_event_controller::fast_spin() {
