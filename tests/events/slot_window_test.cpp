@@ -14,9 +14,14 @@
 #include "foundation/ui/controllers_holder.h"
 #include "support/test_game.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -292,6 +297,54 @@ TEST_F(slot_window, the_tasks_badge_follows_a_task_counted_while_the_window_is_o
     big_events_api::instance().inc_task_progress("watch_ad", 5);
     game.run(0.1);
     EXPECT_TRUE(badge.is_active()) << "the first level of the task can be claimed";
+}
+
+TEST_F(slot_window, reports_what_spins_wheels_and_milestones_gave_under_the_event_slot) {
+    const auto reported = [this](const std::string& token) {
+        std::vector<std::string> found;
+        std::istringstream lines(game.folder.read("journal.jsonl"));
+        for (std::string line; std::getline(lines, line);)
+            if (const auto entry = nlohmann::ordered_json::parse(line); entry.value("token", "") == token) {
+                std::string values;
+                for (const auto& [name, value] : entry["parameters"].items())
+                    if (name != "hard_balance" && name != "cc_balance" && name != "type")
+                        values += name + "=" + value.get<std::string>() + " ";
+                found.push_back(values);
+            }
+        return found;
+    };
+    open();
+    state().current_energy = 50;
+    force(4);
+    spin_and_settle();
+    settle();
+    EXPECT_THAT(reported("hy6rzf"),
+                testing::Contains("get_spent=get object_name=spin energy_delta=3 energy_balance=52 "));
+    EXPECT_THAT(reported("hy6rzf"), testing::Contains("get_spent=spent action_name=roll object_name=4 energy_delta=1 "
+                                                      "energy_balance=49 "))
+        << "the balance after the charge, before the prize";
+
+    provider().set_predefined_wheel_rolls(2, 1);
+    force(2);
+    game.tap("m_spin");
+    game.run_until([] { return is_window_shown<slot_wheel_controller>(); }, 10);
+    for (int tries = 0; tries < 10 && (is_window_shown<slot_wheel_controller>() || screen().is_gathering_rewards());
+         ++tries)
+        collect_popups();
+    settle();
+    EXPECT_THAT(reported("hd5vxe"),
+                testing::Contains("get_spent=get action_group=event slot action_name=- object_name=crypto wheel hard=1 "));
+
+    provider().add_event_chips(100'000);
+    screen().top_up_bitchips(100'000);
+    game.run(2);
+    game.tap("m_reward_button");
+    collect_popups();
+    settle();
+    EXPECT_THAT(reported("tk8wvz"), testing::Contains("get_spent=get action_group=event slot action_name=- "
+                                                      "object_name=reward crypto_coins=2 "));
+    EXPECT_THAT(reported("ry4cbm"), testing::Contains("get_spent=get action_group=event slot action_name=- "
+                                                      "object_name=reward booster_name=time_warp_express boosters=1 "));
 }
 
 TEST_F(slot_window, closing_waits_for_auto_spin_and_a_round_that_ends_closes_the_window_after_its_payout) {

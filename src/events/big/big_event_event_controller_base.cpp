@@ -9,6 +9,7 @@
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_provider_interfaces.h"
 #include "events/big/big_events_api.h"
+#include "events/big/reward_set_popups.h"
 #include "events/big/slot_leaderboard_popups.h"
 #include "events/big/slot_offer_popups.h"
 #include "events/big/slot_progress_bar.h"
@@ -465,7 +466,11 @@ engine::task<> big_event_event_controller_base::gather_rewards(reward_set_outcom
     m_is_gathering_rewards = true;
     const engine::scope_guard done([this] { m_is_gathering_rewards = false; });
     popup<slot_wheel_reward_popup>();
-    co_await i_slots_holder::gather_rewards(std::move(outcome), std::move(action_name), std::move(object_name));
+    const std::vector<granted_item> items = outcome.all_items;
+    co_await i_slots_holder::gather_rewards(std::move(outcome), action_name, object_name);
+    // The game's goods are reported once the player has seen them; the event's energy was, with its own popup.
+    if (const big_event_data_provider_base* provider = round())
+        reward_sets::report_game_items(provider->get_event_action_group(), items, action_name, object_name);
 }
 
 void big_event_event_controller_base::gather_available_rewards() {

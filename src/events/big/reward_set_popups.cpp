@@ -9,6 +9,7 @@
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/math.h"
+#include "services/measurement/mmp.h"
 #include "services/ui/reward_receive_controller.h"
 
 namespace orvanta {
@@ -28,6 +29,21 @@ engine::task<> show(slot::i_slots_holder* holder, reward_set_outcome outcome, st
     }
     if (outcome.game_items.has_any_reward())
         co_await window<reward_receive_controller>()->show_and_wait(outcome.game_items, false);
+}
+
+void report_game_items(const std::string& action_group, const std::vector<granted_item>& items,
+                       const std::string& action_name, const std::string& object_name) {
+    using ids = data::rewards_mediator;
+    for (const granted_item& item : items) {
+        const std::string& id = item.item_id;
+        if (id == ids::c_gold_id)
+            mmp::on_hard_event("get", action_group, action_name, object_name, item.amount);
+        else if (id == ids::c_crypto_coin_id)
+            mmp::on_crypto_coin_event("get", action_group, action_name, object_name, item.amount);
+        else if (id == "time_warp" || id == ids::c_time_warp_1_day_id || id == ids::c_time_warp_7_day_id ||
+                 id == ids::c_time_warp_14_day_id || id == ids::c_time_warp_express_id || id == ids::c_time_warp_ad_id)
+            mmp::on_boosters_event("get", action_group, action_name, object_name, id, item.amount);
+    }
 }
 
 reward_set_outcome as_delivered(std::string_view product_id) {

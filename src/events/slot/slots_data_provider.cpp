@@ -162,6 +162,7 @@ spin_outcome slots_data_provider::spin(int factor) {
     // The energy goes first: the safe's and the wheel's tables follow what bought energy is left.
     m_state.current_energy -= factor;
     m_state.energy_from_iap = std::max(0, m_state.energy_from_iap - factor);
+    const int energy_after_charge = m_state.current_energy;
 
     const std::int64_t value = times(chosen.value, factor);
     std::vector<data::reward_info> game_rewards;
@@ -230,12 +231,28 @@ spin_outcome slots_data_provider::spin(int factor) {
 
     outcome.energy_after = m_state.current_energy;
     outcome.chips_after = m_state.current_bitchips;
-    mmp::slot.on_energy("spent", factor, m_state.current_energy, "roll", std::to_string(chosen.combination_id));
-    if (chosen.kind == slot_combination::add_gold)
-        mmp::on_hard_event("get", slots_model::c_event_action_group, "-", "spin", value);
-    else if (chosen.kind == slot_combination::add_timewarp)
-        mmp::on_boosters_event("get", slots_model::c_event_action_group, "-", "spin", "time_warp_express", value);
+    mmp::slot.on_energy("spent", factor, energy_after_charge, "roll", std::to_string(chosen.combination_id));
+    report_payout(outcome);
     return outcome;
+}
+
+void slots_data_provider::report_payout(const spin_outcome& outcome) const {
+    const std::string group = slots_model::c_event_action_group;
+    const auto report = [&](std::string_view item_id, std::int64_t amount, const std::string& object) {
+        if (item_id == data::rewards_mediator::c_gold_id)
+            mmp::on_hard_event("get", group, "-", object, amount);
+        else if (item_id == slots_model::c_timewarp_id || item_id == data::rewards_mediator::c_time_warp_express_id)
+            mmp::on_boosters_event("get", group, "-", object, data::rewards_mediator::c_time_warp_express_id, amount);
+        else if (item_id == slots_model::c_energy_id)
+            mmp::slot.on_energy("get", static_cast<int>(amount), m_state.current_energy, std::nullopt, object);
+    };
+    switch (outcome.kind) {
+    case slot_combination::add_gold: return report(slots_model::c_gold_id, outcome.value, "spin");
+    case slot_combination::add_timewarp: return report(slots_model::c_timewarp_id, outcome.value, "spin");
+    case slot_combination::add_energy: return report(slots_model::c_energy_id, outcome.value, "spin");
+    case slot_combination::run_wheel_minigame: return report(outcome.wheel_item_id, outcome.wheel_amount, "crypto wheel");
+    default: return;
+    }
 }
 
 void slots_data_provider::claim_spin_result() {

@@ -99,8 +99,6 @@ public:
     /// A saved round that has run out: its leaderboard result is captured, its cycle concluded and it is deleted.
     static bool try_capture_and_erase_expired_state();
     static void apply_schedule_duration_to_saved_state();
-    /// Moves the saved round's start; a round that does not read is logged and left as it is.
-    static void shift_start_time_in_memory(std::int64_t delta_seconds);
 
     // Spins
     /// Takes one spin of `factor`: charges the energy, decides the combination and everything that it leads to (the
@@ -175,6 +173,8 @@ private:
                                              slots_model::c_coupon_offer_shop_banner_localization_id};
 
     bool load_or_create_state(std::int64_t event_start_time);
+    /// What a spin gave the player outside the round's chips, for attribution.
+    void report_payout(const spin_outcome& outcome) const;
     int get_next_slot_combination_id(const slot_combinations_data& table, const char*& way) const;
     bool uses_payer_tables() const;
 
