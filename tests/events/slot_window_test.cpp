@@ -332,8 +332,9 @@ TEST_F(slot_window, reports_what_spins_wheels_and_milestones_gave_under_the_even
          ++tries)
         collect_popups();
     settle();
-    EXPECT_THAT(reported("hd5vxe"),
-                testing::Contains("get_spent=get action_group=event slot action_name=- object_name=crypto wheel hard=1 "));
+    EXPECT_THAT(
+        reported("hd5vxe"),
+        testing::Contains("get_spent=get action_group=event slot action_name=- object_name=crypto wheel hard=1 "));
 
     provider().add_event_chips(100'000);
     screen().top_up_bitchips(100'000);

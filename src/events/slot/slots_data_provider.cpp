@@ -250,7 +250,8 @@ void slots_data_provider::report_payout(const spin_outcome& outcome) const {
     case slot_combination::add_gold: return report(slots_model::c_gold_id, outcome.value, "spin");
     case slot_combination::add_timewarp: return report(slots_model::c_timewarp_id, outcome.value, "spin");
     case slot_combination::add_energy: return report(slots_model::c_energy_id, outcome.value, "spin");
-    case slot_combination::run_wheel_minigame: return report(outcome.wheel_item_id, outcome.wheel_amount, "crypto wheel");
+    case slot_combination::run_wheel_minigame:
+        return report(outcome.wheel_item_id, outcome.wheel_amount, "crypto wheel");
     default: return;
     }
 }
