@@ -260,6 +260,19 @@ TEST_F(slot_scripts, play_first_and_a_bad_entry_falls_through_to_the_draw) {
     EXPECT_FALSE(provider().is_next_roll_predefined());
 }
 
+class slot_safe_of_many_keys : public slot_round_configured {
+protected:
+    slot_safe_of_many_keys()
+        : slot_round_configured(R"("slot_hack_game_params": {"slot_hack_game_params": {"key_for_player": 12,
+            "bitchip_value": [100], "bitchip_probability": [100], "nothing": 0, "change_probability": 0}})") {}
+};
+
+TEST_F(slot_safe_of_many_keys, opens_no_more_cells_than_the_safe_has) {
+    const spin_outcome safe = spin_to(1);
+    EXPECT_EQ(safe.safe_cells.size(), 9u) << "more keys than cells would leave the safe waiting for ever";
+    EXPECT_EQ(safe.safe_chips, 900);
+}
+
 class slot_long_wheel : public slot_round_configured {
 protected:
     slot_long_wheel()

@@ -3,6 +3,7 @@
 #include "engine/event.h"
 #include "engine/task.h"
 #include "engine/widgets.h"
+#include "events/slot/slots_model.h"
 #include "foundation/ui/base_controller.h"
 
 #include <cstdint>
@@ -45,7 +46,7 @@ private:
 /// times the spin's factor, were credited with the spin; the safe shows them in the order of the taps.
 class slot_minigame_controller : public base_controller {
 public:
-    static constexpr int c_cell_count = 9;
+    static constexpr int c_cell_count = slots_model::c_safe_cell_count;
 
     /// Plays one safe and returns the chips that it gave: `total`, which the spin paid.
     engine::task<std::int64_t> run_minigame_with_factor(int factor, std::vector<int> cells, std::int64_t total);

@@ -185,7 +185,7 @@ spin_outcome slots_data_provider::spin(int factor) {
         break;
     case slot_combination::run_hacker_minigame: {
         // The cells hold their plain values, which the safe shows; the spin's factor multiplies their sum.
-        const int keys = std::max(0, slot_minigame_moves());
+        const int keys = slot_minigame_moves();
         std::int64_t found = 0;
         for (int cell = 0; cell < keys; ++cell) {
             outcome.safe_cells.push_back(get_slot_minigame_cell_bitchips(1));
@@ -421,7 +421,14 @@ const slot_hack_game_params& slots_data_provider::get_slot_minigame_data() const
 }
 
 int slots_data_provider::slot_minigame_moves() const {
-    return get_slot_minigame_data().key_for_player;
+    const int keys = get_slot_minigame_data().key_for_player;
+    // A safe whose keys outnumber its cells could never be finished, and the window would wait for it forever.
+    if (keys > slots_model::c_safe_cell_count) {
+        debug::error("SLOT: the safe has {} keys for its {} cells; it opens them all", keys,
+                     slots_model::c_safe_cell_count);
+        return slots_model::c_safe_cell_count;
+    }
+    return std::max(keys, 0);
 }
 
 int slots_data_provider::get_slot_minigame_cell_bitchips(int factor) {

@@ -46,6 +46,8 @@ struct slots_model {
     static constexpr float c_prev_neighbor_probability = 0.3f;
     static constexpr float c_slow_for_2_of_3_probability = 0.75f;
     static constexpr float c_slow_for_3_of_3_probability = 0.35f;
+    /// The cells of the hacker safe: no more keys than these can be used.
+    static constexpr int c_safe_cell_count = 9;
     static constexpr auto c_bitchip_id = "bitchip";
     static constexpr auto c_energy_id = "energy";
     static constexpr auto c_timewarp_id = "time_warp";
