@@ -383,6 +383,18 @@ TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {
     EXPECT_EQ(provider().state().current_bitchips, 0);
 }
 
+TEST_F(slot_round, that_has_run_out_ends_when_the_main_screen_asks_for_an_unpaid_result) {
+    spin_to(9);
+    end_frame();
+    game.away(static_cast<double>(c_round_end - c_a_day_in + 10));
+    game.finish(network_time::instance().sync_time());
+    big_events_api& events = big_events_api::instance();
+    ASSERT_NE(events.get_type_record(big_event::slot).concluded_cycle_start_time, c_round_start);
+    events.has_any_pending_leaderboard_reward();
+    EXPECT_EQ(events.get_type_record(big_event::slot).concluded_cycle_start_time, c_round_start);
+    EXPECT_FALSE(slots_data_provider::does_state_exist());
+}
+
 TEST_F(slot_round, that_ends_under_an_open_window_stays_readable_and_is_never_written_back) {
     spin_to(9);
     slots_data_provider* shown = &provider();
