@@ -10,9 +10,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -315,6 +317,23 @@ TEST_F(slot_round, made_from_the_main_screen_is_saved_and_counted_once) {
     big_events_api::instance().inc_task_progress("spend_gold", std::int64_t{1} << 40);
     EXPECT_EQ(provider().get_task_status("spend_gold").current_value, std::numeric_limits<int>::max())
         << "a huge spend saturates";
+}
+
+TEST_F(slot_round, the_first_start_of_a_day_reports_the_task_level_that_it_reaches) {
+    ASSERT_EQ(provider().get_task_status("enter_game").current_value, 1) << "the new round counted itself";
+    end_frame();
+    restart();
+    ASSERT_TRUE(big_events_api::instance().inc_task_progress_if_not_new("enter_game"));
+    EXPECT_EQ(provider().get_task_status("enter_game").current_value, 2);
+    int reported = 0;
+    std::istringstream lines(game.folder.read("journal.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        const nlohmann::json& sent = entry.value("parameters", nlohmann::json::object());
+        reported += entry.value("token", "") == "mw2kjx" && sent.value("task name", "") == "enter_game" &&
+                    sent.value("task_level", "") == "2";
+    }
+    EXPECT_EQ(reported, 1) << "the level it reached is reported as a spin's would be";
 }
 
 TEST_F(slot_round, counts_the_gold_that_payments_take_and_the_power_crystals_earned_once_each) {
