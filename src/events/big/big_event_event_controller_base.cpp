@@ -298,7 +298,9 @@ bool big_event_event_controller_base::route_task(std::string_view task_id) {
         coroutines::execute(application::instance().change_world(event_world, true));
         return false;
     }
-    // "make_spins" only closes the tasks popup, which the popup does itself; the rest go nowhere.
+    // Spins are made here: the tasks give way to the board. The rest go nowhere.
+    if (task_id == big_events_constants::c_task_make_spins_id && is_window_shown<slot_tasks_popup>())
+        window<slot_tasks_popup>()->hide();
     return false;
 }
 
