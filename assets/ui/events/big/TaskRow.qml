@@ -67,4 +67,14 @@ Item {
         tone: "blue"
         key: "SLOT_TASK_GO"
     }
+    // A developer build's shortcuts to a task's next levels.
+    Row {
+        anchors.right: claim.right
+        anchors.bottom: claim.top
+        anchors.bottomMargin: 4
+        spacing: 8
+
+        Button { objectName: "m_plus1_button"; visible: false; width: 96; height: 40; tone: "slate"; text: "+1" }
+        Button { objectName: "m_plus100_button"; visible: false; width: 96; height: 40; tone: "slate"; text: "+100" }
+    }
 }
