@@ -243,6 +243,22 @@ public:
 };
 
 /// A player past the first tutorials, a day into a dice round.
+TEST_F(developer_tools_slot_debug, a_task_row_adds_one_or_a_hundred_to_its_task) {
+    if (!is_built_for_developers())
+        GTEST_SKIP() << "a developer build's";
+    const int before = provider().get_task_status("soft_upgrade").current_value;
+    game.tap("m_tasks");
+    game.tap("task_soft_upgrade/m_plus1_button");
+    game.tap("task_soft_upgrade/m_plus100_button");
+    EXPECT_EQ(provider().get_task_status("soft_upgrade").current_value, before + 101);
+    EXPECT_TRUE(game.can_tap("task_soft_upgrade/m_claim_button")) << "the row shows the level that was reached";
+    game.kill();
+    game.start();
+    support::skip_tutorials();
+    logic::enter_world();
+    EXPECT_EQ(provider().get_task_status("soft_upgrade").current_value, before + 101) << "saved with the frame";
+}
+
 class developer_tools_dice_debug_base : public testing::Test {
 protected:
     developer_tools_dice_debug_base() {
@@ -459,6 +475,10 @@ TEST_F(release_build_slot_window, has_no_debug_button) {
     ASSERT_TRUE(screen().is_shown());
     EXPECT_FALSE(game.can_tap("m_debug_btn"));
     EXPECT_FALSE(is_window_shown<slot_debug_popup>());
+    game.tap("m_tasks");
+    EXPECT_TRUE(game.can_tap("task_soft_upgrade/m_go_button"));
+    EXPECT_FALSE(game.can_tap("task_soft_upgrade/m_plus1_button"));
+    EXPECT_FALSE(game.can_tap("task_soft_upgrade/m_plus100_button"));
 }
 
 } // namespace

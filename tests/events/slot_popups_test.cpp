@@ -12,11 +12,17 @@
 #include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
+#include "events/slot/slot_event_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/main_screen.h"
+#include "screens/main/adventures_controller.h"
+#include "screens/main/dark_energy_controller.h"
+#include "screens/main/upgrades_controller.h"
+#include "screens/meta/achievements_controller.h"
 #include "services/big_event_link.h"
 #include "services/ui/reward_receive_controller.h"
 #include "services/ui/tutorial/overlays.h"
@@ -322,6 +328,34 @@ TEST_F(a_slot_round, the_features_below_the_event_reach_its_round) {
     game.start();
     answer_popups();
     EXPECT_EQ(round().state().current_energy, energy + 3);
+}
+
+TEST_F(a_slot_round, a_tasks_go_closes_the_window_on_the_page_where_the_task_advances) {
+    const struct {
+        const char* task;
+        std::function<bool()> arrived;
+    } routes[] = {
+        {"soft_upgrade", [] { return is_window_shown<upgrades_controller>(); }},
+        {"currency_options_investors", [] { return is_window_shown<upgrades_controller>(); }},
+        {"earn_cryptocoin",
+         [] {
+             return is_window_shown<adventures_controller>() &&
+                    window<adventures_controller>()->self().find("m_exchange_tab").is_active_in_scene();
+         }},
+        {"pick_up_investors_times", [] { return is_window_shown<dark_energy_controller>(); }},
+        {"unlock_all", [] { return is_window_shown<achievements_controller>(); }},
+    };
+    for (const auto& route : routes) {
+        engine::start(window<slot::slot_event_controller>()->show_and_wait());
+        game.run(1);
+        ASSERT_TRUE(is_window_shown<slot::slot_event_controller>());
+        window<slot::slot_event_controller>()->request_location(route.task);
+        game.run(2);
+        EXPECT_FALSE(is_window_shown<slot::slot_event_controller>()) << route.task;
+        EXPECT_TRUE(route.arrived()) << route.task;
+        main_screen::instance()->close_others();
+        game.run(1);
+    }
 }
 
 TEST(wheel, blurs_in_proportion_to_its_speed_and_settles_back_to_nothing) {

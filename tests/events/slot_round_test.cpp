@@ -10,9 +10,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -335,6 +337,23 @@ TEST_F(slot_round, made_from_the_main_screen_is_saved_and_counted_once) {
         << "a huge spend saturates";
 }
 
+TEST_F(slot_round, the_first_start_of_a_day_reports_the_task_level_that_it_reaches) {
+    ASSERT_EQ(provider().get_task_status("enter_game").current_value, 1) << "the new round counted itself";
+    end_frame();
+    restart();
+    ASSERT_TRUE(big_events_api::instance().inc_task_progress_if_not_new("enter_game"));
+    EXPECT_EQ(provider().get_task_status("enter_game").current_value, 2);
+    int reported = 0;
+    std::istringstream lines(game.folder.read("journal.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        const nlohmann::json& sent = entry.value("parameters", nlohmann::json::object());
+        reported += entry.value("token", "") == "mw2kjx" && sent.value("task name", "") == "enter_game" &&
+                    sent.value("task_level", "") == "2";
+    }
+    EXPECT_EQ(reported, 1) << "the level it reached is reported as a spin's would be";
+}
+
 TEST_F(slot_round, counts_the_gold_that_payments_take_and_the_power_crystals_earned_once_each) {
     common().add_gold(50);
     ASSERT_TRUE(common().spend_gold(20));
@@ -399,6 +418,18 @@ TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {
     restart(86400);
     EXPECT_EQ(provider().state().start_time, c_round_start + 7 * 86400);
     EXPECT_EQ(provider().state().current_bitchips, 0);
+}
+
+TEST_F(slot_round, that_has_run_out_ends_when_the_main_screen_asks_for_an_unpaid_result) {
+    spin_to(9);
+    end_frame();
+    game.away(static_cast<double>(c_round_end - c_a_day_in + 10));
+    game.finish(network_time::instance().sync_time());
+    big_events_api& events = big_events_api::instance();
+    ASSERT_NE(events.get_type_record(big_event::slot).concluded_cycle_start_time, c_round_start);
+    events.has_any_pending_leaderboard_reward();
+    EXPECT_EQ(events.get_type_record(big_event::slot).concluded_cycle_start_time, c_round_start);
+    EXPECT_FALSE(slots_data_provider::does_state_exist());
 }
 
 TEST_F(slot_round, that_ends_under_an_open_window_stays_readable_and_is_never_written_back) {

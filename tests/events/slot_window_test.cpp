@@ -1,8 +1,12 @@
 #include "app/save/application.h"
+#include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
+#include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_progress_bar.h"
+#include "events/big/slot_shop_popup.h"
+#include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
@@ -377,6 +381,32 @@ TEST_F(slot_window, closing_waits_for_auto_spin_and_a_round_that_ends_closes_the
     EXPECT_TRUE(screen().is_shown()) << "the wheel is shown to its end";
     collect_popups();
     game.run_until([] { return !screen().is_shown(); }, 20);
+}
+
+TEST_F(slot_window, the_open_shop_frees_a_daily_limit_when_the_shop_day_turns) {
+    open();
+    game.tap("m_shop");
+    game.tap("slot_pack_1/m_buy_button");
+    collect_popups();
+    ASSERT_TRUE(is_window_shown<slot_shop_popup>());
+    ASSERT_FALSE(game.can_tap("slot_pack_1/m_buy_button")) << "one a shop day";
+    const std::int64_t now = network_time::now_seconds();
+    game.away(static_cast<double>(big_event_data_provider_base::get_last_shop_reset_time(now) + helpers::c_day - now));
+    game.finish(network_time::instance().sync_time());
+    game.run(1.5);
+    EXPECT_TRUE(game.can_tap("slot_pack_1/m_buy_button")) << "the window's tick refreshes the shop that stays open";
+}
+
+TEST_F(slot_window, a_tasks_go_to_spin_gives_way_to_the_machine_and_one_that_goes_nowhere_keeps_the_tasks) {
+    open();
+    game.tap("m_tasks");
+    game.tap("task_spend_gold/m_go_button");
+    EXPECT_TRUE(is_window_shown<slot_tasks_popup>()) << "gold is spent elsewhere";
+    screen().request_location("make_spins");
+    game.run(1);
+    EXPECT_FALSE(is_window_shown<slot_tasks_popup>());
+    EXPECT_TRUE(screen().is_shown());
+    EXPECT_TRUE(game.can_tap("m_spin"));
 }
 
 /// A new player of the slot event.

@@ -260,11 +260,12 @@ bool big_event_data_provider_base::inc_task_progress(std::string_view task_id, s
     return base_state().inc_task_progress(task_id, delta);
 }
 
-void big_event_data_provider_base::advance_task(std::string_view task_id, std::int64_t delta) {
+void big_event_data_provider_base::advance_task(std::string_view task_id, std::int64_t delta, bool tell_windows) {
     const slot_task_record* record = base_state().get_task_state(task_id);
     const std::int64_t old_value = record ? record->current_value : 0;
     inc_task_progress(task_id, delta);
-    big_events_api::instance().e_on_tasks_progress_updated.send();
+    if (tell_windows)
+        big_events_api::instance().e_on_tasks_progress_updated.send();
     for (const int level : get_reached_task_levels(task_id, old_value))
         (event_type() == big_event_type::dice ? mmp::dice : mmp::slot)
             .on_task_progress("complete", std::string(task_id), level);

@@ -149,8 +149,9 @@ public:
     std::string get_task_name_localization_key(std::string_view task_id) const override;
     slot_task_status get_task_status(std::string_view task_id) const override;
     bool inc_task_progress(std::string_view task_id, std::int64_t delta) override;
-    /// Adds to a task and tells the windows and attribution of the levels that it reached. Does not save.
-    void advance_task(std::string_view task_id, std::int64_t delta);
+    /// Adds to a task and tells attribution of the levels that it reached, and the windows unless `tell_windows` is
+    /// off. Does not save.
+    void advance_task(std::string_view task_id, std::int64_t delta, bool tell_windows = true);
     int gather_next_task_reward(std::string_view task_id) override;
     /// Levels (from 1) whose threshold lies above `old_task_value` and within the count now, in order.
     std::vector<int> get_reached_task_levels(std::string_view task_id, std::int64_t old_task_value) const;

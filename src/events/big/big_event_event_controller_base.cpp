@@ -41,12 +41,18 @@ engine::task<> wait_for_main_world_loading_after_core_event_if_needed() {
     });
 }
 
-/// As if the player had pressed that bottom button on the main screen.
-engine::task<> press_bottom_button(main_screen::bottom_button_name which, bool wait_for_main_world) {
-    if (wait_for_main_world)
-        co_await wait_for_main_world_loading_after_core_event_if_needed();
+/// As if the player had pressed that bottom button on the main screen, once a core event that ended has been left.
+engine::task<> press_bottom_button(main_screen::bottom_button_name which) {
+    co_await wait_for_main_world_loading_after_core_event_if_needed();
     if (const auto screen = main_screen::instance())
         screen->press_bottom_button(which);
+}
+
+/// Power crystals are earned on the worlds window's exchange page.
+engine::task<> open_worlds_on_exchange() {
+    if (const auto screen = main_screen::instance())
+        screen->goto_adventures_tab(adventures_tab::tab_exchange);
+    co_return;
 }
 
 engine::task<> open_upgrades_on_investors() {
@@ -123,7 +129,7 @@ void big_event_event_controller_base::on_update() {
         return;
     }
     m_update_timer = 0;
-    update_shop_button_notification();
+    update_shop();
     update_offers();
     if (m_leaderboard_button)
         m_leaderboard_button->refresh();
@@ -269,18 +275,18 @@ bool big_event_event_controller_base::route_task(std::string_view task_id) {
     if (task_id == "time_warp")
         return close_only();
     if (task_id == "soft_upgrade")
-        return then(press_bottom_button(main_screen::bottom_button_name::upgrades, true));
+        return then(press_bottom_button(main_screen::bottom_button_name::upgrades));
     if (task_id == "currency_options_investors")
         return then(open_upgrades_on_investors());
     if (task_id == "earn_cryptocoin") {
         if (application::common().is_game_event())
             return false;
-        return then(press_bottom_button(main_screen::bottom_button_name::multivers, false));
+        return then(open_worlds_on_exchange());
     }
     if (task_id == "pick_up_investors_times")
-        return then(press_bottom_button(main_screen::bottom_button_name::time_travel, true));
+        return then(press_bottom_button(main_screen::bottom_button_name::time_travel));
     if (task_id == "unlock_all")
-        return then(press_bottom_button(main_screen::bottom_button_name::statistics, true));
+        return then(press_bottom_button(main_screen::bottom_button_name::statistics));
     if (task_id == "reward_in_event") {
         if (application::common().world_index >= application::events_start_index)
             return close_only();
@@ -293,7 +299,9 @@ bool big_event_event_controller_base::route_task(std::string_view task_id) {
         coroutines::execute(application::instance().change_world(event_world, true));
         return false;
     }
-    // "make_spins" only closes the tasks popup, which the popup does itself; the rest go nowhere.
+    // Spins are made here: the tasks give way to the board. The rest go nowhere.
+    if (task_id == big_events_constants::c_task_make_spins_id && is_window_shown<slot_tasks_popup>())
+        window<slot_tasks_popup>()->hide();
     return false;
 }
 
@@ -436,6 +444,12 @@ std::int64_t big_event_event_controller_base::current_event_cycle_time_left_sec(
 void big_event_event_controller_base::update_shop_button_notification() {
     if (big_event_data_provider_base* provider = round())
         m_shop_button_notification.set_active(provider->show_shop_notification());
+}
+
+void big_event_event_controller_base::update_shop() {
+    update_shop_button_notification();
+    if (round() && is_window_shown<slot_shop_popup>())
+        popup<slot_shop_popup>()->refresh_content();
 }
 
 void big_event_event_controller_base::update_notifications() {

@@ -99,6 +99,8 @@ protected:
     // Alike for both events
     std::int64_t current_event_cycle_time_left_sec() const;
     void update_shop_button_notification();
+    /// The shop button's badge, and the shop itself while it is open: a new shop day frees its limits there.
+    void update_shop();
     /// To the shop while its ad pack can still be had; else out of the screen.
     void go_to_watch_ad_task_location();
     /// Ends the screen's showing without the interstitial that follows a close by the player.

@@ -155,6 +155,11 @@ void big_events_api::save_leaderboard_history(big_event_type type, slot_leaderbo
 }
 
 bool big_events_api::has_any_pending_leaderboard_reward() {
+    // A live round that has run out ends here, so that its result comes before anything of the next one. A saved
+    // round without a provider is read by the main screen's check every second and at the start, not at each ask.
+    for (const event_type type : c_types)
+        if (live_provider(type))
+            ensure_leaderboard_reward_captured(type);
     return std::ranges::any_of(c_types, [this](event_type type) { return has_pending_leaderboard_reward(type); });
 }
 

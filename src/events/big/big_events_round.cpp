@@ -254,7 +254,7 @@ bool big_events_api::inc_task_progress_if_not_new(std::string_view task_id, int 
         visit_providers(current_event_type(), [](auto& live, auto& /*display*/) { return live && live->is_new(); });
     if (!provider || is_new)
         return false;
-    provider->inc_task_progress(task_id, delta);
+    provider->advance_task(task_id, delta, false);
     return true;
 }
 

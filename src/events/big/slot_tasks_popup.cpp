@@ -1,5 +1,6 @@
 #include "events/big/slot_tasks_popup.h"
 
+#include "app/config/config.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_events_api.h"
 #include "events/big/i_slots_holder.h"
@@ -25,6 +26,14 @@ void slot_task_item::init(big_event_data_provider_base& data_provider, slot::i_s
     m_default_index = index;
     on_click(m_go_button, [this] { m_slot_holder->request_location(m_task_id); });
     on_click(m_claim_button, [this] { on_claim_btn(); });
+    const bool for_developers = config::current().developer_build;
+    self().set("developer", for_developers);
+    if (for_developers)
+        for (const auto& [button, delta] : {std::pair(m_plus1_button, 1), std::pair(m_plus100_button, 100)})
+            on_click(button, [this, delta] {
+                m_data_provider->inc_task_progress(m_task_id, delta);
+                update_state();
+            });
     update_localization();
     update_state();
 }

@@ -39,6 +39,9 @@ private:
     bool m_can_claim = false;
     engine::button m_go_button = bind("m_go_button");
     engine::button m_claim_button = bind("m_claim_button");
+    // In a developer build only.
+    engine::button m_plus1_button = bind("m_plus1_button");
+    engine::button m_plus100_button = bind("m_plus100_button");
     engine::slider m_progress_fill = bind("m_progress_fill");
     engine::label m_progress_value = bind("m_progress_value");
     slot_item_views m_reward{bind("m_item_template")};

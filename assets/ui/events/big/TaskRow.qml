@@ -8,6 +8,8 @@ Item {
     property bool finished: false
     // The row that the tutorial may point at.
     property bool tutorial: false
+    // A developer build's row, with shortcuts to the task's next levels.
+    property bool developer: false
 
     width: parent ? parent.width : 800
     height: 210
@@ -30,7 +32,7 @@ Item {
         objectName: "m_description"
         x: 170
         y: 20
-        width: claim.x - x - 20
+        width: (shortcuts.visible ? shortcuts.x : claim.x) - x - 20
         height: 80
         size: Theme.body
         wrapMode: Text.WordWrap
@@ -41,7 +43,7 @@ Item {
         objectName: "m_progress_fill"
         x: 170
         y: 118
-        width: claim.x - x - 20
+        width: (shortcuts.visible ? shortcuts.x : claim.x) - x - 20
         height: 58
         tint: row.finished ? Theme.tones.slate.top : Theme.underWhite("#17913f")
 
@@ -66,5 +68,17 @@ Item {
         anchors.fill: claim
         tone: "blue"
         key: "SLOT_TASK_GO"
+    }
+    // Between the bar and the button.
+    Column {
+        id: shortcuts
+        visible: row.developer
+        anchors.right: claim.left
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        Button { objectName: "m_plus1_button"; width: 120; height: 54; tone: "slate"; text: "+1"; textSize: 26 }
+        Button { objectName: "m_plus100_button"; width: 120; height: 54; tone: "slate"; text: "+100"; textSize: 26 }
     }
 }
