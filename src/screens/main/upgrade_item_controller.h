@@ -58,8 +58,8 @@ private:
 /// A scrolling list of offers. Rows are built when first needed and used again, so a purchase builds none.
 class upgrade_list : public engine::component {
 public:
-    /// More than the list shows.
-    static constexpr int c_rows_at_once = 8;
+    /// More than the list shows on the tallest screen.
+    static constexpr int c_rows_at_once = 9;
     static constexpr int c_rows_per_frame = 2;
 
     /// Hides every row and unbinds its button.
