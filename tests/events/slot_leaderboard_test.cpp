@@ -387,6 +387,17 @@ TEST_F(slot_leaderboard_journey,
     game.tap("m_close");
     game.run(1);
 
+    // The top of the board and the player's row come in the frame that opens it, the rest in the frames after.
+    engine::start(window<slot_leaderboard_popup>()->show_and_wait());
+    EXPECT_LT(list.items().size(), 100u);
+    EXPECT_TRUE(inside());
+    EXPECT_TRUE(list.is_player_row_docked()) << "held at the bottom edge while its place is still to come";
+    game.run(1);
+    EXPECT_EQ(list.items().size(), 100u);
+    EXPECT_TRUE(inside());
+    game.tap("m_close");
+    game.run(1);
+
     round().add_event_chips(50'000'000);
     game.run(1);
     const double left = static_cast<double>(events().current_event_time_left_sec());

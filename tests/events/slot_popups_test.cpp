@@ -241,6 +241,40 @@ TEST_F(a_slot_round, the_grand_prize_row_shows_the_next_grand_prize_once_one_is_
     EXPECT_FALSE(engine::scenes::current_root().child("m_special_item").get_bool("claimed"));
 }
 
+// A player far into the round sees the next milestone at once; the rows above and below come in later frames, each
+// in its own place, and the list does not move under the player meanwhile.
+TEST_F(a_slot_round, the_prize_list_opens_at_the_next_milestone_and_the_other_rows_follow_in_their_places) {
+    slot::slots_data_provider& live = round();
+    const int count = static_cast<int>(live.get_rewards_data().size());
+    ASSERT_GT(count, 3 * slot_rewards_popup::c_rows_in_view);
+    const int next = count / 2;
+    live.add_event_chips(live.get_rewards_data()[next - 1].event_points);
+    for (int index = 0; index < next; ++index)
+        ASSERT_TRUE(live.claim_next_milestone_reward().granted);
+
+    const auto popup = window<slot_rewards_popup>();
+    popup->init(live);
+    engine::start(popup->show_and_wait());
+    EXPECT_FALSE(popup->is_complete()) << "only the rows in view are made in the frame that opens the list";
+    ASSERT_TRUE(popup->items()[next]);
+    const engine::node view = engine::scenes::current_root().child("m_scrollbar");
+    const auto place_in_view = [&](int index) { return popup->items()[index]->self().bounds_in(view); };
+    // Once up, the list scrolls to the next milestone.
+    game.run_until([&] { return engine::scroll_view(view).scrolled() > 0; }, 1);
+    ASSERT_FALSE(popup->is_complete()) << "the popup is up before the last rows are made";
+    const engine::rect shown = place_in_view(next);
+    EXPECT_GE(shown.y, 0);
+    EXPECT_LE(shown.y + shown.height, view.size().y);
+
+    game.run(2);
+    ASSERT_TRUE(popup->is_complete());
+    EXPECT_FLOAT_EQ(place_in_view(next).y, shown.y) << "the rows made above did not push it";
+    const float step = place_in_view(1).y - place_in_view(0).y;
+    EXPECT_GT(step, shown.height);
+    for (int index = 0; index < count; ++index)
+        EXPECT_FLOAT_EQ(place_in_view(index).y, place_in_view(0).y + static_cast<float>(index) * step) << index;
+}
+
 TEST_F(a_slot_round, the_bar_counts_between_milestones_and_a_new_round_drops_the_old_count) {
     slot::slots_data_provider& live = round();
     const auto bar = engine::spawn<slot_progress_bar>("ui/events/big/SlotProgressBar",

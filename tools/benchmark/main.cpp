@@ -421,6 +421,17 @@ int run_live(const platform::options& options, double launched_at) {
     return 0;
 }
 
+/// The real-time part alone: a start, the windows tapped from the main screen, the screen at rest and minimised.
+int run_live_apart(platform::options options) {
+    options.data_dir = std::filesystem::temp_directory_path() / fmt::format("orvanta-benchmark-{}", getpid());
+    prepare_late_game(options);
+    const int result = std::system(
+        fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now())
+            .c_str());
+    std::filesystem::remove_all(options.data_dir);
+    return result == 0 ? 0 : 1;
+}
+
 int run_all(platform::options options, int tries, const std::string& only) {
     options.data_dir = std::filesystem::temp_directory_path() / fmt::format("orvanta-benchmark-{}", getpid());
     if (!only.empty()) {
@@ -446,6 +457,7 @@ int main(int argc, char** argv) {
     double launched_at = 0;
     int tries = 3;
     int late_frames = 0;
+    bool live = false;
     std::string only;
     std::string window;
     std::vector<platform::option> options{
@@ -457,6 +469,8 @@ int main(int argc, char** argv) {
          [&](const std::string& value) { return !(only = value).empty(); }},
         {"--late-frames", "N", "only draws N frames of the late game, for a profiler",
          [&](const std::string& value) { return (late_frames = std::atoi(value.c_str())) > 0; }},
+        {"--live", "", "only times the start and the windows tapped from the main screen, in real time",
+         [&](const std::string&) { return live = true; }},
         {"--window", "NAME", "marks a process of the benchmark's own that times one window",
          [&](const std::string& value) { return !(window = value).empty(); }},
     };
@@ -465,6 +479,8 @@ int main(int argc, char** argv) {
             return time_window(window);
         if (late_frames > 0)
             return profile_late_frames(options, late_frames);
+        if (live && launched_at <= 0)
+            return run_live_apart(options);
         return launched_at > 0 ? run_live(options, launched_at) : run_all(options, tries, only);
     });
 }

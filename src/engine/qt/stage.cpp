@@ -166,7 +166,10 @@ void stage::fit_canvas() {
     const bool tall = static_cast<float>(window.height()) / static_cast<float>(window.width()) >= c_tall_from;
     const qreal scale = tall ? window.width() / c_design_width : window.height() / c_design_height;
     const qreal width = std::min(window.width() / scale, c_widest_canvas);
-    m_canvas->setScale(scale);
+    if (m_canvas->scale() != scale) {
+        m_canvas->setScale(scale);
+        Q_EMIT pixelScaleChanged();
+    }
     m_canvas->setSize({width, window.height() / scale});
     m_canvas->setX(std::round((window.width() - width * scale) / 2));
     m_canvas->setClip(m_canvas->x() > 0);

@@ -26,6 +26,8 @@ inline QString to_qt(std::string_view text) {
 class stage : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantMap values MEMBER values NOTIFY valuesChanged)
+    /// For a layer that should hold as many pixels as it covers.
+    Q_PROPERTY(qreal pixelScale READ pixel_scale NOTIFY pixelScaleChanged)
 
 public:
     explicit stage(const runtime_options& options);
@@ -66,6 +68,7 @@ public:
 
 Q_SIGNALS:
     void valuesChanged();
+    void pixelScaleChanged();
     void closing();
 
 protected:

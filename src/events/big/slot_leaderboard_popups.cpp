@@ -251,25 +251,51 @@ void slot_leaderboard_scroll_list::set_data(const i_leaderboard_display_provider
     clear_items();
     if (!entries || !data_provider)
         return;
-    for (int index = 0; index < std::ssize(*entries); ++index) {
-        const slot_leaderboard_result_entry& entry = (*entries)[index];
-        const engine::node& prototype =
-            entry.is_player && m_player_item_prototype ? m_player_item_prototype : m_item_prototype;
-        const engine::node item = entry.is_player ? prototype.clone(m_player_row_overlay) : prototype.clone();
-        item.set_name(entry.is_player ? std::string("player_row") : "row_" + std::to_string(entry.rank));
-        item.set_active(true);
-        m_items.push_back(item);
-        set_item_data(item, entry);
+    m_entries = *entries;
+    if (const auto mine = std::ranges::find_if(m_entries, &slot_leaderboard_result_entry::is_player);
+        mine != m_entries.end())
+        make_player_row(static_cast<int>(mine - m_entries.begin()));
+    make_rows(c_rows_at_once);
+    m_scroll.set_scrolled(0);
+    update_player_row_pin();
+    if (m_made < std::ssize(m_entries))
+        m_making = engine::start(make_the_rest());
+}
+
+void slot_leaderboard_scroll_list::make_player_row(int index) {
+    const slot_leaderboard_result_entry& entry = m_entries[index];
+    const engine::node& prototype = m_player_item_prototype ? m_player_item_prototype : m_item_prototype;
+    m_player_row = prototype.clone(m_player_row_overlay);
+    m_player_row.set_name("player_row");
+    m_player_row.set_active(true);
+    m_items.push_back(m_player_row);
+    set_item_data(m_player_row, entry);
+    m_player_rank_index = index;
+}
+
+void slot_leaderboard_scroll_list::make_rows(int count) {
+    for (; m_made < std::min(count, static_cast<int>(std::ssize(m_entries))); ++m_made) {
+        const slot_leaderboard_result_entry& entry = m_entries[m_made];
         if (entry.is_player) {
-            m_player_row = item;
-            m_player_rank_index = index;
+            // Its row lies above the list; an empty row keeps its place.
             m_player_row_spacer = m_spacer_prototype.clone();
             m_player_row_spacer.set_name("player_row_spacer");
             m_player_row_spacer.set_active(true);
+            continue;
         }
+        const engine::node item = m_item_prototype.clone();
+        item.set_name("row_" + std::to_string(entry.rank));
+        item.set_active(true);
+        m_items.push_back(item);
+        set_item_data(item, entry);
     }
-    m_scroll.set_scrolled(0);
-    update_player_row_pin();
+}
+
+engine::task<> slot_leaderboard_scroll_list::make_the_rest() {
+    while (m_made < std::ssize(m_entries)) {
+        co_await engine::next_frame();
+        make_rows(m_made + c_rows_per_frame);
+    }
 }
 
 void slot_leaderboard_scroll_list::set_item_data(const engine::node& item,
@@ -287,6 +313,9 @@ void slot_leaderboard_scroll_list::set_item_data(const engine::node& item,
 }
 
 void slot_leaderboard_scroll_list::clear_items() {
+    m_making.stop();
+    m_entries.clear();
+    m_made = 0;
     for (const engine::node& item : std::exchange(m_items, {})) {
         item.set_active(false);
         item.destroy();
@@ -311,10 +340,12 @@ float slot_leaderboard_scroll_list::player_row_natural_y() const {
 
 // Runs after the frame's scrolling, before its layout and drawing: only the player's row moves.
 void slot_leaderboard_scroll_list::update_player_row_pin() {
-    if (!m_player_row || !m_player_row_spacer)
+    if (!m_player_row)
         return;
-    const engine::rect natural = m_player_row_spacer.bounds_in(m_player_row_overlay);
     const float lowest = m_player_row_overlay.size().y - m_player_row.size().y - c_pinned_row_visibility_bias_bottom;
+    // A place not made yet lies below the rows made, out of view.
+    const engine::rect natural = m_player_row_spacer ? m_player_row_spacer.bounds_in(m_player_row_overlay)
+                                                     : engine::rect{.x = 0, .y = lowest + 1};
     const float y = natural.y > lowest                             ? lowest
                     : natural.y < c_pinned_row_visibility_bias_top ? c_pinned_row_visibility_bias_top
                                                                    : natural.y;

@@ -127,10 +127,16 @@ private:
 /// Its node has the list "m_rows" with the templates "m_item_prototype" (and "m_player_item_prototype" when the
 /// player's row looks different) and "m_spacer_prototype", and the layer "m_overlay" above the list. Its template's
 /// `docked` holds while the player's row is held at an edge.
+///
+/// The player's row and the rows at the top are made at once, the others a few in each frame after, so that a long
+/// board opens in one frame. Until its place is made, the player's row is held at the bottom edge.
 class slot_leaderboard_scroll_list : public engine::component {
 public:
     static constexpr float c_pinned_row_visibility_bias_bottom = 0;
     static constexpr float c_pinned_row_visibility_bias_top = 30;
+    /// More than the list shows.
+    static constexpr int c_rows_at_once = 12;
+    static constexpr int c_rows_per_frame = 4;
 
     void set_data(const i_leaderboard_display_provider* data_provider,
                   const std::vector<slot_leaderboard_result_entry>* entries);
@@ -148,6 +154,10 @@ private:
     void clear_items();
     void set_item_data(const engine::node& item, const slot_leaderboard_result_entry& entry) const;
     void update_player_row_pin();
+    /// Makes the rows in order up to `count`.
+    void make_rows(int count);
+    void make_player_row(int index);
+    engine::task<> make_the_rest();
 
     engine::scroll_view m_scroll = bind("m_rows");
     engine::node m_item_prototype = bind("m_rows/content/m_item_prototype");
@@ -158,6 +168,9 @@ private:
     bool m_change_viewport_multiplier_on_bottom_dock = true;
     const i_leaderboard_display_provider* m_data_provider = nullptr;
     std::vector<engine::node> m_items;
+    std::vector<slot_leaderboard_result_entry> m_entries;
+    int m_made = 0;
+    engine::flow m_making;
     engine::node m_player_row;
     int m_player_rank_index = -1;
     engine::node m_player_row_spacer;

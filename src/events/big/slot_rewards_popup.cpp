@@ -59,56 +59,119 @@ void slot_rewards_popup::init(const i_reward_data_provider& data_provider) {
 }
 
 void slot_rewards_popup::build_content() {
-    std::ranges::for_each(std::exchange(m_items, {}), [](const auto& row) { row->self().destroy(); });
+    m_making.stop();
+    std::ranges::for_each(std::exchange(m_items, {}), [](const auto& row) {
+        if (row)
+            row->self().destroy();
+    });
+    m_made_from = m_made_to = 0;
+    m_rows_above.set_size({m_rows_above.size().x, 0});
     m_special_item->self().set_active(false);
     if (!m_data_provider)
         return;
-    const auto& rewards = m_data_provider->get_rewards_data();
-    for (int index = 0; index < std::ssize(rewards); ++index) {
-        const engine::node row = m_item_prototype.clone();
-        row.set_name(fmt::format("reward_{}", index));
-        m_items.emplace_back(row.add<slot_reward_item>())->init(*m_data_provider, rewards[index], index);
-    }
+    const int count = static_cast<int>(std::ssize(m_data_provider->get_rewards_data()));
+    m_items.resize(count);
+    m_made_from = m_made_to = first_row_in_view();
+    make_rows_in_view();
     update_selection();
     update_special_item();
+    if (!is_complete())
+        m_making = engine::start(make_the_rest());
+}
+
+void slot_rewards_popup::make_row(int index) {
+    const engine::node row = m_item_prototype.clone();
+    row.set_name(fmt::format("reward_{}", index));
+    m_items[index] = row.add<slot_reward_item>();
+    m_items[index]->init(*m_data_provider, m_data_provider->get_rewards_data()[index], index);
+}
+
+int slot_rewards_popup::first_row_in_view() const {
+    const int count = static_cast<int>(std::ssize(m_items));
+    return std::clamp(first_not_gathered() - c_rows_in_view / 2, 0, std::max(0, count - c_rows_in_view));
+}
+
+void slot_rewards_popup::make_rows_in_view() {
+    const int from = first_row_in_view();
+    make_rows(std::min(m_made_from, from), std::max(m_made_to, from + c_rows_in_view));
+}
+
+void slot_rewards_popup::make_rows(int from, int to) {
+    from = std::max(from, 0);
+    to = std::min(to, static_cast<int>(std::ssize(m_items)));
+    const int next = first_not_gathered();
+    // Below: a new row comes last in the list.
+    for (; m_made_to < to; ++m_made_to) {
+        make_row(m_made_to);
+        m_items[m_made_to]->select(m_made_to == next);
+    }
+    // Above: a new row comes just below the empty item, which gives up the room that the row now takes.
+    for (; m_made_from > from; --m_made_from) {
+        make_row(m_made_from - 1);
+        m_items[m_made_from - 1]->self().set_sibling_index(m_rows_above.sibling_index() + 1);
+        m_items[m_made_from - 1]->select(m_made_from - 1 == next);
+    }
+    if (m_made_from == m_made_to)
+        return;
+    const engine::node made = m_items[m_made_from]->self();
+    const float spacing = static_cast<float>(m_conent_root.get_number("spacing"));
+    // An item of no height takes no room, and no spacing, in a column.
+    m_rows_above.set_size(
+        {m_rows_above.size().x, std::max(0.0f, static_cast<float>(m_made_from) * (made.size().y + spacing) - spacing)});
+}
+
+engine::task<> slot_rewards_popup::make_the_rest() {
+    while (!is_complete()) {
+        co_await engine::next_frame();
+        if (m_made_to < std::ssize(m_items))
+            make_rows(m_made_from, m_made_to + c_rows_per_frame);
+        else
+            make_rows(m_made_from - c_rows_per_frame, m_made_to);
+    }
 }
 
 void slot_rewards_popup::on_showing() {
     if (!m_data_provider)
         return;
     m_current_gold.set_text(NumberExtensions::ToSpaceSeparatedString(m_data_provider->current_chips()));
+    // Claims since the last showing may have moved the next milestone past the rows made so far.
+    make_rows_in_view();
     for (const auto& row : m_items)
-        row->update_progress_and_state();
+        if (row)
+            row->update_progress_and_state();
     update_selection();
     update_special_item();
 }
 
-engine::ref<slot_reward_item> slot_rewards_popup::first_not_gathered() const {
-    const auto found = std::ranges::find_if(m_items, [](const auto& row) { return !row->is_gathered(); });
-    return found == m_items.end() ? engine::ref<slot_reward_item>() : *found;
+int slot_rewards_popup::first_not_gathered() const {
+    const int count = static_cast<int>(std::ssize(m_items));
+    return m_data_provider ? std::clamp(m_data_provider->last_claimed_reward_index() + 1, 0, count) : count;
 }
 
 void slot_rewards_popup::update_selection() const {
-    const auto next = first_not_gathered();
-    for (const auto& row : m_items)
-        row->select(row == next);
+    const int next = first_not_gathered();
+    for (int index = m_made_from; index < m_made_to; ++index)
+        m_items[index]->select(index == next);
 }
 
 void slot_rewards_popup::update_special_item() {
-    const auto special = std::ranges::find_if(
-        m_items, [](const auto& row) { return !row->is_gathered() && row->reward_set().is_special; });
-    const bool shown = special != m_items.end();
+    const auto& rewards = m_data_provider->get_rewards_data();
+    int special = first_not_gathered();
+    while (special < std::ssize(rewards) && !rewards[special].is_special)
+        ++special;
+    const bool shown = special < std::ssize(rewards);
     m_special_item->self().set_active(shown);
     self().set("hasSpecial", shown);
     if (shown) {
-        m_special_item->init(*m_data_provider, (*special)->reward_set(), (*special)->item_index());
+        m_special_item->init(*m_data_provider, rewards[special], special);
         m_special_item->select(false);
     }
 }
 
 void slot_rewards_popup::scroll_to_last_not_gathered_element() const {
-    const auto target = first_not_gathered();
-    const auto row = target ? target : (m_items.empty() ? engine::ref<slot_reward_item>() : m_items.back());
+    if (m_items.empty())
+        return;
+    const auto row = m_items[std::min(first_not_gathered(), static_cast<int>(std::ssize(m_items)) - 1)];
     if (!row)
         return;
     // The row's middle comes to the middle of the list where the list allows.

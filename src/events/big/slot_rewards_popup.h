@@ -37,14 +37,22 @@ private:
 
 /// The round's milestones in order, the next one highlighted, and the next grand prize held below the list.
 /// The window claims milestones; this only shows them.
+///
+/// The rows around the next milestone are made at once and the others a few in each frame after, so that a long
+/// round opens in one frame. The rows above those made are held by one empty item of their height.
 class slot_rewards_popup : public base_slot_popup {
 public:
     static constexpr auto c_template = "ui/events/big/slot_rewards";
+    /// Made at once around the next milestone: as many as the list shows.
+    static constexpr int c_rows_in_view = 5;
+    static constexpr int c_rows_per_frame = 2;
 
     void init(const i_reward_data_provider& data_provider);
     void build_content();
 
+    /// One for each milestone; a row that is not made yet is empty.
     const std::vector<engine::ref<slot_reward_item>>& items() const { return m_items; }
+    bool is_complete() const { return m_made_from == 0 && m_made_to == std::ssize(m_items); }
     bool is_special_item_shown() const { return m_special_item->self().is_active(); }
     int special_item_index() const { return m_special_item->item_index(); }
 
@@ -54,11 +62,25 @@ private:
     void update_selection() const;
     void update_special_item();
     void scroll_to_last_not_gathered_element() const;
-    engine::ref<slot_reward_item> first_not_gathered() const;
+    /// The index of the first milestone not claimed, or the count when all are.
+    int first_not_gathered() const;
+    /// Makes the missing rows of [from, to), which joins the rows made so far.
+    void make_rows(int from, int to);
+    /// Makes the rows that the list shows when it is scrolled to the next milestone.
+    void make_rows_in_view();
+    /// The first of them: the next milestone comes to the middle of the list, or the list stops at its end.
+    int first_row_in_view() const;
+    void make_row(int index);
+    engine::task<> make_the_rest();
 
     const i_reward_data_provider* m_data_provider = nullptr;
     std::vector<engine::ref<slot_reward_item>> m_items;
+    /// The rows made are [m_made_from, m_made_to).
+    int m_made_from = 0;
+    int m_made_to = 0;
+    engine::flow m_making;
     engine::node m_item_prototype = bind("m_item_prototype");
+    engine::node m_rows_above = bind("m_rows_above");
     engine::label m_current_gold = bind("m_current_gold");
     engine::ref<slot_reward_item> m_special_item = attach<slot_reward_item>("m_special_item");
     engine::scroll_view m_scrollbar = bind("m_scrollbar");

@@ -59,6 +59,10 @@ class slot_shop_popup : public base_slot_popup {
 public:
     static constexpr auto c_template = "ui/events/big/slot_shop";
 
+    /// Shown at once, more than the list shows; the other rows come a few in each frame after.
+    static constexpr int c_rows_at_once = 6;
+    static constexpr int c_rows_per_frame = 2;
+
     void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder);
     void build_content();
     /// The window's tick calls this while the shop is open, so that a new shop day frees its limits.
@@ -70,10 +74,14 @@ private:
     void on_showing() override;
     void on_hidden() override;
     void update_checkout_offer_banner_view_visibility();
+    void make_row();
+    engine::task<> make_the_rest();
 
     big_event_data_provider_base* m_data_provider = nullptr;
     slot::i_slots_holder* m_slot_holder = nullptr;
     std::vector<engine::ref<slot_shop_item>> m_items;
+    std::vector<slot_shop_pack> m_packs;
+    engine::flow m_making;
     bool m_is_checkout_offer_active = false;
     engine::node m_item_prototype = bind("m_item_prototype");
     engine::node m_checkout_offer_banner_container = bind("m_checkout_offer_banner_container");

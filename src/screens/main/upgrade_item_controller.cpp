@@ -29,6 +29,8 @@ bool upgrade_item_controller::can_buy() const {
 }
 
 void upgrade_list::clear() {
+    m_adding.stop();
+    m_waiting.clear();
     unbind();
     m_used = 0;
     for (const auto& row : m_rows)
@@ -45,6 +47,27 @@ engine::ref<upgrade_item_controller> upgrade_list::add(const upgrade_offer& offe
     m_empty.set_active(false);
     button_extensions::on_click(row->m_buy_button, m_buy_subscriptions, std::move(buy));
     return row;
+}
+
+void upgrade_list::add_in_turn(upgrade_offer offer, std::function<void()> buy) {
+    if (m_waiting.empty() && (m_used < std::ssize(m_rows) || m_used < c_rows_at_once)) {
+        add(offer, std::move(buy));
+        return;
+    }
+    m_waiting.emplace_back(std::move(offer), std::move(buy));
+    if (!m_adding.is_running())
+        m_adding = engine::start(add_the_waiting());
+}
+
+engine::task<> upgrade_list::add_the_waiting() {
+    while (!m_waiting.empty()) {
+        co_await engine::next_frame();
+        for (int made = 0; made < c_rows_per_frame && !m_waiting.empty(); ++made) {
+            auto [offer, buy] = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            add(offer, std::move(buy));
+        }
+    }
 }
 
 void upgrade_list::on_update() {

@@ -5,8 +5,12 @@
 #include "foundation/reactive/subscriptions.h"
 #include "foundation/ui/number_widgets.h"
 
+#include "engine/task.h"
+
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvanta {
@@ -54,22 +58,33 @@ private:
 /// A scrolling list of offers. Rows are built when first needed and used again, so a purchase builds none.
 class upgrade_list : public engine::component {
 public:
+    /// More than the list shows on the tallest screen.
+    static constexpr int c_rows_at_once = 9;
+    static constexpr int c_rows_per_frame = 2;
+
     /// Hides every row and unbinds its button.
     void clear();
     /// Appends a row. `buy` hears each press on its button.
     engine::ref<upgrade_item_controller> add(const upgrade_offer& offer, std::function<void()> buy);
+    /// Appends a row as `add` does; one that would have to be built below those in view comes a few frames later,
+    /// so that a list opened for the first time fills in one frame.
+    void add_in_turn(upgrade_offer offer, std::function<void()> buy);
     /// Keeps the rows on the screen, but deaf.
     void unbind() { m_buy_subscriptions.cancel(); }
-    int size() const { return m_used; }
+    /// With the rows still to come.
+    int size() const { return m_used + static_cast<int>(m_waiting.size()); }
     void scroll_to_top() const { engine::scroll_view(self()).set_scrolled(0); }
 
 private:
     void on_update() override;
+    engine::task<> add_the_waiting();
 
     engine::node m_row_template = bind("m_row_template");
     engine::node m_empty = bind("m_empty");
     std::vector<engine::ref<upgrade_item_controller>> m_rows;
     int m_used = 0;
+    std::deque<std::pair<upgrade_offer, std::function<void()>>> m_waiting;
+    engine::flow m_adding;
     subscriptions m_buy_subscriptions;
 };
 

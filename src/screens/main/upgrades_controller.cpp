@@ -162,8 +162,8 @@ void upgrades_controller::build_energy_items() {
         const upgrade_id upgrade{.index = index};
         if (is_bought(upgrade) || table[index].m_type == logic::upgrade_data::type_t::level_up)
             continue;
-        m_energy_items->add(upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)),
-                            with_upgrade_sound([this, index] { buy_energy_upgrade(index); }));
+        m_energy_items->add_in_turn(upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)),
+                                    with_upgrade_sound([this, index] { buy_energy_upgrade(index); }));
         m_last_listed_energy_upgrade = index;
     }
     build_ads_upgrade_item();
@@ -175,8 +175,8 @@ void upgrades_controller::build_dark_energy_items() {
     for (int index = 0; index < count && m_dark_energy_items->size() < c_max_dark_energy_rows; ++index) {
         const upgrade_id upgrade{.is_dark_energy = true, .index = index};
         if (!is_bought(upgrade))
-            m_dark_energy_items->add(upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)),
-                                     with_upgrade_sound([this, index] { buy_dark_energy_upgrade(index); }));
+            m_dark_energy_items->add_in_turn(upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)),
+                                             with_upgrade_sound([this, index] { buy_dark_energy_upgrade(index); }));
     }
 }
 

@@ -77,7 +77,13 @@ engine::node unlocks_tab::add_item(int index, int affected_index, int level, con
     return item;
 }
 
-statistics_tab::statistics_tab() {
+void statistics_tab::on_enable() {
+    if (m_values.empty())
+        make_rows();
+    update();
+}
+
+void statistics_tab::make_rows() {
     for (const statistic& each : c_statistics) {
         const engine::node row = bind("m_statistics_item_template").clone();
         row.set_name(each.key);

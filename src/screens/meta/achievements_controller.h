@@ -20,15 +20,14 @@ private:
     std::vector<engine::node> m_items;
 };
 
-/// The figures of the current world, which follow the economy while they are shown.
+/// The figures of the current world, which follow the economy while they are shown. Its rows are made when it is
+/// first shown, not with the window, which opens on the other tab.
 class statistics_tab : public engine::component {
-public:
-    statistics_tab();
-
 private:
     static constexpr float c_refresh_seconds = 0.1f;
 
-    void on_enable() override { update(); }
+    void on_enable() override;
+    void make_rows();
     void on_update() override;
     void update();
 

@@ -24,10 +24,6 @@ social_service& social() {
 } // namespace
 
 player_profile_controller::player_profile_controller() : window_controller(window_slide_animators) {
-    for (const data::avatar_model& model : social().avatar_models().avatars) {
-        const auto avatar = m_avatars.emplace_back(bind("m_avatar_template").clone().add<avatar_button>(model));
-        button_extensions::listen(avatar->m_button, [this, avatar] { on_avatar_click(*avatar); });
-    }
     m_name_input.on_edited().add([this] { m_is_nick_answered = false; });
     m_name_input.on_finished().add([this] { on_nick_entered(); });
 }
@@ -50,8 +46,27 @@ engine::task<> player_profile_controller::show() {
     bind("m_id_row").set_active(!social().user_id().empty());
     m_notice.set_active(false);
     m_hint_root.set_active(false);
+    make_avatars(c_avatars_at_once);
+    if (m_avatars.size() < social().avatar_models().avatars.size() && !m_making.is_running())
+        m_making = engine::start(make_the_rest());
     update_avatars_state();
     co_await appear();
+}
+
+void player_profile_controller::make_avatars(std::size_t count) {
+    const auto& models = social().avatar_models().avatars;
+    while (m_avatars.size() < std::min(count, models.size())) {
+        const auto avatar =
+            m_avatars.emplace_back(bind("m_avatar_template").clone().add<avatar_button>(models[m_avatars.size()]));
+        button_extensions::listen(avatar->m_button, [this, avatar] { on_avatar_click(*avatar); });
+    }
+}
+
+engine::task<> player_profile_controller::make_the_rest() {
+    while (m_avatars.size() < social().avatar_models().avatars.size()) {
+        co_await engine::next_frame();
+        make_avatars(m_avatars.size() + c_avatars_per_frame);
+    }
 }
 
 engine::task<> player_profile_controller::hide() {

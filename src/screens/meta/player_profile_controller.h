@@ -8,10 +8,14 @@
 
 namespace orvanta {
 
-/// The player's nick, id and avatar.
+/// The player's nick, id and avatar. The faces in view are made at the first showing and the rest a few in each
+/// frame after, so that the panel slides in at once.
 class player_profile_controller : public window_controller {
 public:
     static constexpr auto c_template = "ui/meta/profile";
+    /// More than the grid shows.
+    static constexpr int c_avatars_at_once = 15;
+    static constexpr int c_avatars_per_frame = 3;
 
     player_profile_controller();
 
@@ -25,6 +29,8 @@ private:
     void on_nick_entered();
     engine::task<> change_nick(std::string nick);
 
+    void make_avatars(std::size_t count);
+    engine::task<> make_the_rest();
     void on_avatar_click(const avatar_button& tapped);
     void save_avatar();
     void update_avatars_state();
@@ -39,6 +45,7 @@ private:
     engine::node m_hint_root = bind("m_hint_root");
 
     std::vector<engine::ref<avatar_button>> m_avatars;
+    engine::flow m_making;
     std::string m_selected_avatar_id;
     /// Enter and the loss of the keyboard each end one and the same edit.
     bool m_is_nick_answered = false;

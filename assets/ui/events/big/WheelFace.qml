@@ -11,6 +11,11 @@ Item {
 
     width: 820
     height: 820
+    // Turned as one picture: its sectors are drawn again only when they change, not in each frame of a turn.
+    layer.enabled: true
+    layer.smooth: true
+    // Stage is the engine's own object, which it gives every template.
+    layer.textureSize: Qt.size(width * Stage.pixelScale, height * Stage.pixelScale) // qmllint disable unqualified
 
     Icon { anchors.fill: parent; size: parent.width; source: face.source }
     Repeater {

@@ -36,6 +36,8 @@ Popup {
             width: parent.width
             spacing: 14
 
+            // Holds the place of the rows above those made so far.
+            Item { objectName: "m_rows_above"; width: 1; height: 0 }
             Template { objectName: "m_item_prototype"; RewardRow {} }
         }
     }
