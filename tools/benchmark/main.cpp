@@ -244,6 +244,34 @@ int profile_late_frames(platform::options options, int frames) {
     return 0;
 }
 
+/// A fresh start of the late game, left for 30 days on its main screen: the frame in which the player is back, and the
+/// longest in the second after it, while the welcome back comes up.
+void measure_back_after_a_month(platform::options options) {
+    options.data_dir += "-away";
+    prepare_late_game(options);
+    {
+        game_driver game(options, an_hour_ago());
+        reach_main_screen(game);
+        // The player has seen the main screen before leaving.
+        game.draw(2);
+        game.runtime().set_focus(false);
+        game.runtime().move_date(std::chrono::days(30));
+        const double start = milliseconds_now();
+        game.runtime().set_focus(true);
+        game.draw(1);
+        const double first = milliseconds_now() - start;
+        double longest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const double before = milliseconds_now();
+            game.draw(1);
+            longest = std::max(longest, milliseconds_now() - before);
+        }
+        report("first frame after 30 days away",
+               fmt::format("{:.1f} ms; the longest of the second after it {:.1f} ms", first, longest));
+    }
+    std::filesystem::remove_all(options.data_dir);
+}
+
 /// With `slot_only`, the bare scene and the slot event's frame alone.
 void measure_stepped(const platform::options& options, bool slot_only) {
     const frame_times bare = time_bare_scene();
@@ -429,9 +457,12 @@ int run_all(platform::options options, int tries, const std::string& only) {
             measure_stepped(options, true);
             std::filesystem::remove_all(options.data_dir);
         }
+        if (std::string_view("away").starts_with(only))
+            measure_back_after_a_month(options);
         return measure_windows(tries, only), 0;
     }
     measure_stepped(options, false);
+    measure_back_after_a_month(options);
     const int result = std::system(
         fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now())
             .c_str());
@@ -453,7 +484,7 @@ int main(int argc, char** argv) {
          [&](const std::string& value) { return (launched_at = std::atof(value.c_str())) > 0; }},
         {"--tries", "N", "of each first opening, of which the best counts (default: 3)",
          [&](const std::string& value) { return (tries = std::atoi(value.c_str())) > 0; }},
-        {"--only", "PREFIX", "times only the windows whose gallery names begin so, and nothing else",
+        {"--only", "PREFIX", "times only the windows whose gallery names begin so, and nothing else; `away` also the first frame after 30 days away",
          [&](const std::string& value) { return !(only = value).empty(); }},
         {"--late-frames", "N", "only draws N frames of the late game, for a profiler",
          [&](const std::string& value) { return (late_frames = std::atoi(value.c_str())) > 0; }},

@@ -124,7 +124,6 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    QImage bake(QSize pixels, int blur_radius) const;
     /// Null when the frame has no time left to make it.
     QImage image_for(const QString& key, QSize pixels, int blur_radius);
 

@@ -9,8 +9,10 @@
 #include <QPainterPath>
 #include <QSGImageNode>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <future>
 #include <span>
 
 namespace engine::detail {
@@ -20,6 +22,8 @@ constexpr qsizetype c_cache_bytes = 16 << 20;
 
 struct picture_cache {
     QCache<QString, QImage> rasters{c_cache_bytes};
+    /// Pictures that take longer than a frame can spare, still being made on another thread.
+    QHash<QString, std::shared_future<QImage>> baking;
     QHash<QString, std::weak_ptr<QSGTexture>> surfaces;
     QHash<QString, QSizeF> native_sizes;
     QString parsed_file;
@@ -57,16 +61,57 @@ QImage opaque_if_possible(QImage image) {
 
 } // namespace
 
-QImage raster(const QString& source, QSize pixels, QRectF area) {
+namespace {
+
+template <class Draw>
+QImage painted(QSize pixels, Draw draw) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    if (const QString file = file_of(source); file.endsWith(".svg"))
-        parsed_svg(file).render(&painter, area);
-    else
-        painter.drawImage(area, QImage(file));
+    draw(painter);
     return image;
+}
+
+/// All that a picture's raster depends on, so that another thread can make it.
+struct bake_order {
+    QString file;
+    QSize pixels;
+    Qt::AspectRatioMode scaling;
+    QColor tint;
+    bool greyscale;
+    int blur_radius;
+};
+
+/// Touches nothing shared: the file is parsed again, with a parser of its own.
+QImage bake(const bake_order& order) {
+    const auto centred = [&order](QSizeF native) {
+        QRectF area({}, native.scaled(order.pixels, order.scaling));
+        area.moveCenter(QRectF({}, order.pixels).center());
+        return area;
+    };
+    QImage image;
+    if (order.file.endsWith(".svg")) {
+        QSvgRenderer svg(order.file);
+        image = painted(order.pixels, [&](QPainter& painter) { svg.render(&painter, centred(svg.viewBoxF().size())); });
+    } else {
+        const QImage source(order.file);
+        image = painted(order.pixels,
+                        [&](QPainter& painter) { painter.drawImage(centred(QSizeF(source.size())), source); });
+    }
+    recolor(image, order.tint, order.greyscale);
+    return opaque_if_possible(blurred(image, order.blur_radius));
+}
+
+} // namespace
+
+QImage raster(const QString& source, QSize pixels, QRectF area) {
+    return painted(pixels, [&](QPainter& painter) {
+        if (const QString file = file_of(source); file.endsWith(".svg"))
+            parsed_svg(file).render(&painter, area);
+        else
+            painter.drawImage(area, QImage(file));
+    });
 }
 
 void recolor(QImage& image, QColor tint, bool greyscale) {
@@ -115,33 +160,57 @@ void picture::itemChange(ItemChange change, const ItemChangeData& value) {
         update();
 }
 
-QImage picture::bake(QSize pixels, int blur_radius) const {
-    constexpr Qt::AspectRatioMode c_scaling[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
-                                                 Qt::IgnoreAspectRatio};
-    QRectF area({}, native_size_of(m_source).scaled(pixels, c_scaling[m_mode]));
-    area.moveCenter(QRectF({}, pixels).center());
-    QImage image = raster(m_source, pixels, area);
-    recolor(image, m_tint, m_greyscale);
-    return opaque_if_possible(blurred(image, blur_radius));
-}
-
+// A picture is made on another thread while the frame waits for it as long as it can spare. One that takes longer
+// comes in a later frame, as the picture before it or nothing stays until then, so that a large new picture does not
+// stall the frame that first shows it.
 QImage picture::image_for(const QString& key, QSize pixels, int blur_radius) {
-    auto& rasters = per_run<picture_cache>().rasters;
-    if (const QImage* known = rasters[key])
+    picture_cache& cache = per_run<picture_cache>();
+    if (const QImage* known = cache.rasters[key])
         return *known;
     stage& stage = stage::current();
-    // A window full of new pictures would stall its first frame; the rest come while it is still opening.
-    if (stage.raster_time_left <= std::chrono::nanoseconds::zero()) {
-        stage.queue_input([self = QPointer(this)] {
-            if (self)
-                self->update();
-        });
-        return {};
+    auto baking = cache.baking.find(key);
+    if (baking == cache.baking.end()) {
+        // A window full of new pictures would stall its first frame; the rest come while it is still opening.
+        if (stage.raster_time_left <= std::chrono::nanoseconds::zero()) {
+            stage.queue_input([self = QPointer(this)] {
+                if (self)
+                    self->update();
+            });
+            return {};
+        }
+        constexpr Qt::AspectRatioMode c_scaling[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
+                                                     Qt::IgnoreAspectRatio};
+        auto job = std::make_shared<std::packaged_task<QImage()>>(
+            [order = bake_order{file_of(m_source), pixels, c_scaling[m_mode], m_tint, m_greyscale, blur_radius},
+             self = QPointer(this)]() mutable {
+                QImage image = bake(order);
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [self = std::move(self)] {
+                    if (self)
+                        self->update();
+                });
+                return image;
+            });
+        // Those that the picture no longer wanted by the time they were made are kept like any other.
+        if (cache.baking.size() > 32)
+            cache.baking.removeIf([&rasters = cache.rasters](const auto& made) {
+                if (made.value().wait_for(std::chrono::seconds::zero()) != std::future_status::ready)
+                    return false;
+                const QImage image = made.value().get();
+                rasters.insert(made.key(), new QImage(image), image.sizeInBytes());
+                return true;
+            });
+        baking = cache.baking.insert(key, job->get_future().share());
+        QThreadPool::globalInstance()->start([job] { (*job)(); });
     }
     const auto start = std::chrono::steady_clock::now();
-    const QImage image = bake(pixels, blur_radius);
-    rasters.insert(key, new QImage(image), image.sizeInBytes());
+    const bool made = baking->wait_for(std::max(stage.raster_time_left, std::chrono::nanoseconds::zero())) ==
+                      std::future_status::ready;
     stage.raster_time_left -= std::chrono::steady_clock::now() - start;
+    if (!made)
+        return {};
+    const QImage image = baking->get();
+    cache.baking.erase(baking);
+    cache.rasters.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
