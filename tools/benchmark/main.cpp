@@ -244,6 +244,12 @@ int profile_late_frames(platform::options options, int frames) {
     return 0;
 }
 
+/// Kept apart for a profiler, as `draw_late_frames` is.
+[[gnu::noinline]] void come_back(driver& game) {
+    game.runtime().set_focus(true);
+    game.draw(1);
+}
+
 /// A fresh start of the late game, left for 30 days on its main screen: the frame in which the player is back, and the
 /// longest in the second after it, while the welcome back comes up.
 void measure_back_after_a_month(platform::options options) {
@@ -257,8 +263,7 @@ void measure_back_after_a_month(platform::options options) {
         game.runtime().set_focus(false);
         game.runtime().move_date(std::chrono::days(30));
         const double start = milliseconds_now();
-        game.runtime().set_focus(true);
-        game.draw(1);
+        come_back(game);
         const double first = milliseconds_now() - start;
         double longest = 0;
         for (int frame = 0; frame < 60; ++frame) {
