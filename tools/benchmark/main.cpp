@@ -489,7 +489,9 @@ int main(int argc, char** argv) {
          [&](const std::string& value) { return (launched_at = std::atof(value.c_str())) > 0; }},
         {"--tries", "N", "of each first opening, of which the best counts (default: 3)",
          [&](const std::string& value) { return (tries = std::atoi(value.c_str())) > 0; }},
-        {"--only", "PREFIX", "times only the windows whose gallery names begin so, and nothing else; `away` also the first frame after 30 days away",
+        {"--only", "PREFIX",
+         "times only the windows whose gallery names begin so, and nothing else; `away` the first frame after 30 days "
+         "away",
          [&](const std::string& value) { return !(only = value).empty(); }},
         {"--late-frames", "N", "only draws N frames of the late game, for a profiler",
          [&](const std::string& value) { return (late_frames = std::atoi(value.c_str())) > 0; }},

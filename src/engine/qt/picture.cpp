@@ -59,10 +59,6 @@ QImage opaque_if_possible(QImage image) {
     return image;
 }
 
-} // namespace
-
-namespace {
-
 template <class Draw>
 QImage painted(QSize pixels, Draw draw) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
