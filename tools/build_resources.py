@@ -4,7 +4,8 @@
 - localization/*.csv, one file for each feature, become the one table localization/data.csv.
 - NAME.cipher.EXT is enciphered into NAME.txt.
 - The fonts are trimmed copies of the installed Inter; in one of them all digits have the same width.
-- Everything else is copied, and the tests' own templates go to tests/.
+- Everything else is copied, and the tests' own files go to tests/. The templates are not: the build compiles them
+  into the programs.
 """
 
 import argparse
@@ -112,7 +113,7 @@ def main():
     sources = {source: source.relative_to(args.assets) for source in args.assets.rglob("*")}
     sources |= {source: "tests" / source.relative_to(args.test_assets) for source in args.test_assets.rglob("*")}
     for source, name in sources.items():
-        if source.is_dir() or source in texts:
+        if source.is_dir() or source in texts or source.suffix == ".qml" or source.name in ("qmldir", "CMakeLists.txt"):
             continue
         target = args.resources / name
         if source.stem.endswith(".cipher"):

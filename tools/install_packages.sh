@@ -2,7 +2,8 @@
 
 game_packages=(
     clang-19 cmake ninja-build ccache mold pkg-config python3 python3-fonttools openssl fontconfig ca-certificates
-    qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev qt6-svg-dev qt6-qpa-plugins
+    qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
+    qt6-svg-dev qt6-qpa-plugins
     qml6-module-qtquick qml6-module-qtquick-shapes qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript libgl1-mesa-dri xdg-utils
     libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev libpugixml-dev libssl-dev zlib1g-dev libfmt-dev

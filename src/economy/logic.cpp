@@ -16,8 +16,6 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
-
 world_data::business_desc new_business(int index, const world_tables::disaster& row) {
     const bool is_first = index == 0;
     return {.level = is_first ? 1 : 0,
@@ -30,20 +28,22 @@ world_data::business_desc new_business(int index, const world_tables::disaster& 
 
 /// Keeps a stored number within what the game itself could have made of it, and says so.
 template <class Number>
-void bound(Number& value, Number lowest, Number highest, std::string_view what) {
+void bound(int world_index, Number& value, Number lowest, Number highest, std::string_view what) {
     if (value >= lowest && value <= highest)
         return;
-    debug::error("world {}: {} was {}, which the game cannot reach", common().world_index, what, value);
+    debug::error("world {}: {} was {}, which the game cannot reach", world_index, what, value);
     value = std::clamp(value, lowest, highest);
 }
 
 /// The rules take it for granted that a saved world has the businesses of its tables, and numbers that they allow.
 void fit_world_to(const logic& economy) {
     const std::vector<world_tables::disaster>& table = economy.m_disasters;
-    auto& businesses = world().businesses;
+    world_data& world = economy.world();
+    const int world_index = economy.common().world_index;
+    const config& settings = economy.settings();
+    auto& businesses = world.businesses;
     if (businesses.size() != table.size())
-        debug::error("world {} has {} businesses in place of {}", common().world_index, businesses.size(),
-                     table.size());
+        debug::error("world {} has {} businesses in place of {}", world_index, businesses.size(), table.size());
     while (businesses.size() < table.size())
         businesses.push_back(new_business(static_cast<int>(businesses.size()), table[businesses.size()]));
     businesses.resize(table.size());
@@ -61,22 +61,22 @@ void fit_world_to(const logic& economy) {
             business.duration = table[index].duration;
         // Speed only ever shortens a cycle, and a timer runs to the end of one.
         const auto field = [index](const char* name) { return fmt::format("business {}'s {}", index, name); };
-        bound(business.duration, 0.0, table[index].duration, field("cycle"));
-        bound(business.timer, 0.0, business.duration, field("timer"));
+        bound(world_index, business.duration, 0.0, table[index].duration, field("cycle"));
+        bound(world_index, business.timer, 0.0, business.duration, field("timer"));
         const bool has_levels = index < std::ssize(economy.m_levels) && !economy.m_levels[index].empty();
         if (has_levels && !economy.is_unlimited_level_allowed()) {
             const int last = economy.get_max_level(index);
-            bound(business.level, 0, last, field("level"));
-            bound(business.max_level_reached, 0, last, field("highest level"));
+            bound(world_index, business.level, 0, last, field("level"));
+            bound(world_index, business.max_level_reached, 0, last, field("highest level"));
         }
     }
     // Each day gives this many boosts at most, and none are added in between.
     const world_data fresh;
-    bound(world().speed_multipliers_available, std::int64_t{0},
-          std::max(settings().speed_boost_max_periods, fresh.speed_multipliers_available), "speed boosts left");
-    bound(world().profit_multipliers_available, std::int64_t{0},
-          std::max(settings().profit_multipliers_available, fresh.profit_multipliers_available), "profit boosts left");
-    for (event_goal& goal : world().event_goals)
+    bound(world_index, world.speed_multipliers_available, std::int64_t{0},
+          std::max(settings.speed_boost_max_periods, fresh.speed_multipliers_available), "speed boosts left");
+    bound(world_index, world.profit_multipliers_available, std::int64_t{0},
+          std::max(settings.profit_multipliers_available, fresh.profit_multipliers_available), "profit boosts left");
+    for (event_goal& goal : world.event_goals)
         goal.m_business_index = std::clamp(goal.m_business_index, 0, static_cast<int>(table.size()) - 1);
 }
 
@@ -93,20 +93,44 @@ logic& logic::current() {
     return *held;
 }
 
+logic::sources logic::sources::of_game() {
+    return {.world = &application::world(),
+            .common = &application::common(),
+            .settings = &config::current(),
+            .date_now = [] { return network_time::instance().get_time(); },
+            .frame_seconds = [] { return engine::clock::delta(); },
+            .pass_frame =
+                [](float seconds) {
+                    application::instance().m_seconds_since_start += seconds;
+                    network_time::instance().tick_delta_time2(seconds);
+                },
+            .save_all = [] { application::instance().save(); },
+            .save_common = [] { application::common().save(); },
+            .is_developer = [] { return application::instance().m_is_developer; },
+            .is_world_changing = [] { return application::instance().m_world_changing; },
+            .is_event_click_boost_active = [] { return application::instance().is_event_click_boost_active(); }};
+}
+
+logic::logic(sources given, world_tables tables) : world_tables(std::move(tables)), m_sources(std::move(given)) {}
+
+std::int64_t logic::now() const {
+    return helpers::to_long_in_seconds(date_now());
+}
+
 logic& logic::enter_world() {
-    application::instance().m_logic = std::make_shared<logic>();
+    application::instance().m_logic = std::make_shared<logic>(sources::of_game(), world_tables{});
     logic& economy = current();
     economy.initialize();
-    if (world().businesses.empty()) {
+    if (economy.world().businesses.empty()) {
         debug::log("NEW GAME!");
         economy.new_game();
     } else {
         fit_world_to(economy);
         economy.initalize_event_goal_system();
         economy.initalize_special_offerst_start_state();
-        economy_facts::instance().on_saved_world_entered.send({common().world_index});
+        economy_facts::instance().on_saved_world_entered.send({economy.common().world_index});
     }
-    if (common().is_game_event())
+    if (economy.common().is_game_event())
         economy.update_event_leaderboard_rank_SLOW();
     economy.initialize_free_reward();
     economy.initialize_ads_investors_bonus();
@@ -163,11 +187,11 @@ void logic::new_game() {
     economy_facts::instance().on_world_started.send({common().world_index, common().is_game_event()});
     initalize_event_goal_system();
 
-    if (common().is_main_world() && !application::instance().m_world_changing) {
+    if (common().is_main_world() && !ask(m_sources.is_world_changing)) {
         common().offer_version = settings().start_offer_version - 1;
         common().tutorial = true;
     }
-    if (is_ad_removal_pass_active())
+    if (is_ad_removal_pass_active(common(), now()))
         apply_ad_removal_pass_to_world(world(), common().world_index, now(), common().ad_removal_pass_end_time);
     update_production_and_cost();
     first_time_initialize_goals_and_rewards();

@@ -6,6 +6,7 @@
 #include "economy/disaster_color_preset.h"
 #include "economy/event_goal_system.h"
 #include "economy/event_schedule.h"
+#include "economy/level_offer.h"
 #include "economy/shop_config.h"
 #include "economy/world_tables.h"
 #include "engine/clock.h"
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -26,6 +28,7 @@
 
 namespace orvanta {
 
+class config;
 struct no_ads_pass_perm_stage_data;
 
 /// The rules of the economy in the world that is loaded. The main screen makes one on entering a world and ticks it;
@@ -62,6 +65,49 @@ public:
 
     /// The one that `application` holds; throws when there is none.
     static logic& current();
+
+    /// What the rules read and what they ask of the run that they play in. A test fills it with its own documents and
+    /// clock; a hook that is left empty does nothing and answers no.
+    struct sources {
+        world_data* world = nullptr;
+        common_data* common = nullptr;
+        config* settings = nullptr;
+        /// The network clock.
+        std::function<engine::date_time()> date_now;
+        /// Game seconds of the frame that is being ticked.
+        std::function<float()> frame_seconds;
+        /// A frame of that many seconds has gone by: the clock moves on with it.
+        std::function<void(float)> pass_frame;
+        std::function<void()> save_all;
+        /// Only the common document.
+        std::function<void()> save_common;
+        /// A developer's account is topped up on every frame.
+        std::function<bool()> is_developer;
+        /// The first change of world of this run has begun.
+        std::function<bool()> is_world_changing;
+        std::function<bool()> is_event_click_boost_active;
+
+        /// The game's documents, settings, network clock and saving.
+        static sources of_game();
+    };
+
+    /// Rules of the world in `given`, under these tables, that read nothing else of the game.
+    logic(sources given, world_tables tables);
+
+    world_data& world() const { return *m_sources.world; }
+    common_data& common() const { return *m_sources.common; }
+    config& settings() const { return *m_sources.settings; }
+    engine::date_time date_now() const { return m_sources.date_now(); }
+    /// Unix seconds of `date_now`.
+    std::int64_t now() const;
+    void save_all() const {
+        if (m_sources.save_all)
+            m_sources.save_all();
+    }
+    void save_common() const {
+        if (m_sources.save_common)
+            m_sources.save_common();
+    }
 
     // Setting up: logic.cpp
 
@@ -110,6 +156,9 @@ public:
     int get_num_upgrades(int index, int level) const;
     /// The levels that one press of the upgrade button asks for, never past the cap.
     int get_levels_to_buy(int index) const;
+    /// What the row shows and a press of it buys: the levels of the buy mode, never past the cap, or a single one when
+    /// max affords none or a business that is not owned cannot afford the batch. At the cap: its cost, and nothing.
+    level_offer tap_offer(int index) const;
     /// A count that does not fit 32 bits becomes the largest that does.
     static int to_level_count(double count);
 
@@ -153,6 +202,7 @@ public:
     int get_num_dark_energy_upgrades_available(double less_then_price = std::numeric_limits<double>::infinity()) const;
     bool has_upgrades_available(bool show_dark_energy_as_well) const;
     static bool is_upgrade_bought(bool is_dark_energy, int upgrade_id);
+    static bool is_upgrade_bought(const world_data& world, bool is_dark_energy, int upgrade_id);
     /// Pays for an upgrade that the caller has added to `activated_upgrades`.
     void on_money_upgrade_bought(const upgrade_data& upgrade);
 
@@ -289,6 +339,12 @@ public:
     /// Either of the two passes that stand in for watching an ad.
     static bool has_no_ads_pass();
     static bool is_user_payer();
+    /// The same, of that common document at that time.
+    static bool is_ad_removal_pass_active(const common_data& common, std::int64_t now);
+    static bool is_vip_pass_active(const common_data& common, std::int64_t now);
+    static bool is_permanent_no_ads_pass_active(const common_data& common);
+    static bool has_no_ads_pass(const common_data& common, std::int64_t now);
+    static bool is_user_payer(const common_data& common);
     static bool are_interstitial_ads_disabled();
     static void apply_ad_removal_pass_to_all_worlds(std::int64_t current_time, std::int64_t ad_removal_pass_end_time);
     static void apply_ad_removal_pass_to_world(world_data& world, int world_index, std::int64_t current_time,
@@ -363,6 +419,7 @@ public:
     // Tutorials and event worlds: logic_events.cpp
 
     static bool is_starting_tutorial_finished();
+    static bool is_starting_tutorial_finished(const common_data& common);
     void on_starting_tutorial_finished();
     static bool is_basic_tutorial_event_started();
     static bool is_basic_tutorial_event_finished();
@@ -440,6 +497,11 @@ public:
     event_goal_system m_event_goal_system;
 
 private:
+    /// What a hook that is left empty answers.
+    static bool ask(const std::function<bool()>& question) { return question && question(); }
+
+    sources m_sources;
+
     /// The products of the milestones reached and the upgrades bought, with what they were worked out from.
     struct multiplier_cache {
         bool filled = false;
@@ -499,6 +561,8 @@ private:
     void pay_time_away(const boost_ends& ends);
     double get_offline_earnings(std::int64_t left_at, std::int64_t back_at, const boost_ends& ends);
 
+    /// Takes `count` levels, which the caller has checked, for that price.
+    void buy_levels(int index, int count, double price);
     void spend_energy(double price);
     void spend_dark_energy(double price);
     reward_collection reach_milestones(int index, int old_level, int old_group_count);

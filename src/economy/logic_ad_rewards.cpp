@@ -11,13 +11,13 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
 using reward_type = common_data::free_reward::free_reward_type;
 
 /// The free reward and the investors bonus run on the same clockwork: unlocked by a manager, offered for a while,
 /// then a pause. This is a view of one of them, over its settings and its saved fields.
 template <class Rules>
 struct timed_offer {
+    const logic& economy;
     const Rules& rules;
     std::int64_t& end_time;
     std::int64_t& unlock_time;
@@ -29,28 +29,29 @@ struct timed_offer {
     int villain_index() const { return rules.corrected_manager_index_from_zero(); }
 
     /// Owners of a pass pay no ad for it, and are limited instead.
-    bool is_available(const logic& economy) const {
+    bool is_available() const {
         const bool within_limits =
             used_today < rules.no_ads_daily_limit && used_this_session < rules.no_ads_session_limit;
-        return rules.active && logic::is_starting_tutorial_finished() && economy.has_villain(villain_index()) &&
-               (within_limits || !logic::has_no_ads_pass());
+        return rules.active && logic::is_starting_tutorial_finished(economy.common()) &&
+               economy.has_villain(villain_index()) && (within_limits || !has_no_ads_pass());
     }
 
-    bool is_due() const { return unlock_time < now() && economy_screen::is_free(); }
+    bool has_no_ads_pass() const { return logic::has_no_ads_pass(economy.common(), economy.now()); }
+    bool is_due() const { return unlock_time < economy.now() && economy_screen::is_free(); }
 
     std::int64_t pause() const {
-        return logic::has_no_ads_pass() ? rules.no_ads_delay_for_appearance : rules.delay_after_appearance;
+        return has_no_ads_pass() ? rules.no_ads_delay_for_appearance : rules.delay_after_appearance;
     }
 
     void generate() const {
-        end_time = now() + rules.life_time;
+        end_time = economy.now() + rules.life_time;
         unlock_time = end_time + pause();
         ++generated_count;
     }
 
     void put_off(std::int64_t seconds) const {
         end_time = 0;
-        unlock_time = now() + seconds;
+        unlock_time = economy.now() + seconds;
     }
     void restart_session() const { put_off(rules.delay_after_new_session); }
     void decline() const { put_off(pause()); }
@@ -65,17 +66,18 @@ struct timed_offer {
 
     void consume() const {
         put_off(pause());
-        last_usage_time = now();
-        if (logic::has_no_ads_pass()) {
+        last_usage_time = economy.now();
+        if (has_no_ads_pass()) {
             ++used_today;
             ++used_this_session;
         }
     }
 };
 
-auto free_reward() {
-    common_data& it = common();
-    return timed_offer<free_reward_user_data>{settings().free_reward_data().free_reward_user_data,
+auto free_reward(const logic& economy) {
+    common_data& it = economy.common();
+    return timed_offer<free_reward_user_data>{economy,
+                                              economy.settings().free_reward_data().free_reward_user_data,
                                               it.free_reward_end_time_s,
                                               it.free_reward_unlock_time_s,
                                               it.last_free_reward_usage_time_s,
@@ -84,10 +86,11 @@ auto free_reward() {
                                               it.used_free_reward_count_session};
 }
 
-auto investors_bonus() {
-    common_data& it = common();
+auto investors_bonus(const logic& economy) {
+    common_data& it = economy.common();
     return timed_offer<ads_investors_bonus_user_data>{
-        settings().ads_investors_bonus_data().ads_investors_bonus_user_data,
+        economy,
+        economy.settings().ads_investors_bonus_data().ads_investors_bonus_user_data,
         it.ads_investors_bonus_end_time_s,
         it.ads_investors_bonus_unlock_time_s,
         it.last_ads_investors_bonus_usage_time_s,
@@ -100,21 +103,21 @@ std::int64_t amount_between(std::int64_t least, std::int64_t most) {
     return engine::random::range(static_cast<int>(least), static_cast<int>(most) + 1);
 }
 
-std::int64_t big_event_energy() {
+std::int64_t big_event_energy(const logic& economy) {
     switch (economy_questions::instance().big_event()) {
-    case logic::big_event_type::slot: return free_reward().rules.energy_for_slot;
-    case logic::big_event_type::dice: return free_reward().rules.energy_for_dice;
-    default: return settings().free_reward_big_event_energy_default;
+    case logic::big_event_type::slot: return free_reward(economy).rules.energy_for_slot;
+    case logic::big_event_type::dice: return free_reward(economy).rules.energy_for_dice;
+    default: return economy.settings().free_reward_big_event_energy_default;
     }
 }
 
 /// Returns whether there was a count to clear.
-bool clear_on_new_day(int& count, std::int64_t last_usage_time) {
+bool clear_on_new_day(const logic& economy, int& count, std::int64_t last_usage_time) {
     if (count == 0 || last_usage_time == 0 ||
-        helpers::day_number(date_now()) <= helpers::day_number(helpers::to_datetime(last_usage_time)))
+        helpers::day_number(economy.date_now()) <= helpers::day_number(helpers::to_datetime(last_usage_time)))
         return false;
     count = 0;
-    common().save();
+    economy.save_common();
     return true;
 }
 
@@ -126,7 +129,7 @@ void logic::tick_ad_rewards() {
     };
     if (!is_legacy_free_reward_available()) {
         if (can_free_reward_be_generated()) {
-            free_reward().generate();
+            free_reward(*this).generate();
             draw_free_reward();
         }
     } else if (!this_run().m_free_gift_blocks_renew && now() > common().free_gift_end_time_s &&
@@ -136,29 +139,29 @@ void logic::tick_ad_rewards() {
         save_all();
     }
     if (can_ads_investors_bonus_be_generated())
-        investors_bonus().generate();
+        investors_bonus(*this).generate();
 }
 
 void logic::reset_daily_ad_counters() {
     common_data& it = common();
-    if (clear_on_new_day(it.used_ads_upgrade_count_daily, it.last_ads_upgrade_watch_usage_time_s))
+    if (clear_on_new_day(*this, it.used_ads_upgrade_count_daily, it.last_ads_upgrade_watch_usage_time_s))
         update_ads_upgrade_availability();
-    if (clear_on_new_day(it.used_ads_upgrade_count_free, it.last_ads_upgrade_free_usage_time_s))
+    if (clear_on_new_day(*this, it.used_ads_upgrade_count_free, it.last_ads_upgrade_free_usage_time_s))
         update_ads_upgrade_availability();
-    if (clear_on_new_day(it.used_free_reward_count_daily, it.last_free_reward_usage_time_s))
+    if (clear_on_new_day(*this, it.used_free_reward_count_daily, it.last_free_reward_usage_time_s))
         update_free_reward_availability();
-    if (clear_on_new_day(it.used_ads_investors_bonus_count_daily, it.last_ads_investors_bonus_usage_time_s))
+    if (clear_on_new_day(*this, it.used_ads_investors_bonus_count_daily, it.last_ads_investors_bonus_usage_time_s))
         update_ads_investors_bonus_availability();
 }
 
 // The free reward
 
 bool logic::is_free_reward_available() const {
-    return free_reward().is_available(*this);
+    return free_reward(*this).is_available();
 }
 
 bool logic::is_legacy_free_reward_available() const {
-    return !free_reward().rules.active;
+    return !free_reward(*this).rules.active;
 }
 
 void logic::update_free_reward_availability() {
@@ -172,22 +175,22 @@ void logic::initialize_free_reward() {
 
 void logic::update_free_reward_unlock_time_after_new_world_loaded() {
     if (m_is_free_reward_available)
-        free_reward().restart_session();
+        free_reward(*this).restart_session();
 }
 
 void logic::update_free_reward_unlock_time_after_villain_bought(int villain_index) {
-    if (!m_is_free_reward_available && free_reward().unlock_by(villain_index))
+    if (!m_is_free_reward_available && free_reward(*this).unlock_by(villain_index))
         update_free_reward_availability();
 }
 
 bool logic::can_free_reward_be_generated() const {
-    return m_is_free_reward_available && free_reward().is_due();
+    return m_is_free_reward_available && free_reward(*this).is_due();
 }
 
 bool logic::can_big_event_free_reward_be_generated() const {
-    const auto& rules = free_reward().rules;
+    const auto& rules = free_reward(*this).rules;
     return rules.active && rules.active_event_energy && economy_questions::instance().is_big_event_available() &&
-           big_event_energy() > 0;
+           big_event_energy(*this) > 0;
 }
 
 std::pair<reward_type, std::int64_t> logic::generate_random_free_reward() const {
@@ -201,7 +204,7 @@ std::pair<reward_type, std::int64_t> logic::generate_random_free_reward() const 
         return {type, amount_between(it.free_reward_warps_min, it.free_reward_warps_max)};
     case reward_type::power_crystals:
         return {type, amount_between(it.free_reward_power_crystals_min, it.free_reward_power_crystals_max)};
-    default: return {type, big_event_energy()};
+    default: return {type, big_event_energy(*this)};
     }
 }
 
@@ -210,19 +213,19 @@ bool logic::has_generated_free_reward() const {
 }
 
 void logic::consume_free_reward_usage() {
-    free_reward().consume();
+    free_reward(*this).consume();
     update_free_reward_availability();
     save_all();
 }
 
 void logic::decline_free_reward_usage() {
-    free_reward().decline();
+    free_reward(*this).decline();
 }
 
 // The investors bonus
 
 bool logic::is_ads_investors_bonus_available() const {
-    return investors_bonus().is_available(*this) && can_any_business_make_profit();
+    return investors_bonus(*this).is_available() && can_any_business_make_profit();
 }
 
 void logic::update_ads_investors_bonus_availability() {
@@ -236,16 +239,16 @@ void logic::initialize_ads_investors_bonus() {
 
 void logic::update_ads_investors_bonus_unlock_time_after_new_world_loaded() {
     if (m_is_ads_investors_bonus_available)
-        investors_bonus().restart_session();
+        investors_bonus(*this).restart_session();
 }
 
 void logic::update_ads_investors_bonus_unlock_time_after_villain_bought(int villain_index) {
-    if (!m_is_ads_investors_bonus_available && investors_bonus().unlock_by(villain_index))
+    if (!m_is_ads_investors_bonus_available && investors_bonus(*this).unlock_by(villain_index))
         update_ads_investors_bonus_availability();
 }
 
 bool logic::can_ads_investors_bonus_be_generated() const {
-    return m_is_ads_investors_bonus_available && investors_bonus().is_due();
+    return m_is_ads_investors_bonus_available && investors_bonus(*this).is_due();
 }
 
 bool logic::has_generated_ads_investors_bonus() const {
@@ -253,23 +256,23 @@ bool logic::has_generated_ads_investors_bonus() const {
 }
 
 double logic::consume_ads_investors_bonus_usage() {
-    const double bonus = get_energy_after_time(static_cast<double>(investors_bonus().rules.time_for_income));
+    const double bonus = get_energy_after_time(static_cast<double>(investors_bonus(*this).rules.time_for_income));
     add_income(bonus);
-    investors_bonus().consume();
+    investors_bonus(*this).consume();
     update_ads_investors_bonus_availability();
     save_all();
     return bonus;
 }
 
 void logic::decline_ads_investors_bonus_usage() {
-    investors_bonus().decline();
+    investors_bonus(*this).decline();
 }
 
 // The upgrade for an ad
 
 bool logic::is_ads_upgrade_available() const {
     const auto& rules = settings().get_ads_upgrade_user_data();
-    return rules.active && can_any_business_make_profit() && is_starting_tutorial_finished() &&
+    return rules.active && can_any_business_make_profit() && is_starting_tutorial_finished(common()) &&
            std::ssize(world().activated_upgrades) >= rules.min_bought_upgrades;
 }
 

@@ -12,8 +12,6 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
-
 /// Smaller multipliers are not worth a notice.
 constexpr double c_noticeable_multiplier = 1.01;
 
@@ -40,20 +38,20 @@ void fire_one_time_event(const std::string& key) {
     debug::log("{}", key);
 }
 
-void grant_milestone_crystals(const reward_collection& crystals) {
+void grant_milestone_crystals(common_data& common, const reward_collection& crystals) {
     if (!crystals.has_any_reward())
         return;
     if (crystals.mind_crystals > 0)
-        common().add_gold(crystals.mind_crystals);
+        common.add_gold(crystals.mind_crystals);
     if (crystals.power_crystals > 0)
-        common().add_cryptocoin(crystals.power_crystals);
+        common.add_cryptocoin(crystals.power_crystals);
     economy_facts::instance().on_crystals_got.send({crystals.mind_crystals, crystals.power_crystals});
     economy_screen::show_rewards(crystals, true);
 }
 
 /// A boost that still runs keeps its remaining time.
-void extend_boost(std::int64_t& end_time, std::int64_t seconds) {
-    end_time = std::max(end_time, now()) + seconds;
+void extend_boost(std::int64_t& end_time, std::int64_t now, std::int64_t seconds) {
+    end_time = std::max(end_time, now) + seconds;
 }
 
 } // namespace
@@ -66,7 +64,9 @@ bool logic::run(int index) {
 }
 
 bool logic::activate(int index) {
-    const auto all_active = [] { return std::ranges::all_of(world().businesses, &world_data::business_desc::active); };
+    const auto all_active = [this] {
+        return std::ranges::all_of(world().businesses, &world_data::business_desc::active);
+    };
     const bool were_all_active = all_active();
     const bool had_group_reward = world().max_reward_level_reached > 0;
     if (!upgrade(index))
@@ -85,19 +85,36 @@ bool logic::activate(int index) {
     return true;
 }
 
+level_offer level_offer::for_business(int index) {
+    return logic::current().tap_offer(index);
+}
+
+level_offer logic::tap_offer(int index) const {
+    const world_data::business_desc& business = world().businesses.at(index);
+    // The last milestone is the cap, and where there is none the largest level there can be.
+    if (get_levels_left(index) < 1)
+        return {.price = business.cost, .maxed = true};
+    int levels = get_levels_to_buy(index);
+    // Max with nothing to spend offers a single level, and so does a business that is not owned yet, whose batch is
+    // too dear: it can always be had with one.
+    if (levels < 1)
+        levels = 1;
+    double price = get_price_of_upgrade(index, levels);
+    if (levels > 1 && !business.active && price > world().money) {
+        levels = 1;
+        price = get_price_of_upgrade(index, levels);
+    }
+    return {.levels = levels, .price = price, .can_buy = price <= world().money};
+}
+
 bool logic::upgrade(int index) {
-    int count = get_levels_to_buy(index);
-    if (count < 1)
+    const level_offer offer = tap_offer(index);
+    if (!offer.can_buy)
         return false;
-    // A business that is not owned yet can always be had with a single level.
-    if (!world().businesses[index].active && world().money < get_price_of_upgrade(index, count))
-        count = 1;
-    const double price = get_price_of_upgrade(index, count);
-    if (world().money < price)
-        return false;
-    upgrade_num(index, count, false);
+    const double price = offer.price;
+    buy_levels(index, offer.levels, price);
     m_on_money_spent_stream.send(price);
-    economy_facts::instance().on_levels_bought.send({index, count, price});
+    economy_facts::instance().on_levels_bought.send({index, offer.levels, price});
     return true;
 }
 
@@ -105,17 +122,20 @@ void logic::upgrade_num(int index, int num_upgrades, bool is_free_upgrade) {
     const int count = std::min(num_upgrades, get_levels_left(index));
     if (count < 1)
         return;
+    buy_levels(index, count, is_free_upgrade ? 0 : get_price_of_upgrade(index, count));
+}
+
+void logic::buy_levels(int index, int count, double price) {
     auto& business = world().businesses[index];
     const int old_level = business.level;
     const int old_group_count = get_number_of_goals_reached();
-    if (!is_free_upgrade)
-        world().money -= get_price_of_upgrade(index, count);
+    world().money -= price;
     business.level += count;
 
     const reward_collection crystals = reach_milestones(index, old_level, old_group_count);
     economy_facts::instance().on_levels_raised.send(
-        {index, old_level, business.level, is_free_upgrade, get_minimum_business_level_in_current_world()});
-    grant_milestone_crystals(crystals);
+        {index, old_level, business.level, price == 0, get_minimum_business_level_in_current_world()});
+    grant_milestone_crystals(common(), crystals);
     unlock_offers(index);
     update_production_and_cost();
     m_need_save = true;
@@ -191,7 +211,7 @@ void logic::unlock_offers(int index) {
         index == 4 && level > 2) {
         debug::error("UNLOCK is_early_offer_unlocked {}, {}", index, level);
         common().is_early_offer_unlocked = true;
-        common().save();
+        save_common();
     }
 }
 
@@ -209,13 +229,17 @@ void logic::spend_dark_energy(double price) {
 }
 
 bool logic::is_upgrade_bought(bool is_dark_energy, int upgrade_id) {
-    const auto& bought = is_dark_energy ? world().activated_investor_upgrades : world().activated_upgrades;
+    return is_upgrade_bought(shorthands::world(), is_dark_energy, upgrade_id);
+}
+
+bool logic::is_upgrade_bought(const world_data& world, bool is_dark_energy, int upgrade_id) {
+    const auto& bought = is_dark_energy ? world.activated_investor_upgrades : world.activated_upgrades;
     return std::ranges::find(bought, upgrade_id) != bought.end();
 }
 
 bool logic::buy_energy_upgrade(int upgrade_id) {
     const upgrade_data& upgrade = m_all_energy_upgrades.at(upgrade_id);
-    if (upgrade.m_price > world().money || is_upgrade_bought(false, upgrade_id))
+    if (upgrade.m_price > world().money || is_upgrade_bought(world(), false, upgrade_id))
         return false;
     world().activated_upgrades.push_back(upgrade_id);
     on_money_upgrade_bought(upgrade);
@@ -225,7 +249,7 @@ bool logic::buy_energy_upgrade(int upgrade_id) {
 
 bool logic::buy_dark_energy_upgrade(int upgrade_id) {
     const upgrade_data& upgrade = m_all_dark_energy_upgrades.at(upgrade_id);
-    if (upgrade.m_price > world().investors || is_upgrade_bought(true, upgrade_id))
+    if (upgrade.m_price > world().investors || is_upgrade_bought(world(), true, upgrade_id))
         return false;
     world().activated_investor_upgrades.push_back(upgrade_id);
     spend_dark_energy(upgrade.m_price);
@@ -312,7 +336,7 @@ void logic::on_profit_boosted(bool used_ads, std::int64_t seconds_to_add) {
         --world().profit_multipliers_available;
     }
     world().profit_multipliers = static_cast<double>(common().ad_watch_boost);
-    extend_boost(world().profit_multipliers_end_time,
+    extend_boost(world().profit_multipliers_end_time, now(),
                  custom_length ? seconds_to_add : settings().profit_boost_h * helpers::c_hour);
     save_all();
 }
@@ -322,7 +346,7 @@ void logic::on_speed_boosted() {
         return;
     --world().speed_multipliers_available;
     world().speed_multipliers = c_speed_boost;
-    extend_boost(world().speed_multipliers_end_time, settings().speed_boost_h * helpers::c_hour);
+    extend_boost(world().speed_multipliers_end_time, now(), settings().speed_boost_h * helpers::c_hour);
     save_all();
 }
 

@@ -14,8 +14,6 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
-
 constexpr int c_leaderboard_size = 50;
 constexpr std::size_t c_goals_at_once = 4;
 constexpr int c_points_for_entering = 60;
@@ -41,7 +39,11 @@ event_goal_reward read_goal_reward(const csv_row& row) {
 // Tutorials
 
 bool logic::is_starting_tutorial_finished() {
-    return !common().tutorial;
+    return is_starting_tutorial_finished(shorthands::common());
+}
+
+bool logic::is_starting_tutorial_finished(const common_data& common) {
+    return !common.tutorial;
 }
 
 void logic::on_starting_tutorial_finished() {
@@ -52,12 +54,13 @@ void logic::on_starting_tutorial_finished() {
 }
 
 bool logic::is_basic_tutorial_event_started() {
-    return common().tutorial_basic_event_start_time != 0;
+    return shorthands::common().tutorial_basic_event_start_time != 0;
 }
 
 bool logic::is_basic_tutorial_event_finished() {
-    return is_basic_tutorial_event_started() &&
-           common().tutorial_basic_event_start_time + settings().tutorial_basic_event_duration_s < now();
+    return is_basic_tutorial_event_started() && shorthands::common().tutorial_basic_event_start_time +
+                                                        shorthands::settings().tutorial_basic_event_duration_s <
+                                                    shorthands::now();
 }
 
 bool logic::is_tutorial_event_unlocked_SLOW_IMPL() {
@@ -66,7 +69,7 @@ bool logic::is_tutorial_event_unlocked_SLOW_IMPL() {
 }
 
 common_data::event_progress* logic::find_event_progress(int world_index) {
-    auto& progresses = common().events_progresses;
+    auto& progresses = shorthands::common().events_progresses;
     const auto found = std::ranges::find(progresses, world_index, &common_data::event_progress::world_index);
     return found == progresses.end() ? nullptr : &*found;
 }
@@ -80,7 +83,8 @@ bool logic::is_tutorial_event_ever_entered() {
 }
 
 bool logic::is_tutorial_event_skipped() {
-    return common().event_tutorial && is_basic_tutorial_event_finished() && !is_tutorial_event_ever_entered();
+    return shorthands::common().event_tutorial && is_basic_tutorial_event_finished() &&
+           !is_tutorial_event_ever_entered();
 }
 
 // Event worlds
@@ -120,7 +124,7 @@ void logic::load_event_tables() {
 
 void logic::feed_event_goals() {
     const auto feed = [this](const stream<double>& source, void (event_goal::*count)(double)) {
-        source.subscribe(m_session_subscriptions, [count](double amount) {
+        source.subscribe(m_session_subscriptions, [this, count](double amount) {
             for (event_goal& goal : world().event_goals)
                 (goal.*count)(amount);
         });
@@ -129,11 +133,11 @@ void logic::feed_event_goals() {
     feed(m_on_invetors_earn_stream, &event_goal::on_investors_earn);
     feed(m_on_money_earn_stream, &event_goal::on_money_earn);
     m_on_ad_wached_stream.subscribe(m_session_subscriptions,
-                                    [] { std::ranges::for_each(world().event_goals, &event_goal::on_wached_ad); });
+                                    [this] { std::ranges::for_each(world().event_goals, &event_goal::on_wached_ad); });
 
     // The owner of a pass is shown no ads, and so could never finish such a goal.
     for (event_goal& goal : world().event_goals) {
-        if (goal.m_type == event_goal::type::watch_ad && has_no_ads_pass() && !goal.is_finished())
+        if (goal.m_type == event_goal::type::watch_ad && has_no_ads_pass(common(), now()) && !goal.is_finished())
             goal.on_wached_ad();
     }
 }

@@ -11,7 +11,6 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
 using helpers::clamped;
 using business_desc = world_data::business_desc;
 
@@ -137,7 +136,7 @@ double logic::get_offline_earnings(std::int64_t left_at, std::int64_t back_at, c
         return seconds > 0 ? tick_seconds_advanced(seconds, speed, profit, vip, false) : 0;
     };
     const int world_index = common().world_index;
-    const bool has_pass = is_permanent_no_ads_pass_active();
+    const bool has_pass = is_permanent_no_ads_pass_active(common());
     const double with_speed =
         is_speed_boost_available_in_world_by_index(world_index) ? seconds_until(has_pass ? back_at : ends.speed) : 0;
     const double with_profit = seconds_until(has_pass ? back_at : ends.profit);

@@ -5,11 +5,7 @@
 #include <algorithm>
 
 namespace orvanta {
-namespace {
-
-using namespace shorthands;
-
-} // namespace
+namespace {} // namespace
 
 bool logic::is_unlimited_level_allowed() const {
     return common().is_game_event();

@@ -9,7 +9,6 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
 using product = purchase_item::product;
 using event_boost = world_data::event_boost_t;
 
@@ -26,35 +25,37 @@ constexpr std::pair<event_boost, product> c_withheld_event_offers[] = {
     {event_boost::platinum_boost, product::event_offer_x7_to_x28},
 };
 
-bool has_bought_a_special_offer() {
-    return common().max_offer_version_bought >= settings().min_progressive_offer_version;
+bool has_bought_a_special_offer(const logic& economy) {
+    return economy.common().max_offer_version_bought >= economy.settings().min_progressive_offer_version;
 }
 
-void open_special_offer() {
-    common().offer_end_time = now() + settings().offer_duration_in_sec;
-    common().offer_available = std::max<std::int64_t>(common().offer_available, 1);
-    common().offer_initial_count = 1;
+void open_special_offer(const logic& economy) {
+    common_data& player = economy.common();
+    player.offer_end_time = economy.now() + economy.settings().offer_duration_in_sec;
+    player.offer_available = std::max<std::int64_t>(player.offer_available, 1);
+    player.offer_initial_count = 1;
 }
 
 /// The plain rules go round the versions.
-void tick_plain_offer() {
-    common_data& player = common();
-    const bool unlocked = settings().use_offer_early_start
-                              ? player.is_early_offer_unlocked
-                              : player.sessions_count >= settings().sessions_for_special_offer;
+void tick_plain_offer(const logic& economy) {
+    common_data& player = economy.common();
+    const config& settings = economy.settings();
+    const bool unlocked = settings.use_offer_early_start ? player.is_early_offer_unlocked
+                                                         : player.sessions_count >= settings.sessions_for_special_offer;
     if (!unlocked || logic::this_run().m_special_offer_blocks_renew ||
-        player.offer_end_time >= now() - settings().offer_pause_in_sec)
+        player.offer_end_time >= economy.now() - settings.offer_pause_in_sec)
         return;
-    open_special_offer();
-    if (++player.offer_version > settings().max_offer_version)
-        player.offer_version = settings().min_offer_version;
+    open_special_offer(economy);
+    if (++player.offer_version > settings.max_offer_version)
+        player.offer_version = settings.min_offer_version;
     player.offer_version = std::max<std::int64_t>(player.offer_version, 0);
 }
 
-bool is_progressive_offer_due() {
-    const common_data& player = common();
+bool is_progressive_offer_due(const logic& economy) {
+    const common_data& player = economy.common();
+    const std::int64_t now = economy.now();
     const logic::run_state& run = logic::this_run();
-    const auto& businesses = world().businesses;
+    const auto& businesses = economy.world().businesses;
     const bool too_early = player.is_main_world() && (businesses.size() < 5 || businesses[4].level < 3);
     if (player.is_game_event() || too_early || !run.m_allow_event_recreation_this_session ||
         run.m_special_offer_blocks_renew || run.m_progressive_special_offer_blocks_renew)
@@ -63,41 +64,42 @@ bool is_progressive_offer_due() {
     const bool was_bought = player.offer_available < 1;
     if (!was_bought && player.offer_end_time == logic::c_offer_without_end)
         return false;
-    const std::int64_t pause = settings().offer_pause_in_sec;
-    const bool rests_after_purchase = settings().special_offers_pause_after_purchase && player.offer_version >= 2 &&
-                                      player.last_purchase_time > 0 && now() <= player.last_purchase_time + pause;
+    const std::int64_t pause = economy.settings().offer_pause_in_sec;
+    const bool rests_after_purchase = economy.settings().special_offers_pause_after_purchase &&
+                                      player.offer_version >= 2 && player.last_purchase_time > 0 &&
+                                      now <= player.last_purchase_time + pause;
     return !rests_after_purchase &&
-           now() - (was_bought || has_bought_a_special_offer() ? pause : 0) > player.offer_end_time;
+           now - (was_bought || has_bought_a_special_offer(economy) ? pause : 0) > player.offer_end_time;
 }
 
 /// Odd versions are the rungs of the ladder; each even one is the second chance between two of them.
-std::int64_t version_after_purchase(std::int64_t bought) {
+std::int64_t version_after_purchase(const logic& economy, std::int64_t bought) {
     if (bought < 2)
         return 3;
     const std::int64_t next = bought % 2 ? bought + 2 : bought - 1;
-    const std::int64_t top = settings().max_progressive_offer_version;
+    const std::int64_t top = economy.settings().max_progressive_offer_version;
     return next > top ? top - 2 : next;
 }
 
 /// The progressive rules climb after a purchase and step down after an offer that ran out.
-void tick_progressive_offer() {
-    if (!is_progressive_offer_due())
+void tick_progressive_offer(const logic& economy) {
+    if (!is_progressive_offer_due(economy))
         return;
-    common_data& player = common();
+    common_data& player = economy.common();
     const bool is_first = player.offer_end_time == 0;
     const bool was_bought = player.offer_available < 1;
-    const std::int64_t lowest = settings().min_progressive_offer_version;
+    const std::int64_t lowest = economy.settings().min_progressive_offer_version;
     bool& may_offer_again = logic::this_run().m_allow_event_recreation_this_session;
-    open_special_offer();
+    open_special_offer(economy);
     may_offer_again = false;
 
     if (is_first) {
         player.offer_version = 1;
     } else if (was_bought) {
-        player.offer_version = version_after_purchase(player.offer_version);
+        player.offer_version = version_after_purchase(economy, player.offer_version);
     } else if (player.offer_version >= 2) {
         --player.offer_version;
-    } else if (has_bought_a_special_offer()) {
+    } else if (has_bought_a_special_offer(economy)) {
         player.offer_version = 3;
     } else if (player.offer_version > lowest) {
         may_offer_again = --player.offer_version == lowest;
@@ -128,14 +130,14 @@ bool logic::is_investors_offer_running() const {
 
 void logic::tick_special_offer() {
     if (settings().adaptive_offers)
-        tick_progressive_offer();
+        tick_progressive_offer(*this);
     else
-        tick_plain_offer();
+        tick_plain_offer(*this);
 }
 
 void logic::initalize_special_offerst_start_state() {
     const common_data& player = common();
-    const std::int64_t pause = has_bought_a_special_offer() ? settings().offer_pause_in_sec : 0;
+    const std::int64_t pause = has_bought_a_special_offer(*this) ? settings().offer_pause_in_sec : 0;
     const bool is_pending =
         player.offer_available > 0 && player.offer_end_time != 0 && now() - pause <= player.offer_end_time;
     this_run().m_allow_event_recreation_this_session =
@@ -158,7 +160,7 @@ bool logic::use_special_ad_time_warp_for_payers() const {
 bool logic::is_ad_time_warp_available() const {
     if (!show_ad_time_warp_in_shop())
         return false;
-    if (is_user_payer() && use_special_ad_time_warp_for_payers())
+    if (is_user_payer(common()) && use_special_ad_time_warp_for_payers())
         return common().ad_time_warp_reset_time < now();
     return common().ad_time_warps_remaining > 0;
 }

@@ -12,21 +12,19 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
-
-const auto& offer() {
-    return settings().permanent_no_ads_pass_data().no_ads_pass_perm_data;
+const auto& offer(const logic& economy) {
+    return economy.settings().permanent_no_ads_pass_data().no_ads_pass_perm_data;
 }
 
 /// Periods that passed while the game was closed are not made up for: the one that runs now is paid, once.
-void pay_vip_period() {
-    common_data& player = common();
+void pay_vip_period(const logic& economy) {
+    common_data& player = economy.common();
     const std::int64_t duration = player.vip_pass_duration_s;
     const std::int64_t period_count =
         player.vip_pass_reward_period_s > 0 ? duration / player.vip_pass_reward_period_s : 0;
     if (period_count <= 0)
         return;
-    const auto elapsed = static_cast<double>(duration - (player.vip_pass_end_time - now()));
+    const auto elapsed = static_cast<double>(duration - (player.vip_pass_end_time - economy.now()));
     const auto period = math::saturating_cast<std::int64_t>(
         std::max(0.0, elapsed / static_cast<double>(duration) * static_cast<double>(period_count)));
     if (period == player.vip_pass_period_index || period >= period_count)
@@ -39,29 +37,49 @@ void pay_vip_period() {
     application::instance().push_pending_reward(gold, 0, "");
     debug::log("ADDED VIP GOLD: {}", gold);
     player.vip_pass_period_index = period;
-    player.save();
+    economy.save_common();
 }
 
 } // namespace
 
 bool logic::is_ad_removal_pass_active() {
-    return now() < common().ad_removal_pass_end_time;
+    return is_ad_removal_pass_active(shorthands::common(), shorthands::now());
+}
+
+bool logic::is_ad_removal_pass_active(const common_data& common, std::int64_t now) {
+    return now < common.ad_removal_pass_end_time;
 }
 
 bool logic::is_vip_pass_active() {
-    return now() < common().vip_pass_end_time;
+    return is_vip_pass_active(shorthands::common(), shorthands::now());
+}
+
+bool logic::is_vip_pass_active(const common_data& common, std::int64_t now) {
+    return now < common.vip_pass_end_time;
 }
 
 bool logic::is_permanent_no_ads_pass_active() {
-    return common().is_perm_no_ads_pass_purchased;
+    return is_permanent_no_ads_pass_active(shorthands::common());
+}
+
+bool logic::is_permanent_no_ads_pass_active(const common_data& common) {
+    return common.is_perm_no_ads_pass_purchased;
 }
 
 bool logic::has_no_ads_pass() {
-    return is_ad_removal_pass_active() || is_permanent_no_ads_pass_active();
+    return has_no_ads_pass(shorthands::common(), shorthands::now());
+}
+
+bool logic::has_no_ads_pass(const common_data& common, std::int64_t now) {
+    return is_ad_removal_pass_active(common, now) || is_permanent_no_ads_pass_active(common);
 }
 
 bool logic::is_user_payer() {
-    return !common().purchases.empty();
+    return is_user_payer(shorthands::common());
+}
+
+bool logic::is_user_payer(const common_data& common) {
+    return !common.purchases.empty();
 }
 
 bool logic::are_interstitial_ads_disabled() {
@@ -77,20 +95,20 @@ void logic::tick_passes() {
     }
 
     if (player.vip_pass_end_time >= now()) {
-        pay_vip_period();
+        pay_vip_period(*this);
     } else if (player.vip_pass_end_time != 0) {
         player.vip_pass_end_time = 0;
         player.vip_pass_period_index = -1;
-        player.save();
+        save_common();
         m_on_vip_pass_ended.send();
         economy_facts::instance().on_pass_changed.send({pass_changed::pass::vip, false});
     }
 }
 
 void logic::apply_ad_removal_pass_to_all_worlds(std::int64_t current_time, std::int64_t ad_removal_pass_end_time) {
-    const int current = common().world_index;
-    apply_ad_removal_pass_to_world(world(), current, current_time, ad_removal_pass_end_time);
-    world().save(current);
+    const int current = shorthands::common().world_index;
+    apply_ad_removal_pass_to_world(shorthands::world(), current, current_time, ad_removal_pass_end_time);
+    shorthands::world().save(current);
 
     for (int index = 0; index <= application::events_end_index; ++index) {
         const bool is_open_event = index >= application::events_start_index && world_data::is_world_exists(index);
@@ -112,7 +130,7 @@ void logic::apply_ad_removal_pass_to_world(world_data& world, int world_index, s
         world.speed_multipliers = c_speed_boost;
         put_after_pass(world.speed_multipliers_end_time);
     }
-    world.profit_multipliers = static_cast<double>(common().ad_watch_boost);
+    world.profit_multipliers = static_cast<double>(shorthands::common().ad_watch_boost);
     put_after_pass(world.profit_multipliers_end_time);
 }
 
@@ -129,11 +147,12 @@ void logic::apply_permanent_no_ads_pass() {
 // The offer of the permanent pass, which goes round a cycle of discounts
 
 bool logic::is_permanent_no_ads_pass_feature_enabled() const {
-    return offer().active;
+    return offer(*this).active;
 }
 
 bool logic::is_permanent_no_ads_pass_available() const {
-    return is_starting_tutorial_finished() && !has_no_ads_pass() && is_permanent_no_ads_pass_feature_enabled();
+    return is_starting_tutorial_finished(common()) && !has_no_ads_pass(common(), now()) &&
+           is_permanent_no_ads_pass_feature_enabled();
 }
 
 bool logic::has_permanent_no_ads_pass_cycle_started() const {
@@ -147,15 +166,16 @@ bool logic::is_permanent_no_ads_pass_offer_visible() const {
 bool logic::can_permanent_no_ads_pass_be_shown() const {
     const std::int64_t last_shown = common().last_perm_no_ads_pass_shown_time_s;
     return is_permanent_no_ads_pass_available() &&
-           (last_shown == 0 || now() - last_shown >= offer().delay_after_popup_appearance);
+           (last_shown == 0 || now() - last_shown >= offer(*this).delay_after_popup_appearance);
 }
 
 int logic::get_current_permanent_no_ads_pass_stage_index() const {
-    return math::clamp(common().current_perm_no_ads_pass_stage_index, 0, static_cast<int>(offer().stages.size()) - 1);
+    return math::clamp(common().current_perm_no_ads_pass_stage_index, 0,
+                       static_cast<int>(offer(*this).stages.size()) - 1);
 }
 
 const no_ads_pass_perm_stage_data& logic::get_current_permanent_no_ads_pass_stage() const {
-    return offer().stages.at(get_current_permanent_no_ads_pass_stage_index());
+    return offer(*this).stages.at(get_current_permanent_no_ads_pass_stage_index());
 }
 
 std::int64_t logic::get_current_permanent_no_ads_pass_stage_end_time() const {
@@ -168,7 +188,7 @@ bool logic::is_current_permanent_no_ads_pass_stage_expired() const {
 
 void logic::move_to_next_permanent_no_ads_pass_stage(std::int64_t next_stage_start_time) {
     const int next = get_current_permanent_no_ads_pass_stage_index() + 1;
-    common().current_perm_no_ads_pass_stage_index = next < std::ssize(offer().stages) ? next : 0;
+    common().current_perm_no_ads_pass_stage_index = next < std::ssize(offer(*this).stages) ? next : 0;
     common().current_perm_no_ads_pass_stage_start_time_s = next_stage_start_time;
 }
 

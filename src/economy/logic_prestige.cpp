@@ -12,7 +12,6 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
 using helpers::clamped;
 
 constexpr double c_second_world_price = 1e14;
@@ -35,28 +34,29 @@ struct achievement {
 
 constexpr achievement c_achievements[] = {
     {&common_data::ach_travel_10, "achievement_time_traveler",
-     [](const logic&) { return common().num_investor_claims >= 10; }},
+     [](const logic& it) { return it.common().num_investor_claims >= 10; }},
     {&common_data::ach_travel_100, "achievement_mega_time_traveler",
-     [](const logic&) { return common().num_investor_claims >= 100; }},
+     [](const logic& it) { return it.common().num_investor_claims >= 100; }},
     {&common_data::ach_dicillion_energy, "achievement_decillion_energy",
-     [](const logic&) { return world().money >= 1e33; }},
+     [](const logic& it) { return it.world().money >= 1e33; }},
     {&common_data::ach_dicillion_dark_energy, "achievement_decillion_dark_energy",
-     [](const logic&) { return world().investors >= 1e33; }},
-    {&common_data::ach_googol_energy, "achievement_googol_energy", [](const logic&) { return world().money >= 1e100; }},
+     [](const logic& it) { return it.world().investors >= 1e33; }},
+    {&common_data::ach_googol_energy, "achievement_googol_energy",
+     [](const logic& it) { return it.world().money >= 1e100; }},
     {&common_data::ach_googol_dark_energy, "achievement_dark_googol",
-     [](const logic&) { return world().investors >= 1e100; }},
+     [](const logic& it) { return it.world().investors >= 1e100; }},
     {&common_data::ach_unlocked_w1, "achievement_mad_world", [](const logic& it) { return it.is_world_unlocked(1); }},
     {&common_data::ach_unlocked_w2, "achievement_gods_are_coming",
      [](const logic& it) { return it.is_world_unlocked(2); }},
     {&common_data::ach_finish, "achievement_its_only_beginning",
-     [](const logic&) { return common().w0_fnsh && common().w1_fnsh && common().w2_fnsh; }},
+     [](const logic& it) { return it.common().w0_fnsh && it.common().w1_fnsh && it.common().w2_fnsh; }},
 };
 
-void forget_dark_energy() {
-    world().investors = 0;
-    world().spent_investors = 0;
-    world().lifetime_money = 0;
-    world().start_lifetime_money = 0;
+void forget_dark_energy(world_data& world) {
+    world.investors = 0;
+    world.spent_investors = 0;
+    world.lifetime_money = 0;
+    world.start_lifetime_money = 0;
 }
 
 } // namespace
@@ -148,7 +148,7 @@ void logic::open_investors_offer_if_due() {
         return;
 
     const bool is_big_spender =
-        offered_before ? player.investors_offer_available <= 0 : is_user_payer() && player.purchases.back() > 9;
+        offered_before ? player.investors_offer_available <= 0 : is_user_payer(common()) && player.purchases.back() > 9;
     player.investors_offer_version = is_big_spender ? settings().investor_pack_max : settings().investor_pack_min;
     player.investors_offer_available = 1;
     player.investors_offer_end_time = now() + settings().investor_packs_duration_s;
@@ -183,7 +183,7 @@ void logic::reset_from_settings(bool from_game_over) {
     world().maximum_money_achieved = 0;
     world().pending_offline_money = 0;
     world().pending_offline_duration = 0;
-    forget_dark_energy();
+    forget_dark_energy(world());
     reset_progress();
     refresh_after_reset();
 
@@ -213,7 +213,7 @@ void logic::on_reset_on_stuck() {
         business.megatoken_upgrades_count = 0;
         business.money_earned_total = 0;
     }
-    forget_dark_energy();
+    forget_dark_energy(world());
     reset_progress();
     refresh_after_reset();
     save_all();

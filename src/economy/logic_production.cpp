@@ -10,15 +10,14 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
 using helpers::clamped;
 
 double own_boost(const world_data::business_desc& business) {
     return business.boost_end_time != 0 ? business.boost_multiplier : 1;
 }
 
-double cheat_multiplier() {
-    return settings().developer_build ? std::max(1.0, application::system().cheats.multiplier) : 1;
+double cheat_multiplier(const logic& economy) {
+    return economy.settings().developer_build ? std::max(1.0, application::system().cheats.multiplier) : 1;
 }
 
 } // namespace
@@ -88,7 +87,7 @@ void logic::update_production(world_data::business_desc& business, int index, co
     // Bought multipliers and boosts add up rather than multiply.
     const double bonus = std::max(1.0, world().permanent_multipliers + active.vip + timed_boosts);
     business.production_in_sec =
-        clamped(rate * bonus * get_current_event_click_boost_multiplier() * cheat_multiplier());
+        clamped(rate * bonus * get_current_event_click_boost_multiplier() * cheat_multiplier(*this));
     if (common().is_game_event())
         business.event_production_in_sec = clamped(rate * std::max(1.0, timed_boosts));
 }
@@ -100,17 +99,18 @@ void logic::update_cost(world_data::business_desc& business, int index) const {
 }
 
 double logic::get_effective_speed_multiplier() const {
-    const bool from_pass = is_permanent_no_ads_pass_active() && common().is_main_world();
+    const bool from_pass = is_permanent_no_ads_pass_active(common()) && common().is_main_world();
     return std::max(world().speed_multipliers, from_pass ? common().perm_no_ads_pass_speed_multiplier : 0);
 }
 
 double logic::get_effective_profit_multiplier() const {
     return std::max(world().profit_multipliers,
-                    is_permanent_no_ads_pass_active() ? common().perm_no_ads_pass_profit_multiplier : 0);
+                    is_permanent_no_ads_pass_active(common()) ? common().perm_no_ads_pass_profit_multiplier : 0);
 }
 
 double logic::get_additive_vip_permanent_multiplier() const {
-    const bool applies = is_vip_pass_active() && common().world_index == settings().vip_pass_world_index_to_apply;
+    const bool applies =
+        is_vip_pass_active(common(), now()) && common().world_index == settings().vip_pass_world_index_to_apply;
     return applies ? static_cast<double>(common().vip_pass_multiplier_one_time) : 0;
 }
 
@@ -119,7 +119,7 @@ double logic::get_speed_up_multiplier() const {
 }
 
 double logic::get_current_event_click_boost_multiplier() const {
-    const bool active = common().is_game_event() && application::instance().is_event_click_boost_active();
+    const bool active = common().is_game_event() && ask(m_sources.is_event_click_boost_active);
     return active ? m_event_click_boost_multiplier : 1;
 }
 

@@ -9,7 +9,6 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
 using namespace std::chrono;
 using engine::date_time;
 using big_event_type = logic::big_event_type;
@@ -88,11 +87,12 @@ void log_event(std::string_view label, const std::optional<scheduled_event>& eve
 } // namespace
 
 void event_rank_reward::apply_reward_to_save_data() const {
-    common().time_warps_14d += d14_warps;
-    common().time_warps_7d += d7_warps;
-    common().time_warps_1d += d1_warps;
-    common().quick_warps_available += express_warps;
-    common().add_cryptocoin(cryptocoins);
+    common_data& player = shorthands::common();
+    player.time_warps_14d += d14_warps;
+    player.time_warps_7d += d7_warps;
+    player.time_warps_1d += d1_warps;
+    player.quick_warps_available += express_warps;
+    player.add_cryptocoin(cryptocoins);
 }
 
 reward_collection event_rank_reward::to_collection() const {
@@ -189,9 +189,10 @@ int logic::get_tier_by_rank(int rank_1_to_100) {
 // Big events
 
 std::vector<event_schedule_data> logic::m_big_events_schedule() {
-    if (!settings().use_slot_event && !settings().use_dice_event)
+    const config& settings = shorthands::settings();
+    if (!settings.use_slot_event && !settings.use_dice_event)
         return {};
-    return settings().events_schedule.big_events_schedule;
+    return settings.events_schedule.big_events_schedule;
 }
 
 double logic::get_big_event_time_left_sec(date_time time) {
@@ -214,11 +215,11 @@ bool logic::is_big_event_active(date_time time) {
 }
 
 big_event_type logic::get_active_big_event_type() {
-    return playable_type(running_big_event(date_now()));
+    return playable_type(running_big_event(shorthands::date_now()));
 }
 
 big_event_type logic::get_scheduled_big_event_type_to_announce() {
-    return playable_type(running_or_next_big_event(date_now()));
+    return playable_type(running_or_next_big_event(shorthands::date_now()));
 }
 
 big_event_type logic::get_available_big_event_type(big_event_type scheduled) {
@@ -241,8 +242,9 @@ big_event_type logic::get_big_event_type_from_string(std::string_view name) {
 }
 
 bool logic::is_big_event_enabled(big_event_type type) {
-    return (type == big_event_type::slot && settings().use_slot_event) ||
-           (type == big_event_type::dice && settings().use_dice_event);
+    const config& settings = shorthands::settings();
+    return (type == big_event_type::slot && settings.use_slot_event) ||
+           (type == big_event_type::dice && settings.use_dice_event);
 }
 
 bool logic::is_big_event_in_schedule(big_event_type type) {

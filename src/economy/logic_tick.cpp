@@ -10,56 +10,56 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
 using namespace std::chrono_literals;
 
 constexpr float c_save_period = 1;
 
-void refill_for_developer() {
-    common().cryptocoins = 500;
-    common().megatokens = 100;
-    common().gold = 10000;
+void refill_for_developer(common_data& common) {
+    common.cryptocoins = 500;
+    common.megatokens = 100;
+    common.gold = 10000;
 }
 
-void refill_on_new_day(std::int64_t& stored_day, std::int64_t& available, int day, std::int64_t daily_count) {
+/// Returns whether the day changed.
+bool refill_on_new_day(std::int64_t& stored_day, std::int64_t& available, int day, std::int64_t daily_count) {
     if (std::exchange(stored_day, day) == day)
-        return;
+        return false;
     available = daily_count;
-    save_all();
+    return true;
 }
 
-void refill_ad_time_warps() {
-    if (now() < common().ad_time_warp_reset_time)
+void refill_ad_time_warps(const logic& economy) {
+    common_data& common = economy.common();
+    if (economy.now() < common.ad_time_warp_reset_time)
         return;
-    common().ad_time_warp_reset_time = 0;
-    common().ad_time_warps_remaining = settings().ad_time_warp_max_count;
+    common.ad_time_warp_reset_time = 0;
+    common.ad_time_warps_remaining = economy.settings().ad_time_warp_max_count;
 }
 
-bool has_run_out(std::int64_t end_time) {
-    return end_time != 0 && end_time < now();
+bool has_run_out(const logic& economy, std::int64_t end_time) {
+    return end_time != 0 && end_time < economy.now();
 }
 
 } // namespace
 
 void logic::core_tick() {
-    application& app = application::instance();
-    if (app.m_is_developer)
-        refill_for_developer();
+    if (ask(m_sources.is_developer))
+        refill_for_developer(common());
     fix_numbers();
     if (!internet_connection::valid() || !m_can_tick || m_paused)
         return;
 
-    const float seconds = engine::clock::delta();
+    const float seconds = m_sources.frame_seconds ? m_sources.frame_seconds() : 0;
     world().seconds_from_last_save += seconds;
     if (world().seconds_from_last_save > static_cast<double>(settings().save_data_to_server_every_sec))
         world().seconds_from_last_save = 0;
     check_achievements();
-    app.m_seconds_since_start += seconds;
     m_changes_notifier.tick();
     if (is_game_over())
         mark_game_over();
     save_if_due(seconds);
-    network_time::instance().tick_delta_time2(seconds);
+    if (m_sources.pass_frame)
+        m_sources.pass_frame(seconds);
 
     refill_daily_boosts();
     draw_business_boosts();
@@ -75,7 +75,7 @@ void logic::core_tick() {
                           .profit = world().profit_multipliers_end_time,
                           .vip = common().vip_pass_end_time};
     expire_boosts();
-    refill_ad_time_warps();
+    refill_ad_time_warps(*this);
     tick_passes();
     reset_daily_ad_counters();
 
@@ -99,16 +99,18 @@ void logic::save_if_due(float seconds) {
 
 /// Speed boosts come back at 06:00 UTC and profit boosts at 18:00, so there is a reason to look in twice a day.
 void logic::refill_daily_boosts() {
-    refill_on_new_day(world().speed_multipliers_day, world().speed_multipliers_available,
-                      helpers::day_of_year(date_now() - 6h), settings().speed_boost_max_periods);
-    refill_on_new_day(world().profit_multipliers_day, world().profit_multipliers_available,
-                      helpers::day_of_year(date_now() + 6h), settings().profit_multipliers_available);
+    if (refill_on_new_day(world().speed_multipliers_day, world().speed_multipliers_available,
+                          helpers::day_of_year(date_now() - 6h), settings().speed_boost_max_periods))
+        save_all();
+    if (refill_on_new_day(world().profit_multipliers_day, world().profit_multipliers_available,
+                          helpers::day_of_year(date_now() + 6h), settings().profit_multipliers_available))
+        save_all();
 }
 
 /// Every business holds the boost that its next ad would give.
 void logic::draw_business_boosts() {
     for (auto& business : world().businesses) {
-        if (!has_run_out(business.boost_end_time) && business.boost_duration != 0)
+        if (!has_run_out(*this, business.boost_end_time) && business.boost_duration != 0)
             continue;
         business.boost_end_time = 0;
         const auto& variants = settings().disaster_boost.values;
@@ -124,11 +126,11 @@ void logic::draw_business_boosts() {
 }
 
 void logic::expire_boosts() {
-    if (has_run_out(world().speed_multipliers_end_time)) {
+    if (has_run_out(*this, world().speed_multipliers_end_time)) {
         world().speed_multipliers_end_time = 0;
         world().speed_multipliers = 0;
     }
-    if (has_run_out(world().profit_multipliers_end_time))
+    if (has_run_out(*this, world().profit_multipliers_end_time))
         world().profit_multipliers_end_time = 0;
     if (world().profit_multipliers_end_time == 0)
         world().profit_multipliers = 0;
@@ -154,7 +156,7 @@ engine::task<> logic::resume_after_time_sync() {
 
 engine::task<> logic::wait_internet() {
     if (!internet_connection::valid()) {
-        save_all();
+        shorthands::save_all();
         co_await economy_screen::wait_for_connection();
     }
     co_await engine::next_frame();

@@ -7,7 +7,6 @@
 namespace orvanta {
 namespace {
 
-using namespace shorthands;
 using upgrade_data = logic::upgrade_data;
 using upgrade_list = std::vector<upgrade_data>;
 using kind = upgrade_data::type_t;
@@ -32,15 +31,15 @@ void for_each_unbought(const upgrade_list& upgrades, const std::vector<int>& bou
     }
 }
 
-double with_decimals(double multiplier, bool use_decimal) {
-    return use_decimal && settings().add_decimals_for_crystal_upgrade ? multiplier + 0.77 : multiplier;
+double with_decimals(const logic& economy, double multiplier, bool use_decimal) {
+    return use_decimal && economy.settings().add_decimals_for_crystal_upgrade ? multiplier + 0.77 : multiplier;
 }
 
-double super_multiplier(std::int64_t step, bool use_decimal) {
-    const std::int64_t multipliers[] = {settings().crystal_upgrade_0_x, settings().crystal_upgrade_1_x,
-                                        settings().crystal_upgrade_2_x, settings().crystal_upgrade_3_x};
+double super_multiplier(const logic& economy, std::int64_t step, bool use_decimal) {
+    const std::int64_t multipliers[] = {economy.settings().crystal_upgrade_0_x, economy.settings().crystal_upgrade_1_x,
+                                        economy.settings().crystal_upgrade_2_x, economy.settings().crystal_upgrade_3_x};
     const bool known = step >= 0 && step <= c_super_upgrade_count;
-    return with_decimals(static_cast<double>(multipliers[known ? step : 0]), use_decimal);
+    return with_decimals(economy, static_cast<double>(multipliers[known ? step : 0]), use_decimal);
 }
 
 } // namespace
@@ -148,16 +147,16 @@ double logic::get_crystals_upgrade_multiplier(int index, bool use_decimal) const
 
 double logic::get_reality_crystals_upgrade_multiplier(int index, bool use_decimal) const {
     const bool upgraded = world().businesses.at(index).megatoken_upgrades_count > 0;
-    return upgraded ? with_decimals(c_reality_crystal_multiplier, use_decimal) : 1;
+    return upgraded ? with_decimals(*this, c_reality_crystal_multiplier, use_decimal) : 1;
 }
 
 double logic::get_power_crystals_upgrade_multiplier(bool use_decimal) const {
-    return super_multiplier(world().cryptocoin_upgrades, use_decimal);
+    return super_multiplier(*this, world().cryptocoin_upgrades, use_decimal);
 }
 
 double logic::get_next_power_crystals_upgrade_multiplier(bool use_decimal) const {
     const std::int64_t step = world().cryptocoin_upgrades;
-    return step >= 0 && step < c_super_upgrade_count ? super_multiplier(step + 1, use_decimal) : 1;
+    return step >= 0 && step < c_super_upgrade_count ? super_multiplier(*this, step + 1, use_decimal) : 1;
 }
 
 bool logic::is_all_disasters_used_reality_crystal() const {

@@ -1,6 +1,5 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
-#include "economy/logic.h"
 #include "engine/scenes.h"
 #include "foundation/ui/controllers_holder.h"
 #include "online/cloud_save.h"

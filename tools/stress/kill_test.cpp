@@ -6,7 +6,6 @@
 #include "app/save/application.h"
 #include "app/save/stored_record.h"
 #include "app/time/network_time.h"
-#include "economy/logic.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_leaderboard_popups.h"
 #include "events/dice/dice_event_controller.h"

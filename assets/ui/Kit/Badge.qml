@@ -2,6 +2,8 @@ import QtQuick
 
 // The red mark of something new. Its label is "!" unless code gives it a count; `icon` puts a picture before it.
 Rectangle {
+    id: badge
+
     property alias text: mark.text
     property alias key: mark.key
     property string icon: ""
@@ -18,7 +20,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 6
 
-        Icon { visible: icon !== ""; size: 38; source: icon; anchors.verticalCenter: parent.verticalCenter }
+        Icon { visible: badge.icon !== ""; size: 38; source: badge.icon; anchors.verticalCenter: parent.verticalCenter }
         Figure { id: mark; size: Theme.small; text: "!"; anchors.verticalCenter: parent.verticalCenter }
     }
 }

@@ -75,10 +75,11 @@ TouchArea {
                     required property string modelData
 
                     objectName: "m_option_" + index
-                    width: lines.width
-                    height: dropdown.lineHeight
+                    // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+                    width: lines.width // qmllint disable unqualified
+                    height: dropdown.lineHeight // qmllint disable unqualified
                     onClicked: {
-                        dropdown.currentIndex = index;
+                        dropdown.currentIndex = index; // qmllint disable unqualified
                         dropdown.open = false;
                     }
 
@@ -86,7 +87,7 @@ TouchArea {
                         anchors.fill: parent
                         radius: 16
                         color: Theme.tones.violet.bottom
-                        visible: parent.index === dropdown.currentIndex
+                        visible: parent.index === dropdown.currentIndex // qmllint disable unqualified
                     }
                     Label { x: 20; width: parent.width - 40; height: parent.height; size: Theme.small; text: parent.modelData }
                 }

@@ -17,7 +17,8 @@ Item {
         name: "burst"
         NumberAnimation { target: emitter; property: "age"; from: 0; to: 1; duration: emitter.duration }
     }
-    NumberAnimation on age {
+    // The linter takes the starting value of a property that an animation drives for a second binding.
+    NumberAnimation on age { // qmllint disable property
         running: emitter.emitting && emitter.visible
         alwaysRunToEnd: true
         from: 0
@@ -33,13 +34,14 @@ Item {
             // The golden angle and ratio spread them evenly without a pattern, and without chance.
             readonly property real angle: index * 2.39996
             readonly property real scatter: (index * 0.618) % 1
-            readonly property real age: emitter.emitting ? (emitter.age + index / emitter.count) % 1 : emitter.age
-            readonly property real distance: emitter.reach * (0.5 + scatter / 2) * (1 - Math.pow(1 - age, 3))
+            // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+            readonly property real age: emitter.emitting ? (emitter.age + index / emitter.count) % 1 : emitter.age // qmllint disable unqualified
+            readonly property real distance: emitter.reach * (0.5 + scatter / 2) * (1 - Math.pow(1 - age, 3)) // qmllint disable unqualified
 
-            source: emitter.source
-            size: emitter.size
+            source: emitter.source // qmllint disable unqualified
+            size: emitter.size // qmllint disable unqualified
             x: Math.cos(angle) * distance - size / 2
-            y: Math.sin(angle) * distance + emitter.fall * age * age - size / 2
+            y: Math.sin(angle) * distance + emitter.fall * age * age - size / 2 // qmllint disable unqualified
             scale: 0.6 + 0.4 * scatter
             rotation: 240 * age * (scatter - 0.5)
             opacity: Math.min(1, 3 * (1 - age))

@@ -13,5 +13,6 @@ Icon {
     tint: Theme.gold
     rotation: Math.floor(turn / 0.75) * 0.75
 
-    NumberAnimation on turn { running: rays.visible; from: 0; to: 360; duration: 24000; loops: Animation.Infinite }
+    // The linter takes the starting value of a property that an animation drives for a second binding.
+    NumberAnimation on turn { running: rays.visible; from: 0; to: 360; duration: 24000; loops: Animation.Infinite } // qmllint disable property
 }

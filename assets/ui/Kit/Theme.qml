@@ -66,5 +66,6 @@ QtObject {
     }
 
     // The money of the world that is being played.
-    readonly property string coin: Stage.values.coin ?? "art/icons/energy"
+    // Stage is the engine's own object, which it gives every template.
+    readonly property string coin: Stage.values.coin ?? "art/icons/energy" // qmllint disable unqualified
 }

@@ -46,7 +46,8 @@ Item {
         Template {
             objectName: "m_goal_template"
 
-            GoalRow { width: page.width }
+            // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+            GoalRow { width: page.width } // qmllint disable unqualified
         }
     }
     Well {
@@ -70,7 +71,7 @@ Item {
                     property int order: 0
                     property bool selected: false
 
-                    width: Math.floor((page.width - 24) / 6)
+                    width: Math.floor((page.width - 24) / 6) // qmllint disable unqualified
                     height: 184
 
                     Card {

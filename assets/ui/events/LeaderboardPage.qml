@@ -17,7 +17,8 @@ Item {
             property int points: 0
             property bool mine: false
 
-            width: page.width
+            // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+            width: page.width // qmllint disable unqualified
             height: 112
             radius: 26
             color: mine ? Theme.tones.violet.bottom : rank % 2 === 1 ? Theme.card : Theme.cardLow

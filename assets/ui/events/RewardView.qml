@@ -1,6 +1,5 @@
 import QtQuick
 import Engine
-import Kit
 
 // What the code tells every display of one of the twelve rewards.
 TouchArea {

@@ -22,7 +22,8 @@ Column {
             property string picture
             property string name
 
-            width: content.width
+            // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+            width: content.width // qmllint disable unqualified
             height: 104
 
             Icon { x: 16; y: 8; size: 88; source: item.picture }

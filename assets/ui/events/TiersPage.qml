@@ -35,7 +35,8 @@ Item {
             property string ranks
             property bool mine: false
 
-            width: page.width
+            // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+            width: page.width // qmllint disable unqualified
             height: 160
             border.width: mine ? 6 : 3
             border.color: mine ? Theme.violet : Theme.edge

@@ -33,7 +33,8 @@ Item {
                 property bool unlocked: false
                 property bool ready: false
 
-                width: (strip.width - 42) / 12 - 6
+                // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+                width: (strip.width - 42) / 12 - 6 // qmllint disable unqualified
                 height: 48
                 radius: 14
                 // From green to gold along the track.

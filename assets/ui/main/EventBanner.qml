@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // Tells of a running event that the player has not entered yet.

@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // A world's picture and name. What the row adds lies under the name, beside the picture.

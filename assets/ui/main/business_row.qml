@@ -103,7 +103,8 @@ Item {
                             GradientStop { position: 0; color: "#00ffffff" }
                             GradientStop { position: 1; color: "#30ffffff" }
                         }
-                        NumberAnimation on phase { running: flow.visible; from: 0; to: 1; duration: 1100; loops: Animation.Infinite }
+                        // The linter takes the starting value of a property that an animation drives for a second binding.
+                        NumberAnimation on phase { running: flow.visible; from: 0; to: 1; duration: 1100; loops: Animation.Infinite } // qmllint disable property
                     }
                 }
                 Figure {
@@ -194,9 +195,10 @@ Item {
                 // It rises and fades, and is not there to be read at length.
                 property bool passing: true
 
-                x: cycle.x + cycle.width - width - 6
-                y: cycle.y + 6
-                width: Math.min(amount.implicitWidth + 40, cycle.width)
+                // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+                x: cycle.x + cycle.width - width - 6 // qmllint disable unqualified
+                y: cycle.y + 6 // qmllint disable unqualified
+                width: Math.min(amount.implicitWidth + 40, cycle.width) // qmllint disable unqualified
                 height: 56
                 radius: height / 2
                 color: Theme.well

@@ -31,7 +31,8 @@ Panel {
                     property alias shade: tile.shade
                     property string rewardIcon
 
-                    width: (milestones.width - 3 * cells.spacing) / 4
+                    // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+                    width: (milestones.width - 3 * cells.spacing) / 4 // qmllint disable unqualified
                     height: 348
                     scale: pressed ? 0.96 : 1
 
@@ -80,7 +81,7 @@ Panel {
             Card {
                 property alias icon: picture.source
 
-                width: statistics.width
+                width: statistics.width // qmllint disable unqualified
                 height: 148
 
                 Icon { id: picture; x: 26; anchors.verticalCenter: parent.verticalCenter; size: 104 }

@@ -43,7 +43,8 @@ Panel {
                         property bool current: false
                         property bool selected: false
 
-                        width: (choice.width - 2 * faces.spacing) / 3
+                        // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+                        width: (choice.width - 2 * faces.spacing) / 3 // qmllint disable unqualified
                         height: width
                         scale: pressed ? 0.96 : 1
 

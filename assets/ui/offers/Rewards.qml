@@ -1,5 +1,4 @@
 import QtQuick
-import Kit
 
 // Takes reward rows.
 Column {

@@ -1,5 +1,4 @@
 import QtQuick
-import Kit
 
 // Takes reward tiles, and centres them in lines that are at most `room` wide.
 Grid {

@@ -3,7 +3,8 @@ import Kit
 
 // A reward with its amount below it. Its parent says how wide it is.
 Column {
-    width: parent ? parent.tileWidth : 0
+    // Its parent is whichever row holds it, which qmllint cannot know.
+    width: parent ? parent.tileWidth : 0 // qmllint disable type
     spacing: 10
 
     RewardIcon { anchors.horizontalCenter: parent.horizontalCenter; size: Math.min(130, parent.width - 18) }

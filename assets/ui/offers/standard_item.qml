@@ -1,5 +1,4 @@
 import QtQuick
-import Kit
 
 OfferRow {
     titleKey: "SPECIAL_OFFER"

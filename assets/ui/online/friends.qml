@@ -86,7 +86,8 @@ Panel {
                     readonly property var medals: [Theme.gold, "#dfe8ff", "#f0a468"]
                     readonly property bool hasMedal: place >= 1 && place <= medals.length
 
-                    width: invite.width
+                    // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+                    width: invite.width // qmllint disable unqualified
                     height: 170
 
                     IconTile { id: face; x: 20; y: 20; size: 130; shade: 1; border.width: row.hasMedal ? 8 : 0; border.color: medal.color }
@@ -97,7 +98,7 @@ Panel {
                         spacing: 40
 
                         PriceTag { objectName: "m_gold"; icon: "art/icons/mind_crystal" }
-                        PriceTag { objectName: "m_income"; visible: invite.sharesIncome; icon: "art/icons/energy" }
+                        PriceTag { objectName: "m_income"; visible: invite.sharesIncome; icon: "art/icons/energy" } // qmllint disable unqualified
                     }
                     Figure {
                         id: medal

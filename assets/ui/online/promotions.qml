@@ -20,7 +20,8 @@ Panel {
                 property int stage: -1
                 property bool finished: false
 
-                width: list.width
+                // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+                width: list.width // qmllint disable unqualified
                 height: 280
                 tint: finished ? Theme.surfaceLow : Theme.card
 

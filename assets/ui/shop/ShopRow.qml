@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // A picture, a title and what it does. Children lie in a column at the right; `notes` go under the description.

@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // Buys one for gold, or uses one that the player has in store.

@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // Sells the ad-removal pass from inside another window.

@@ -1,6 +1,4 @@
 import QtQuick
-import Engine
-import Kit
 
 ShopRow {
     StockButtons { width: parent.width }

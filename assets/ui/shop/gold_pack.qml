@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Engine
 import Kit
 
 Card {

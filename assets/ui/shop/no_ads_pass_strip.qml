@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // Tells of the permanent pass at the foot of another popup.

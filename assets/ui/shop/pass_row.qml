@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // A timed pass: its price, or the time that it still runs.

@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // The form of the consent service's stand-in. Its words are the service's, so they have no keys.

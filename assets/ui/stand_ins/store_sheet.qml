@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // The payment sheet of the store's stand-in. Its words are the store's, so they have no keys.

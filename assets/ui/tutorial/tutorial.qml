@@ -63,7 +63,8 @@ Item {
 
             Icon { objectName: "m_image"; x: hand.back - 0.15 * size; y: hand.back - 0.1 * size; size: 200; source: "art/icons/hand" }
         }
-        SequentialAnimation on back {
+        // The linter takes the starting value of a property that an animation drives for a second binding.
+        SequentialAnimation on back { // qmllint disable property
             running: hand.visible
             loops: Animation.Infinite
             NumberAnimation { to: 30; duration: 480; easing.type: Easing.OutQuad }

@@ -49,7 +49,8 @@ Item {
             objectName: "m_reality_row_template"
 
             Card {
-                width: page.width
+                // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+                width: page.width // qmllint disable unqualified
                 height: 180
 
                 IconTile { objectName: "m_icon"; x: 20; y: 20; size: 140 }

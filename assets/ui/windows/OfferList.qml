@@ -13,7 +13,8 @@ ScrollView {
     width: parent.width
     height: parent.height - y
 
-    Template { objectName: "m_row_template"; OfferRow { buttonKey: list.buttonKey } }
+    // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+    Template { objectName: "m_row_template"; OfferRow { buttonKey: list.buttonKey } } // qmllint disable unqualified
     Column {
         objectName: "m_empty"
         visible: false

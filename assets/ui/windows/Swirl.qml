@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // Pictures that spiral out of this point as `progress` goes from 0 to 1, or into it.
@@ -16,12 +15,13 @@ Item {
 
         Icon {
             required property int index
-            readonly property real age: Math.max(0, Math.min(1, swirl.progress * 1.8 - 0.8 * index / swirl.count))
-            readonly property real way: swirl.inwards ? 1 - age * age : age
+            // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+            readonly property real age: Math.max(0, Math.min(1, swirl.progress * 1.8 - 0.8 * index / swirl.count)) // qmllint disable unqualified
+            readonly property real way: swirl.inwards ? 1 - age * age : age // qmllint disable unqualified
             readonly property real angle: index * 2.39996 + way * 1.6
 
             visible: age > 0 && age < 1
-            source: swirl.source
+            source: swirl.source // qmllint disable unqualified
             size: 130
             x: Math.cos(angle) * way * 620 - size / 2
             y: Math.sin(angle) * way * 620 - size / 2

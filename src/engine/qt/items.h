@@ -6,15 +6,17 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSGTexture>
+#include <QtQml/qqmlregistration.h>
 #include <private/qquickrectangle_p.h>
 #include <private/qquicktext_p.h>
 
-/// The three items that templates get from `import Engine`. Everything else is plain Qt Quick.
+/// The items that templates get from `import Engine`. Everything else is plain Qt Quick.
 namespace engine::detail {
 
 /// `TouchArea`: takes presses and queues them for the input step of the next frame.
 class touch_area : public QQuickItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TouchArea)
     Q_PROPERTY(bool interactable MEMBER interactable NOTIFY interactableChanged)
     Q_PROPERTY(bool pressed MEMBER pressed NOTIFY pressedChanged)
     Q_PROPERTY(bool blocker MEMBER blocker)
@@ -62,6 +64,7 @@ private:
 /// `TextItem`: a text that can follow a localization key and knows our rich tags.
 class text_item : public QQuickText {
     Q_OBJECT
+    QML_NAMED_ELEMENT(TextItem)
     Q_PROPERTY(QString key READ key WRITE set_key NOTIFY keyChanged)
     Q_PROPERTY(bool upperCase READ is_upper_case WRITE set_upper_case NOTIFY keyChanged)
     Q_PROPERTY(bool rich READ is_rich WRITE set_rich NOTIFY keyChanged)
@@ -101,6 +104,7 @@ private:
 /// Tint, greyscale and blur are baked in, so both renderers show the same.
 class picture : public QQuickItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Picture)
     Q_PROPERTY(QString source MEMBER m_source NOTIFY sourceChanged)
     Q_PROPERTY(QColor tint MEMBER m_tint NOTIFY lookChanged)
     Q_PROPERTY(bool greyscale MEMBER m_greyscale NOTIFY lookChanged)
@@ -140,6 +144,7 @@ private:
 /// renderer would otherwise trace its corners and fill its gradient again in every frame that draws over it.
 class surface : public QQuickRectangle {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Surface)
 
 public:
     explicit surface(QQuickItem* parent = nullptr);

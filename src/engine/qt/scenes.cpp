@@ -4,7 +4,6 @@
 #include "engine/per_run.h"
 #include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
-#include "engine/resources.h"
 
 #include <cctype>
 
@@ -71,11 +70,11 @@ std::shared_ptr<const scenes::load_state> scenes::load(std::string_view name) {
 
 void scenes::preload(std::string_view prefix) {
     if (!is_stepped())
-        start(compile_in_turn(resources::list(prefix, ".qml")));
+        start(compile_in_turn(stage::template_paths(prefix)));
 }
 
 void scenes::compile(std::string_view prefix) {
-    for (const std::string& path : resources::list(prefix, ".qml"))
+    for (const std::string& path : stage::template_paths(prefix))
         if (!is_part(path))
             stage::current().load_template(path, QQmlComponent::PreferSynchronous);
 }

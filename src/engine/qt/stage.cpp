@@ -5,6 +5,8 @@
 #include "engine/resources.h"
 
 #include <QAnimationDriver>
+#include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -20,6 +22,9 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";
 }
 
+// Made by the type registrar from qt/items.h.
+void qml_register_types_Engine();
+
 namespace engine::detail {
 namespace {
 
@@ -34,15 +39,10 @@ constexpr std::chrono::nanoseconds c_no_hurry = std::chrono::hours(1);
 
 stage* s_current = nullptr;
 
+// Our items, under Qt's own version and with its revisions (src/engine/CMakeLists.txt). A module without a plugin
+// would not have them registered when a template first imports it.
 void register_items() {
-    // Under Qt's own version and with its revisions, or our items would lack the newer properties of their bases.
-    qmlRegisterAnonymousTypesAndRevisions<QQuickItem>("Engine", 6);
-    qmlRegisterAnonymousTypesAndRevisions<QQuickText>("Engine", 6);
-    qmlRegisterAnonymousTypesAndRevisions<QQuickRectangle>("Engine", 6);
-    qmlRegisterType<touch_area>("Engine", 6, 4, "TouchArea");
-    qmlRegisterType<text_item>("Engine", 6, 4, "TextItem");
-    qmlRegisterType<picture>("Engine", 6, 4, "Picture");
-    qmlRegisterType<surface>("Engine", 6, 4, "Surface");
+    qml_register_types_Engine();
 }
 
 void register_fonts() {
@@ -74,9 +74,16 @@ void start_qt(bool stepped) {
     register_items();
 }
 
+// The templates are compiled into the program, each under its path: qrc:/templates/ui/shop/confirm_spend.qml.
+const QString c_templates = QStringLiteral(":/templates/");
+
+QString file_of_template(std::string_view path) {
+    return c_templates + to_qt(path) + ".qml";
+}
+
 void report(const QList<QQmlError>& errors) {
     for (const QQmlError& error : errors)
-        log::fault(error.toString().remove("file://" + to_qt(resources::folder()) + '/').toStdString());
+        log::fault(error.toString().remove("qrc" + c_templates).toStdString());
 }
 
 QSize fitting_on(const QScreen& screen, QSize wanted) {
@@ -112,7 +119,8 @@ stage::stage(const runtime_options& options) {
     s_current = this;
 
     m_qml = std::make_unique<QQmlEngine>();
-    m_qml->addImportPath(to_qt(resources::folder() + "/ui"));
+    // Where the kit and our items are, as "ui/Kit/Label".
+    m_qml->addImportPath("qrc" + c_templates + "ui");
     m_qml->rootContext()->setContextProperty("Stage", this);
     m_qml->setOutputWarningsToStandardError(false);
     connect(m_qml.get(), &QQmlEngine::warnings, &report);
@@ -204,13 +212,24 @@ QQmlComponent* stage::load_template(std::string_view path, QQmlComponent::Compil
     const auto known = m_templates.find(path);
     if (known != m_templates.end() && !(known->second->isLoading() && mode == QQmlComponent::PreferSynchronous))
         return known->second;
-    const auto file = resources::find(path);
-    if (!file) {
+    const QString file = file_of_template(path);
+    if (!QFile::exists(file)) {
         log::fault("missing template " + std::string(path));
         return nullptr;
     }
-    auto* loaded = new QQmlComponent(m_qml.get(), QUrl::fromLocalFile(to_qt(*file)), mode, m_qml.get());
+    auto* loaded = new QQmlComponent(m_qml.get(), QUrl("qrc" + file), mode, m_qml.get());
     return m_templates[std::string(path)] = loaded;
+}
+
+std::vector<std::string> stage::template_paths(std::string_view prefix) {
+    std::vector<std::string> paths;
+    for (QDirIterator found(c_templates, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
+        const QString path = found.next().mid(c_templates.size()).chopped(4);
+        if (path.startsWith(to_qt(prefix)))
+            paths.push_back(path.toStdString());
+    }
+    std::ranges::sort(paths);
+    return paths;
 }
 
 QObject* stage::create(QQmlComponent* source, QQuickItem* parent) {

@@ -47,6 +47,8 @@ public:
 
     // Templates
     QQmlComponent* load_template(std::string_view path, QQmlComponent::CompilationMode mode);
+    /// The paths of the templates that begin with `prefix`, in order.
+    static std::vector<std::string> template_paths(std::string_view prefix);
     QObject* create(QQmlComponent* source, QQuickItem* parent);
     void advance_animations();
 

@@ -16,21 +16,6 @@
 
 namespace orvanta {
 
-level_offer level_offer::for_business(int index) {
-    const logic& rules = logic::current();
-    const world_data& world = application::world();
-    const world_data::business_desc& business = world.businesses[index];
-    if (rules.is_maximum_energy_level(index, business.level) && !rules.is_unlimited_level_allowed())
-        return {.price = business.cost, .maxed = true};
-
-    int levels = rules.get_levels_to_buy(index);
-    // Max with nothing to spend, and a batch too dear for an empty plot, both fall back to a single level.
-    if (levels <= 0 || (!business.active && rules.get_price_of_upgrade(index, levels) > world.money))
-        levels = 1;
-    const double price = rules.get_price_of_upgrade(index, levels);
-    return {.levels = levels, .price = price, .can_buy = price <= world.money};
-}
-
 void disaster_item_controller::effect::play() {
     constexpr double c_shortest_gap = 0.1;
     if (engine::clock::time() - last_played < c_shortest_gap)

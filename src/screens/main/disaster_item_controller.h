@@ -1,23 +1,13 @@
 #pragma once
 
 #include "economy/disaster_color_preset.h"
+#include "economy/level_offer.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/number_widgets.h"
 
 namespace orvanta {
-
-/// What the button of a business row offers in the current buy mode.
-struct level_offer {
-    int levels = 0;
-    double price = 0;
-    bool can_buy = false;
-    /// The business is at its last level.
-    bool maxed = false;
-
-    static level_offer for_business(int index);
-};
 
 /// The row of one business. It only shows: everything is read anew in every frame, and the main screen binds its
 /// buttons.

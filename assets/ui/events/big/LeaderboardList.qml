@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // The rows of a round leaderboard. The player's row lies in the layer above them, where it is held at the top or

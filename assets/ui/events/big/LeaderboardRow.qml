@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // A row of a round leaderboard: the rank on its plate (a medal for the first three), the avatar in its frame, the

@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // One of the first three of the live board: the avatar in its medal's colour, the name and the score.

@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // A milestone: the chips it needs, what it gives, and its progress or that it has been claimed.

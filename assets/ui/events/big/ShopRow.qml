@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // A pack of the event shop: what it gives, its limit and its price.

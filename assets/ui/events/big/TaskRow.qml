@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // A task: its name, its progress to the next level and the energy that level gives.
@@ -15,7 +14,7 @@ Item {
 
     Card {
         anchors.fill: parent
-        tint: finished ? Theme.cardLow : Theme.card
+        tint: row.finished ? Theme.cardLow : Theme.card
         border.color: claim.visible ? Theme.green : Theme.edge
         opacity: row.finished ? 0.8 : 1
     }

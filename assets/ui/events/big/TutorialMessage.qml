@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // One message of the slot or dice tutorial, with its picture. It stands on the side of the screen with more room.

@@ -17,6 +17,8 @@ Item {
         model: 6
 
         Item {
+            required property int index
+
             objectName: "sector_" + index
             anchors.fill: parent
             rotation: -index * 60

@@ -1,8 +1,9 @@
 import QtQuick
-import Engine
 import Kit
 
 Popup {
+    id: popup
+
     // The event whose popup this is, "slot" or "dice"; the window sets it for its round.
     property string event: "slot"
     readonly property string art: "art/" + event + "/"
@@ -18,7 +19,7 @@ Popup {
         height: 420
 
         Rays { objectName: "m_rays_effect_root"; anchors.centerIn: parent; size: 560; tint: Theme.gold }
-        Icon { anchors.centerIn: parent; size: 340; source: art + "booster" }
+        Icon { anchors.centerIn: parent; size: 340; source: popup.art + "booster" }
     }
     Heading {
         objectName: "m_title_text"
@@ -28,7 +29,7 @@ Popup {
         size: Theme.title
         color: Theme.gold
     }
-    Paragraph { width: parent.width; key: event === "dice" ? "DICE_OFFERS_CHECKOUT_TEXT" : "SLOT_OFFERS_CHECKOUT_TEXT" }
+    Paragraph { width: parent.width; key: popup.event === "dice" ? "DICE_OFFERS_CHECKOUT_TEXT" : "SLOT_OFFERS_CHECKOUT_TEXT" }
     Well {
         width: parent.width
         height: 92

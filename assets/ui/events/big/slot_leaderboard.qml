@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // The round's live board: the time left, the first three and every player of the round, the player's row always

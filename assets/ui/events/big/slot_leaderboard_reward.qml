@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // The result of a finished round: the first five and the player, then what the player's place pays, or the last

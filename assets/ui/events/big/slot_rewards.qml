@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 Popup {
@@ -22,7 +21,7 @@ Popup {
             spacing: 16
 
             Label { anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 420); key: "SLOT_REWARDS_YOUR_CHIPS"; color: Theme.softText }
-            Icon { anchors.verticalCenter: parent.verticalCenter; size: 64; source: event === "dice" ? "art/dice/ether" : "art/slot/bitchip" }
+            Icon { anchors.verticalCenter: parent.verticalCenter; size: 64; source: popup.event === "dice" ? "art/dice/ether" : "art/slot/bitchip" }
             Figure { objectName: "m_current_gold"; anchors.verticalCenter: parent.verticalCenter; width: 280; height: 64; size: 48; color: Theme.gold }
         }
     }

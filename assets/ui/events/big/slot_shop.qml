@@ -1,8 +1,9 @@
 import QtQuick
-import Engine
 import Kit
 
 Popup {
+    id: popup
+
     // The event whose popup this is, "slot" or "dice"; the window sets it for its round.
     property string event: "slot"
     readonly property string art: "art/" + event + "/"
@@ -32,7 +33,7 @@ Popup {
         height: 130
         tone: "violet"
 
-        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 104; source: art + "booster" }
+        Icon { x: 14; anchors.verticalCenter: parent.verticalCenter; size: 104; source: popup.art + "booster" }
         Label {
             objectName: "m_checkout_offer_title"
             x: 130

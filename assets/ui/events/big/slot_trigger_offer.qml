@@ -1,8 +1,9 @@
 import QtQuick
-import Engine
 import Kit
 
 Popup {
+    id: popup
+
     // The event whose popup this is, "slot" or "dice"; the window sets it for its round.
     property string event: "slot"
     readonly property string art: "art/" + event + "/"
@@ -18,7 +19,7 @@ Popup {
         height: 460
 
         Rays { objectName: "m_rays_effect_root"; anchors.centerIn: parent; size: 600; tint: Theme.violet }
-        Icon { objectName: "m_reward_icon_image"; anchors.centerIn: parent; size: 380; source: art + "trigger_offer" }
+        Icon { objectName: "m_reward_icon_image"; anchors.centerIn: parent; size: 380; source: popup.art + "trigger_offer" }
         Gloss {
             objectName: "m_discount_container"
             visible: false
@@ -36,10 +37,10 @@ Popup {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 16
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; size: 120; source: energy }
+        Icon { anchors.verticalCenter: parent.verticalCenter; size: 120; source: popup.energy }
         Figure { objectName: "m_reward_amount_text"; anchors.verticalCenter: parent.verticalCenter; width: 300; height: 110; size: Theme.hero; color: Theme.gold }
     }
-    Paragraph { width: parent.width; key: event === "dice" ? "DICE_OFFER_TEXT" : "SLOT_OFFER_TEXT" }
+    Paragraph { width: parent.width; key: popup.event === "dice" ? "DICE_OFFER_TEXT" : "SLOT_OFFER_TEXT" }
     Well {
         width: parent.width
         height: 92

@@ -47,13 +47,16 @@ Item {
             model: 24
 
             DiceTile {
+                required property int index
+
                 objectName: "m_tile_" + index
                 start: index === 0
                 // Up the left side, across the top, down the right and back along the bottom.
                 readonly property int gx: index < 6 ? 0 : index < 12 ? index - 6 : index < 18 ? 6 : 24 - index
                 readonly property int gy: index < 6 ? 6 - index : index < 12 ? 0 : index < 18 ? index - 12 : 6
-                x: gx * board.cell + (board.cell - width) / 2
-                y: gy * board.cell + (board.cell - height) / 2
+                // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+                x: gx * board.cell + (board.cell - width) / 2 // qmllint disable unqualified
+                y: gy * board.cell + (board.cell - height) / 2 // qmllint disable unqualified
             }
         }
     }

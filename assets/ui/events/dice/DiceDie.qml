@@ -24,6 +24,8 @@ Item {
             model: 6
 
             DieFace {
+                required property int index
+
                 objectName: "m_face_" + (index + 1)
                 face: index + 1
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // The stage of a burst of reward icons: it lies over the whole window and takes no taps. Icons spread inside

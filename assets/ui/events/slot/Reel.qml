@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // One reel behind its glass: five symbols one step apart, which the code turns. The payline is its middle.
@@ -16,9 +15,12 @@ Item {
         model: 5
 
         Icon {
+            required property int index
+
             objectName: "m_item_" + index
-            x: (reel.width - size) / 2
-            y: reel.height / 2 - size / 2 + (index - 1) * reel.step
+            // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+            x: (reel.width - size) / 2 // qmllint disable unqualified
+            y: reel.height / 2 - size / 2 + (index - 1) * reel.step // qmllint disable unqualified
             size: 132
         }
     }

@@ -193,12 +193,13 @@ Item {
                             required property var modelData
                             readonly property int place: modelData[2]
 
-                            x: modelData[0] * machine.unit - size / 2
-                            y: modelData[1] * machine.unit - size / 2
-                            size: 84 * machine.unit
+                            // The linter does not follow the template's ids into a delegate or a Template's item, where QML finds them.
+                            x: modelData[0] * machine.unit - size / 2 // qmllint disable unqualified
+                            y: modelData[1] * machine.unit - size / 2 // qmllint disable unqualified
+                            size: 84 * machine.unit // qmllint disable unqualified
                             source: "art/slot/lamp_glow"
-                            tint: lamps.tone
-                            visible: lamps.pattern === 1 ? (place + lamps.step) % 2 === 0 : ((place - lamps.step) % 14 + 14) % 14 < 3
+                            tint: lamps.tone // qmllint disable unqualified
+                            visible: lamps.pattern === 1 ? (place + lamps.step) % 2 === 0 : ((place - lamps.step) % 14 + 14) % 14 < 3 // qmllint disable unqualified
                         }
                     }
                 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // The hacker safe over the slot event's screen: keys, the score and nine cells.

@@ -1,6 +1,5 @@
 import QtQuick
 import Engine
-import Kit
 import "../big"
 
 // The slot tutorial's own overlay over the slot event's screen, built only for a player who has not finished it.
