@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSGImageNode>
 #include <QSvgRenderer>
 #include <QThreadPool>
@@ -14,16 +15,24 @@
 #include <algorithm>
 #include <future>
 #include <span>
+#include <vector>
 
 namespace engine::detail {
 namespace {
 
 constexpr qsizetype c_cache_bytes = 16 << 20;
 
+/// A picture on its way from another thread, and those that asked for it before it was made. Only the main thread
+/// touches the list.
+struct baking_job {
+    std::shared_future<QImage> image;
+    std::vector<QPointer<picture>> waiting;
+};
+
 struct picture_cache {
     QCache<QString, QImage> rasters{c_cache_bytes};
     /// Pictures that take longer than a frame can spare, still being made on another thread.
-    QHash<QString, std::shared_future<QImage>> baking;
+    QHash<QString, std::shared_ptr<baking_job>> baking;
     QHash<QString, std::weak_ptr<QSGTexture>> surfaces;
     QHash<QString, QSizeF> native_sizes;
     QString parsed_file;
@@ -176,35 +185,42 @@ QImage picture::image_for(const QString& key, QSize pixels, int blur_radius) {
         }
         constexpr Qt::AspectRatioMode c_scaling[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
                                                      Qt::IgnoreAspectRatio};
-        auto job = std::make_shared<std::packaged_task<QImage()>>(
-            [order = bake_order{file_of(m_source), pixels, c_scaling[m_mode], m_tint, m_greyscale, blur_radius},
-             self = QPointer(this)]() mutable {
-                QImage image = bake(order);
-                QMetaObject::invokeMethod(QCoreApplication::instance(), [self = std::move(self)] {
-                    if (self)
-                        self->update();
-                });
-                return image;
-            });
+        auto made = std::make_shared<std::promise<QImage>>();
+        auto job = std::make_shared<baking_job>(baking_job{made->get_future().share(), {}});
         // Those that the picture no longer wanted by the time they were made are kept like any other.
         if (cache.baking.size() > 32)
-            cache.baking.removeIf([&rasters = cache.rasters](const auto& made) {
-                if (made.value().wait_for(std::chrono::seconds::zero()) != std::future_status::ready)
+            cache.baking.removeIf([&rasters = cache.rasters](const auto& known) {
+                const std::shared_future<QImage>& image = known.value()->image;
+                if (image.wait_for(std::chrono::seconds::zero()) != std::future_status::ready)
                     return false;
-                const QImage image = made.value().get();
-                rasters.insert(made.key(), new QImage(image), image.sizeInBytes());
+                rasters.insert(known.key(), new QImage(image.get()), image.get().sizeInBytes());
                 return true;
             });
-        baking = cache.baking.insert(key, job->get_future().share());
-        QThreadPool::globalInstance()->start([job] { (*job)(); });
+        baking = cache.baking.insert(key, job);
+        // The pictures that waited are asked again only once the raster is there to be taken: one that asked in
+        // between would otherwise find it not yet made and never ask again.
+        QThreadPool::globalInstance()->start(
+            [order = bake_order{file_of(m_source), pixels, c_scaling[m_mode], m_tint, m_greyscale, blur_radius},
+             made = std::move(made), job]() mutable {
+                made->set_value(bake(order));
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [job = std::move(job)] {
+                    for (const QPointer<picture>& waiting : std::exchange(job->waiting, {}))
+                        if (waiting)
+                            waiting->update();
+                });
+            });
     }
     const auto start = std::chrono::steady_clock::now();
-    const bool made = baking->wait_for(std::max(stage.raster_time_left, std::chrono::nanoseconds::zero())) ==
+    const std::shared_ptr<baking_job> job = *baking;
+    const bool made = job->image.wait_for(std::max(stage.raster_time_left, std::chrono::nanoseconds::zero())) ==
                       std::future_status::ready;
     stage.raster_time_left -= std::chrono::steady_clock::now() - start;
-    if (!made)
+    if (!made) {
+        if (std::ranges::find(job->waiting, QPointer(this)) == job->waiting.end())
+            job->waiting.emplace_back(this);
         return {};
-    const QImage image = baking->get();
+    }
+    const QImage image = job->image.get();
     cache.baking.erase(baking);
     cache.rasters.insert(key, new QImage(image), image.sizeInBytes());
     return image;
