@@ -51,6 +51,13 @@ constexpr int c_starting_frame_rate = 240;
 constexpr double c_starting_seconds = 1.5;
 constexpr double c_identity_wait_seconds = 3;
 
+/// The names of the languages read the whole table of texts once more, which the start can do without.
+engine::task<> preload_language_names_later() {
+    co_await engine::wait_seconds(1);
+    if (application::instance().s_preloaded_language_names.empty())
+        application::instance().preload_language_names();
+}
+
 engine::task<> log_installation_id() {
     if (const auto id = co_await platform::sign_in_service::instance().installation_id())
         debug::log("Installation ID: {}", *id);
@@ -159,6 +166,7 @@ void startup_screen::on_start() {
 void startup_screen::hide() {
     engine::per_run<engine::ref<startup_screen>>() = nullptr;
     engine::scenes::preload("ui/");
+    coroutines::execute(preload_language_names_later());
     self().destroy();
 }
 
@@ -172,7 +180,6 @@ void startup_screen::copy_id() const {
 engine::task<> startup_screen::start_up() {
     coroutines::execute(analytics::events_dispatcher());
     application::instance().initialize_save_data();
-    application::instance().preload_language_names();
     engine::scenes::preload("ui/main/game_scene");
 
     co_await ask_for_consent();

@@ -186,10 +186,11 @@ std::optional<picture::wanted_raster> picture::wanted() const {
 }
 
 // The pictures of a scene being made start on other threads as soon as they know their size, side by side and while
-// the rest of the scene is still being built, since its first frame waits for all of them.
+// the rest of the scene is still being built, since its first frame waits for all of them. A stepped run, which may
+// never draw, makes them when they are drawn.
 void picture::bake_ahead() {
     // Without a window it is not on the stage, or the stage is being taken down.
-    if (!window() || !isVisible() || !stage::current().drawing_next_in_full())
+    if (is_stepped() || !window() || !isVisible() || !stage::current().drawing_next_in_full())
         return;
     if (const auto raster = wanted())
         start_baking(*raster);
