@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // Three copies of one picture, which are made once for all of them.
