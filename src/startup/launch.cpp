@@ -39,6 +39,7 @@ void launch(const platform::options& options) {
         game_scene::populate(root);
     });
     engine::scenes::load("boot");
+    engine::start(hurry_while_starting());
 }
 
 } // namespace orvanta

@@ -46,7 +46,17 @@ namespace orvanta {
 namespace {
 
 constexpr int c_frame_rate = 59;
+// While the start-up steps wait for services that answer in the next frame, frames come faster, for a little while.
+constexpr int c_starting_frame_rate = 240;
+constexpr double c_starting_seconds = 1.5;
 constexpr double c_identity_wait_seconds = 3;
+
+/// The names of the languages read the whole table of texts once more, which the start can do without.
+engine::task<> preload_language_names_later() {
+    co_await engine::wait_seconds(1);
+    if (application::instance().s_preloaded_language_names.empty())
+        application::instance().preload_language_names();
+}
 
 engine::task<> log_installation_id() {
     if (const auto id = co_await platform::sign_in_service::instance().installation_id())
@@ -108,6 +118,20 @@ engine::task<> accept_privacy_and_terms_controller::show_and_wait() {
     co_await disappear();
 }
 
+engine::task<> hurry_while_starting() {
+    if (engine::is_stepped())
+        co_return;
+    engine::clock::set_target_frame_rate(c_starting_frame_rate);
+    const double until = engine::clock::real_time() + c_starting_seconds;
+    // Until the main screen's first frame is out, uncovered.
+    co_await engine::wait_until([until] {
+        return engine::clock::real_time() > until ||
+               (engine::scenes::current_name() == "game" && !startup_screen::instance());
+    });
+    co_await engine::next_frame();
+    engine::clock::set_target_frame_rate(c_frame_rate);
+}
+
 engine::ref<startup_screen> startup_screen::instance() {
     return engine::per_run<engine::ref<startup_screen>>();
 }
@@ -122,7 +146,9 @@ void startup_screen::on_create() {
     button_extensions::listen(m_copy_id, [this] { copy_id(); });
 
     engine::random::seed(seed_from_local_time());
-    engine::clock::set_target_frame_rate(c_frame_rate);
+    // Unstepped, the hurry from the launch sets it when it is over.
+    if (engine::is_stepped())
+        engine::clock::set_target_frame_rate(c_frame_rate);
     application::instance().m_screen_safe_area = engine::screen::safe_area();
     network_time::instance().initialize(make_time_source());
     sounder::instance();
@@ -140,6 +166,7 @@ void startup_screen::on_start() {
 void startup_screen::hide() {
     engine::per_run<engine::ref<startup_screen>>() = nullptr;
     engine::scenes::preload("ui/");
+    coroutines::execute(preload_language_names_later());
     self().destroy();
 }
 
@@ -153,7 +180,6 @@ void startup_screen::copy_id() const {
 engine::task<> startup_screen::start_up() {
     coroutines::execute(analytics::events_dispatcher());
     application::instance().initialize_save_data();
-    application::instance().preload_language_names();
     engine::scenes::preload("ui/main/game_scene");
 
     co_await ask_for_consent();
@@ -213,9 +239,10 @@ engine::task<> startup_screen::apply_configuration() {
 
 engine::task<> startup_screen::learn_identity_and_time() {
     coroutines::execute(request_location_async());
+    // The time comes from servers of its own, so it is asked for while the identity is still on its way.
+    coroutines::execute(network_time::instance().sync_time());
     const double give_up = engine::clock::time() + c_identity_wait_seconds;
     co_await engine::wait_until([=] { return user_id::instance().is_ready() || engine::clock::time() > give_up; });
-    coroutines::execute(network_time::instance().sync_time());
     unlock_early_offer_if_earned();
     co_await engine::wait_until(
         [] { return network_time::instance().is_fetched() || network_time::instance().is_used_local_time(); });
@@ -238,6 +265,8 @@ engine::task<> startup_screen::check_no_internet() {
     // Online, the next step goes on in this frame.
     if (!offline)
         co_return;
+    // A wait that may be long goes at the usual pace.
+    engine::clock::set_target_frame_rate(c_frame_rate);
     co_await engine::wait_until(internet_connection::valid);
     m_no_internet.set_active(false);
     co_await engine::next_frame();

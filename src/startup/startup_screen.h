@@ -21,6 +21,10 @@ private:
     engine::button m_accept_button = bind("m_accept");
 };
 
+/// Frames come faster from the launch for a little while, or until the main screen is ready, as the start-up steps
+/// wait for services that answer in the next frame. Not when stepped.
+engine::task<> hurry_while_starting();
+
 /// The first thing on the screen. It brings up the saves and every service, loads the game scene, and stays until the
 /// main screen is ready.
 class startup_screen : public engine::component {

@@ -1,10 +1,15 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "engine/qt/stage.h"
 #include "engine/runtime.h"
 #include "engine/tween.h"
 #include "support/temp_folder.h"
 #include "support/workbench.h"
+
+#include <QThreadPool>
+
+#include <future>
 
 namespace {
 
@@ -184,6 +189,31 @@ TEST_F(widgets, a_rounded_gradient_drawn_once_follows_its_colours_and_size) {
     EXPECT_EQ(picture(), recoloured);
     surfaces.set("shade", engine::color::from_hex("#3050c0"));
     EXPECT_EQ(picture(), first);
+}
+
+TEST_F(widgets, pictures_made_only_after_the_frames_that_wanted_them_are_drawn_also_where_they_share_one) {
+    draw(1);
+    // Every worker is held, so that the frames that first want the picture cannot have it.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    QThreadPool& workers = *QThreadPool::globalInstance();
+    for (int held = 0; held < workers.maxThreadCount(); ++held)
+        workers.start([released] { released.wait(); });
+    const engine::node locks = engine::instantiate("tests/pictures", engine::screen::canvas());
+    draw(3);
+    release.set_value();
+    workers.waitForDone();
+    draw(2);
+    // Only what the frames drew: a grab of the robot's would draw every picture again.
+    const QImage drawn = engine::detail::stage::current().window().grabWindow();
+    for (const char* name : {"m_lock_0", "m_lock_1", "m_lock_2"}) {
+        const engine::rect area = locks.child(name).bounds_in(engine::screen::canvas());
+        int lit = 0;
+        for (int y = int(area.y / 2); y < int((area.y + area.height) / 2); ++y)
+            for (int x = int(area.x / 2); x < int((area.x + area.width) / 2); ++x)
+                lit += qGray(drawn.pixel(x, y)) > 128;
+        EXPECT_GT(lit, 100) << name;
+    }
 }
 
 TEST_F(widgets, only_a_rich_label_reads_tags_and_only_ours) {

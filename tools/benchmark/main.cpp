@@ -244,6 +244,40 @@ int profile_late_frames(platform::options options, int frames) {
     return 0;
 }
 
+/// Kept apart for a profiler, as `draw_late_frames` is; its milliseconds come after the frame, so that the frame is
+/// not its last call, which the profiler would not see return.
+[[gnu::noinline]] double come_back(driver& game) {
+    const double start = milliseconds_now();
+    game.runtime().set_focus(true);
+    game.draw(1);
+    return milliseconds_now() - start;
+}
+
+/// A fresh start of the late game, left for 30 days on its main screen: the frame in which the player is back, and the
+/// longest in the second after it, while the welcome back comes up.
+void measure_back_after_a_month(platform::options options) {
+    options.data_dir += "-away";
+    prepare_late_game(options);
+    {
+        game_driver game(options, an_hour_ago());
+        reach_main_screen(game);
+        // The player has seen the main screen before leaving.
+        game.draw(2);
+        game.runtime().set_focus(false);
+        game.runtime().move_date(std::chrono::days(30));
+        const double first = come_back(game);
+        double longest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const double before = milliseconds_now();
+            game.draw(1);
+            longest = std::max(longest, milliseconds_now() - before);
+        }
+        report("first frame after 30 days away",
+               fmt::format("{:.1f} ms; the longest of the second after it {:.1f} ms", first, longest));
+    }
+    std::filesystem::remove_all(options.data_dir);
+}
+
 /// With `slot_only`, the bare scene and the slot event's frame alone.
 void measure_stepped(const platform::options& options, bool slot_only) {
     const frame_times bare = time_bare_scene();
@@ -395,10 +429,15 @@ void watch_minimised_then_quit() {
     std::raise(SIGTERM);
 }
 
-engine::task<> measure_live(double launched_at, std::jthread* watcher) {
+/// With `start_only`, the start alone.
+engine::task<> measure_live(double launched_at, bool start_only, std::jthread* watcher) {
     co_await engine::wait_until([] { return engine::scenes::current_name() == "game" && !startup_screen::instance(); });
     co_await engine::next_frame();
     report("start to playable main screen", fmt::format("{:.0f} ms", milliseconds_now() - launched_at));
+    if (start_only) {
+        std::raise(SIGTERM);
+        co_return;
+    }
     co_await engine::wait_seconds(4);
     co_await close_everything();
     co_await open_every_window();
@@ -409,14 +448,14 @@ engine::task<> measure_live(double launched_at, std::jthread* watcher) {
     engine::robot::minimise();
 }
 
-int run_live(const platform::options& options, double launched_at) {
+int run_live(const platform::options& options, double launched_at, bool start_only) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QT_QUICK_BACKEND", "software", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::jthread watcher;
     engine::runtime runtime({.stepped = false});
     launch(options);
-    engine::start(measure_live(launched_at, &watcher));
+    engine::start(measure_live(launched_at, start_only, &watcher));
     runtime.run();
     return 0;
 }
@@ -440,9 +479,22 @@ int run_all(platform::options options, int tries, const std::string& only) {
             measure_stepped(options, true);
             std::filesystem::remove_all(options.data_dir);
         }
+        if (std::string_view("away").starts_with(only))
+            measure_back_after_a_month(options);
+        // The second launch of a late game.
+        if (std::string_view("start").starts_with(only)) {
+            prepare_late_game(options);
+            const int result = std::system(fmt::format("/proc/{}/exe --data-dir '{}' --only start --launched-at {}",
+                                                       getpid(), options.data_dir, milliseconds_now())
+                                               .c_str());
+            std::filesystem::remove_all(options.data_dir);
+            if (result != 0)
+                return 1;
+        }
         return measure_windows(tries, only), 0;
     }
     measure_stepped(options, false);
+    measure_back_after_a_month(options);
     const int result = std::system(
         fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now())
             .c_str());
@@ -465,7 +517,9 @@ int main(int argc, char** argv) {
          [&](const std::string& value) { return (launched_at = std::atof(value.c_str())) > 0; }},
         {"--tries", "N", "of each first opening, of which the best counts (default: 3)",
          [&](const std::string& value) { return (tries = std::atoi(value.c_str())) > 0; }},
-        {"--only", "PREFIX", "times only the windows whose gallery names begin so, and nothing else",
+        {"--only", "PREFIX",
+         "times only the windows whose gallery names begin so, and nothing else; `away` the first frame after 30 days "
+         "away, `start` the start to a playable main screen",
          [&](const std::string& value) { return !(only = value).empty(); }},
         {"--late-frames", "N", "only draws N frames of the late game, for a profiler",
          [&](const std::string& value) { return (late_frames = std::atoi(value.c_str())) > 0; }},
@@ -481,6 +535,6 @@ int main(int argc, char** argv) {
             return profile_late_frames(options, late_frames);
         if (live && launched_at <= 0)
             return run_live_apart(options);
-        return launched_at > 0 ? run_live(options, launched_at) : run_all(options, tries, only);
+        return launched_at > 0 ? run_live(options, launched_at, only == "start") : run_all(options, tries, only);
     });
 }

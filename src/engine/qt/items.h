@@ -128,9 +128,17 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    QImage bake(QSize pixels, int blur_radius) const;
+    /// The raster that the picture's look asks for at its size, under the key of the cache.
+    struct wanted_raster {
+        QString key;
+        QSize pixels;
+        int radius;
+    };
+    std::optional<wanted_raster> wanted() const;
+    void bake_ahead();
+    void start_baking(const wanted_raster& raster);
     /// Null when the frame has no time left to make it.
-    QImage image_for(const QString& key, QSize pixels, int blur_radius);
+    QImage image_for(const wanted_raster& raster);
 
     QString m_source;
     QColor m_tint = Qt::white;

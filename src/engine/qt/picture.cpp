@@ -7,19 +7,32 @@
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSGImageNode>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <future>
 #include <span>
+#include <vector>
 
 namespace engine::detail {
 namespace {
 
 constexpr qsizetype c_cache_bytes = 16 << 20;
 
+/// A picture on its way from another thread, and those that asked for it before it was made. Only the main thread
+/// touches the list.
+struct baking_job {
+    std::shared_future<QImage> image;
+    std::vector<QPointer<picture>> waiting;
+};
+
 struct picture_cache {
     QCache<QString, QImage> rasters{c_cache_bytes};
+    /// Pictures that take longer than a frame can spare, still being made on another thread.
+    QHash<QString, std::shared_ptr<baking_job>> baking;
     QHash<QString, std::weak_ptr<QSGTexture>> surfaces;
     QHash<QString, QSizeF> native_sizes;
     QString parsed_file;
@@ -55,18 +68,55 @@ QImage opaque_if_possible(QImage image) {
     return image;
 }
 
-} // namespace
-
-QImage raster(const QString& source, QSize pixels, QRectF area) {
+template <class Draw>
+QImage painted(QSize pixels, Draw draw) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    if (const QString file = file_of(source); file.endsWith(".svg"))
-        parsed_svg(file).render(&painter, area);
-    else
-        painter.drawImage(area, QImage(file));
+    draw(painter);
     return image;
+}
+
+/// All that a picture's raster depends on, so that another thread can make it.
+struct bake_order {
+    QString file;
+    QSize pixels;
+    Qt::AspectRatioMode scaling;
+    QColor tint;
+    bool greyscale;
+    int blur_radius;
+};
+
+/// Touches nothing shared: the file is parsed again, with a parser of its own.
+QImage bake(const bake_order& order) {
+    const auto centred = [&order](QSizeF native) {
+        QRectF area({}, native.scaled(order.pixels, order.scaling));
+        area.moveCenter(QRectF({}, order.pixels).center());
+        return area;
+    };
+    QImage image;
+    if (order.file.endsWith(".svg")) {
+        QSvgRenderer svg(order.file);
+        image = painted(order.pixels, [&](QPainter& painter) { svg.render(&painter, centred(svg.viewBoxF().size())); });
+    } else {
+        const QImage source(order.file);
+        image = painted(order.pixels,
+                        [&](QPainter& painter) { painter.drawImage(centred(QSizeF(source.size())), source); });
+    }
+    recolor(image, order.tint, order.greyscale);
+    return opaque_if_possible(blurred(image, order.blur_radius));
+}
+
+} // namespace
+
+QImage raster(const QString& source, QSize pixels, QRectF area) {
+    return painted(pixels, [&](QPainter& painter) {
+        if (const QString file = file_of(source); file.endsWith(".svg"))
+            parsed_svg(file).render(&painter, area);
+        else
+            painter.drawImage(area, QImage(file));
+    });
 }
 
 void recolor(QImage& image, QColor tint, bool greyscale) {
@@ -94,75 +144,137 @@ QSizeF native_size_of(const QString& source) {
 
 picture::picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    connect(this, &picture::lookChanged, this, &QQuickItem::update);
+    connect(this, &picture::lookChanged, this, [this] {
+        update();
+        bake_ahead();
+    });
     connect(this, &picture::sourceChanged, this, [this] {
         if (!m_source.isEmpty() && !resources::exists(m_source.toStdString()))
             log::fault("missing picture " + m_source.toStdString());
         update();
+        bake_ahead();
     });
 }
 
 void picture::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size())
+    if (now.size() != before.size()) {
         update();
+        bake_ahead();
+    }
 }
 
 // A picture out of sight is rasterised when it comes into sight, so that hidden panels cost a window's opening nothing.
 void picture::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && value.boolValue)
+    if (change == ItemVisibleHasChanged && value.boolValue) {
         update();
+        bake_ahead();
+    }
 }
 
-QImage picture::bake(QSize pixels, int blur_radius) const {
+std::optional<picture::wanted_raster> picture::wanted() const {
+    const qreal scale = stage::current().pixel_scale();
+    const QSize pixels = (size() * scale).toSize();
+    if (pixels.isEmpty() || std::clamp(m_fill, 0.0, 1.0) == 0 || !resources::exists(m_source.toStdString()))
+        return std::nullopt;
+    const int radius = qRound(m_blur * scale);
+    const QString key = QString::asprintf("%dx%d %x %d %d %d ", pixels.width(), pixels.height(), m_tint.rgba(),
+                                          m_greyscale, radius, m_mode) +
+                        m_source;
+    return wanted_raster{key, pixels, radius};
+}
+
+// The pictures of a scene being made start on other threads as soon as they know their size, side by side and while
+// the rest of the scene is still being built, since its first frame waits for all of them. A stepped run, which may
+// never draw, makes them when they are drawn.
+void picture::bake_ahead() {
+    // Without a window it is not on the stage, or the stage is being taken down.
+    if (is_stepped() || !window() || !isVisible() || !stage::current().drawing_next_in_full())
+        return;
+    if (const auto raster = wanted())
+        start_baking(*raster);
+}
+
+void picture::start_baking(const wanted_raster& raster) {
+    picture_cache& cache = per_run<picture_cache>();
+    if (cache.rasters.contains(raster.key) || cache.baking.contains(raster.key))
+        return;
     constexpr Qt::AspectRatioMode c_scaling[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
                                                  Qt::IgnoreAspectRatio};
-    QRectF area({}, native_size_of(m_source).scaled(pixels, c_scaling[m_mode]));
-    area.moveCenter(QRectF({}, pixels).center());
-    QImage image = raster(m_source, pixels, area);
-    recolor(image, m_tint, m_greyscale);
-    return opaque_if_possible(blurred(image, blur_radius));
+    auto made = std::make_shared<std::promise<QImage>>();
+    auto job = std::make_shared<baking_job>(baking_job{made->get_future().share(), {}});
+    // Those that the picture no longer wanted by the time they were made are kept like any other.
+    if (cache.baking.size() > 32)
+        cache.baking.removeIf([&rasters = cache.rasters](const auto& known) {
+            const std::shared_future<QImage>& image = known.value()->image;
+            if (image.wait_for(std::chrono::seconds::zero()) != std::future_status::ready)
+                return false;
+            rasters.insert(known.key(), new QImage(image.get()), image.get().sizeInBytes());
+            return true;
+        });
+    cache.baking.insert(raster.key, job);
+    // The pictures that waited are asked again only once the raster is there to be taken: one that asked in
+    // between would otherwise find it not yet made and never ask again.
+    QThreadPool::globalInstance()->start(
+        [order = bake_order{file_of(m_source), raster.pixels, c_scaling[m_mode], m_tint, m_greyscale, raster.radius},
+         made = std::move(made), job]() mutable {
+            made->set_value(bake(order));
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [job = std::move(job)] {
+                for (const QPointer<picture>& waiting : std::exchange(job->waiting, {}))
+                    if (waiting)
+                        waiting->update();
+            });
+        });
 }
 
-QImage picture::image_for(const QString& key, QSize pixels, int blur_radius) {
-    auto& rasters = per_run<picture_cache>().rasters;
-    if (const QImage* known = rasters[key])
+// A picture is made on another thread while the frame waits for it as long as it can spare. One that takes longer
+// comes in a later frame, as the picture before it or nothing stays until then, so that a large new picture does not
+// stall the frame that first shows it.
+QImage picture::image_for(const wanted_raster& raster) {
+    picture_cache& cache = per_run<picture_cache>();
+    if (const QImage* known = cache.rasters[raster.key])
         return *known;
     stage& stage = stage::current();
-    // A window full of new pictures would stall its first frame; the rest come while it is still opening.
-    if (stage.raster_time_left <= std::chrono::nanoseconds::zero()) {
-        stage.queue_input([self = QPointer(this)] {
-            if (self)
-                self->update();
-        });
+    if (!cache.baking.contains(raster.key)) {
+        // A window full of new pictures would stall its first frame; the rest come while it is still opening.
+        if (stage.raster_time_left <= std::chrono::nanoseconds::zero()) {
+            stage.queue_input([self = QPointer(this)] {
+                if (self)
+                    self->update();
+            });
+            return {};
+        }
+        start_baking(raster);
+    }
+    const auto baking = cache.baking.find(raster.key);
+    const std::shared_ptr<baking_job> job = *baking;
+    const auto start = std::chrono::steady_clock::now();
+    const bool made = job->image.wait_for(std::max(stage.raster_time_left, std::chrono::nanoseconds::zero())) ==
+                      std::future_status::ready;
+    stage.raster_time_left -= std::chrono::steady_clock::now() - start;
+    if (!made) {
+        if (std::ranges::find(job->waiting, QPointer(this)) == job->waiting.end())
+            job->waiting.emplace_back(this);
         return {};
     }
-    const auto start = std::chrono::steady_clock::now();
-    const QImage image = bake(pixels, blur_radius);
-    rasters.insert(key, new QImage(image), image.sizeInBytes());
-    stage.raster_time_left -= std::chrono::steady_clock::now() - start;
+    const QImage image = job->image.get();
+    cache.baking.erase(baking);
+    cache.rasters.insert(raster.key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
 QSGNode* picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!isVisible())
         return old;
-    const qreal scale = stage::current().pixel_scale();
-    const QSize pixels = (size() * scale).toSize();
-    const qreal fill = std::clamp(m_fill, 0.0, 1.0);
-    if (pixels.isEmpty() || fill == 0 || !resources::exists(m_source.toStdString())) {
+    const auto raster = wanted();
+    if (!raster) {
         delete old;
         return nullptr;
     }
-
-    const int radius = qRound(m_blur * scale);
-    const QString key = QString::asprintf("%dx%d %x %d %d %d ", pixels.width(), pixels.height(), m_tint.rgba(),
-                                          m_greyscale, radius, m_mode) +
-                        m_source;
     auto* drawn = static_cast<QSGImageNode*>(old);
-    if (!drawn || key != m_drawn_key) {
-        const QImage image = image_for(key, pixels, radius);
+    if (!drawn || raster->key != m_drawn_key) {
+        const QImage image = image_for(*raster);
         if (image.isNull())
             return old;
         delete drawn;
@@ -170,10 +282,11 @@ QSGNode* picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         drawn->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
         drawn->setOwnsTexture(true);
         drawn->setFiltering(QSGTexture::Linear);
-        m_drawn_key = key;
+        m_drawn_key = raster->key;
     }
+    const qreal fill = std::clamp(m_fill, 0.0, 1.0);
     drawn->setRect(0, 0, width() * fill, height());
-    drawn->setSourceRect(0, 0, pixels.width() * fill, pixels.height());
+    drawn->setSourceRect(0, 0, raster->pixels.width() * fill, raster->pixels.height());
     return drawn;
 }
 

@@ -105,6 +105,8 @@ void detail::finish_scene_load() {
     scenes.current_name = scenes.loading_name;
     scenes.current_root.destroy();
     free_doomed_nodes();
+    // Already while it is built, so that its pictures start as soon as they know their size.
+    stage::current().draw_next_in_full();
     scenes.current_root = instantiate(next.template_path, scenes.scene_layer);
     log::guarded("the creation of a scene", [&] { next.populate(scenes.current_root); });
     stage::current().draw_next_in_full();

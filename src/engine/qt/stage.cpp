@@ -11,11 +11,13 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QScreen>
+#include <QThreadPool>
 #include <QVariantAnimation>
 #include <private/qquickwindow_p.h>
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 
 // Fontconfig holds its data by offsets, which LeakSanitizer cannot follow and so takes for leaks.
 extern "C" const char* __lsan_default_suppressions() {
@@ -146,6 +148,8 @@ stage::stage(const runtime_options& options) {
 }
 
 stage::~stage() {
+    // Pictures still being made on other threads are not left to outlive the run.
+    QThreadPool::globalInstance()->waitForDone();
     m_window.reset();
     m_qml.reset();
     m_animation_clock.reset();
@@ -225,13 +229,17 @@ QQmlComponent* stage::load_template(std::string_view path, QQmlComponent::Compil
 }
 
 std::vector<std::string> stage::template_paths(std::string_view prefix) {
+    // The templates are compiled into the program, so that they are listed once.
+    static const std::vector<std::string> s_all = [] {
+        std::vector<std::string> paths;
+        for (QDirIterator found(c_templates, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();)
+            paths.push_back(found.next().mid(c_templates.size()).chopped(4).toStdString());
+        std::ranges::sort(paths);
+        return paths;
+    }();
     std::vector<std::string> paths;
-    for (QDirIterator found(c_templates, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); found.hasNext();) {
-        const QString path = found.next().mid(c_templates.size()).chopped(4);
-        if (path.startsWith(to_qt(prefix)))
-            paths.push_back(path.toStdString());
-    }
-    std::ranges::sort(paths);
+    std::ranges::copy_if(s_all, std::back_inserter(paths),
+                         [prefix](const std::string& path) { return path.starts_with(prefix); });
     return paths;
 }
 

@@ -46,6 +46,7 @@ public:
     QImage grab();
     /// Lets the next drawing take its time, where a stall shows less than pictures coming in late.
     void draw_next_in_full() { m_in_full = true; }
+    bool drawing_next_in_full() const { return m_in_full; }
 
     // Templates
     QQmlComponent* load_template(std::string_view path, QQmlComponent::CompilationMode mode);

@@ -53,18 +53,24 @@ engine::task<> disasters_controller::try_show_big_event_banners_on_start() {
 }
 
 engine::task<> disasters_controller::tick_big_event_banners() {
+    const auto main_screen_free = [this] {
+        return is_main_screen_only() && !big_events_api::instance().has_any_pending_leaderboard_reward();
+    };
     for (;;) {
         co_await engine::wait_seconds(c_tick_seconds);
         if (m_is_showing_startup_windows)
             continue;
+        // The check may make the round of a week that began while the player was away, and the banner is a window:
+        // neither goes in the frame in which the player is back, nor both in one frame.
+        co_await engine::next_frame();
         for (const big_event_type type : {big_event_type::slot, big_event_type::dice}) {
             big_events_api& api = big_events_api::instance();
             if (!is_switched_on(type) || api.has_any_pending_leaderboard_reward() || !is_current_or_announced(type) ||
                 !is_banner_wanted(type) || is_big_event_window_shown(type))
                 continue;
-            co_await engine::wait_until([this] {
-                return is_main_screen_only() && !big_events_api::instance().has_any_pending_leaderboard_reward();
-            });
+            co_await engine::wait_until(main_screen_free);
+            co_await engine::next_frame();
+            co_await engine::wait_until(main_screen_free);
             co_await show_big_event_banner(type);
         }
     }

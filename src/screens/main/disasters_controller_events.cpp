@@ -99,13 +99,25 @@ engine::task<> disasters_controller::try_show_core_event_enter_window() {
     const auto current = logic::current().get_current_event();
     if (!current || current->world_index == application::common().enter_event_index_shown)
         co_return;
-    // A slot or dice round's result comes first.
-    co_await engine::wait_until(
-        [this] { return is_main_screen_only() && !big_events_api::instance().has_any_pending_leaderboard_reward(); });
-    // The event may have ended while the player was busy.
-    if (const auto still = logic::current().get_current_event(); !still || still->world_index != current->world_index)
+    // A slot or dice round's result comes first; and the event may have ended while the player was busy.
+    const auto main_screen_free = [this] {
+        return is_main_screen_only() && !big_events_api::instance().has_any_pending_leaderboard_reward();
+    };
+    const auto still_on = [world_index = current->world_index] {
+        const auto still = logic::current().get_current_event();
+        return still && still->world_index == world_index;
+    };
+    // One thing a frame: a player back after a long time away first sees the main screen as it is, and the window
+    // comes in the frames after.
+    co_await engine::next_frame();
+    co_await engine::wait_until(main_screen_free);
+    if (!still_on())
         co_return;
     mark_announced(current->world_index);
+    co_await engine::next_frame();
+    co_await engine::wait_until(main_screen_free);
+    if (!still_on())
+        co_return;
     co_await window<enter_event_controller>()->show_and_wait();
     big_events_api::instance().notify_current_event_world_id(current->world_index);
 }

@@ -80,6 +80,9 @@ engine::task<> disasters_controller::tick_event_related_activities() {
         if (application::common().pending_event_world_index_to_reward == application::invalid_world_index)
             co_await try_show_core_event_enter_window();
         co_await engine::wait_seconds(c_tick_seconds);
+        // An event that began while the player was away brings its banner, which moves the businesses: not in the
+        // frame in which the player is back.
+        co_await engine::next_frame();
     }
 }
 

@@ -83,6 +83,9 @@ engine::task<> language_controller::show_and_wait() {
     const auto turn = co_await take_turn();
     for (const engine::node& item : std::exchange(m_items, {}))
         item.destroy();
+    // Read in the background soon after the start, or here if this comes first.
+    if (application::instance().s_preloaded_language_names.empty())
+        application::instance().preload_language_names();
     for (const auto& [language, name] : application::instance().s_preloaded_language_names) {
         const engine::node item = m_items.emplace_back(m_language_button_template.clone());
         item.set_name(localization::name_of(language));

@@ -176,6 +176,10 @@ void side_buttons_manager::add_offer_buttons() {
 bool side_buttons_manager::update_core_event() {
     if (!config::current().use_game_events || common().is_game_event())
         return false;
+    // Telling may have to make the round of a week that began while the player was away, which the frame that
+    // shows them back can do without.
+    if (const auto world = std::exchange(m_core_event_world_to_tell, std::nullopt))
+        big_events_api::instance().notify_current_event_world_id(*world);
     // Nothing of it changes within a second.
     if (const std::int64_t second = network_time::now_seconds(); std::exchange(m_schedule_time, second) != second) {
         const engine::date_time now = network_time::instance().get_time();
@@ -183,8 +187,7 @@ bool side_buttons_manager::update_core_event() {
         const auto running = logic::get_current_event(now, schedule);
         m_is_core_event_running = running.has_value();
         m_core_event = running ? running : logic::get_future_event(now, schedule);
-        big_events_api::instance().notify_current_event_world_id(running ? running->world_index
-                                                                         : application::invalid_world_index);
+        m_core_event_world_to_tell = running ? running->world_index : application::invalid_world_index;
         m_event->self().set("lit", m_is_core_event_running);
         if (m_core_event)
             m_event->show_time_until(
