@@ -745,6 +745,19 @@ holdings saved_holdings(const scenario& save, big_event_type week, std::size_t* 
     return holdings::now(week);
 }
 
+/// The fields of `found` that differ from `expected`, as "expected -> found".
+std::string changes(const holdings& expected, const holdings& found) {
+    const auto was = strings::split(expected.account + "," + expected.world, ",");
+    const auto is = strings::split(found.account + "," + found.world, ",");
+    std::vector<std::string> changed;
+    for (std::size_t index = 0; index < std::max(was.size(), is.size()); ++index) {
+        const std::string before = index < was.size() ? was[index] : "", after = index < is.size() ? is[index] : "";
+        if (before != after)
+            changed.push_back(before + " -> " + after);
+    }
+    return fmt::format("{}", fmt::join(changed, ", "));
+}
+
 /// Purchases granted and waiting with the store, once a start has settled.
 std::size_t purchases_after_a_start(const scenario& save) {
     playtest::game_driver game(save.game_options, save.engine_options);
@@ -811,9 +824,8 @@ int kill_at_every_frame(const std::string& work, std::size_t index, std::int64_t
             const bool not_begun = found.account == before.account && found.world == before.world;
             const bool whole = found.account == after.account && found.world == after.world;
             if (!not_begun && !whole) {
-                report(fmt::format("a kill after frame {} left {} {}, but before it was {} {} and after it {} {}",
-                                   frame, found.account, found.world, before.account, before.world, after.account,
-                                   after.world));
+                report(fmt::format("a kill after frame {} left what was neither before nor after it: {}; {}", frame,
+                                   changes(before, found), changes(after, found)));
                 continue;
             }
             ++outcomes[whole ? "whole" : "not begun"];
