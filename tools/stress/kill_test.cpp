@@ -9,6 +9,7 @@
 #include "economy/logic.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_leaderboard_popups.h"
+#include "events/big/wheel_controller.h"
 #include "events/dice/dice_event_controller.h"
 #include "events/dice/dice_game_controller.h"
 #include "events/slot/slot_event_controller.h"
@@ -135,8 +136,13 @@ std::string event_moment(big_event_type followed) {
             return "elsewhere";
         if (board->board().is_moving())
             return "roll";
-        if (board->board().is_claiming_reward || board->is_gathering_rewards() || board->mini_slot_node().is_active() ||
-            board->gift_node().is_active())
+        if (board->mini_slot_node().is_active())
+            return "mini-slot";
+        if (board->gift_node().is_active())
+            return "gift";
+        if (is_window_shown<slot_wheel_controller>())
+            return "wheel";
+        if (board->board().is_claiming_reward || board->is_gathering_rewards())
             return "payout";
         return board->is_main_screen() ? "window" : "popups";
     }
@@ -145,8 +151,12 @@ std::string event_moment(big_event_type followed) {
         return "elsewhere";
     if (screen->machine().is_spinning())
         return "spin";
+    if (screen->minigame_node().is_active())
+        return "safe";
+    if (is_window_shown<slot_wheel_controller>())
+        return "wheel";
     if (screen->machine().has_unclaimed_reward() || screen->machine().is_claiming_reward ||
-        screen->is_gathering_rewards() || screen->minigame_node().is_active())
+        screen->is_gathering_rewards())
         return "payout";
     return screen->is_main_screen() ? "window" : "popups";
 }
