@@ -768,15 +768,22 @@ std::string changes(const holdings& expected, const holdings& found) {
     return fmt::format("{}", fmt::join(changed, ", "));
 }
 
-/// Purchases granted and waiting with the store, once a start has settled.
-std::size_t purchases_after_a_start(const scenario& save) {
+/// The gold of an account, which begins with it.
+std::int64_t gold_of(const holdings& held) {
+    return std::stoll(held.account.substr(held.account.find('=') + 1));
+}
+
+/// Purchases granted and waiting with the store, and the gold, once a start has settled.
+std::pair<std::size_t, std::int64_t> purchases_after_a_start(const scenario& save) {
     playtest::game_driver game(save.game_options, save.engine_options);
     for (int frames = 0; !is_world_ready(); ++frames, game.step())
         if (frames == 5000)
             throw finding("the game does not start");
     game.run(2);
     require_no_faults();
-    return application::common().purchases.size() + platform::store_service::instance().unconfirmed_deliveries().size();
+    return {application::common().purchases.size() +
+                platform::store_service::instance().unconfirmed_deliveries().size(),
+            application::common().gold};
 }
 
 /// Kills the operation after every `every`-th frame and after its last; returns the findings.
@@ -841,10 +848,11 @@ int kill_at_every_frame(const std::string& work, std::size_t index, std::int64_t
             ++outcomes[whole ? "whole" : "not begun"];
             // A payment that the store took is granted by the next start, once.
             const std::size_t due = purchases_before + read.payments.size();
-            if (const std::size_t held = purchases_after_a_start(victim); held != due)
+            const std::int64_t gold_due = gold_of(read.payments.empty() ? before : after);
+            if (const auto [held, gold] = purchases_after_a_start(victim); held != due || gold != gold_due)
                 report(fmt::format("after a kill after frame {} the store took {} payments, and the next start holds "
-                                   "{} purchases where {} were due",
-                                   frame, read.payments.size(), held, due));
+                                   "{} purchases and {} gold where {} and {} were due",
+                                   frame, read.payments.size(), held, gold, due, gold_due));
             else
                 std::filesystem::remove_all(victim.game_options.data_dir);
         }
