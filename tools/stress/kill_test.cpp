@@ -246,8 +246,8 @@ std::int64_t leaderboard_gold_due(big_event_type type) {
         }
         travels &= !is_world_ready();
         // Written once the frame's saves are durable: no later start may hold an older round.
-        if (std::string round = application::instance().m_logic ? holdings::event_round(played) : std::string();
-            application::instance().m_logic && round != saved_round) {
+        if (std::string round = application::instance().m_logic ? holdings::event_round(played) : "";
+            !round.empty() && round != saved_round) {
             ledger << "saved " << round << std::endl;
             if (saved_round && dies_after_a_round_change && frames_to_the_kill < 0)
                 frames_to_the_kill = static_cast<int>(player.between(0, 300));
@@ -831,10 +831,12 @@ int kill_at_every_frame(const std::string& work, std::size_t index, std::int64_t
             throw finding("the operation changed nothing");
 
         std::map<std::string, int> outcomes, moments;
+        int killed = 0;
         const std::int64_t last = *to_rest.rest;
         for (std::int64_t frame = 0; frame <= last; frame = frame == last ? last + 1 : std::min(frame + every, last)) {
             victim.game_options.data_dir = fmt::format("{}/{}", folder, frame);
             run_operation_victim(fixed, index, frame + 1, victim.game_options.data_dir);
+            ++killed;
             const victim_ledger read = read_victim_ledger(victim.game_options.data_dir);
             ++moments[read.last_moment];
             const holdings found = saved_holdings(victim, done.week);
@@ -845,7 +847,7 @@ int kill_at_every_frame(const std::string& work, std::size_t index, std::int64_t
                                    changes(before, found), changes(after, found)));
                 continue;
             }
-            ++outcomes[whole ? "whole" : "not begun"];
+            ++outcomes[whole ? "whole" : read.payments.empty() ? "not begun" : "paid, and granted by the next start"];
             // A payment that the store took is granted by the next start, once.
             const std::size_t due = purchases_before + read.payments.size();
             const std::int64_t gold_due = gold_of(read.payments.empty() ? before : after);
@@ -862,8 +864,8 @@ int kill_at_every_frame(const std::string& work, std::size_t index, std::int64_t
         for (const auto& [moment, count] : moments)
             figures.push_back(fmt::format("{} in {}", count, moment));
         log_to({});
-        fmt::print("{}: {} frames from the tap to rest, {} killed: {}; {:.0f} s\n", done.name, last + 1,
-                   outcomes["whole"] + outcomes["not begun"] + findings, fmt::join(figures, ", "),
+        fmt::print("{}: {} frames from the tap to rest, {} killed: {}; {:.0f} s\n", done.name, last + 1, killed,
+                   fmt::join(figures, ", "),
                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     } catch (const finding& found) {
         log_to({});
