@@ -49,6 +49,8 @@ using namespace stress;
 using big_event_type = big_events_api::big_event_type;
 
 constexpr double c_seconds_at_risk = 2;
+/// What `event_moment` calls the minigames.
+constexpr std::string_view c_minigames[] = {"safe", "wheel", "mini-slot", "gift"};
 constexpr std::int64_t c_kills_per_save = 4;
 
 /// The event whose round the ledger follows: the aimed one, else the slot.
@@ -212,6 +214,8 @@ std::int64_t leaderboard_gold_due(big_event_type type) {
     // A spin, a payout, a reward set or a pack changes the saved round; a kill follows some frames later, while the
     // window still shows what happened.
     const bool dies_after_a_round_change = aims_at_an_event ? !player.one_in(4) : player.one_in(3);
+    const bool dies_in_a_minigame = aims_at_an_event && player.one_in(3);
+    bool aimed_at_the_minigame = false;
     // Others claim their investors or change worlds, and die some frames into it.
     const bool dies_on_a_journey = player.one_in(aims_at_an_event ? 8 : 4);
     int frames_to_the_kill = -1;
@@ -226,8 +230,15 @@ std::int64_t leaderboard_gold_due(big_event_type type) {
             gold_due = due;
             gold = now;
         }
-        if (dies_on_the_result && frames_to_the_kill < 0 && event_moment(played) == "result")
+        const std::string moment = event_moment(played);
+        if (dies_on_the_result && frames_to_the_kill < 0 && moment == "result")
             frames_to_the_kill = static_cast<int>(player.between(0, 240));
+        // A minigame follows its spin or roll by some seconds and is over in a few more: it is aimed at on its own.
+        if (dies_in_a_minigame && !aimed_at_the_minigame &&
+            std::ranges::find(c_minigames, moment) != std::end(c_minigames)) {
+            aimed_at_the_minigame = true;
+            frames_to_the_kill = static_cast<int>(player.between(0, 300));
+        }
         const auto deliveries = platform::store_service::instance().unconfirmed_deliveries();
         for (const auto& delivery : deliveries)
             ledger << "paid " << delivery.transaction_id << std::endl;
