@@ -6,18 +6,24 @@
 #include "app/save/application.h"
 #include "app/save/stored_record.h"
 #include "app/time/network_time.h"
+#include "economy/logic.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_leaderboard_popups.h"
+#include "events/big/wheel_controller.h"
 #include "events/dice/dice_event_controller.h"
 #include "events/dice/dice_game_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/text/strings.h"
+#include "foundation/ui/animation_popups.h"
 #include "foundation/ui/controllers_holder.h"
 #include "platform/preferences.h"
 #include "platform/services/store_service.h"
 #include "platform/session.h"
+#include "screens/main/disasters_controller.h"
+#include "screens/main/prestige_popups.h"
+#include "shop/shop_section.h"
 #include "startup/launch.h"
 #include "startup/wiring.h"
 #include "stress/random_player.h"
@@ -43,6 +49,8 @@ using namespace stress;
 using big_event_type = big_events_api::big_event_type;
 
 constexpr double c_seconds_at_risk = 2;
+/// What `event_moment` calls the minigames.
+constexpr std::string_view c_minigames[] = {"safe", "wheel", "mini-slot", "gift"};
 constexpr std::int64_t c_kills_per_save = 4;
 
 /// The event whose round the ledger follows: the aimed one, else the slot.
@@ -70,10 +78,11 @@ struct holdings {
                                        c.num_speed_up_to_use,
                                        c.available_free_investor_claims,
                                        c.ad_watch_boost};
-        return {fmt::format("gold={},crystals={},{},stocks={},purchases={},passes={},{},{:d},worlds={},round={}",
-                            c.gold, c.cryptocoins, c.megatokens, fmt::join(stocks, ","), c.purchases.size(),
-                            c.ad_removal_pass_end_time, c.vip_pass_end_time, c.is_perm_no_ads_pass_purchased,
-                            c.unlocked_worlds.size(), event_round(followed)),
+        return {fmt::format("gold={},crystals={},{},stocks={},claims={},purchases={},passes={},{},{:d},worlds={},"
+                            "round={}",
+                            c.gold, c.cryptocoins, c.megatokens, fmt::join(stocks, ","), c.num_investor_claims,
+                            fmt::join(c.purchases, ";"), c.ad_removal_pass_end_time, c.vip_pass_end_time,
+                            c.is_perm_no_ads_pass_purchased, c.unlocked_worlds.size(), event_round(followed)),
                 fmt::format("world={},{}upgrades={},{},{},investors={},boosters={},{},{},points={}", c.world_index,
                             businesses, w.activated_upgrades.size(), w.activated_investor_upgrades.size(),
                             w.cryptocoin_upgrades, w.investors, w.permanent_multipliers, w.num_speed_up_boosters,
@@ -116,6 +125,9 @@ std::string event_moment(big_event_type followed) {
     if (!platform::store_service::instance().unconfirmed_deliveries().empty() ||
         playtest::driver::find("store_confirm"))
         return "purchase";
+    if (is_window_shown<time_travel_animation>() || is_window_shown<watch_before_dark_energy_controller>() ||
+        is_window_shown<using_time_stone_controller>())
+        return "prestige";
     const auto holder = popups2::instance();
     if (const auto result = holder ? holder->existing<slot_leaderboard_reward_popup>() : nullptr;
         result && result->is_shown())
@@ -126,8 +138,13 @@ std::string event_moment(big_event_type followed) {
             return "elsewhere";
         if (board->board().is_moving())
             return "roll";
-        if (board->board().is_claiming_reward || board->is_gathering_rewards() || board->mini_slot_node().is_active() ||
-            board->gift_node().is_active())
+        if (board->mini_slot_node().is_active())
+            return "mini-slot";
+        if (board->gift_node().is_active())
+            return "gift";
+        if (is_window_shown<slot_wheel_controller>())
+            return "wheel";
+        if (board->board().is_claiming_reward || board->is_gathering_rewards())
             return "payout";
         return board->is_main_screen() ? "window" : "popups";
     }
@@ -136,8 +153,12 @@ std::string event_moment(big_event_type followed) {
         return "elsewhere";
     if (screen->machine().is_spinning())
         return "spin";
+    if (screen->minigame_node().is_active())
+        return "safe";
+    if (is_window_shown<slot_wheel_controller>())
+        return "wheel";
     if (screen->machine().has_unclaimed_reward() || screen->machine().is_claiming_reward ||
-        screen->is_gathering_rewards() || screen->minigame_node().is_active())
+        screen->is_gathering_rewards())
         return "payout";
     return screen->is_main_screen() ? "window" : "popups";
 }
@@ -175,12 +196,14 @@ std::int64_t leaderboard_gold_due(big_event_type type) {
     const bool dies_on_the_result = aims_at_an_event && player.one_in(4);
     playtest::driver game(chosen.engine_options);
     std::ofstream ledger(chosen.game_options.data_dir + ".ledger");
+    // From a change of world until the next world is ready.
+    bool travels = false;
     engine::on_commit().add([&] {
         if (!application::instance().m_logic)
             return;
         const holdings held = holdings::now(played);
         ledger << fmt::format("holds {} {} {} {} {}", engine::clock::time(), date_in_seconds(), held.account,
-                              held.world, event_moment(played))
+                              held.world, travels ? "world-change" : event_moment(played))
                << std::endl;
     });
     launch(chosen.game_options);
@@ -191,8 +214,12 @@ std::int64_t leaderboard_gold_due(big_event_type type) {
     // A spin, a payout, a reward set or a pack changes the saved round; a kill follows some frames later, while the
     // window still shows what happened.
     const bool dies_after_a_round_change = aims_at_an_event ? !player.one_in(4) : player.one_in(3);
+    const bool dies_in_a_minigame = aims_at_an_event && player.one_in(3);
+    bool aimed_at_the_minigame = false;
+    // Others claim their investors or change worlds, and die some frames into it.
+    const bool dies_on_a_journey = player.one_in(aims_at_an_event ? 8 : 4);
     int frames_to_the_kill = -1;
-    std::optional<std::string> saved_round;
+    std::optional<std::string> saved_round, journey;
     std::int64_t gold_due = -1, gold = 0;
     engine::on_commit().add([&] {
         // The result and its prize leave in one commit: a result taken without its gold is a lost prize.
@@ -203,8 +230,15 @@ std::int64_t leaderboard_gold_due(big_event_type type) {
             gold_due = due;
             gold = now;
         }
-        if (dies_on_the_result && frames_to_the_kill < 0 && event_moment(played) == "result")
+        const std::string moment = event_moment(played);
+        if (dies_on_the_result && frames_to_the_kill < 0 && moment == "result")
             frames_to_the_kill = static_cast<int>(player.between(0, 240));
+        // A minigame follows its spin or roll by some seconds and is over in a few more: it is aimed at on its own.
+        if (dies_in_a_minigame && !aimed_at_the_minigame &&
+            std::ranges::find(c_minigames, moment) != std::end(c_minigames)) {
+            aimed_at_the_minigame = true;
+            frames_to_the_kill = static_cast<int>(player.between(0, 300));
+        }
         const auto deliveries = platform::store_service::instance().unconfirmed_deliveries();
         for (const auto& delivery : deliveries)
             ledger << "paid " << delivery.transaction_id << std::endl;
@@ -212,10 +246,19 @@ std::int64_t leaderboard_gold_due(big_event_type type) {
         if (dies_in_a_purchase && is_world_ready() && !deliveries.empty() &&
             (!lives_to_the_grant || purchases > before))
             std::raise(SIGKILL);
+        const common_data& common = application::common();
+        if (std::string now = fmt::format("{}:{}:{:d}", common.num_investor_claims, common.world_index,
+                                          application::instance().m_is_world_scene_loading);
+            now != journey) {
+            if (journey && dies_on_a_journey && frames_to_the_kill < 0)
+                frames_to_the_kill = static_cast<int>(player.between(0, 240));
+            travels |= journey && journey->substr(journey->find(':')) != now.substr(now.find(':'));
+            journey = std::move(now);
+        }
+        travels &= !is_world_ready();
         // Written once the frame's saves are durable: no later start may hold an older round.
-        if (!application::instance().m_logic)
-            return;
-        if (std::string round = holdings::event_round(played); round != saved_round) {
+        if (std::string round = application::instance().m_logic ? holdings::event_round(played) : "";
+            !round.empty() && round != saved_round) {
             ledger << "saved " << round << std::endl;
             if (saved_round && dies_after_a_round_change && frames_to_the_kill < 0)
                 frames_to_the_kill = static_cast<int>(player.between(0, 300));
@@ -257,6 +300,13 @@ std::int64_t leaderboard_gold_due(big_event_type type) {
         }
         if (player.one_in(aims_at_an_event ? 6 : 3))
             player.play_event_round(game, played);
+        if (dies_on_a_journey && player.one_in(3)) {
+            player.return_to_main_screen(game);
+            if (player.one_in(2))
+                player.claim_investors(game);
+            else
+                player.change_world(game);
+        }
         if (dies_in_a_purchase && player.one_in(8)) {
             player.return_to_main_screen(game);
             player.buy_gold(game);
@@ -496,12 +546,378 @@ int run_trials(std::int64_t seed, std::int64_t kills, big_event_type aimed) {
     return findings == 0 ? 0 : 1;
 }
 
+// Every frame of one operation. A scripted player does it from a fixed save, and a victim is killed after each frame
+// of it in turn, from the tap until the game is at rest again. Each next start must find it whole or not begun.
+
+/// One thing that the player does, and how the script gets to its tap.
+struct operation {
+    const char* name;
+    /// The event week of its save.
+    big_event_type week;
+    /// Done once, into the fixed save: what the operation needs to be possible.
+    void (*enable)();
+    /// Done by every victim, from the main screen to where the tap goes.
+    void (*approach)(playtest::driver& game);
+    const char* tap;
+    /// Tapped whenever they show after the tap: the questions on the way.
+    std::vector<const char*> answers;
+};
+
+void no_preparation() {}
+
+void approach_the_gold_packs(playtest::driver& game) {
+    disasters_controller::instance()->goto_shop_tab(shop_section::list_golds);
+    game.run(1);
+}
+
+void enter_the_slot(playtest::driver& game) {
+    game.tap(playtest::driver::find("m_slot_event").value().point);
+    game.run(2);
+}
+
+void enter_the_dice(playtest::driver& game) {
+    game.tap(playtest::driver::find("m_dice_event").value().point);
+    game.run(2);
+}
+
+void reach_the_next_milestone() {
+    slot::slots_data_provider& round = *big_events_api::instance().get_slot_data_provider();
+    const auto& milestones = round.get_rewards_data();
+    round.add_event_chips(milestones.at(round.next_reward_index()).event_points - round.current_chips());
+    round.save_state();
+}
+
+void earn_investors() {
+    logic::current().earn(std::max(application::world().lifetime_money, 1e12) * 100);
+}
+
+void approach_the_investors(playtest::driver& game) {
+    disasters_controller::instance()->press_bottom_button(main_screen::bottom_button_name::time_travel);
+    game.run(1);
+}
+
+const std::vector<operation>& operations() {
+    static const std::vector<operation> s_operations = {
+        {"purchase",
+         big_event_type::slot,
+         no_preparation,
+         approach_the_gold_packs,
+         "handful/m_buy_button",
+         {"store_confirm"}},
+        // This one opens the safe, whose cells the player then opens.
+        {"spin",
+         big_event_type::slot,
+         no_preparation,
+         enter_the_slot,
+         "m_spin",
+         {"m_cell_0", "m_cell_4", "m_cell_8", "m_cell_2", "m_cell_6", "m_reward_gather"}},
+        {"roll", big_event_type::dice, no_preparation, enter_the_dice, "m_go", {}},
+        {"reward-set",
+         big_event_type::slot,
+         reach_the_next_milestone,
+         enter_the_slot,
+         "m_progress_bar/m_reward_button",
+         {"m_gather_btn", "m_reward_gather", "m_ok"}},
+        {"prestige", big_event_type::slot, earn_investors, approach_the_investors, "m_reset_button", {"m_skip_button"}},
+    };
+    return s_operations;
+}
+
+/// A late-game save with the shipped settings, which plays both events.
+constexpr std::int64_t c_fixed_seed = 6;
+/// Frames without a change to the documents, nor anything that moves, after which the game is at rest.
+constexpr int c_frames_of_rest = 120;
+/// A victim that is told so is killed after the frame in which it came to rest and those of the rest.
+constexpr std::int64_t c_to_rest = 100'000;
+
+std::string ledger_of(const std::string& data_dir) {
+    return data_dir + ".ledger";
+}
+
+/// The victim: from the fixed save to the tap, then frame by frame; killed after frame `kill_after - 1` from the tap,
+/// or just before the tap when it is 0.
+[[noreturn]] void do_one_operation(scenario chosen, const operation& done, std::int64_t kill_after) {
+    playtest::game_driver game(chosen.game_options, chosen.engine_options);
+    std::ofstream ledger(ledger_of(chosen.game_options.data_dir));
+    while (!is_world_ready())
+        game.step();
+    random_player(c_fixed_seed).return_to_main_screen(game);
+    done.approach(game);
+    const auto target = playtest::driver::find(done.tap);
+    if (!target) {
+        ledger << "missing " << done.tap << std::endl;
+        std::_Exit(3);
+    }
+    game.step();
+    if (kill_after == 0)
+        std::raise(SIGKILL);
+
+    std::int64_t frame = 0, still = 0;
+    std::string last;
+    engine::on_commit().add([&] {
+        for (const auto& delivery : platform::store_service::instance().unconfirmed_deliveries())
+            ledger << "paid " << delivery.transaction_id << std::endl;
+        std::string moment = event_moment(done.week);
+        if (application::instance().m_logic) {
+            const holdings held = holdings::now(done.week);
+            std::string now = held.account + " " + held.world;
+            const bool moves = moment != "window" && moment != "popups" && moment != "elsewhere";
+            still = now == last && !moves ? still + 1 : 0;
+            last = std::move(now);
+        }
+        ledger << "frame " << frame << " " << moment << std::endl;
+        if (still == c_frames_of_rest) {
+            ledger << "rest " << frame - c_frames_of_rest << std::endl;
+            std::raise(SIGKILL);
+        }
+        if (++frame == kill_after || frame > 60 * 60)
+            std::raise(SIGKILL);
+    });
+    engine::robot::press(target->point);
+    game.step();
+    engine::robot::release(target->point);
+    // Looking for the answers walks all controls: not in every frame.
+    for (int frames = 1;; ++frames) {
+        game.step();
+        if (done.answers.empty() || frames % 6 != 0)
+            continue;
+        for (const engine::robot::control& shown : engine::robot::controls())
+            if (std::ranges::any_of(done.answers, [&](std::string_view answer) {
+                    return shown.path == answer || shown.path.ends_with("/" + std::string(answer));
+                })) {
+                engine::robot::press(shown.point);
+                game.step();
+                engine::robot::release(shown.point);
+                break;
+            }
+    }
+}
+
+/// What a victim's ledger tells.
+struct victim_ledger {
+    /// The frame at which the game came to rest; none when the victim was killed before.
+    std::optional<std::int64_t> rest;
+    std::set<std::string> payments;
+    std::string last_moment = "start";
+    std::string missing;
+};
+
+victim_ledger read_victim_ledger(const std::string& data_dir) {
+    victim_ledger read;
+    std::ifstream ledger(ledger_of(data_dir));
+    for (std::string line; std::getline(ledger, line) && !ledger.eof();) {
+        const auto words = strings::split(line, " ");
+        if (words.size() < 2)
+            continue;
+        if (words[0] == "paid")
+            read.payments.insert(words[1]);
+        else if (words[0] == "rest")
+            read.rest = std::stoll(words[1]);
+        else if (words[0] == "missing")
+            read.missing = words[1];
+        else if (words[0] == "frame" && words.size() > 2)
+            read.last_moment = words[2];
+    }
+    return read;
+}
+
+/// Starts this program as a victim and waits for its death by SIGKILL.
+void run_operation_victim(const scenario& fixed, std::size_t index, std::int64_t kill_after,
+                          const std::string& data_dir) {
+    std::filesystem::remove_all(data_dir);
+    std::filesystem::copy(fixed.game_options.data_dir, data_dir, std::filesystem::copy_options::recursive);
+    std::ofstream(ledger_of(data_dir)).close();
+    const std::int64_t date =
+        std::chrono::ceil<std::chrono::seconds>(fixed.engine_options.date).time_since_epoch().count();
+    std::vector<std::string> words = {"kill_test",
+                                      "--operation",
+                                      std::to_string(index + 1),
+                                      "--kill-after",
+                                      std::to_string(kill_after),
+                                      "--seed",
+                                      std::to_string(c_fixed_seed),
+                                      "--date",
+                                      std::to_string(date),
+                                      "--data-dir",
+                                      data_dir};
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    pid_t victim = 0;
+    if (posix_spawn(&victim, "/proc/self/exe", nullptr, nullptr, arguments.data(), environ) != 0)
+        throw finding("cannot start the game");
+    int status = 0;
+    waitpid(victim, &status, 0);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        const victim_ledger read = read_victim_ledger(data_dir);
+        throw finding(read.missing.empty() ? "the game ended by itself" : "the script found no " + read.missing);
+    }
+}
+
+/// What a start finds in the documents, before it runs a frame.
+holdings saved_holdings(const scenario& save, big_event_type week, std::size_t* purchases = nullptr) {
+    playtest::driver game(save.engine_options);
+    platform::open_session(save.game_options);
+    connect_layers();
+    application::instance().initialize_save_data();
+    if (purchases)
+        *purchases = application::common().purchases.size();
+    return holdings::now(week);
+}
+
+/// The fields of `found` that differ from `expected`, as "expected -> found".
+std::string changes(const holdings& expected, const holdings& found) {
+    const auto was = strings::split(expected.account + "," + expected.world, ",");
+    const auto is = strings::split(found.account + "," + found.world, ",");
+    std::vector<std::string> changed;
+    for (std::size_t index = 0; index < std::max(was.size(), is.size()); ++index) {
+        const std::string before = index < was.size() ? was[index] : "", after = index < is.size() ? is[index] : "";
+        if (before != after)
+            changed.push_back(before + " -> " + after);
+    }
+    return fmt::format("{}", fmt::join(changed, ", "));
+}
+
+/// The gold of an account, which begins with it.
+std::int64_t gold_of(const holdings& held) {
+    return std::stoll(held.account.substr(held.account.find('=') + 1));
+}
+
+/// Purchases granted and waiting with the store, and the gold, once a start has settled.
+std::pair<std::size_t, std::int64_t> purchases_after_a_start(const scenario& save) {
+    playtest::game_driver game(save.game_options, save.engine_options);
+    for (int frames = 0; !is_world_ready(); ++frames, game.step())
+        if (frames == 5000)
+            throw finding("the game does not start");
+    game.run(2);
+    require_no_faults();
+    return {application::common().purchases.size() +
+                platform::store_service::instance().unconfirmed_deliveries().size(),
+            application::common().gold};
+}
+
+/// Kills the operation after every `every`-th frame and after its last; returns the findings.
+int kill_at_every_frame(const std::string& work, std::size_t index, std::int64_t every) {
+    const operation& done = operations()[index];
+    const std::string folder = fmt::format("{}/{}", work, done.name);
+    log_to(folder + ".log");
+    scenario fixed(c_fixed_seed, folder + "/fixed");
+    fixed.move_into_a_round(done.week);
+    fixed.prepare();
+    {
+        playtest::game_driver game(fixed.game_options, fixed.engine_options);
+        while (!is_world_ready())
+            game.step();
+        // The events' lessons are done, so that their windows take taps at once.
+        big_events_api::instance().set_event_tutor_stage(big_event_type::slot, -1);
+        big_events_api::instance().set_event_tutor_stage(big_event_type::dice, -1);
+        random_player(c_fixed_seed).return_to_main_screen(game);
+        done.enable();
+        application::instance().save();
+        game.run(0.5);
+        require_no_faults();
+        fixed.engine_options.date = engine::clock::utc_now() + std::chrono::seconds(1);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    int findings = 0;
+    const auto report = [&](const std::string& what) {
+        fmt::print("{}: FOUND {}\n", done.name, what);
+        std::fflush(stdout);
+        ++findings;
+    };
+    try {
+        scenario victim = fixed;
+        victim.game_options.data_dir = folder + "/before";
+        run_operation_victim(fixed, index, 0, victim.game_options.data_dir);
+        std::size_t purchases_before = 0;
+        const holdings before = saved_holdings(victim, done.week, &purchases_before);
+        victim.game_options.data_dir = folder + "/after";
+        run_operation_victim(fixed, index, c_to_rest, victim.game_options.data_dir);
+        const victim_ledger to_rest = read_victim_ledger(victim.game_options.data_dir);
+        if (!to_rest.rest)
+            throw finding("the game never came to rest");
+        const holdings after = saved_holdings(victim, done.week);
+        if (before.account == after.account && before.world == after.world)
+            throw finding("the operation changed nothing");
+
+        std::map<std::string, int> outcomes, moments;
+        int killed = 0;
+        const std::int64_t last = *to_rest.rest;
+        for (std::int64_t frame = 0; frame <= last; frame = frame == last ? last + 1 : std::min(frame + every, last)) {
+            victim.game_options.data_dir = fmt::format("{}/{}", folder, frame);
+            run_operation_victim(fixed, index, frame + 1, victim.game_options.data_dir);
+            ++killed;
+            const victim_ledger read = read_victim_ledger(victim.game_options.data_dir);
+            ++moments[read.last_moment];
+            const holdings found = saved_holdings(victim, done.week);
+            const bool not_begun = found.account == before.account && found.world == before.world;
+            const bool whole = found.account == after.account && found.world == after.world;
+            if (!not_begun && !whole) {
+                report(fmt::format("a kill after frame {} left what was neither before nor after it: {}; {}", frame,
+                                   changes(before, found), changes(after, found)));
+                continue;
+            }
+            ++outcomes[whole ? "whole" : read.payments.empty() ? "not begun" : "paid, and granted by the next start"];
+            // A payment that the store took is granted by the next start, once.
+            const std::size_t due = purchases_before + read.payments.size();
+            const std::int64_t gold_due = gold_of(read.payments.empty() ? before : after);
+            if (const auto [held, gold] = purchases_after_a_start(victim); held != due || gold != gold_due)
+                report(fmt::format("after a kill after frame {} the store took {} payments, and the next start holds "
+                                   "{} purchases and {} gold where {} and {} were due",
+                                   frame, read.payments.size(), held, gold, due, gold_due));
+            else
+                std::filesystem::remove_all(victim.game_options.data_dir);
+        }
+        std::vector<std::string> figures;
+        for (const auto& [outcome, count] : outcomes)
+            figures.push_back(fmt::format("{} {}", count, outcome));
+        for (const auto& [moment, count] : moments)
+            figures.push_back(fmt::format("{} in {}", count, moment));
+        log_to({});
+        fmt::print("{}: {} frames from the tap to rest, {} killed: {}; {:.0f} s\n", done.name, last + 1, killed,
+                   fmt::join(figures, ", "),
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    } catch (const finding& found) {
+        log_to({});
+        report(found.what());
+    }
+    std::fflush(stdout);
+    return findings;
+}
+
+int run_every_frame(const std::string& only, std::int64_t every) {
+    const std::string work = make_work_folder();
+    fmt::print("logs, saves and ledgers are in {} until all has passed\n", work);
+    int findings = 0;
+    for (std::size_t index = 0; index < operations().size(); ++index)
+        if (only.empty() || only == operations()[index].name)
+            findings += kill_at_every_frame(work, index, std::max<std::int64_t>(every, 1));
+    fmt::print("{} findings\n", findings);
+    if (findings == 0)
+        std::filesystem::remove_all(work);
+    return findings == 0 ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv) {
-    std::int64_t seed = 1, kills = 500, victim = 0, date = 0;
+    std::int64_t seed = 1, kills = 500, victim = 0, date = 0, every = 0, operation_number = 0, kill_after = 0;
+    std::string only;
     big_event_type aimed = big_event_type::undefined;
     const std::vector<platform::option> options = {
+        number_option("--exhaustive",
+                      "kill one store purchase, spin, roll, reward set and prestige after every N-th "
+                      "frame of it, and after its last",
+                      every),
+        {"--only", "NAME", "with --exhaustive: only purchase, spin, roll, reward-set or prestige",
+         [&only](const std::string& name) {
+             only = name;
+             return std::ranges::any_of(operations(), [&](const operation& each) { return name == each.name; });
+         }},
+        number_option("--operation", "for the test's own use: do this operation, counted from 1, until killed",
+                      operation_number),
+        number_option("--kill-after", "for the test's own use: the frames of the operation before the kill",
+                      kill_after),
         number_option("--seed", "of the first save; the next saves count on from it", seed),
         number_option("--kills", "how many", kills),
         number_option("--victim", "for the test's own use: play with this seed until killed", victim),
@@ -518,6 +934,15 @@ int main(int argc, char** argv) {
          }},
     };
     return platform::run_program(argc, argv, options, [&](const platform::options& given) {
+        if (operation_number > 0) {
+            const operation& done = operations().at(static_cast<std::size_t>(operation_number - 1));
+            scenario chosen(seed, given.data_dir);
+            chosen.move_into_a_round(done.week);
+            chosen.engine_options.date = helpers::to_datetime(date);
+            do_one_operation(chosen, done, kill_after);
+        }
+        if (every > 0)
+            return run_every_frame(only, every);
         if (victim == 0)
             return run_trials(seed, kills, aimed);
         scenario chosen(seed, given.data_dir);

@@ -10,6 +10,7 @@
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
 #include "platform/device.h"
+#include "screens/main/dark_energy_controller.h"
 #include "screens/main/disasters_controller.h"
 #include "shop/purchasing.h"
 #include "stress/scenario.h"
@@ -345,6 +346,24 @@ void random_player::play_event_window(driver& game, big_events_api::big_event_ty
         game.run(one_in(3) ? between(0, 0.2) : between(0.3, 1.5));
         require_no_faults();
         require_possible_balances();
+    }
+}
+
+void random_player::claim_investors(driver& game) {
+    if (!is_on_main_screen())
+        return;
+    for (int tries = 0; tries < 3 && !dark_energy_controller::can_reset(); ++tries)
+        strike_it_rich(game);
+    debug::log("player: claims the investors");
+    disasters_controller::instance()->press_bottom_button(main_screen::bottom_button_name::time_travel);
+    game.run(0.5);
+    try_tap(game, "m_reset_button");
+    // A free claim keeps the businesses; otherwise the player starts over or pays gold to keep them.
+    for (int answers = 0; answers < 3; ++answers) {
+        game.run(0.5);
+        try_tap(game, one_in(3) ? "m_watch_button" : "m_skip_button") ||
+            try_tap(game, one_in(2) ? "m_use_button" : "m_use_crystals_button") || try_tap(game, "m_yes") ||
+            try_tap(game, "ad_done");
     }
 }
 

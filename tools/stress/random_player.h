@@ -29,6 +29,10 @@ public:
     /// on auto, the factor, the minigames, tasks, milestones, every kind of pack and the offers. Nothing without a
     /// round.
     void play_event_window(playtest::driver& game, orvanta::big_events_api::big_event_type event, int actions);
+    /// Opens the worlds window and goes to one of them, when it can.
+    void change_world(playtest::driver& game);
+    /// Claims the investors from the main screen, rich enough for them first, and answers the questions on the way.
+    void claim_investors(playtest::driver& game);
 
     bool one_in(int cases) { return m_random() % cases == 0; }
     double between(double least, double most) {
@@ -54,7 +58,6 @@ private:
     void wait(playtest::driver& game);
     void go_away(playtest::driver& game);
     void lose_the_network(playtest::driver& game);
-    void change_world(playtest::driver& game);
     void strike_it_rich(playtest::driver& game);
 
     std::mt19937_64 m_random;
