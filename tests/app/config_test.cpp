@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace orvanta {
 namespace {
 
@@ -144,6 +146,14 @@ TEST(big_event_records, a_saved_round_moves_with_the_hour_of_the_schedule) {
     EXPECT_TRUE(data_tree::from_json(store.get_string("slot_event_save_data")).find("enter_banner_shown")->as_bool());
     EXPECT_EQ(store.get_string("dice_event_save_data"), "{") << "an unreadable round is left alone";
     EXPECT_EQ(store.get_int("BIG_EVENTS_LAST_KNOWN_UTC_HOURS"), 13);
+
+    for (const std::int64_t absurd :
+         {std::int64_t{1} << 40, std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        store.set_int("BIG_EVENTS_LAST_KNOWN_UTC_HOURS", absurd);
+        schedule_at(13);
+        EXPECT_EQ(start_of_slot_round(), 1000 + 3600) << "a stored hour of " << absurd << " moves nothing";
+        EXPECT_EQ(store.get_int("BIG_EVENTS_LAST_KNOWN_UTC_HOURS"), 13);
+    }
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 #include "app/save/application.h"
 #include "app/time/server_time_service.h"
 #include "economy/world_tables.h"
+#include "engine/resources.h"
+#include "events/big/big_event_leaderboard.h"
+#include "events/dice/dice_model.h"
+#include "events/leaderboard/leaderboard_models.h"
+#include "events/slot/slots_model.h"
 #include "foundation/data/encryption_helper.h"
 #include "foundation/data/serializer.h"
 #include "online/friends_state.h"
@@ -163,10 +168,26 @@ const config& built_in_config() {
     return s_config;
 }
 
+/// Those that the start reads whole, the big events' schedule among them: each with its key.
+constexpr std::pair<const char*, void (*)(const std::string&, const char*)> c_structured_settings[] = {
+    {"events_schedule",
+     [](const std::string& text, const char* key) { config::parse<config::events_schedule_config>(text, key, key); }},
+    {"interstitials_attribution_filter",
+     [](const std::string& text, const char* key) { config::parse<config::attribution_config>(text, key, key); }},
+    {"disaster_boost",
+     [](const std::string& text, const char* key) { config::parse<config::disaster_boost_t>(text, key, key); }},
+};
+
 void read_setting(std::string_view bytes) {
     if (bytes.empty())
         return;
-    const json_setting& setting = c_json_settings[static_cast<unsigned char>(bytes[0]) % std::size(c_json_settings)];
+    const std::size_t chosen =
+        static_cast<unsigned char>(bytes[0]) % (std::size(c_json_settings) + std::size(c_structured_settings));
+    if (chosen >= std::size(c_json_settings)) {
+        const auto& [key, parse] = c_structured_settings[chosen - std::size(c_json_settings)];
+        return parse(std::string(bytes.substr(1)), key);
+    }
+    const json_setting& setting = c_json_settings[chosen];
     config settings = built_in_config();
     settings.*setting.text = bytes.substr(1);
     setting.parse(settings);
@@ -177,6 +198,62 @@ std::vector<std::string> setting_examples() {
     for (const json_setting& setting : c_json_settings)
         examples.push_back(static_cast<char>(examples.size()) +
                            data_tree::from_json(built_in_config().*setting.text).to_json(true));
+    for (const auto& [key, parse] : c_structured_settings)
+        examples.push_back(static_cast<char>(examples.size()) + config::built_in_text(key));
+    return examples;
+}
+
+// The data tables of the slot and dice events. The first byte of an input chooses the table.
+
+/// What has been read must read the same way again once it has been written.
+template <class Table>
+std::optional<Table> read_event_table(std::string_view bytes) {
+    std::optional<Table> table;
+    expecting<format_error>([&] { table = serializer::from_string_json<Table>(std::string(bytes)); });
+    if (table)
+        serializer::from_string_json<Table>(serializer::to_string_json(*table, true));
+    return table;
+}
+
+void read_slots_model(std::string_view bytes) {
+    const auto model = read_event_table<slot::slots_model>(bytes);
+    if (!model)
+        return;
+    for (const auto& item : model->slot_items)
+        model->get_item_icon(item.item_id);
+    for (const int amount : {-1, 0, 1, 1000})
+        model->get_energy_sprite(amount);
+    for (const int rank : {-1, 0, 1, 2, 100})
+        model->get_rank_background(rank);
+}
+
+void read_leaderboard_visuals(std::string_view bytes) {
+    const auto visuals = read_event_table<slot_leaderboard_visuals>(bytes);
+    engine::color color;
+    for (const int rank : {-1, 0, 1, 2, 3, 100})
+        if (visuals) {
+            visuals->get_rank_icon(rank);
+            visuals->try_get_rank_avatar_frame_color(rank, color);
+        }
+}
+
+constexpr std::pair<const char*, void (*)(std::string_view)> c_event_tables[] = {
+    {slot::slots_model::c_asset_path, read_slots_model},
+    {dice::dice_model::c_asset_path, [](std::string_view bytes) { read_event_table<dice::dice_model>(bytes); }},
+    {slot_leaderboard_visuals_provider::c_asset_path, read_leaderboard_visuals},
+    {"data/leaderboards_models_registry",
+     [](std::string_view bytes) { read_event_table<tavrun::leaderboard::leaderboards_models_registry>(bytes); }},
+};
+
+void read_event_tables(std::string_view bytes) {
+    if (!bytes.empty())
+        c_event_tables[static_cast<unsigned char>(bytes[0]) % std::size(c_event_tables)].second(bytes.substr(1));
+}
+
+std::vector<std::string> event_table_examples() {
+    std::vector<std::string> examples;
+    for (const auto& [path, read] : c_event_tables)
+        examples.push_back(static_cast<char>(examples.size()) + engine::resources::text(path).value_or("{}"));
     return examples;
 }
 
@@ -250,6 +327,7 @@ constexpr parser c_parsers[] = {
     {"packed", read_packed, packed_examples},
     {"table", read_table, table_examples},
     {"setting", read_setting, setting_examples},
+    {"event_table", read_event_tables, event_table_examples},
     {"answer", read_answer, answer_examples},
     {"outside_json", read_outside_json, outside_json_examples},
     {"request", send_request, request_examples},

@@ -9,6 +9,9 @@
 #include "economy/logic.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "events/big/big_events_api.h"
+#include "events/dice/dice_data_provider.h"
+#include "events/slot/slots_data_provider.h"
 #include "foundation/data/encryption_helper.h"
 #include "foundation/text/strings.h"
 #include "online/social_service.h"
@@ -33,6 +36,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <regex>
 
@@ -55,6 +59,19 @@ const std::vector<std::vector<double>> c_clock_sequences = {
 constexpr const char* c_pack = "sack";
 constexpr const char* c_key = "hostile key";
 constexpr std::size_t c_hostile_requests = 60;
+
+using big_event_type = big_events_api::big_event_type;
+/// Rounds start on Tuesdays at noon and last six days: the dice's in the week of the true date, 1 January 2024, and
+/// the slot's in the next. These land two days into one.
+constexpr std::chrono::hours c_into_the_dice_round{2 * 24};
+constexpr std::chrono::hours c_into_the_slot_round{9 * 24};
+constexpr std::int64_t c_absurd_numbers[] = {-1,
+                                             -1000,
+                                             7,
+                                             100'000,
+                                             std::numeric_limits<int>::max(),
+                                             std::numeric_limits<std::int64_t>::min(),
+                                             std::numeric_limits<std::int64_t>::max()};
 
 /// Requests of the web service as the game makes them, for a hostile client to spoil.
 constexpr std::pair<const char*, const char*> c_requests[] = {
@@ -121,8 +138,14 @@ public:
             &trial::spoil_stored_values, &trial::spoil_stored_values, &trial::spoil_stored_values,
             &trial::spoil_stored_bytes,  &trial::spoil_legacy_file,   &trial::spoil_remote_values,
             &trial::spoil_answers,       &trial::spoil_clock,         &trial::move_clock_back_and_forth,
-            &trial::lock_saves,          &trial::attack_service,
+            &trial::lock_saves,          &trial::attack_service,      &trial::spoil_stored_numbers,
         };
+        // Half of the saves are in a week of the slot or the dice event, with a round played.
+        m_round = m_damage.pick(std::array{big_event_type::undefined, big_event_type::undefined, big_event_type::slot,
+                                           big_event_type::dice});
+        if (m_round != big_event_type::undefined)
+            m_engine.date = m_true_date +=
+                m_round == big_event_type::slot ? c_into_the_slot_round : c_into_the_dice_round;
         playtest::driver workshop(m_engine);
         platform::open_session({.data_dir = m_folder});
         connect_layers();
@@ -169,6 +192,8 @@ private:
         common.first_open_time = now - helpers::c_day;
         common.tutorial_basic_event_start_time = now - helpers::c_hour;
         m_keys = {"system_data_json", "common_data_json", "common_data_json", "world_data_json_0", "world_data_json_0"};
+        if (m_round != big_event_type::undefined)
+            play_a_round(workshop, now);
 
         if (const int other = m_damage.pick(
                 std::array{0, 1, application::tutorial_basic_event_index, application::tutorial_basic_event_index})) {
@@ -186,11 +211,69 @@ private:
 
         m_remote = data_tree::from_json(engine::resources::text("data/remote_config").value());
         set_remote("social_enable", "true");
+        if (m_round != big_event_type::undefined && m_damage.below(2) == 0) {
+            m_damage.note("with the payers' tables");
+            set_remote("use_slot_payer_configs", "true");
+            set_remote("use_dice_payer_configs", "true");
+        }
         social_service::instance().set_can_have_children(true);
         stored_record::save("friends_state_cash", friends_state::parse(c_friends_answer).value());
         m_keys.push_back("friends_state_cash");
         if (m_damage.below(2) == 0)
             add_smart_offer(now);
+    }
+
+    /// Plays some spins or rolls of the round, claims what comes, and leaves records of earlier rounds: one that
+    /// concluded, and a leaderboard result not yet taken.
+    void play_a_round(playtest::driver& workshop, std::int64_t now) {
+        common_data& common = application::common();
+        common.tutorial_basic_event_start_time = now - 30 * helpers::c_day;
+        config& settings = config::current();
+        settings.use_slot_event = settings.use_dice_event = true;
+        big_events_api& events = big_events_api::instance();
+        const bool dice = m_round == big_event_type::dice;
+        const std::string name = dice ? "dice" : "slot";
+        big_event_data_provider_base* round =
+            dice ? static_cast<big_event_data_provider_base*>(events.get_dice_data_provider())
+                 : events.get_slot_data_provider();
+        if (!round)
+            return m_problems.push_back("no round of the " + name + " event to play");
+        if (m_damage.below(2) == 0)
+            events.set_event_tutor_finished(m_round);
+        for (std::size_t play = 1 + m_damage.below(12); play > 0; --play) {
+            if (dice) {
+                events.get_dice_data_provider()->roll(1);
+                events.get_dice_data_provider()->mark_roll_resolved();
+            } else {
+                events.get_slot_data_provider()->spin(1);
+                events.get_slot_data_provider()->claim_spin_result();
+            }
+            round->claim_next_milestone_reward();
+        }
+        round->get_live_leaderboard();
+        events.ensure_live_mechanics_recorded();
+        const std::int64_t start = round->base_state().start_time;
+        events.mark_cycle_concluded(m_round, start - 14 * helpers::c_day);
+        slot_leaderboard_cycle_history history;
+        history.push_bot_number_set({3, 1, 4, 1, 5});
+        ordered_map<int> reward;
+        reward["gold"] = 5;
+        history.set_pending_reward(2, reward, {});
+        events.save_leaderboard_history(m_round, history);
+        round->save_state();
+        for (int frame = 0; frame < 5; ++frame)
+            workshop.step();
+
+        const std::string round_key =
+            dice ? dice::dice_data_provider::c_state_save_key : slot::slots_data_provider::c_state_save_key;
+        if (!preferences().has_key(round_key))
+            return m_problems.push_back("the round of the " + name + " event was not saved");
+        // Named as the big events' records name them.
+        m_keys.insert(m_keys.end(), {round_key, round_key, round_key, "BIG_EVENT_TYPE_RECORD_" + name,
+                                     "BIG_EVENT_LEADERBOARD_HISTORY_" + name});
+        m_number_keys = {"BIG_EVENT_PLAY_COUNT_" + name, "BIG_EVENT_TUTOR_STATUS_" + name,
+                         "BIG_EVENTS_LAST_KNOWN_UTC_HOURS"};
+        m_damage.note("in a round of the " + name + " event");
     }
 
     void add_smart_offer(std::int64_t now) {
@@ -222,6 +305,20 @@ private:
         m_damage.note(key);
         preferences().set_string(key,
                                  with_spoilt_values(preferences().get_string(key), m_damage.pick(c_values_to_spoil)));
+    }
+
+    /// A counter of the big events: absurd, or a text where a number belongs. Without a round, a stored document.
+    void spoil_stored_numbers() {
+        if (m_number_keys.empty())
+            return spoil_stored_values();
+        const std::string key = m_damage.pick(m_number_keys);
+        if (m_damage.below(4) == 0) {
+            m_damage.note(key + " is a text");
+            return preferences().set_string(key, "12");
+        }
+        const std::int64_t number = m_damage.pick(c_absurd_numbers);
+        m_damage.note(fmt::format("{} = {}", key, number));
+        preferences().set_int(key, number);
     }
 
     void spoil_stored_bytes() {
@@ -416,8 +513,7 @@ private:
         if (std::exchange(m_lock_saves, false))
             lock.emplace(m_folder + "/preferences.db");
         playtest::game_driver game(
-            options, std::exchange(m_engine, {.date = engine::runtime_options().date + std::chrono::hours(1),
-                                              .seed = m_engine.seed}));
+            options, std::exchange(m_engine, {.date = m_true_date + std::chrono::hours(1), .seed = m_engine.seed}));
         const bool started = wait_for_main_screen(game);
         if (!started)
             m_problems.push_back("the main screen does not come");
@@ -475,8 +571,11 @@ private:
     damage m_damage;
     std::string m_folder;
     engine::runtime_options m_engine;
+    engine::date_time m_true_date = engine::runtime_options().date;
+    big_event_type m_round = big_event_type::undefined;
     /// The stored texts, the bigger ones more than once.
     std::vector<std::string> m_keys;
+    std::vector<std::string> m_number_keys;
     std::string m_settings = "{}";
     data_tree m_remote;
     std::map<std::string, std::string> m_remote_defaults;

@@ -5,6 +5,7 @@
 #include "stress/random_player.h"
 #include "stress/scenario.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -67,11 +68,13 @@ int main(int argc, char** argv) {
     return platform::run_program(argc, argv, options, [&](const platform::options&) {
         const std::string work = make_work_folder();
         std::set<std::string> kinds_tapped;
-        int findings = 0;
+        int findings = 0, rounds_played = 0;
         fmt::print("logs, saves and pictures are in {} until all has passed\n", work);
         for (std::int64_t seed = first_seed, played = 0; played < games; ++seed) {
             const std::string folder = fmt::format("{}/{}", work, seed);
             scenario chosen(seed, folder);
+            if (aimed != big_event_type::undefined)
+                chosen.switch_on_the_big_events();
             if (aimed != big_event_type::undefined && !chosen.plays_the_big_events())
                 continue;
             ++played;
@@ -81,7 +84,12 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             try {
                 play(chosen, player, actions, aimed);
-                fmt::print("ok\n");
+                // A week of an event whose window never showed its spin or roll has not proved the round.
+                const bool played_the_round = std::ranges::any_of(player.taps(), [](const auto& each) {
+                    return each.first.ends_with("m_spin") || each.first.ends_with("m_go");
+                });
+                rounds_played += played_the_round;
+                fmt::print("ok{}\n", aimed == big_event_type::undefined || played_the_round ? "" : ", no round played");
             } catch (const finding& found) {
                 fmt::print("FOUND {}\n", found.what());
                 ++findings;
@@ -93,6 +101,8 @@ int main(int argc, char** argv) {
         log_to({});
         fmt::print("{} games of {} actions, {} kinds of control tapped, {} findings\n", games, actions,
                    kinds_tapped.size(), findings);
+        if (aimed != big_event_type::undefined)
+            fmt::print("{} of the games played their round\n", rounds_played);
         if (findings == 0)
             std::filesystem::remove_all(work);
         return findings == 0 ? 0 : 1;

@@ -31,15 +31,18 @@ feature_set features_of(std::int64_t seed) {
     return static_cast<feature_set>(seed / 4 % 3);
 }
 
-std::string remote_config(feature_set features) {
+/// `big_events` switches the slot and dice events on where the configuration would leave them off, so that a week of
+/// theirs plays on their built-in tables too.
+std::string remote_config(feature_set features, bool big_events) {
     if (features == feature_set::built_in)
-        return "{}";
+        return big_events ? R"({"use_slot_event": true, "use_dice_event": true})" : "{}";
     std::string shipped = engine::resources::text("data/remote_config").value();
     if (features == feature_set::shipped)
         return shipped;
     return shipped.insert(shipped.rfind('}'), R"(,
         "social_enable": true, "confirm_of_hard_expend": true, "use_disaster_boosts": true, "use_new_profit_boost": true,
         "show_reset_button": true, "anchor_ad_time_warp": true, "logic_ad_time_warp_1_9": true, "add_purchase_to_db": true,
+        "use_slot_payer_configs": true, "use_dice_payer_configs": true,
         "system_offers": {"system_offers": {"active": true, "lifetime_offers": 7200, "offers_cd": 600}})");
 }
 
@@ -95,7 +98,7 @@ void scenario::prepare() {
     std::filesystem::create_directories(game_options.data_dir);
     {
         const playtest::driver for_the_resources;
-        std::ofstream(game_options.remote_config_file) << remote_config(features_of(m_seed));
+        std::ofstream(game_options.remote_config_file) << remote_config(features_of(m_seed), m_big_events_on);
     }
     if (save_of(m_seed) == save_kind::fresh)
         return;
@@ -110,7 +113,8 @@ void scenario::prepare() {
 
 bool scenario::plays_the_big_events() const {
     const save_kind save = save_of(m_seed);
-    return (save == save_kind::late_game || save == save_kind::event) && features_of(m_seed) != feature_set::built_in;
+    return (save == save_kind::late_game || save == save_kind::event) &&
+           (features_of(m_seed) != feature_set::built_in || m_big_events_on);
 }
 
 void scenario::move_into_a_round(big_events_api::big_event_type type) {

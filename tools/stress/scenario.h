@@ -25,6 +25,8 @@ public:
     std::string describe() const;
     /// Whether the save has left the first lessons behind, with the slot and dice events switched on.
     bool plays_the_big_events() const;
+    /// Switches the slot and dice events on in the built-in configuration too, which then plays their built-in tables.
+    void switch_on_the_big_events() { m_big_events_on = true; }
     /// Two days into a week in which a round of that event runs.
     void move_into_a_round(orvanta::big_events_api::big_event_type type);
 
@@ -34,6 +36,7 @@ public:
 
 private:
     std::int64_t m_seed;
+    bool m_big_events_on = false;
 };
 
 /// A folder of this process's own, under the temporary one.

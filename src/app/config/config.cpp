@@ -108,6 +108,10 @@ Record config::parse(const std::string& text, const char* key, const char* file)
     return try_parse<Record>(built_in_text(file)).value();
 }
 
+template config::events_schedule_config config::parse(const std::string&, const char*, const char*);
+template config::attribution_config config::parse(const std::string&, const char*, const char*);
+template config::disaster_boost_t config::parse(const std::string&, const char*, const char*);
+
 template <class Record>
 const Record& config::parsed(const std::string& text, const char* key, const char* file) const {
     auto& cached = m_parsed[&text];

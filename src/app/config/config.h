@@ -115,9 +115,12 @@ public:
     attribution_config interstitials_attribution_filter;
     disaster_boost_t disaster_boost;
 
-private:
+    /// Reads a remote text as the start does; one that does not parse or fit is logged, and the built-in one used.
+    /// Made for the structured settings and those of the table.
     template <class Record>
     static Record parse(const std::string& text, const char* key, const char* file);
+
+private:
     template <class Record>
     const Record& parsed(const std::string& text, const char* key, const char* file) const;
     void read_structured_settings();

@@ -131,9 +131,10 @@ void big_events_api::realign_saved_start_times_with_schedule() {
     const std::int64_t hours = schedule.front().utc_hours;
     platform::preferences_store& store = platform::preferences();
     if (store.has_key(c_last_known_schedule_utc_hours_key)) {
+        // A stored hour beyond belief moves nothing; it is checked before any sum, which it could overflow.
         const std::int64_t known = store.get_int(c_last_known_schedule_utc_hours_key);
-        const bool is_believable = std::abs(known) <= value_range::c_small_limit;
-        if (const std::int64_t delta = (hours - known) * helpers::c_hour; is_believable && delta != 0)
+        const bool is_believable = known >= -value_range::c_small_limit && known <= value_range::c_small_limit;
+        if (const std::int64_t delta = is_believable ? (hours - known) * helpers::c_hour : 0; delta != 0)
             for (const big_event_type type : c_types)
                 shift_start_time_in_memory(round_key(type), delta);
     }
