@@ -6,10 +6,13 @@
 #include "support/test_game.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,31 @@ TEST_F(dice_round, every_tile_pays_the_factor_charged_into_the_right_account) {
         EXPECT_EQ(common().gold - gold, expected.gold);
         EXPECT_EQ(common().quick_warps_available - warps, expected.warps);
     }
+}
+
+TEST_F(dice_round, reports_the_dice_a_roll_charged_with_the_balance_before_its_prize) {
+    const auto reported_energy = [this] {
+        std::vector<std::string> found;
+        std::istringstream lines(game.folder.read("journal.jsonl"));
+        for (std::string line; std::getline(lines, line);)
+            if (const auto entry = nlohmann::ordered_json::parse(line); entry.value("token", "") == "hy6rzf") {
+                std::string values;
+                for (const auto& [name, value] : entry["parameters"].items())
+                    if (name != "type")
+                        values += name + "=" + value.get<std::string>() + " ";
+                found.push_back(values);
+            }
+        return found;
+    };
+    round->state().current_energy = 50;
+    // Position 4 is tile 5, two dice a unit of factor.
+    ASSERT_EQ(roll_to(4, 1).value, 2);
+    game.run(0.1);
+    EXPECT_THAT(reported_energy(),
+                testing::Contains("get_spent=spent action_name=roll object_name=5 energy_delta=1 energy_balance=49 "))
+        << "the balance after the charge, before the prize";
+    EXPECT_THAT(reported_energy(),
+                testing::Contains("get_spent=get object_name=throw energy_delta=2 energy_balance=51 "));
 }
 
 TEST_F(dice_round, a_gift_gives_one_kind_times_the_factor_and_never_the_same_rare_kind_twice) {
