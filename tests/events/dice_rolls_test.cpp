@@ -402,6 +402,29 @@ TEST_P(dice_round_on_bad_config, is_logged_and_plays_the_built_in_table_or_a_ran
     EXPECT_NE(testing::internal::GetCapturedStderr().find(GetParam().logged), std::string::npos);
 }
 
+TEST(dice_round_with_a_wheel_of_unknown_prizes, pays_nothing_for_them_but_counts_the_wheel) {
+    testing::internal::CaptureStderr();
+    support::saved_game game({.remote_config = R"({"dice_lucky_wheel_params": {"dice_lucky_wheel_params": [
+        {"probability": 50, "reward_id": "banana", "reward_value": 7},
+        {"probability": 50, "reward_id": "banana", "reward_value": 7}]}})"});
+    dice_data_provider round(dice_model::load(), network_time::now_seconds());
+    round.state().current_energy = 10;
+    const dice_state before = round.state();
+    const std::int64_t gold = common().gold, warps = common().quick_warps_available;
+    // Position 6 is tile 7, a lucky wheel.
+    round.set_predefined_rolls(6, 1);
+    const roll_outcome outcome = round.roll(1);
+    ASSERT_EQ(outcome.type, dice_roll_type::run_lucky_wheel);
+    EXPECT_EQ(outcome.wheel_item_id, "banana");
+    EXPECT_EQ(round.state().wheel_rolls_count, before.wheel_rolls_count + 1);
+    EXPECT_EQ(round.state().current_energy, before.current_energy - 1) << "the charge only";
+    EXPECT_EQ(round.state().current_etherchips, before.current_etherchips);
+    EXPECT_EQ(common().gold, gold);
+    EXPECT_EQ(common().quick_warps_available, warps);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Lucky wheel: unexpected item id = banana"),
+              std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     dice_round_on_bad_config, dice_round_on_bad_config,
     testing::Values(bad_config_case{"a_board_shorter_than_its_ring",
