@@ -6,10 +6,13 @@
 #include "support/test_game.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,31 @@ TEST_F(dice_round, every_tile_pays_the_factor_charged_into_the_right_account) {
         EXPECT_EQ(common().gold - gold, expected.gold);
         EXPECT_EQ(common().quick_warps_available - warps, expected.warps);
     }
+}
+
+TEST_F(dice_round, reports_the_dice_a_roll_charged_with_the_balance_before_its_prize) {
+    const auto reported_energy = [this] {
+        std::vector<std::string> found;
+        std::istringstream lines(game.folder.read("journal.jsonl"));
+        for (std::string line; std::getline(lines, line);)
+            if (const auto entry = nlohmann::ordered_json::parse(line); entry.value("token", "") == "hy6rzf") {
+                std::string values;
+                for (const auto& [name, value] : entry["parameters"].items())
+                    if (name != "type")
+                        values += name + "=" + value.get<std::string>() + " ";
+                found.push_back(values);
+            }
+        return found;
+    };
+    round->state().current_energy = 50;
+    // Position 4 is tile 5, two dice a unit of factor.
+    ASSERT_EQ(roll_to(4, 1).value, 2);
+    game.run(0.1);
+    EXPECT_THAT(reported_energy(),
+                testing::Contains("get_spent=spent action_name=roll object_name=5 energy_delta=1 energy_balance=49 "))
+        << "the balance after the charge, before the prize";
+    EXPECT_THAT(reported_energy(),
+                testing::Contains("get_spent=get object_name=throw energy_delta=2 energy_balance=51 "));
 }
 
 TEST_F(dice_round, a_gift_gives_one_kind_times_the_factor_and_never_the_same_rare_kind_twice) {
@@ -372,6 +400,29 @@ TEST_P(dice_round_on_bad_config, is_logged_and_plays_the_built_in_table_or_a_ran
         round.mark_roll_resolved();
     }
     EXPECT_NE(testing::internal::GetCapturedStderr().find(GetParam().logged), std::string::npos);
+}
+
+TEST(dice_round_with_a_wheel_of_unknown_prizes, pays_nothing_for_them_but_counts_the_wheel) {
+    testing::internal::CaptureStderr();
+    support::saved_game game({.remote_config = R"({"dice_lucky_wheel_params": {"dice_lucky_wheel_params": [
+        {"probability": 50, "reward_id": "banana", "reward_value": 7},
+        {"probability": 50, "reward_id": "banana", "reward_value": 7}]}})"});
+    dice_data_provider round(dice_model::load(), network_time::now_seconds());
+    round.state().current_energy = 10;
+    const dice_state before = round.state();
+    const std::int64_t gold = common().gold, warps = common().quick_warps_available;
+    // Position 6 is tile 7, a lucky wheel.
+    round.set_predefined_rolls(6, 1);
+    const roll_outcome outcome = round.roll(1);
+    ASSERT_EQ(outcome.type, dice_roll_type::run_lucky_wheel);
+    EXPECT_EQ(outcome.wheel_item_id, "banana");
+    EXPECT_EQ(round.state().wheel_rolls_count, before.wheel_rolls_count + 1);
+    EXPECT_EQ(round.state().current_energy, before.current_energy - 1) << "the charge only";
+    EXPECT_EQ(round.state().current_etherchips, before.current_etherchips);
+    EXPECT_EQ(common().gold, gold);
+    EXPECT_EQ(common().quick_warps_available, warps);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Lucky wheel: unexpected item id = banana"),
+              std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -206,6 +206,38 @@ TEST_F(dice_window, a_window_hidden_while_the_pawn_moves_finishes_the_roll_at_it
     collect_and_settle();
 }
 
+TEST_F(dice_window, a_roll_cut_short_by_a_change_of_scene_is_shown_by_the_new_window_and_holds_back_nothing) {
+    // The scene goes while the pawn hops, or while the landing's payout is on the screen.
+    for (const dice_roll_type kind : {dice_roll_type::add_ether, dice_roll_type::add_gift,
+                                      dice_roll_type::run_mini_slot, dice_roll_type::run_lucky_wheel}) {
+        for (const double shown_for : {0.2, 4.0}) {
+            open();
+            const std::optional<int> target = reachable(kind);
+            if (!target) {
+                game.tap("m_go");
+                collect_and_settle();
+                continue;
+            }
+            provider().set_predefined_rolls(*target, 1);
+            game.tap("m_go");
+            ASSERT_TRUE(provider().is_roll_in_progress());
+            const dice_state paid = state();
+            game.run(shown_for);
+            // As a change of world takes the scene with its windows while the round lives on.
+            screen().self().destroy();
+            game.run(0.5);
+            open();
+            collect_and_settle();
+            EXPECT_EQ(state().current_etherchips, paid.current_etherchips) << "it was paid when it was taken";
+            EXPECT_EQ(state().current_energy, paid.current_energy);
+            game.tap("m_go");
+            EXPECT_EQ(state().dice_rolls_count, paid.dice_rolls_count + 1)
+                << "the new window takes the next roll after kind " << static_cast<int>(kind) << " at " << shown_for;
+            collect_and_settle();
+        }
+    }
+}
+
 TEST_F(dice_window, closing_waits_for_auto_rolling_and_a_round_that_ends_closes_the_window_after_its_payout) {
     open();
     game.driver().hold(game.driver().find("m_go")->point, 1);

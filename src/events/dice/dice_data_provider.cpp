@@ -205,6 +205,7 @@ roll_outcome dice_data_provider::roll(int factor) {
     const roll_choice choice = get_dice_roll_data();
     m_state.current_energy -= factor;
     m_state.energy_from_iap = std::max(0, m_state.energy_from_iap - factor);
+    const int dice_after_charge = m_state.current_energy;
 
     outcome.to_index = m_state.current_tile_index;
     outcome.steps = choice.steps;
@@ -259,7 +260,7 @@ roll_outcome dice_data_provider::roll(int factor) {
 
     outcome.dice_after = m_state.current_energy;
     outcome.chips_after = m_state.current_etherchips;
-    mmp::dice.on_energy("spent", factor, m_state.current_energy, "roll", std::to_string(choice.tile_id));
+    mmp::dice.on_energy("spent", factor, dice_after_charge, "roll", std::to_string(choice.tile_id));
     report_payout(outcome);
     m_last_roll = outcome;
     return outcome;

@@ -54,6 +54,8 @@ void dice_tutorials_controller::finish_and_refresh() const {
 engine::task<> dice_tutorials_controller::run_tutor_logic() {
     co_await engine::end_of_frame();
     hide_filter_and_tint();
+    if (is_window_shown<slot_leaderboard_popup>())
+        window<slot_leaderboard_popup>()->hide();
     int stage = current_stage();
     if (stage < 0) {
         finish_and_refresh();
