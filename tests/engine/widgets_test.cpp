@@ -216,6 +216,57 @@ TEST_F(widgets, pictures_made_only_after_the_frames_that_wanted_them_are_drawn_a
     }
 }
 
+TEST_F(widgets, a_text_rastered_once_follows_each_change_and_shows_its_glyphs_while_it_keeps_changing) {
+    const support::temp_folder folder;
+    const auto picture = [&] {
+        robot::save_picture(folder.file("shot.png"));
+        return std::hash<std::string>()(folder.read("shot.png"));
+    };
+    const engine::label label = at("m_plain");
+    label.set_text("");
+    draw(40);
+    const std::size_t blank = picture();
+    label.set_text("1,234.5 quadrillion");
+    draw(40);
+    const std::size_t still = picture();
+    EXPECT_NE(still, blank);
+    // Changed in every frame, it shows its glyphs themselves.
+    for (int frame = 0; frame < 5; ++frame) {
+        label.set_text(std::to_string(frame));
+        draw(1);
+    }
+    label.set_text("1,234.5 quadrillion");
+    draw(1);
+    const std::size_t changing = picture();
+    EXPECT_NE(changing, blank);
+    // At rest it is rastered again, and a change after that is drawn at once.
+    draw(40);
+    EXPECT_EQ(picture(), still);
+    label.set_text("6,789.0 quadrillion");
+    draw(1);
+    const std::size_t changed = picture();
+    EXPECT_NE(changed, still);
+    draw(40);
+    EXPECT_EQ(picture(), changed);
+    // Hidden and shown again, in either state, it shows its glyphs until it has kept still.
+    for (const bool at_rest : {false, true}) {
+        for (int frame = 0; frame < 5 && !at_rest; ++frame) {
+            label.set_text(std::to_string(frame));
+            draw(1);
+        }
+        label.set_text("1,234.5 quadrillion");
+        draw(at_rest ? 40 : 1);
+        label.set_active(false);
+        draw(1);
+        EXPECT_EQ(picture(), blank);
+        label.set_active(true);
+        draw(1);
+        EXPECT_EQ(picture(), changing);
+        draw(40);
+        EXPECT_EQ(picture(), still);
+    }
+}
+
 TEST_F(widgets, only_a_rich_label_reads_tags_and_only_ours) {
     const std::string text =
         "<link=\"https://a.invalid/?b&c\"><u>terms of use</u></link> <color=#ff0000>red</color> <img src=x>";

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QSGTexture>
 #include <QtQml/qqmlregistration.h>
+#include <limits>
 #include <private/qquickrectangle_p.h>
 #include <private/qquicktext_p.h>
 
@@ -90,14 +91,20 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void display(std::string_view text);
+    void await_rest();
 
     QString m_key;
     QString m_suffix;
     label::letter_case m_casing = label::letter_case::normal;
     std::optional<std::string> m_shown;
+    std::int64_t m_changed_frame = std::numeric_limits<std::int64_t>::min() / 2;
+    bool m_awaiting_rest = false;
+    bool m_settling = false;
 };
 
 /// `Picture`: an SVG or PNG resource, rastered for exactly the pixels that it covers and only when it is drawn.

@@ -177,12 +177,12 @@ void stage::fit_canvas() {
     m_canvas->setSize({width, window.height() / scale});
     m_canvas->setX(std::round((window.width() - width * scale) / 2));
     m_canvas->setClip(m_canvas->x() > 0);
-    redraw_pictures();
+    redraw_pictures(true);
 }
 
-void stage::redraw_pictures() {
-    visit_items(m_canvas, [](QQuickItem* item) {
-        if (qobject_cast<picture*>(item))
+void stage::redraw_pictures(bool with_texts) {
+    visit_items(m_canvas, [with_texts](QQuickItem* item) {
+        if (qobject_cast<picture*>(item) || (with_texts && qobject_cast<text_item*>(item)))
             item->update();
         return true;
     });
@@ -209,7 +209,7 @@ void stage::draw_if_changed() {
 
 QImage stage::grab() {
     raster_time_left = c_no_hurry;
-    redraw_pictures();
+    redraw_pictures(false);
     // A lifted control is drawn from what the frame before has rendered.
     m_window->grabWindow();
     return m_window->grabWindow();

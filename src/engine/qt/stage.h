@@ -79,7 +79,8 @@ private:
     class animation_clock;
 
     void fit_canvas();
-    void redraw_pictures();
+    /// Texts too, as they are rastered for the pixels that they cover, after a change of the canvas's scale.
+    void redraw_pictures(bool with_texts);
     void observe(const QPointerEvent& event);
 
     std::unique_ptr<animation_clock> m_animation_clock;

@@ -1,11 +1,97 @@
+#include "engine/clock.h"
 #include "engine/qt/items.h"
 #include "engine/qt/stage.h"
 
 #include <QRegularExpression>
+#include <QSGImageNode>
+#include <QSGTransformNode>
 #include <QTextDocumentFragment>
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
+#include <private/qsgadaptationlayer_p.h>
+#include <private/qsgcontext_p.h>
+
+#include <cmath>
 
 namespace engine::detail {
 namespace {
+
+/// A text that changed this few frames ago draws its glyphs directly: rastering it again would only add a copy.
+constexpr std::int64_t c_changing_frames = 30;
+
+/// What a text draws on the software renderer. That renderer blends every glyph again wherever anything under or over
+/// the text changes, as a shimmer passing beneath it does in every frame; so a text that keeps still is rastered once
+/// into a picture of its own, which is then only copied. A text that is new or keeps changing shows its glyphs
+/// themselves, and a hidden one keeps no picture. A node that holds a transform, even of none, is one whose place the
+/// software renderer knows for what is put in it later.
+class rastered_text : public QSGTransformNode {
+public:
+    explicit rastered_text(QQuickWindow& window) : m_context(QQuickWindowPrivate::get(&window)->context) {
+        m_image = window.createImageNode();
+        m_image->setFlag(OwnedByParent, false);
+        m_image->setOwnsTexture(false);
+    }
+
+    ~rastered_text() override {
+        // Each leaves its parent as it goes, and the picture goes before the layer that it shows.
+        delete m_glyphs;
+        delete m_image;
+    }
+
+    QSGNode* glyphs() const { return m_glyphs; }
+    /// After the text has made `glyphs` of what it drew before; it deletes what it does not return.
+    void forget_glyphs() { m_glyphs = nullptr; }
+
+    void show_directly(QSGNode* glyphs) {
+        adopt(glyphs, this);
+        if (m_image->parent())
+            removeChildNode(m_image);
+        m_layer.reset();
+    }
+
+    /// Rasters `area` of the glyphs at `pixels`, and shows the picture over it.
+    void show_rastered(QSGNode* glyphs, const QRectF& area, QSize pixels, bool upright) {
+        adopt(glyphs, &m_root);
+        if (!m_layer) {
+            m_layer.reset(m_context->sceneGraphContext()->createLayer(m_context));
+            m_layer->setLive(false);
+            m_layer->setDevicePixelRatio(1);
+            m_layer->setMirrorHorizontal(false);
+            m_layer->setMirrorVertical(false);
+            m_layer->setItem(&m_root);
+            m_image->setTexture(m_layer.get());
+        }
+        m_layer->setRect(area);
+        m_layer->setSize(pixels);
+        m_layer->markDirtyTexture();
+        m_layer->scheduleUpdate();
+        m_layer->updateTexture();
+        // Whole pixels onto whole pixels need no filtering; a turned text does.
+        m_image->setFiltering(upright ? QSGTexture::Nearest : QSGTexture::Linear);
+        m_image->setRect(area);
+        m_image->setSourceRect(QRectF(QPointF(), pixels));
+        m_image->markDirty(DirtyMaterial);
+        if (!m_image->parent())
+            appendChildNode(m_image);
+    }
+
+private:
+    void adopt(QSGNode* glyphs, QSGNode* parent) {
+        m_glyphs = glyphs;
+        glyphs->setFlag(OwnedByParent, false);
+        if (glyphs->parent() == parent)
+            return;
+        if (glyphs->parent())
+            glyphs->parent()->removeChildNode(glyphs);
+        parent->appendChildNode(glyphs);
+    }
+
+    QSGRenderContext* m_context;
+    QSGNode* m_glyphs = nullptr;
+    QSGRootNode m_root;
+    std::unique_ptr<QSGLayer> m_layer;
+    QSGImageNode* m_image = nullptr;
+};
 
 /// Everything is escaped first, so only our own tags become markup.
 QString to_markup(const QString& text) {
@@ -72,6 +158,80 @@ void text_item::display(std::string_view text) {
         shown = is_upper_case() ? shown.toUpper() : shown.toLower();
     shown += m_suffix;
     setText(is_rich() ? to_markup(shown) : shown);
+}
+
+QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return QQuickText::updatePaintNode(old, data);
+    auto* drawn = old ? static_cast<rastered_text*>(old) : new rastered_text(*window());
+    QSGNode* glyphs = QQuickText::updatePaintNode(drawn->glyphs(), data);
+    if (!glyphs) {
+        drawn->forget_glyphs();
+        delete drawn;
+        return nullptr;
+    }
+    if (glyphs != drawn->glyphs())
+        drawn->forget_glyphs();
+
+    const std::int64_t frame = clock::frame();
+    const bool settled = std::exchange(m_settling, false);
+    const bool changing = !settled && (!old || frame - m_changed_frame < c_changing_frames);
+    if (!settled)
+        m_changed_frame = frame;
+    stage& stage = stage::current();
+    if (!isVisible() || changing || stage.raster_time_left <= std::chrono::nanoseconds::zero()) {
+        drawn->show_directly(glyphs);
+        if (isVisible() && !std::exchange(m_awaiting_rest, true))
+            await_rest();
+        return drawn;
+    }
+    const auto start = std::chrono::steady_clock::now();
+
+    // The size of the pixels that the text covers, and where they lie, so that its picture lands on whole pixels.
+    const QTransform to_window = QQuickItemPrivate::get(this)->itemToWindowTransform();
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const qreal across = std::hypot(to_window.m11(), to_window.m12()) * ratio;
+    const qreal down = std::hypot(to_window.m21(), to_window.m22()) * ratio;
+    const bool upright = to_window.type() <= QTransform::TxScale;
+    // Letters may reach a little beyond the lines that they are laid out in.
+    const qreal margin = std::ceil(font().pixelSize() * 0.3) + 2 / std::min(across, down);
+    QRectF area = boundingRect().adjusted(-margin, -margin, margin, margin);
+    if (upright) {
+        const QPointF at = to_window.map(area.topLeft()) * ratio;
+        area.translate((std::round(at.x()) - at.x()) / across, (std::round(at.y()) - at.y()) / down);
+    }
+    const QSize pixels(static_cast<int>(std::ceil(area.width() * across)),
+                       static_cast<int>(std::ceil(area.height() * down)));
+    if (pixels.isEmpty() || pixels.width() > 4096 || pixels.height() > 4096) {
+        drawn->show_directly(glyphs);
+        return drawn;
+    }
+    area.setSize({pixels.width() / across, pixels.height() / down});
+    drawn->show_rastered(glyphs, area, pixels, upright);
+    stage.raster_time_left -= std::chrono::steady_clock::now() - start;
+    return drawn;
+}
+
+void text_item::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickText::itemChange(change, value);
+    // A hidden text lets its picture go, and a text shown again is drawn from its glyphs until it has kept still.
+    if (change == ItemVisibleHasChanged) {
+        m_changed_frame = clock::frame();
+        update();
+    }
+}
+
+/// A text that has stopped changing is rastered, from the next frame that finds it still for long enough.
+void text_item::await_rest() {
+    stage::current().queue_input([self = QPointer(this)] {
+        if (!self)
+            return;
+        if (clock::frame() - self->m_changed_frame < c_changing_frames)
+            return self->await_rest();
+        self->m_awaiting_rest = false;
+        self->m_settling = true;
+        self->update();
+    });
 }
 
 QString text_item::readable_text() const {
