@@ -6,6 +6,7 @@
 
 #include <QJSValue>
 #include <QPointingDevice>
+#include <QRawFont>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
@@ -90,6 +91,32 @@ bool is_cut(const detail::text_item& label) {
             return false;
     const QRectF letters = label.mapRectToScene(label.boundingRect());
     return letters.left() < -1 || letters.right() > window()->width() + 1;
+}
+
+/// Whether the label's own font, or the one that stands in for it, draws the letter. Any other font that this machine
+/// lends in its place is not in the game, so a player sees another style or an empty box there.
+bool has_letter(const QFont& font, char32_t letter) {
+    if (QRawFont::fromFont(font).supportsCharacter(letter))
+        return true;
+    const QStringList substitutes = QFont::substitutes(font.family());
+    return std::ranges::any_of(substitutes, [&](const QString& family) {
+        QFont other = font;
+        other.setFamily(family);
+        return QRawFont::fromFont(other).supportsCharacter(letter);
+    });
+}
+
+bool lacks_letters(const detail::text_item& label) {
+    const QString text = label.readable_text();
+    for (const char32_t letter : text.toUcs4()) {
+        const QChar::Category kind = QChar::category(letter);
+        // Spaces, line breaks, soft hyphens and joiners draw nothing of their own.
+        if (QChar::isSpace(letter) || kind == QChar::Other_Control || kind == QChar::Other_Format)
+            continue;
+        if (!has_letter(label.font(), letter))
+            return true;
+    }
+    return false;
 }
 
 /// What lies over a text at least so opaque dims or hides it.
@@ -242,6 +269,15 @@ std::vector<std::string> cut_texts() {
             found.push_back(label->readable_text().toStdString());
         return is_shown(*item);
     });
+    return found;
+}
+
+std::vector<std::string> texts_lacking_letters() {
+    stage::current().polish();
+    std::vector<std::string> found;
+    for (const auto& [label, letters] : shown_labels())
+        if (lacks_letters(*label))
+            found.push_back(label->readable_text().toStdString());
     return found;
 }
 
