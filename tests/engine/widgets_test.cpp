@@ -58,6 +58,8 @@ TEST_F(widgets,
     EXPECT_NEAR(faint[0].measure, 1.6, 0.2);
     // Latin, Cyrillic and the signs of Japanese and Korean are drawn; a letter outside them is not.
     EXPECT_EQ(robot::texts_lacking_letters(), std::vector<std::string>{"Box \uE000"});
+    // Words that never part are wider than their paragraph, which breaks them between letters.
+    EXPECT_EQ(robot::texts_broken_inside_words(), std::vector<std::string>{"Unbreakable\u00a0words\u00a0here"});
 }
 
 TEST_F(widgets, a_handler_can_destroy_its_own_row) {

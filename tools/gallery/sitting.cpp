@@ -351,6 +351,8 @@ std::vector<std::string> present(sitting& game, const exhibit& shown, const std:
     std::vector<std::string> flaws = engine::log::take_faults();
     for (const std::string& text : engine::robot::cut_texts())
         flaws.push_back("does not fit: " + text);
+    for (const std::string& text : engine::robot::texts_broken_inside_words())
+        flaws.push_back("broken inside a word: " + text);
     for (const std::string& text : engine::robot::texts_lacking_letters())
         flaws.push_back("has a letter that no font of the game draws: " + text);
     for (const auto& [text, size] : engine::robot::small_texts(c_least_text_size))

@@ -4,9 +4,11 @@
 #include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
 
+#include <QFontMetricsF>
 #include <QJSValue>
 #include <QPointingDevice>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
@@ -116,6 +118,21 @@ bool lacks_letters(const detail::text_item& label) {
         if (!has_letter(label.font(), letter))
             return true;
     }
+    return false;
+}
+
+/// Whether a wrap breaks the label between two letters of a word, since the word alone is wider than the label.
+bool breaks_a_word(const detail::text_item& label) {
+    if (label.wrapMode() != QQuickText::WrapAnywhere && label.wrapMode() != QQuickText::WrapAtWordBoundaryOrAnywhere)
+        return false;
+    QFont font = label.font();
+    font.setPixelSize(label.property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+    const QFontMetricsF metrics(font);
+    const QString text = label.readable_text();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end > start; start = end, end = breaks.toNextBoundary())
+        if (metrics.horizontalAdvance(text.mid(start, end - start).trimmed()) > label.width() + 1)
+            return true;
     return false;
 }
 
@@ -269,6 +286,15 @@ std::vector<std::string> cut_texts() {
             found.push_back(label->readable_text().toStdString());
         return is_shown(*item);
     });
+    return found;
+}
+
+std::vector<std::string> texts_broken_inside_words() {
+    stage::current().polish();
+    std::vector<std::string> found;
+    for (const auto& [label, letters] : shown_labels())
+        if (breaks_a_word(*label))
+            found.push_back(label->readable_text().toStdString());
     return found;
 }
 
