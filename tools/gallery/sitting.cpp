@@ -104,7 +104,8 @@ const std::vector<std::vector<std::string>>& english_texts_replaced_in(localizat
     // A word that the language itself uses somewhere, as German does "Deal", is its own.
     std::set<std::string> own_words;
     for (const auto& [key, text] : own)
-        own_words.insert(strings::ascii_lower(text));
+        for (const std::string& form : strings::split(strings::ascii_lower(text), "|"))
+            own_words.insert(form);
     for (const auto& [key, english] :
          localization::get_localization_dictionary(localization::name_of(localization::language_name::english), true)) {
         // The list of languages names each in its own words.
