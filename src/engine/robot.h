@@ -24,6 +24,10 @@ std::vector<control> controls();
 std::vector<std::string> texts();
 /// Those among them that do not fit: elided, larger than their label, or over the window's edge.
 std::vector<std::string> cut_texts();
+/// The texts that a player reads whose lines break inside a word, which is wider than its label.
+std::vector<std::string> texts_broken_inside_words();
+/// The texts that a player reads with a letter that the game's fonts do not have.
+std::vector<std::string> texts_lacking_letters();
 /// A text that a player can see but may not read well, and the measure that fails.
 struct text_flaw {
     std::string text;

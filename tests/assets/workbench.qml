@@ -53,6 +53,10 @@ Item {
             Label { x: 40; y: 120; width: 120; minimumPixelSize: 10; text: "A long line that shrinks" }
             Label { x: 40; y: 200; color: "#5d6192"; text: "Faint" }
             Label { x: 40; y: 280; text: "Clear" }
+            Label { x: 40; y: 520; text: "Öl, Ёж — 日本語 한국어" }
+            Label { x: 40; y: 600; text: "Box \uE000" }
+            Paragraph { x: 40; y: 680; width: 300; color: Theme.text; text: "Two short lines of words" }
+            Paragraph { x: 40; y: 860; width: 300; color: Theme.text; text: "Unbreakable\u00a0words\u00a0here" }
             Label { x: 40; y: 360; size: 18; minimumPixelSize: 18; color: "#5d6192"; text: "Dimmed" }
             Rectangle { x: 0; y: 340; width: 600; height: 80; color: "#05051a"; opacity: 0.8 }
             Item {

@@ -46,7 +46,8 @@ TEST_F(widgets, a_button_takes_mouse_and_finger_and_the_observer_sees_both) {
     EXPECT_FALSE(find("m_first"));
 }
 
-TEST_F(widgets, the_robot_finds_texts_too_small_or_too_faint_to_read_but_not_those_hidden_or_passing) {
+TEST_F(widgets,
+       the_robot_finds_texts_too_small_or_too_faint_to_read_or_lacking_a_letter_but_not_those_hidden_or_passing) {
     at("m_readability").clone();
     step();
     const auto texts_of = [](const std::vector<robot::text_flaw>& flaws) {
@@ -60,6 +61,10 @@ TEST_F(widgets, the_robot_finds_texts_too_small_or_too_faint_to_read_but_not_tho
     ASSERT_EQ(texts_of(faint), std::vector<std::string>{"Faint"});
     // #5d6192 on #3a3d68.
     EXPECT_NEAR(faint[0].measure, 1.6, 0.2);
+    // Latin, Cyrillic and the signs of Japanese and Korean are drawn; a letter outside them is not.
+    EXPECT_EQ(robot::texts_lacking_letters(), std::vector<std::string>{"Box \uE000"});
+    // Words that never part are wider than their paragraph, which breaks them between letters.
+    EXPECT_EQ(robot::texts_broken_inside_words(), std::vector<std::string>{"Unbreakable\u00a0words\u00a0here"});
 }
 
 TEST_F(widgets, a_handler_can_destroy_its_own_row) {

@@ -410,7 +410,8 @@ TEST(slot_wheel_reward_popup, names_each_prize_as_a_player_reads_it) {
         {"bitchip", 12'500, "12 500 " + localization::localize("SLOT_REWARD_bitchip")},
         {"time_warp_express", 1, localization::localize("TIME_WARP_EXPRESS")},
         {"time_warp", 3, localization::localize("TIME_WARP_EXPRESS") + " x3"},
-        {"gold", 1500, "1 500 " + localization::localize("MIND_CRYSTALS")},
+        {"gold", 1500, "1 500\u00a0Mind Crystals"},
+        {"gold", 1, "1\u00a0Mind Crystal"},
         {"speed_up", 2, "2"},
     };
     for (const prize& each : prizes)

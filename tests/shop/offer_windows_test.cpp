@@ -192,7 +192,7 @@ TEST(first_time_offer, closes_after_a_purchase_whatever_came_of_it) {
          .m_pack = {{.m_crystals = 60, .m_multiplier = 3, .m_multiplier_count = 1, .m_time_warp = 7}},
          .m_price = "$0.99"});
     const engine::flow showing = open(game, window<first_time_buyer_special_offer_controller>()->show_and_wait());
-    EXPECT_TRUE(game.shows("7-Days Time Warp"));
+    EXPECT_TRUE(game.shows("7-Day Time Warp"));
     game.tap("m_buy_button");
     game.run_until([&] { return !showing.is_running(); });
     EXPECT_EQ(player().first_time_offer_end_time, 0);

@@ -501,7 +501,7 @@ step leaderboard_result(big_events_api::big_event_type type, int rank) {
             const int scores[] = {1'902'400, 1'644'150, 1'310'900, 1'208'300, 985'450};
             for (int index = 0; index < 5; ++index)
                 top.push_back({.rank = index + 1,
-                               .display_name = "Player " + std::to_string(17 * index + 12),
+                               .display_name = localization::localize("PLAYER") + " " + std::to_string(17 * index + 12),
                                .score = scores[index],
                                .actor_id = index * 7 + 3});
             ordered_map<int> reward;

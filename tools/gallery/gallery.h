@@ -29,6 +29,8 @@ public:
     sitting& operator=(const sitting&) = delete;
     ~sitting();
 
+    orvanta::localization::language_name language() const { return m_setup.language; }
+
     /// Starts again from that player's save.
     void reset();
     /// Starts again from the saves as they are now, and waits for the main screen. The texts are JSON, laid over the

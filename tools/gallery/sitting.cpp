@@ -7,6 +7,7 @@
 #include "engine/resources.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
+#include "foundation/text/strings.h"
 #include "online/social_service.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/tutorial/tutorial.h"
@@ -17,10 +18,14 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 namespace gallery {
 namespace {
@@ -59,6 +64,99 @@ void build_up_world() {
     world_data& world = application::world();
     world.money = rules.get_price_of_upgrade(owned - 2, 1) * 4.2716;
     world.session_money = world.total_money = world.lifetime_money = world.money * 7351;
+}
+
+/// The words of a text between its blanks ({0}) and its tags, in lower case.
+std::vector<std::string> fixed_pieces(std::string_view text) {
+    std::vector<std::string> pieces(1);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char closing = text[at] == '{' ? '}' : text[at] == '<' ? '>' : '\0';
+        if (const std::size_t end = closing ? text.find(closing, at) : std::string_view::npos;
+            end != std::string_view::npos) {
+            pieces.emplace_back();
+            at = end;
+        } else {
+            pieces.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
+        }
+    }
+    std::erase_if(pieces, [](const std::string& piece) { return piece.find_first_not_of(' ') == std::string::npos; });
+    return pieces;
+}
+
+bool has_a_word(const std::vector<std::string>& pieces) {
+    return std::ranges::any_of(pieces, [](const std::string& piece) {
+        int letters = 0;
+        for (const char letter : piece)
+            if ((letters = std::isalpha(static_cast<unsigned char>(letter)) ? letters + 1 : 0) >= 3)
+                return true;
+        return false;
+    });
+}
+
+/// The English texts that the language says otherwise, as their fixed pieces.
+const std::vector<std::vector<std::string>>& english_texts_replaced_in(localization::language_name language) {
+    static std::map<localization::language_name, std::vector<std::vector<std::string>>> s_found;
+    if (const auto known = s_found.find(language); known != s_found.end())
+        return known->second;
+    std::vector<std::vector<std::string>>& found = s_found[language];
+    const localization::dictionary own =
+        localization::get_localization_dictionary(localization::name_of(language), true);
+    // A word that the language itself uses somewhere, as German does "Deal", is its own.
+    std::set<std::string> own_words;
+    for (const auto& [key, text] : own)
+        for (const std::string& form : strings::split(strings::ascii_lower(text), "|"))
+            own_words.insert(form);
+    for (const auto& [key, english] :
+         localization::get_localization_dictionary(localization::name_of(localization::language_name::english), true)) {
+        // The list of languages names each in its own words.
+        if (key == "CURRENT_LANGUAGE" || !own.contains(key) || own_words.contains(strings::ascii_lower(english)))
+            continue;
+        if (std::vector<std::string> pieces = fixed_pieces(english); has_a_word(pieces))
+            found.push_back(std::move(pieces));
+    }
+    return found;
+}
+
+bool is_letter(char sign) {
+    return std::isalnum(static_cast<unsigned char>(sign)) || sign == '_' || static_cast<unsigned char>(sign) >= 0x80;
+}
+
+/// Where the piece stands in the text from `at` on as words of their own, not inside longer ones ("Millionen").
+std::size_t find_words(const std::string& text, const std::string& piece, std::size_t at) {
+    for (; (at = text.find(piece, at)) != std::string::npos; ++at) {
+        const std::size_t end = at + piece.size();
+        if ((at == 0 || !is_letter(piece.front()) || !is_letter(text[at - 1])) &&
+            (end == text.size() || !is_letter(piece.back()) || !is_letter(text[end])))
+            return at;
+    }
+    return std::string::npos;
+}
+
+/// Whether most of the shown text is the English one: its pieces, in order.
+bool reads_as(const std::string& shown, const std::vector<std::string>& pieces) {
+    const std::string lower = strings::ascii_lower(shown);
+    std::size_t at = 0;
+    std::size_t covered = 0;
+    for (const std::string& piece : pieces) {
+        if ((at = find_words(lower, piece, at)) == std::string::npos)
+            return false;
+        at += piece.size();
+        covered += piece.size();
+    }
+    return covered * 2 > lower.size();
+}
+
+/// Texts on the screen that were left in English where the language has its own words for them.
+std::vector<std::string> english_texts(localization::language_name language) {
+    std::vector<std::string> found;
+    if (language == localization::language_name::english)
+        return found;
+    for (const std::string& shown : engine::robot::texts())
+        if (std::ranges::find(found, shown) == found.end() &&
+            std::ranges::any_of(english_texts_replaced_in(language),
+                                [&](const auto& pieces) { return reads_as(shown, pieces); }))
+            found.push_back(shown);
+    return found;
 }
 
 } // namespace
@@ -254,11 +352,19 @@ std::vector<std::string> present(sitting& game, const exhibit& shown, const std:
     std::vector<std::string> flaws = engine::log::take_faults();
     for (const std::string& text : engine::robot::cut_texts())
         flaws.push_back("does not fit: " + text);
+    for (const std::string& text : engine::robot::texts_broken_inside_words())
+        flaws.push_back("broken inside a word: " + text);
+    for (const std::string& text : engine::robot::texts_lacking_letters())
+        flaws.push_back("has a letter that no font of the game draws: " + text);
     for (const auto& [text, size] : engine::robot::small_texts(c_least_text_size))
         flaws.push_back(fmt::format("smaller than {} units ({:.0f}): {}", c_least_text_size, size, text));
     for (const auto& [text, ratio] :
          shown.in_motion ? std::vector<engine::robot::text_flaw>{} : engine::robot::faint_texts(c_least_contrast))
         flaws.push_back(fmt::format("contrast under {}:1 ({:.1f}): {}", c_least_contrast, ratio, text));
+    // The stand-ins of outside services speak their own words.
+    for (const std::string& text :
+         shown.name.ends_with("stand_in") ? std::vector<std::string>{} : english_texts(game.language()))
+        flaws.push_back("in English: " + text);
     for (const std::string& path : engine::robot::controls_off_screen())
         flaws.push_back("leaves the screen: " + path);
     return flaws;

@@ -4,8 +4,11 @@
 #include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
 
+#include <QFontMetricsF>
 #include <QJSValue>
 #include <QPointingDevice>
+#include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
@@ -90,6 +93,47 @@ bool is_cut(const detail::text_item& label) {
             return false;
     const QRectF letters = label.mapRectToScene(label.boundingRect());
     return letters.left() < -1 || letters.right() > window()->width() + 1;
+}
+
+/// Whether the label's own font, or the one that stands in for it, draws the letter. Any other font that this machine
+/// lends in its place is not in the game, so a player sees another style or an empty box there.
+bool has_letter(const QFont& font, char32_t letter) {
+    if (QRawFont::fromFont(font).supportsCharacter(letter))
+        return true;
+    const QStringList substitutes = QFont::substitutes(font.family());
+    return std::ranges::any_of(substitutes, [&](const QString& family) {
+        QFont other = font;
+        other.setFamily(family);
+        return QRawFont::fromFont(other).supportsCharacter(letter);
+    });
+}
+
+bool lacks_letters(const detail::text_item& label) {
+    const QString text = label.readable_text();
+    for (const char32_t letter : text.toUcs4()) {
+        const QChar::Category kind = QChar::category(letter);
+        // Spaces, line breaks, soft hyphens and joiners draw nothing of their own.
+        if (QChar::isSpace(letter) || kind == QChar::Other_Control || kind == QChar::Other_Format)
+            continue;
+        if (!has_letter(label.font(), letter))
+            return true;
+    }
+    return false;
+}
+
+/// Whether a wrap breaks the label between two letters of a word, since the word alone is wider than the label.
+bool breaks_a_word(const detail::text_item& label) {
+    if (label.wrapMode() != QQuickText::WrapAnywhere && label.wrapMode() != QQuickText::WrapAtWordBoundaryOrAnywhere)
+        return false;
+    QFont font = label.font();
+    font.setPixelSize(label.property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+    const QFontMetricsF metrics(font);
+    const QString text = label.readable_text();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end > start; start = end, end = breaks.toNextBoundary())
+        if (metrics.horizontalAdvance(text.mid(start, end - start).trimmed()) > label.width() + 1)
+            return true;
+    return false;
 }
 
 /// What lies over a text at least so opaque dims or hides it.
@@ -242,6 +286,24 @@ std::vector<std::string> cut_texts() {
             found.push_back(label->readable_text().toStdString());
         return is_shown(*item);
     });
+    return found;
+}
+
+std::vector<std::string> texts_broken_inside_words() {
+    stage::current().polish();
+    std::vector<std::string> found;
+    for (const auto& [label, letters] : shown_labels())
+        if (breaks_a_word(*label))
+            found.push_back(label->readable_text().toStdString());
+    return found;
+}
+
+std::vector<std::string> texts_lacking_letters() {
+    stage::current().polish();
+    std::vector<std::string> found;
+    for (const auto& [label, letters] : shown_labels())
+        if (lacks_letters(*label))
+            found.push_back(label->readable_text().toStdString());
     return found;
 }
 

@@ -11,6 +11,7 @@
 #include "events/leaderboard/leaderboard_generator.h"
 #include "events/leaderboard/leaderboard_models.h"
 #include "foundation/data/serializer.h"
+#include "foundation/localization/localization.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/math.h"
 
@@ -164,7 +165,7 @@ void big_event_leaderboard::update_rank_change_tracking() {
 std::string big_event_leaderboard::get_bot_display_name(int actor_index) const {
     const auto& numbers = m_state->bot_display_numbers;
     const bool is_known = actor_index >= 0 && actor_index < static_cast<int>(numbers.size());
-    return "Player " + std::to_string(is_known ? numbers[actor_index] : actor_index + 1);
+    return localization::localize("PLAYER") + " " + std::to_string(is_known ? numbers[actor_index] : actor_index + 1);
 }
 
 int big_event_leaderboard::get_rank_change_direction() const {

@@ -316,8 +316,7 @@ std::string slot_wheel_reward_popup::text_of(std::string_view item_id, std::int6
         return value >= 2 ? fmt::format("{} x{}", name, value) : name;
     }
     if (item_id == "gold")
-        return fmt::format("{} {}", NumberExtensions::ToSpaceSeparatedString(value),
-                           localization::localize("MIND_CRYSTALS"));
+        return localization::counted("MIND_CRYSTALS_COUNTED", value, NumberExtensions::ToSpaceSeparatedString(value));
     return fmt::format("{}", value);
 }
 

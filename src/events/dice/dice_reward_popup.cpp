@@ -21,12 +21,15 @@ struct counted_item {
     std::string_view id;
     std::string_view key;
 };
-constexpr std::array<counted_item, 5> c_counted_items = {{
-    {"crypto_coin", "POWER_CRYSTALS"},
+constexpr std::array<counted_item, 3> c_counted_items = {{
     {"energy", "DICE_REWARD_energy"},
     {"dice", "DICE_REWARD_energy"},
     {"ether", "DICE_REWARD_ether"},
-    {"gold", "MIND_CRYSTALS"},
+}};
+/// Those whose name takes the form of the count: "1 Mind Crystal", "1 500 Mind Crystals".
+constexpr std::array<counted_item, 2> c_items_in_forms = {{
+    {"crypto_coin", "POWER_CRYSTALS_COUNTED"},
+    {"gold", "MIND_CRYSTALS_COUNTED"},
 }};
 
 /// The prizes that fly off towards the counters as the popup closes.
@@ -41,6 +44,9 @@ std::string dice_reward_popup::text_of(std::string_view item_id, std::int64_t va
         if (item.id == item_id)
             return fmt::format("{} {}", NumberExtensions::ToSpaceSeparatedString(value),
                                localization::localize(std::string(item.key)));
+    for (const counted_item& item : c_items_in_forms)
+        if (item.id == item_id)
+            return localization::counted(item.key, value, NumberExtensions::ToSpaceSeparatedString(value));
     if (item_id == "time_warp_express" || item_id == "time_warp") {
         const std::string name = localization::localize("TIME_WARP_EXPRESS");
         return value >= 2 ? fmt::format("{} x{}", name, value) : name;

@@ -67,7 +67,8 @@ engine::task<> dice_tutorials_controller::run_tutor_logic() {
     if (stage == 0) {
         co_await wait_for_step_start(main_screen, c_settle_s);
         co_await begin_step(2, "dice_02", c_tasks_message, window.tasks_button(), true);
-        co_await point_at(window.tasks_button(), static_cast<int>(direction::right_top), {-35, -40});
+        // The button stands at the left edge: the hand reaches it from the right, inside the screen.
+        co_await point_at(window.tasks_button(), static_cast<int>(direction::left_top), {20, 25});
         co_await end_step(2, c_tasks_message, 1, false);
         stage = 1;
     }

@@ -113,10 +113,14 @@ int plural_form(language_name language, std::int64_t count) {
 }
 
 std::string counted(std::string_view key, std::int64_t count) {
+    return counted(key, count, helpers::to_formated_money_text(count));
+}
+
+std::string counted(std::string_view key, std::int64_t count, std::string_view written_count) {
     const std::vector<std::string> forms = strings::split(localize(key), "|");
     // A text with too few forms gives its last.
     const auto form = std::min<std::size_t>(plural_form(language(), count), forms.size() - 1);
-    return fill_in(forms[form], {helpers::to_formated_money_text(count)});
+    return fill_in(forms[form], {std::string(written_count)});
 }
 
 std::string name_after_number(std::string_view forms, std::string_view number) {

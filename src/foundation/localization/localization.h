@@ -45,6 +45,8 @@ int plural_forms(language_name language);
 int plural_form(language_name language, std::int64_t count);
 /// The counted text of the key in the form that the count takes, with the count, its digits grouped, in place of {0}.
 std::string counted(std::string_view key, std::int64_t count);
+/// The same with the count written otherwise, as "1 500".
+std::string counted(std::string_view key, std::int64_t count, std::string_view written_count);
 
 /// A magnitude name may hold forms split by '|' as a counted text does; this is the one that the number before it,
 /// as the game writes it ("1", "1.5", "21"), takes. A fraction reads as a few in Russian ("1.5 млрд" as "2 млрд"), as

@@ -22,7 +22,7 @@ std::vector<offer_reward> rewards_of(const pack_goods& goods) {
     std::string warp_description = localization::counted("FIRST_OFFER_TIME_WARP_DESC_COUNTED", goods.days);
     if (!logic::current().is_any_business_has_manager_and_active())
         warp_description += " " + localize("FIRST_OFFER_MAKE_SURE_HAVE_VILLAINS");
-    return {{.effect = effect::gold, .icon = gold_picture(goods.gold), .title = std::to_string(goods.gold)},
+    return {{.effect = effect::gold, .icon = gold_picture(goods.gold), .title = gold_title(goods.gold)},
             {.effect = effect::multiplier,
              .icon = multiplier_picture(goods.multiplier),
              .title = multiplier_title(goods.multiplier),
