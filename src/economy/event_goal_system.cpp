@@ -294,8 +294,8 @@ kind event_goal_system::draw_kind(const std::vector<kind>& candidates) const {
         if (drawn <= 0)
             return candidate;
     }
-    // Every kind is taken, and levels can always be asked for.
-    return kind::reach_level_in_business;
+    // Every kind is taken, and levels can always be asked for; a world without businesses has energy to hold.
+    return application::world().businesses.empty() ? kind::money_in_business : kind::reach_level_in_business;
 }
 
 int event_goal_system::draw_regular_points(kind goal_kind, float difficulty) const {

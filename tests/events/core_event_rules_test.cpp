@@ -209,5 +209,19 @@ TEST_F(core_event, a_world_without_its_files_has_no_board_and_still_gets_finite_
         ASSERT_TRUE(std::isfinite(generator().get_new_goal().m_target_value));
 }
 
+TEST_F(core_event, a_world_without_businesses_gets_a_goal_it_can_measure_when_every_other_kind_is_taken) {
+    // No ads to watch, no dark energy or upgrades in reach, and the three goals of energy already held.
+    common().is_perm_no_ads_pass_purchased = true;
+    world().businesses.clear();
+    world().event_goals = {
+        {.m_type = kind::money_in_business}, {.m_type = kind::claim_money}, {.m_type = kind::money_spend}};
+    for (int round = 0; round < 30; ++round) {
+        const event_goal goal = generator().get_new_goal();
+        ASSERT_EQ(goal.m_type, kind::money_in_business);
+        ASSERT_EQ(goal.m_business_index, 0);
+        ASSERT_TRUE(std::isfinite(goal.m_target_value));
+    }
+}
+
 } // namespace
 } // namespace orvanta
