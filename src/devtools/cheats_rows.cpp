@@ -85,7 +85,10 @@ void cheats_controller::add_input_button(std::string label, std::string title,
     add_button([label = std::move(label)] { return label; },
                [this, title = std::move(title), on_result = std::move(on_result)] {
                    m_subscriptions.pause_for_seconds(0.25f);
-                   start(popups2::instance()->get<cheats_input_field_controller>()->show_and_wait(title, on_result));
+                   // Not tied to the cheats: they may close in the frame of the tap, and the question would then stay
+                   // open with no flow left to take it down.
+                   engine::start(
+                       popups2::instance()->get<cheats_input_field_controller>()->show_and_wait(title, on_result));
                });
 }
 
@@ -289,7 +292,7 @@ void cheats_controller::add_event_rows() {
         },
         [this] {
             m_subscriptions.pause_for_seconds(0.25f);
-            start(popups2::instance()->get<cheats_input_field_controller>()->show_and_wait(
+            engine::start(popups2::instance()->get<cheats_input_field_controller>()->show_and_wait(
                 "Event duration", [](const std::string& text) {
                     if (const std::optional<std::int32_t> minutes = cheat_values::parse_int32(text))
                         cheats().forced_event_duration_s = std::int64_t{*minutes} * 60;

@@ -5,6 +5,7 @@
 #include "devtools/cheats_controller.h"
 #include "devtools/log_controller.h"
 #include "economy/logic.h"
+#include "engine/robot.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
 #include "events/slot/slot_event_controller.h"
@@ -225,6 +226,32 @@ TEST(developer_tools, the_input_rows_take_numbers_and_refuse_what_is_not_finite)
 
     press(game, 26);
     EXPECT_TRUE(application::common().gold == 0 && application::common().cryptocoins == 0 && world.money == 0);
+}
+
+TEST(developer_tools, an_input_row_tapped_as_the_cheats_close_still_asks_and_closes) {
+    if (!is_built_for_developers())
+        GTEST_SKIP() << "a developer build's";
+    support::played_game game({}, prepare_player);
+    world_data& world = application::world();
+    open_cheats(game);
+    engine::scroll_view(on_screen("m_list")).reveal(on_screen("m_row_4"));
+    game.run(0.3);
+
+    // The backdrop closes the cheats while the row opens the question over them.
+    for (const std::string_view name : {"m_background", "m_row_4"}) {
+        const engine::vec2 point = playtest::driver::find(name).value().point;
+        engine::robot::press(point);
+        engine::robot::release(point);
+    }
+    game.driver().step();
+    game.run(1);
+    ASSERT_TRUE(game.can_tap("m_done"));
+    game.tap("m_input_field");
+    game.driver().type("250");
+    game.tap("m_done");
+    EXPECT_EQ(world.money, 250);
+    EXPECT_FALSE(game.can_tap("m_done"));
+    EXPECT_FALSE(game.can_tap("m_input_field"));
 }
 
 TEST(developer_tools, the_slot_rows_force_a_round_end_it_and_store_its_leaderboard_result) {
