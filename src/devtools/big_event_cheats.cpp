@@ -21,10 +21,6 @@ const char* name_of(big_events_api::big_event_type type) {
     return type == big_events_api::big_event_type::dice ? "dice" : "slot";
 }
 
-event_schedule_data& first_big_event_entry() {
-    return config::current().events_schedule.big_events_schedule.front();
-}
-
 big_event_data_provider_base* live_provider(big_events_api::big_event_type type) {
     big_events_api& api = big_events_api::instance();
     if (type == big_events_api::big_event_type::slot)
@@ -72,6 +68,10 @@ void cheats_controller::force_end_big_event_in_1m(big_event_type type) {
         engine::clock::utc_now() - std::chrono::hours(first_big_event_entry().duration_h) + std::chrono::minutes(1);
     set_big_event_time(type, start);
     big_events_api::instance().set_active_event_start_time(type, helpers::to_long_in_seconds(start));
+}
+
+event_schedule_data& cheats_controller::first_big_event_entry() {
+    return config::current().events_schedule.big_events_schedule.front();
 }
 
 void cheats_controller::trigger_leaderboard_reward_cheat(big_event_type type, int final_rank, bool force_no_reward) {

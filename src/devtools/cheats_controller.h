@@ -10,6 +10,8 @@
 
 namespace orvanta {
 
+struct event_schedule_data;
+
 /// The developer's cheats: one list of read-outs and buttons over currencies, worlds, tutorials, the forced core
 /// event, the big events' schedule and rounds, ads and notifications. Only a developer build can open it.
 ///
@@ -39,6 +41,8 @@ public:
     static void reset_event_window(big_event_type type);
     /// Stores a finished round's result with the player at `final_rank`, for the leaderboard's reward popup.
     static void trigger_leaderboard_reward_cheat(big_event_type type, int final_rank, bool force_no_reward);
+    /// The first entry of the big events' schedule, which the schedule cheats change in memory.
+    static event_schedule_data& first_big_event_entry();
 
 private:
     struct row {

@@ -56,12 +56,8 @@ system_data::cheats_t& cheats() {
     return application::system().cheats;
 }
 
-event_schedule_data& first_big_event_entry() {
-    return config::current().events_schedule.big_events_schedule.front();
-}
-
 void set_first_big_event_entry(std::int64_t event_schedule_data::* field, std::int64_t value, bool reconcile) {
-    first_big_event_entry().*field = value;
+    cheats_controller::first_big_event_entry().*field = value;
     big_events_api::instance().realign_saved_start_times_with_schedule();
     if (reconcile)
         big_events_api::instance().reconcile_cycles_after_duration_change();
