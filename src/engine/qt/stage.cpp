@@ -56,6 +56,15 @@ void register_fonts() {
     }
 }
 
+/// The system's own configuration of fonts knows every font installed and many rules, which Qt consults for each size
+/// of each font that it sets up. Ours, read before the toolkit starts, knows only what the game draws with.
+void use_our_font_configuration() {
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+        return;
+    if (const auto file = resources::find("fonts/fonts.conf"))
+        qputenv("FONTCONFIG_FILE", QByteArray::fromStdString(*file));
+}
+
 /// Qt allows one application object for each process, so it outlives the runs.
 void start_qt(bool stepped) {
     if (QCoreApplication::instance())
@@ -67,6 +76,7 @@ void start_qt(bool stepped) {
     }
     // The threaded render loop would put its own clock behind the animations.
     qputenv("QSG_RENDER_LOOP", "basic");
+    use_our_font_configuration();
     static int s_argc = 1;
     static char s_name[] = "orvanta";
     static char* s_argv[] = {s_name, nullptr};
