@@ -47,7 +47,7 @@ namespace {
 
 constexpr int c_frame_rate = 59;
 // While the start-up steps wait for services that answer in the next frame, frames come faster, for a little while.
-constexpr int c_starting_frame_rate = 240;
+constexpr int c_starting_frame_rate = 1000;
 constexpr double c_starting_seconds = 1.5;
 constexpr double c_identity_wait_seconds = 3;
 
