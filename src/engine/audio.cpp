@@ -8,11 +8,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <map>
 #include <utility>
 
@@ -38,6 +40,70 @@ double ogg_length(std::string_view bytes) {
     return rate > 0 ? static_cast<double>(samples) / rate : 0;
 }
 
+// What the game calls of SDL and its mixer.
+#define SOUND_FUNCTIONS(X)                                                                                             \
+    X(SDL_SetHint)                                                                                                     \
+    X(SDL_Init)                                                                                                        \
+    X(SDL_GetError)                                                                                                    \
+    X(SDL_Quit)                                                                                                        \
+    X(SDL_RWFromFile)                                                                                                  \
+    X(Mix_OpenAudio)                                                                                                   \
+    X(Mix_CloseAudio)                                                                                                  \
+    X(Mix_AllocateChannels)                                                                                            \
+    X(Mix_LoadWAV_RW)                                                                                                  \
+    X(Mix_FreeChunk)                                                                                                   \
+    X(Mix_LoadMUS)                                                                                                     \
+    X(Mix_FreeMusic)                                                                                                   \
+    X(Mix_PlayChannelTimed)                                                                                            \
+    X(Mix_PlayMusic)                                                                                                   \
+    X(Mix_HaltChannel)                                                                                                 \
+    X(Mix_GroupAvailable)                                                                                              \
+    X(Mix_Volume)                                                                                                      \
+    X(Mix_VolumeMusic)                                                                                                 \
+    X(Mix_Pause)                                                                                                       \
+    X(Mix_Resume)                                                                                                      \
+    X(Mix_PauseMusic)                                                                                                  \
+    X(Mix_ResumeMusic)
+
+/// SDL and its mixer bring some forty libraries of their own, whose loading and relocation took a tenth of the start;
+/// so the program does not name them, and they are loaded on a thread while the start goes on.
+struct sound_library {
+#define SOUND_FUNCTION(name) decltype(&::name) name = nullptr;
+    SOUND_FUNCTIONS(SOUND_FUNCTION)
+#undef SOUND_FUNCTION
+    std::string fault;
+};
+
+/// Once for the process, on whichever thread asks first.
+const sound_library& sound() {
+    static const sound_library s_library = [] {
+        sound_library library;
+        void* const handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return sound_library{.fault = dlerror()};
+#define SOUND_FUNCTION(name)                                                                                           \
+    library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));                                          \
+    if (!library.name)                                                                                                 \
+        return sound_library{.fault = "no " #name};
+        SOUND_FUNCTIONS(SOUND_FUNCTION)
+#undef SOUND_FUNCTION
+        return library;
+    }();
+    return s_library;
+}
+
+/// The device, opened on the thread that loads the library; a fault in words, or nothing.
+std::string open_device() {
+    const sound_library& sdl = sound();
+    if (!sdl.fault.empty())
+        return sdl.fault;
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl.SDL_Init(SDL_INIT_AUDIO) != 0 || sdl.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+        return sdl.SDL_GetError();
+    sdl.Mix_AllocateChannels(c_voices);
+    return {};
+}
+
 int to_sdl_volume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -46,30 +112,23 @@ int to_sdl_volume(float volume) {
 class mixer {
 public:
     ~mixer() {
-        if (!m_open)
+        if (!is_open())
             return;
         stop(m_stream_owner, true);
-        Mix_HaltChannel(-1);
+        sound().Mix_HaltChannel(-1);
         for (const auto& [path, effect] : m_effects)
-            Mix_FreeChunk(effect);
-        Mix_CloseAudio();
-        SDL_Quit();
+            sound().Mix_FreeChunk(effect);
+        sound().Mix_CloseAudio();
+        sound().SDL_Quit();
     }
 
-    void open() {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        m_open = SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
-        if (m_open)
-            Mix_AllocateChannels(c_voices);
-        else
-            log::warning(std::string("playing without sound: ") + SDL_GetError());
-    }
+    void open() { m_opening = std::async(std::launch::async, open_device); }
 
-    void pause(bool paused) const {
-        if (!m_open)
+    void pause(bool paused) {
+        if (!is_open())
             return;
-        paused ? Mix_Pause(-1) : Mix_Resume(-1);
-        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        paused ? sound().Mix_Pause(-1) : sound().Mix_Resume(-1);
+        paused ? sound().Mix_PauseMusic() : sound().Mix_ResumeMusic();
     }
 
     double length(const std::string& path) {
@@ -80,7 +139,7 @@ public:
 
     void play(const audio_source* source) {
         const auto file = resources::find(source->clip().path());
-        if (!m_open || !file)
+        if (!file || !is_open())
             return;
         if (source->clip().length() > c_longest_effect && !m_stream_owner)
             play_stream(source, *file);
@@ -88,50 +147,63 @@ public:
             play_effect(source, *file);
     }
 
+    /// Only what plays has a voice or the stream, and only an open device plays.
     void apply_volume(const audio_source* source) const {
         if (source == m_stream_owner)
-            Mix_VolumeMusic(to_sdl_volume(source->volume()));
+            sound().Mix_VolumeMusic(to_sdl_volume(source->volume()));
         else if (const int voice = voice_of(source); voice < c_voices)
-            Mix_Volume(voice, to_sdl_volume(source->volume()));
+            sound().Mix_Volume(voice, to_sdl_volume(source->volume()));
     }
 
     void stop(const audio_source* source, bool cut_off) {
         if (!source)
             return;
         if (source == m_stream_owner) {
-            Mix_FreeMusic(std::exchange(m_stream, nullptr));
+            sound().Mix_FreeMusic(std::exchange(m_stream, nullptr));
             m_stream_owner = nullptr;
         } else if (const int voice = voice_of(source); voice < c_voices) {
             if (cut_off)
-                Mix_HaltChannel(voice);
+                sound().Mix_HaltChannel(voice);
             m_voice_owners[voice] = nullptr;
         }
     }
 
 private:
+    /// Waits for the device the first time that it is needed, which is long after the start has asked for it.
+    bool is_open() {
+        if (m_opening.valid()) {
+            const std::string fault = m_opening.get();
+            m_open = fault.empty();
+            if (!m_open)
+                log::warning("playing without sound: " + fault);
+        }
+        return m_open;
+    }
+
     int voice_of(const audio_source* source) const {
         return static_cast<int>(std::ranges::find(m_voice_owners, source) - m_voice_owners.begin());
     }
 
     void play_stream(const audio_source* source, const std::string& file) {
-        m_stream = Mix_LoadMUS(file.c_str());
+        m_stream = sound().Mix_LoadMUS(file.c_str());
         m_stream_owner = source;
         apply_volume(source);
-        Mix_PlayMusic(m_stream, source->loops() ? -1 : 1);
+        sound().Mix_PlayMusic(m_stream, source->loops() ? -1 : 1);
     }
 
     void play_effect(const audio_source* source, const std::string& file) {
         Mix_Chunk*& effect = m_effects[file];
         if (!effect)
-            effect = Mix_LoadWAV(file.c_str());
-        const int voice = Mix_GroupAvailable(-1);
+            effect = sound().Mix_LoadWAV_RW(sound().SDL_RWFromFile(file.c_str(), "rb"), 1);
+        const int voice = sound().Mix_GroupAvailable(-1);
         if (!effect || voice < 0)
             return;
         m_voice_owners[voice] = source;
         apply_volume(source);
-        Mix_PlayChannel(voice, effect, source->loops() ? -1 : 0);
+        sound().Mix_PlayChannelTimed(voice, effect, source->loops() ? -1 : 0, -1);
     }
 
+    std::future<std::string> m_opening;
     bool m_open = false;
     std::map<std::string, double> m_lengths;
     std::map<std::string, Mix_Chunk*> m_effects;
