@@ -11,9 +11,12 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <sys/eventfd.h>
+#include <thread>
 #include <unistd.h>
 
 namespace engine {
@@ -77,8 +80,21 @@ void runtime::run() {
     QEventLoop loop;
     QTimer frames;
     frames.setTimerType(Qt::PreciseTimer);
-    const auto schedule = [&] { frames.start(qRound(1000.0 / clock::target_frame_rate())); };
+    frames.setSingleShot(true);
+    // Frames keep to deadlines a whole number of periods after the first, so that a frame within its budget never
+    // delays the next. The timer counts whole milliseconds and wakes up to one early, so the rest is slept. A late
+    // frame is followed at once, and the deadlines go on from there.
+    using steady = std::chrono::steady_clock;
+    steady::time_point deadline;
+    const auto schedule = [&](bool afresh) {
+        const steady::time_point now = steady::now();
+        const auto period = std::chrono::duration_cast<steady::duration>(
+            std::chrono::duration<double>(1.0 / clock::target_frame_rate()));
+        deadline = std::max(afresh ? now : deadline, now - period) + period;
+        frames.start(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
+    };
     QObject::connect(&frames, &QTimer::timeout, &loop, [&] {
+        std::this_thread::sleep_until(deadline);
         if (detail::time_since_frame() > c_suspension_seconds) {
             // The game leaves at the moment of its last frame, and only then learns how late it is.
             detail::hold_clock(true);
@@ -90,8 +106,8 @@ void runtime::run() {
         draw();
         if (is_quitting())
             loop.quit();
-        else if (frames.interval() != qRound(1000.0 / clock::target_frame_rate()))
-            schedule();
+        else
+            schedule(false);
     });
 
     QWindow& window = stage::current().window();
@@ -100,14 +116,14 @@ void runtime::run() {
         if (!has_focus())
             return frames.stop();
         step();
-        schedule();
+        schedule(true);
     });
     QObject::connect(&stage::current(), &stage::closing, &loop, &QEventLoop::quit);
     QSocketNotifier end_signals(descriptor_of_end_signals(), QSocketNotifier::Read);
     QObject::connect(&end_signals, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
 
     step();
-    schedule();
+    schedule(true);
     loop.exec();
     set_focus(false);
 }
