@@ -147,7 +147,7 @@ void logic::initialize() {
     economy_facts::instance().on_world_opened.send({common().world_index});
 
     const int world_index = common().world_index;
-    static_cast<world_tables&>(*this) = data_helper::load_world_tables(world_index, !common().is_game_event());
+    static_cast<world_tables&>(*this) = data_helper::read_world_tables(world_index, !common().is_game_event());
     forget_multipliers();
     for (disaster& business : m_disasters)
         business.productivity *= get_nerf_multiplier();

@@ -2,6 +2,7 @@
 
 #include "app/save/application.h"
 #include "economy/table.h"
+#include "engine/per_run.h"
 #include "engine/resources.h"
 #include "foundation/data/encryption_helper.h"
 #include "foundation/text/number_text.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <tuple>
 
@@ -236,6 +238,30 @@ world_tables load_world_tables(int world_index, bool decipher, const table_reade
     tables.m_mega_discount_villains = load.managers("villains/discount");
     std::tie(tables.m_small_discount_villains, tables.m_fast_activate_villain) = load.dark_energy_managers();
     return tables;
+}
+
+namespace {
+
+struct tables_read_ahead {
+    int world_index = -1;
+    bool decipher = false;
+    std::future<world_tables> tables;
+};
+
+} // namespace
+
+void read_world_tables_ahead(int world_index, bool decipher) {
+    engine::per_run<tables_read_ahead>() = {
+        .world_index = world_index, .decipher = decipher, .tables = std::async(std::launch::async, [=] {
+                                                              return load_world_tables(world_index, decipher);
+                                                          })};
+}
+
+world_tables read_world_tables(int world_index, bool decipher) {
+    tables_read_ahead& ahead = engine::per_run<tables_read_ahead>();
+    if (ahead.tables.valid() && ahead.world_index == world_index && ahead.decipher == decipher)
+        return ahead.tables.get();
+    return load_world_tables(world_index, decipher);
 }
 
 std::vector<villain> load_world_villains(int world_index, bool decipher, bool with_sprites) {

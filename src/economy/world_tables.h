@@ -120,6 +120,10 @@ using table_reader = std::function<std::optional<std::string>(const std::string&
 std::optional<std::string> read_resource(const std::string& path, bool decipher);
 
 world_tables load_world_tables(int world_index, bool decipher, const table_reader& read = read_resource);
+/// Starts reading a world's tables on another thread, for `read_world_tables` to take later in the run.
+void read_world_tables_ahead(int world_index, bool decipher);
+/// Those read ahead for this world, or else read now.
+world_tables read_world_tables(int world_index, bool decipher);
 
 std::vector<world_tables::villain> load_world_villains(int world_index, bool decipher, bool with_sprites);
 std::vector<world_tables::villain> load_world_mega_discount_villains(int world_index, bool decipher, bool with_sprites);

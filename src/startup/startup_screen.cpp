@@ -8,6 +8,7 @@
 #include "app/time/network_time.h"
 #include "app/time/server_time_service.h"
 #include "build_settings.h"
+#include "economy/world_tables.h"
 #include "engine/per_run.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -180,6 +181,8 @@ void startup_screen::copy_id() const {
 engine::task<> startup_screen::start_up() {
     coroutines::execute(analytics::events_dispatcher());
     application::instance().initialize_save_data();
+    // For the main screen, which comes after the services have answered.
+    data_helper::read_world_tables_ahead(application::common().world_index, !application::common().is_game_event());
     engine::scenes::preload("ui/main/game_scene");
 
     co_await ask_for_consent();

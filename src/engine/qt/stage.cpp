@@ -47,22 +47,34 @@ void register_items() {
     qml_register_types_Engine();
 }
 
-void register_fonts() {
-    for (const std::string& font : resources::list("fonts/", ".otf")) {
-        const int id = QFontDatabase::addApplicationFont(to_qt(*resources::find(font)));
-        // Left to itself, the system may draw Japanese with the Chinese forms of its characters.
-        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-            QFont::insertSubstitution(family, "Noto Sans CJK JP");
-    }
+constexpr auto c_stand_in_font = "Noto Sans CJK JP";
+
+/// The fonts beside our font configuration are known to the system's font library, which keeps what it learns of them
+/// from one run to the next; only under a configuration of the player's own are they registered here, which reads
+/// them whole each time.
+void register_fonts(bool configured) {
+    QStringList families;
+    if (configured)
+        families = QFontDatabase::families();
+    else
+        for (const std::string& font : resources::list("fonts/", ".otf"))
+            families += QFontDatabase::applicationFontFamilies(
+                QFontDatabase::addApplicationFont(to_qt(*resources::find(font))));
+    // Left to itself, the system may draw Japanese with the Chinese forms of its characters.
+    for (const QString& family : families)
+        if (family != c_stand_in_font)
+            QFont::insertSubstitution(family, c_stand_in_font);
 }
 
 /// The system's own configuration of fonts knows every font installed and many rules, which Qt consults for each size
 /// of each font that it sets up. Ours, read before the toolkit starts, knows only what the game draws with.
-void use_our_font_configuration() {
+bool use_our_font_configuration() {
     if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
-        return;
-    if (const auto file = resources::find("fonts/fonts.conf"))
+        return false;
+    const auto file = resources::find("fonts/fonts");
+    if (file)
         qputenv("FONTCONFIG_FILE", QByteArray::fromStdString(*file));
+    return file.has_value();
 }
 
 /// Qt allows one application object for each process, so it outlives the runs.
@@ -76,13 +88,13 @@ void start_qt(bool stepped) {
     }
     // The threaded render loop would put its own clock behind the animations.
     qputenv("QSG_RENDER_LOOP", "basic");
-    use_our_font_configuration();
+    const bool configured = use_our_font_configuration();
     static int s_argc = 1;
     static char s_name[] = "orvanta";
     static char* s_argv[] = {s_name, nullptr};
     new QGuiApplication(s_argc, s_argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    register_fonts();
+    register_fonts(configured);
     register_items();
 }
 

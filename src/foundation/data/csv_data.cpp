@@ -41,6 +41,25 @@ std::string cell_text(std::string_view cell) {
     return strings::replace_all(text, "[newline]", "\n");
 }
 
+/// With no columns named, every column.
+csv_table read_text(std::string_view text, std::span<const std::string_view> columns) {
+    const auto headers = split_cells(take_line(text));
+    std::vector<bool> wanted(headers.size(), columns.empty());
+    for (std::size_t i = 0; i < headers.size(); ++i)
+        wanted[i] = wanted[i] || std::ranges::find(columns, headers[i]) != columns.end();
+    csv_table table;
+    while (!text.empty()) {
+        const auto cells = split_cells(take_line(text));
+        if (cells.front().empty())
+            continue;
+        csv_row& row = table.emplace_back();
+        for (std::size_t i = 0; i < std::min(headers.size(), cells.size()); ++i)
+            if (wanted[i])
+                row[std::string(headers[i])] = cell_text(cells[i]);
+    }
+    return table;
+}
+
 } // namespace
 
 csv_table CSVReader::Read(std::string_view path, bool decipher, bool prepare_content) {
@@ -54,17 +73,12 @@ csv_table CSVReader::Read(std::string_view path, bool decipher, bool prepare_con
 }
 
 csv_table CSVReader::ReadText(std::string_view text) {
-    const auto headers = split_cells(take_line(text));
-    csv_table table;
-    while (!text.empty()) {
-        const auto cells = split_cells(take_line(text));
-        if (cells.front().empty())
-            continue;
-        csv_row& row = table.emplace_back();
-        for (std::size_t i = 0; i < std::min(headers.size(), cells.size()); ++i)
-            row[std::string(headers[i])] = cell_text(cells[i]);
-    }
-    return table;
+    return read_text(text, {});
+}
+
+csv_table CSVReader::ReadColumns(std::string_view path, std::span<const std::string_view> columns) {
+    const auto stored = engine::resources::optional_text(path);
+    return stored ? read_text(strings::without_byte_order_mark(*stored), columns) : csv_table();
 }
 
 } // namespace orvanta

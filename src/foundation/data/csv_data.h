@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ csv_table Read(std::string_view path, bool decipher, bool prepare_content = fals
 /// Skips lines whose first cell is empty. A cell loses the quotes at its ends and its backslashes, and "[newline]"
 /// becomes a line feed.
 csv_table ReadText(std::string_view text);
+
+/// Like `Read` of a plain resource, with only the cells of the named columns: a table of which little is wanted reads
+/// faster so.
+csv_table ReadColumns(std::string_view path, std::span<const std::string_view> columns);
 
 } // namespace CSVReader
 

@@ -32,7 +32,8 @@ const std::string& text_in(csv_row& row, std::string_view language) {
 }
 
 void add_table(dictionary& texts, std::string_view path, std::string_view language) {
-    for (csv_row& row : CSVReader::Read(path, false))
+    const std::string_view columns[] = {"id", "english", language};
+    for (csv_row& row : CSVReader::ReadColumns(path, columns))
         texts[row["id"]] = text_in(row, language);
 }
 

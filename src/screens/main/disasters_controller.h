@@ -133,6 +133,8 @@ private:
 
     // disasters_controller_businesses.cpp
     void create_rows();
+    engine::node add_row();
+    engine::task<> add_rows_below_the_fold();
 
     // disasters_controller_navigation.cpp
     void set_up_bottom_bar();

@@ -29,19 +29,36 @@ bool is_waiting_to_run(const world_data::business_desc& business) {
 } // namespace
 
 void disasters_controller::create_rows() {
-    const int count = static_cast<int>(logic::current().m_disasters.size());
-    for (int index = 0; index < count; ++index) {
-        const auto row = engine::spawn<disaster_item_controller>(disaster_item_controller::c_template,
-                                                                 m_scroll_rect.content(), index);
-        button_extensions::on_click(row->m_run_button, m_subscriptions, [this, index] { run(index); });
-        button_extensions::on_click(row->m_notactive_buy_button, m_subscriptions, [this, index] { buy(index); });
-        button_extensions::on_click(row->m_upgrade_button, m_subscriptions, [this, index] { upgrade(index); });
-        m_items.push_back(row);
-    }
+    const std::size_t count = logic::current().m_disasters.size();
+    // The rows that the first frame shows come at once, and those below them one a frame after it.
+    float filled = 0;
+    while (m_items.size() < std::min<std::size_t>(count, 2) ||
+           (m_items.size() < count && filled < m_scroll_rect.size().y))
+        filled += add_row().size().y;
     m_tutorial_run_button = m_items.at(0)->m_run_button;
     m_tutorial_upgrade_button = m_items.at(0)->m_upgrade_button;
     m_tutorial_buy_button = m_items.at(1)->m_notactive_buy_button;
+    if (m_items.size() < count)
+        start(add_rows_below_the_fold());
+}
+
+engine::node disasters_controller::add_row() {
+    const int index = static_cast<int>(m_items.size());
+    const auto row =
+        engine::spawn<disaster_item_controller>(disaster_item_controller::c_template, m_scroll_rect.content(), index);
+    button_extensions::on_click(row->m_run_button, m_subscriptions, [this, index] { run(index); });
+    button_extensions::on_click(row->m_notactive_buy_button, m_subscriptions, [this, index] { buy(index); });
+    button_extensions::on_click(row->m_upgrade_button, m_subscriptions, [this, index] { upgrade(index); });
+    m_items.push_back(row);
     m_tutorial_event_bottom_banner.set_as_last_sibling();
+    return row->self();
+}
+
+engine::task<> disasters_controller::add_rows_below_the_fold() {
+    while (m_items.size() < logic::current().m_disasters.size()) {
+        co_await engine::next_frame();
+        add_row();
+    }
 }
 
 void disasters_controller::run(int index) {
