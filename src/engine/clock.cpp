@@ -138,6 +138,10 @@ double detail::time_since_frame() {
     return state().now().real_time - state().frame_start.real_time;
 }
 
+double clock::seconds_into_frame() {
+    return detail::time_since_frame();
+}
+
 void detail::hold_clock(bool held) {
     state().held = held;
 }

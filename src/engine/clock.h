@@ -20,6 +20,8 @@ float real_delta();
 double real_time();
 
 std::int64_t frame();
+/// Real seconds since this frame began: how much of its time is spent.
+double seconds_into_frame();
 
 float time_scale();
 void set_time_scale(float scale);

@@ -28,6 +28,8 @@ std::shared_ptr<const load_state> load(std::string_view name);
 void preload(std::string_view prefix);
 /// Compiles them now, as `preload` would have in the end. For measures on the stepped clock.
 void compile(std::string_view prefix);
+/// Whether this template is compiled; if not, starts compiling it in the background.
+bool is_compiled(std::string_view template_path);
 
 const std::string& current_name();
 node current_root();

@@ -79,6 +79,11 @@ void scenes::compile(std::string_view prefix) {
             stage::current().load_template(path, QQmlComponent::PreferSynchronous);
 }
 
+bool scenes::is_compiled(std::string_view template_path) {
+    const QQmlComponent* source = stage::current().load_template(template_path, QQmlComponent::Asynchronous);
+    return source && !source->isLoading();
+}
+
 const std::string& scenes::current_name() {
     return state().current_name;
 }

@@ -1,8 +1,33 @@
 #include "foundation/ui/controllers_holder.h"
 
+#include "engine/clock.h"
 #include "engine/per_run.h"
+#include "engine/scenes.h"
 
 namespace orvanta {
+namespace {
+
+// A window takes some milliseconds to build: it is built only early in a frame that came on time after the one before.
+constexpr double c_spare_seconds_into_frame = 0.002;
+constexpr double c_frames_on_time = 1.25;
+
+bool has_time_to_spare() {
+    return engine::clock::seconds_into_frame() < c_spare_seconds_into_frame &&
+           engine::clock::real_delta() < c_frames_on_time / engine::clock::target_frame_rate();
+}
+
+} // namespace
+
+engine::task<> controllers_holder::build_ahead_in_turn() {
+    while (!m_ahead.empty()) {
+        co_await engine::wait_until(
+            [this] { return engine::scenes::is_compiled(m_ahead.front().template_path) && has_time_to_spare(); });
+        const std::function<void()> build = std::move(m_ahead.front().build);
+        m_ahead.pop_front();
+        build();
+        co_await engine::next_frame();
+    }
+}
 
 engine::ref<popups2> popups2::instance() {
     return engine::per_run<engine::ref<popups2>>();

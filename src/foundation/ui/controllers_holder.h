@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/runtime.h"
+#include "engine/task.h"
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +43,16 @@ public:
         popup->self().set_as_last_sibling();
         return popup;
     }
+    /// Builds the one `T`, hidden, in a later frame that has time to spare, so that its first showing only shows it.
+    /// In real time only: a stepped run builds each window when it is first asked for, the same in every run.
+    template <class T>
+    void build_ahead(layer where = layer_of<T>()) {
+        if (engine::is_stepped())
+            return;
+        m_ahead.push_back({T::c_template, [this, where] { get<T>(where); }});
+        if (m_ahead.size() == 1)
+            start(build_ahead_in_turn());
+    }
     /// Another `T`, which the holder does not remember.
     template <class T>
     engine::ref<T> create_new(layer where = layer_of<T>()) const {
@@ -48,6 +62,13 @@ public:
     const engine::node& layer_node(layer which) const { return m_layers[static_cast<int>(which)]; }
 
 private:
+    struct ahead {
+        std::string template_path;
+        std::function<void()> build;
+    };
+
+    engine::task<> build_ahead_in_turn();
+
     template <class T>
     static constexpr layer layer_of() {
         if constexpr (requires { T::c_layer; })
@@ -57,6 +78,7 @@ private:
 
     std::array<engine::node, 3> m_layers = {bind("m_panels"), bind("m_layer_0"), bind("m_layer_1")};
     std::vector<engine::ref<engine::component>> m_unique_popups;
+    std::deque<ahead> m_ahead;
 };
 
 /// The holder of the game scene.

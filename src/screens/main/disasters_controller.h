@@ -139,6 +139,8 @@ private:
     // disasters_controller_navigation.cpp
     void set_up_bottom_bar();
     void bind_buttons();
+    /// In the frames that have time to spare, so that they open in one frame.
+    void build_windows_ahead() const;
     void on_bottom_button(const main_window& target);
 
     // From the first frame to the last popup of the start: disasters_controller_startup.cpp

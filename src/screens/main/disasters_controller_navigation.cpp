@@ -9,12 +9,15 @@
 #include "online/windows/friends_controller.h"
 #include "online/windows/promotion_windows.h"
 #include "screens/main/adventures_controller.h"
+#include "screens/main/boost_popups.h"
 #include "screens/main/dark_energy_controller.h"
 #include "screens/main/managers_controller.h"
 #include "screens/main/upgrades_controller.h"
 #include "screens/meta/achievements_controller.h"
 #include "screens/meta/player_profile_controller.h"
 #include "screens/meta/settings_controller.h"
+#include "shop/offers/special_offer_controller.h"
+#include "shop/offers/warps_controller.h"
 #include "shop/window/boosters_controller.h"
 
 namespace orvanta {
@@ -93,6 +96,26 @@ void disasters_controller::bind_buttons() {
     });
     on_click(m_menu_button, [] { engine::start(window<settings_controller>()->show_and_wait()); });
     button_extensions::on_click(m_profile_button, m_subscriptions, show_window<player_profile_controller>);
+}
+
+void disasters_controller::build_windows_ahead() const {
+    // What the buttons and indicators of this screen open, those that are slowest to build first.
+    controllers_holder& holder = *popups2::instance();
+    holder.build_ahead<adventures_controller>();
+    holder.build_ahead<player_profile_controller>();
+    holder.build_ahead<upgrades_controller>();
+    holder.build_ahead<boosters_controller>();
+    holder.build_ahead<achievements_controller>();
+    holder.build_ahead<managers_controller>();
+    holder.build_ahead<dark_energy_controller>();
+    holder.build_ahead<settings_controller>();
+    holder.build_ahead<boost_controller>();
+    holder.build_ahead<profit_boost_controller>();
+    holder.build_ahead<warps_controller>();
+    if (config::current().adaptive_offers)
+        holder.build_ahead<progressive_special_offer_controller>();
+    else
+        holder.build_ahead<special_offer_controller>();
 }
 
 void disasters_controller::on_bottom_button(const main_window& target) {

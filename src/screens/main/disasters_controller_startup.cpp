@@ -83,6 +83,7 @@ engine::task<> disasters_controller::start_up() {
     co_await rules.wait_internet();
     start(rules.wait_internet_loop());
     m_game_initialized = true;
+    build_windows_ahead();
     notifications::instance().on_gather.subscribe(m_subscriptions, [this] { gather_notifications(); });
     if (game_covers::instance().hide)
         game_covers::instance().hide();
