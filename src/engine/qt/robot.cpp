@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QJSValue>
 #include <QPointingDevice>
+#include <QScreen>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <qpa/qwindowsysteminterface.h>
@@ -409,6 +410,11 @@ void minimise() {
 
 bool save_picture(const std::string& file) {
     return stage::current().grab().save(detail::to_qt(file), "PNG");
+}
+
+bool save_screen(const std::string& file) {
+    QWindow* shown = window();
+    return shown->screen()->grabWindow(shown->winId()).save(detail::to_qt(file), "PNG");
 }
 
 } // namespace engine::robot
