@@ -244,8 +244,8 @@ int profile_late_frames(platform::options options, int frames, const std::string
         game_driver game(options, an_hour_ago());
         reach_main_screen(game);
         draw_late_frames(game, frames);
-        if (!pictures.empty() &&
-            !(engine::robot::save_screen(pictures + "_drawn.png") && engine::robot::save_picture(pictures + "_afresh.png")))
+        if (!pictures.empty() && !(engine::robot::save_screen(pictures + "_drawn.png") &&
+                                   engine::robot::save_picture(pictures + "_afresh.png")))
             throw platform::start_failure("cannot write the pictures " + pictures + "_*.png");
     }
     std::filesystem::remove_all(options.data_dir);

@@ -7,8 +7,8 @@
 #include <QFontMetricsF>
 #include <QJSValue>
 #include <QPointingDevice>
-#include <QScreen>
 #include <QRawFont>
+#include <QScreen>
 #include <QTextBoundaryFinder>
 #include <qpa/qwindowsysteminterface.h>
 
