@@ -59,5 +59,8 @@ void type(std::string_view text);
 void minimise();
 
 bool save_picture(const std::string& file);
+/// What the frames drawn so far left on the screen, without drawing it again: a part that a frame failed to repaint
+/// shows here, where `save_picture` would hide it.
+bool save_screen(const std::string& file);
 
 } // namespace engine::robot

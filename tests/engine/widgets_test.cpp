@@ -7,6 +7,7 @@
 #include "support/temp_folder.h"
 #include "support/workbench.h"
 
+#include <QImage>
 #include <QThreadPool>
 
 #include <future>
@@ -194,6 +195,24 @@ TEST_F(widgets, a_rounded_gradient_drawn_once_follows_its_colours_and_size) {
     EXPECT_EQ(picture(), recoloured);
     surfaces.set("shade", engine::color::from_hex("#3050c0"));
     EXPECT_EQ(picture(), first);
+}
+
+TEST_F(widgets, a_sheen_passing_over_bars_leaves_the_screen_as_a_fresh_drawing_would) {
+    const support::temp_folder folder;
+    const engine::node sheen = engine::instantiate("tests/sheen", engine::screen::canvas());
+    draw(1);
+    // Each frame repaints only what changed; what it skips beneath the bars must still be right.
+    for (int frame = 1; frame <= 40; ++frame) {
+        sheen.set("along", frame / 40.0);
+        draw(1);
+    }
+    ASSERT_TRUE(robot::save_screen(folder.file("drawn.png")));
+    ASSERT_TRUE(robot::save_picture(folder.file("afresh.png")));
+    const QImage drawn = QImage(QString::fromStdString(folder.file("drawn.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage afresh =
+        QImage(QString::fromStdString(folder.file("afresh.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_TRUE(drawn == afresh);
 }
 
 TEST_F(widgets, pictures_made_only_after_the_frames_that_wanted_them_are_drawn_also_where_they_share_one) {

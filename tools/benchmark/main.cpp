@@ -113,6 +113,10 @@ void become_a_tycoon() {
         player.shop();
     }
     application::world().money = 1e160;
+    // A player this far along knows the events. The first entry to one has only the way in, and would otherwise stay
+    // open over the main screen that is measured.
+    for (const auto type : {big_events_api::big_event_type::dice, big_events_api::big_event_type::slot})
+        big_events_api::instance().set_event_tutor_finished(type);
     application::instance().save();
 }
 
@@ -236,13 +240,17 @@ void prepare_late_game(const platform::options& options) {
     game.draw(frames);
 }
 
-int profile_late_frames(platform::options options, int frames) {
+/// With `pictures`, the screen as those frames left it and then as it is drawn afresh, which should be the same.
+int profile_late_frames(platform::options options, int frames, const std::string& pictures) {
     options.data_dir = std::filesystem::temp_directory_path() / fmt::format("orvanta-benchmark-{}", getpid());
     prepare_late_game(options);
     {
         game_driver game(options, an_hour_ago());
         reach_main_screen(game);
         draw_late_frames(game, frames);
+        if (!pictures.empty() && !(engine::robot::save_screen(pictures + "_drawn.png") &&
+                                   engine::robot::save_picture(pictures + "_afresh.png")))
+            throw platform::start_failure("cannot write the pictures " + pictures + "_*.png");
     }
     std::filesystem::remove_all(options.data_dir);
     return 0;
@@ -513,6 +521,7 @@ int main(int argc, char** argv) {
     double launched_at = 0;
     int tries = 3;
     int late_frames = 0;
+    std::string pictures;
     bool live = false;
     std::string only;
     std::string window;
@@ -527,6 +536,8 @@ int main(int argc, char** argv) {
          [&](const std::string& value) { return !(only = value).empty(); }},
         {"--late-frames", "N", "only draws N frames of the late game, for a profiler",
          [&](const std::string& value) { return (late_frames = std::atoi(value.c_str())) > 0; }},
+        {"--pictures", "PREFIX", "with --late-frames, saves PREFIX_drawn.png and PREFIX_afresh.png of the last frame",
+         [&](const std::string& value) { return !(pictures = value).empty(); }},
         {"--live", "", "only times the start and the windows tapped from the main screen, in real time",
          [&](const std::string&) { return live = true; }},
         {"--window", "NAME", "marks a process of the benchmark's own that times one window",
@@ -536,7 +547,7 @@ int main(int argc, char** argv) {
         if (!window.empty())
             return time_window(window);
         if (late_frames > 0)
-            return profile_late_frames(options, late_frames);
+            return profile_late_frames(options, late_frames, pictures);
         if (live && launched_at <= 0)
             return run_live_apart(options);
         return launched_at > 0 ? run_live(options, launched_at, only == "start") : run_all(options, tries, only);

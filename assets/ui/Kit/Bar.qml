@@ -11,6 +11,16 @@ Well {
     height: 64
     radius: Math.min(height / 2, 24)
 
+    // The straight middle of the well, marked opaque: the software renderer then skips the card and all else under
+    // the bar when something passes over it, as a shimmer does in every frame. It covers the pixels that the well
+    // itself draws there, and the fill's edges, which lie between pixels on a small screen, fall inside it.
+    Rectangle {
+        visible: bar.color.a >= 1 && width > 0
+        x: bar.radius
+        width: bar.width - 2 * bar.radius
+        height: bar.height
+        color: bar.color
+    }
     Rectangle {
         x: bar.inset
         y: bar.inset

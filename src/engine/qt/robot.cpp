@@ -8,6 +8,7 @@
 #include <QJSValue>
 #include <QPointingDevice>
 #include <QRawFont>
+#include <QScreen>
 #include <QTextBoundaryFinder>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -409,6 +410,11 @@ void minimise() {
 
 bool save_picture(const std::string& file) {
     return stage::current().grab().save(detail::to_qt(file), "PNG");
+}
+
+bool save_screen(const std::string& file) {
+    QWindow* shown = window();
+    return shown->screen()->grabWindow(shown->winId()).save(detail::to_qt(file), "PNG");
 }
 
 } // namespace engine::robot
