@@ -75,6 +75,9 @@ public:
     void set_rotation(float degrees) const;
     float opacity() const;
     void set_opacity(float opacity) const;
+    /// Leaves the node out of this frame's drawing, so that the frame that made it need not draw it for the first
+    /// time as well: it shows from the next frame on.
+    void draw_from_next_frame() const;
     vec2 map_to(const node& other, vec2 point) const;
     rect bounds_in(const node& other) const;
 

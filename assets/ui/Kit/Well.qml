@@ -1,7 +1,8 @@
 import QtQuick
+import Engine
 
 // A sunken, dark area for values.
-Rectangle {
+Surface {
     radius: Math.min(height / 2, 28)
     color: Theme.well
 }

@@ -168,6 +168,7 @@ public:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     QImage bake(QSize pixels, qreal scale, const QQuickGradient& gradient) const;

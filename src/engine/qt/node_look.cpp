@@ -123,6 +123,11 @@ void node::set_opacity(float opacity) const {
         m_state->item->setOpacity(opacity);
 }
 
+void node::draw_from_next_frame() const {
+    if (*this)
+        detail::stage::current().hold_back(m_state->item);
+}
+
 vec2 node::map_to(const node& other, vec2 point) const {
     if (!*this || !other)
         return point;

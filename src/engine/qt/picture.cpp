@@ -330,7 +330,16 @@ QImage surface::bake(QSize pixels, qreal scale, const QQuickGradient& gradient) 
     return opaque_if_possible(image);
 }
 
+void surface::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickRectangle::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        update();
+}
+
 QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    // Qt asks hidden items too: one never drawn is made when it comes into sight.
+    if (!old && (!isVisible() || stage::current().is_held_back(this)))
+        return nullptr;
     const auto* gradient = qobject_cast<QQuickGradient*>(this->gradient().toQObject());
     // Other renderers keep their own rectangles, which cost nothing to draw again; so do square corners and flat fills.
     if (!gradient || radius() <= 0 || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {

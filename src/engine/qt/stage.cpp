@@ -289,6 +289,35 @@ void stage::advance_animations() {
     m_animation_clock->advance();
 }
 
+void stage::hold_back(QQuickItem* item) {
+    if (std::ranges::find(m_held_back, item, &QPointer<QQuickItem>::data) != m_held_back.end())
+        return;
+    m_held_back.emplace_back(item);
+    const qreal opacity = item->opacity();
+    item->setOpacity(0);
+    queue_input([this, held = QPointer(item), opacity] {
+        std::erase(m_held_back, held);
+        std::erase(m_held_back, nullptr);
+        if (held)
+            held->setOpacity(opacity);
+        for (const QPointer<QQuickItem>& waiting : std::exchange(m_waiting_for_drawing, {}))
+            if (waiting)
+                waiting->update();
+    });
+}
+
+bool stage::is_held_back(QQuickItem* item) {
+    if (m_held_back.empty())
+        return false;
+    for (QQuickItem* above = item; above; above = above->parentItem()) {
+        if (std::ranges::find(m_held_back, above, &QPointer<QQuickItem>::data) != m_held_back.end()) {
+            m_waiting_for_drawing.emplace_back(item);
+            return true;
+        }
+    }
+    return false;
+}
+
 void stage::dispatch_input() {
     m_frame_touches = m_touches;
     std::erase_if(m_touches, [](const input::touch& touch) { return touch.ended; });

@@ -6,6 +6,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariantMap>
@@ -48,6 +49,11 @@ public:
     void draw_next_in_full() { m_in_full = true; }
     bool drawing_next_in_full() const { return m_in_full; }
 
+    /// Leaves `item` out of this frame's drawing; what lies under it is first drawn in the next frame.
+    void hold_back(QQuickItem* item);
+    /// Whether `item` lies under one held back, which then asks it to draw itself again once it is let go.
+    bool is_held_back(QQuickItem* item);
+
     // Templates
     QQmlComponent* load_template(std::string_view path, QQmlComponent::CompilationMode mode);
     /// The paths of the templates that begin with `prefix`, in order.
@@ -89,6 +95,8 @@ private:
     QQuickItem* m_canvas = nullptr;
     std::map<std::string, QQmlComponent*, std::less<>> m_templates;
     std::vector<std::function<void()>> m_queued_input;
+    std::vector<QPointer<QQuickItem>> m_held_back;
+    std::vector<QPointer<QQuickItem>> m_waiting_for_drawing;
     std::vector<input::touch> m_touches;
     std::vector<input::touch> m_frame_touches;
     bool m_changed = true;

@@ -163,6 +163,9 @@ void text_item::display(std::string_view text) {
 QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
         return QQuickText::updatePaintNode(old, data);
+    // Qt asks hidden items too: a text never drawn makes its glyphs when it comes into sight, which asks again.
+    if (!old && (!isVisible() || stage::current().is_held_back(this)))
+        return nullptr;
     auto* drawn = old ? static_cast<rastered_text*>(old) : new rastered_text(*window());
     QSGNode* glyphs = QQuickText::updatePaintNode(drawn->glyphs(), data);
     if (!glyphs) {

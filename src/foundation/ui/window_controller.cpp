@@ -22,6 +22,9 @@ engine::task<std::shared_ptr<void>> window_controller::take_turn() {
 }
 
 engine::task<> window_controller::appear() {
+    // Made in this frame, it is first drawn in the next, so that making it and drawing it are not one frame's work.
+    if (m_showing == 0 && engine::clock::frame() == m_made_in_frame)
+        self().draw_from_next_frame();
     ++m_showing;
     m_closing = false;
     set_active(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/clock.h"
 #include "engine/event.h"
 #include "engine/task.h"
 #include "engine/widgets.h"
@@ -53,6 +54,7 @@ private:
     engine::task<engine::button> first_click_of(std::vector<engine::button> buttons);
 
     const window_animation& m_animation;
+    std::int64_t m_made_in_frame = engine::clock::frame();
     std::deque<std::weak_ptr<void>> m_turns;
     int m_showing = 0;
     bool m_closing = false;

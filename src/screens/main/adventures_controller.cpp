@@ -13,19 +13,37 @@ engine::task<> adventures_controller::show(tab_name tab, std::function<void()> o
     logic::current().m_changes_notifier.visited("universes");
     on_click(m_close_button, [this, on_closed] { engine::start(hide(on_closed)); });
 
-    m_planets_tab->fill(m_subscriptions);
-    if (has_exchange)
-        m_exchange_tab->fill(m_subscriptions);
-    m_megatoken_tab->fill(m_subscriptions);
-    if (has_events)
-        m_events_tab->fill(m_subscriptions);
+    m_filled = {};
     m_exchange_tab_button->set_active(has_exchange);
     m_events_tab_button->set_active(has_events);
-    for (const tab_button& button :
-         {m_planets_tab_button, m_exchange_tab_button, m_megatoken_tab_button, m_events_tab_button})
-        button->subscribe(m_subscriptions);
+    const tab_button buttons[] = {m_planets_tab_button, m_exchange_tab_button, m_megatoken_tab_button,
+                                  m_events_tab_button};
+    for (int index = 0; index < std::ssize(buttons); ++index)
+        buttons[index]->subscribe(m_subscriptions, [this, index](bool selected) {
+            if (selected)
+                fill_when_chosen(static_cast<tab_name>(index));
+        });
     select_tab(tab);
     co_await appear();
+}
+
+void adventures_controller::fill_when_chosen(tab_name tab) {
+    if (std::exchange(m_filled[static_cast<int>(tab)], true))
+        return;
+    switch (tab) {
+    case tab_name::tab_planets:
+        return m_planets_tab->fill(m_subscriptions);
+    case tab_name::tab_exchange:
+        if (!m_exchange_tab)
+            m_exchange_tab = engine::spawn<exchange_tab>(exchange_tab::c_template, bind("m_exchange_tab"));
+        return m_exchange_tab->fill(m_subscriptions);
+    case tab_name::tab_megatoken:
+        if (!m_megatoken_tab)
+            m_megatoken_tab = engine::spawn<megatoken_tab>(megatoken_tab::c_template, bind("m_megatoken_tab"));
+        return m_megatoken_tab->fill(m_subscriptions);
+    case tab_name::tab_events:
+        return m_events_tab->fill(m_subscriptions);
+    }
 }
 
 void adventures_controller::select_tab(tab_name tab) const {

@@ -7,6 +7,7 @@
 #include "screens/main/worlds_tabs.h"
 #include "services/ui/sliding_window.h"
 
+#include <array>
 #include <functional>
 
 namespace orvanta {
@@ -25,17 +26,19 @@ public:
 private:
     using tab_button = engine::ref<tab_button_controller>;
 
+    /// Fills a page the first time that it is chosen in a showing, so that the window opens with only its own page.
+    void fill_when_chosen(tab_name tab);
+
     engine::ref<planets_tab> m_planets_tab = attach<planets_tab>("m_planets_tab");
-    engine::ref<exchange_tab> m_exchange_tab =
-        engine::spawn<exchange_tab>(exchange_tab::c_template, bind("m_exchange_tab"));
-    engine::ref<megatoken_tab> m_megatoken_tab =
-        engine::spawn<megatoken_tab>(megatoken_tab::c_template, bind("m_megatoken_tab"));
+    engine::ref<exchange_tab> m_exchange_tab;
+    engine::ref<megatoken_tab> m_megatoken_tab;
     engine::ref<events_tab> m_events_tab = attach<events_tab>("m_events_tab");
     tab_button m_planets_tab_button = attach<tab_button_controller>("m_planets_tab_button", bind("m_planets_tab"));
     tab_button m_exchange_tab_button = attach<tab_button_controller>("m_exchange_tab_button", bind("m_exchange_tab"));
     tab_button m_megatoken_tab_button =
         attach<tab_button_controller>("m_megatoken_tab_button", bind("m_megatoken_tab"));
     tab_button m_events_tab_button = attach<tab_button_controller>("m_events_tab_button", bind("m_events_tab"));
+    std::array<bool, 4> m_filled{};
 };
 
 } // namespace orvanta

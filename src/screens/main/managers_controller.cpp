@@ -56,10 +56,10 @@ const world_data::business_desc& business_of(const logic::villain& manager) {
     return application::world().businesses.at(manager.disaster_id);
 }
 
-/// The row goes away with the purchase; the others stay where they are in the list.
-/// `hired` plays the moment once the manager is on the job.
-engine::button add_row(upgrade_list& list, const logic::villain& manager, const manager_kind& kind,
-                       std::function<void(const logic::villain&)> hired) {
+/// The row goes away with the purchase; the others stay where they are in the list. Rows below those in view come
+/// in the frames after. `hired` plays the moment once the manager is on the job; `made` hears of the row's button.
+void add_row(upgrade_list& list, const logic::villain& manager, const manager_kind& kind,
+             std::function<void(const logic::villain&)> hired, std::function<void(engine::button)> made = {}) {
     const auto row = std::make_shared<engine::ref<upgrade_item_controller>>();
     const auto hire = [row, manager, kind, hired = std::move(hired)] {
         if (!kind.hire(manager))
@@ -70,21 +70,27 @@ engine::button add_row(upgrade_list& list, const logic::villain& manager, const 
         hired(manager);
     };
     const int business = std::max(manager.disaster_id, 0);
-    const upgrade_offer offer{.icon = manager.icon,
-                              .name = localization::localize(manager.localization_id),
-                              .description =
-                                  localization::format(kind.description_key, upgrade_texts::business_name(business)),
-                              .price = manager.price,
-                              .is_dark_energy = kind.is_dark_energy,
-                              .disaster_index = business};
-    *row = list.add(offer, [hire, price = manager.price, kind] {
-        sounder2::instance().play_villain_upgrade_button_click();
-        if (kind.is_dark_energy)
-            upgrades_controller::call_or_ask_to_spend_dark_energy(price, true, hire);
-        else
-            hire();
-    });
-    return (*row)->m_buy_button;
+    upgrade_offer offer{.icon = manager.icon,
+                        .name = localization::localize(manager.localization_id),
+                        .description =
+                            localization::format(kind.description_key, upgrade_texts::business_name(business)),
+                        .price = manager.price,
+                        .is_dark_energy = kind.is_dark_energy,
+                        .disaster_index = business};
+    list.add_in_turn(
+        std::move(offer),
+        [hire, price = manager.price, kind] {
+            sounder2::instance().play_villain_upgrade_button_click();
+            if (kind.is_dark_energy)
+                upgrades_controller::call_or_ask_to_spend_dark_energy(price, true, hire);
+            else
+                hire();
+        },
+        [row, made = std::move(made)](const engine::ref<upgrade_item_controller>& added) {
+            *row = added;
+            if (made)
+                made(added->m_buy_button);
+        });
 }
 
 } // namespace
@@ -109,10 +115,10 @@ void managers_controller::build_energy_items() {
     for (const logic::villain& manager : logic::current().m_villains) {
         if (business_of(manager).has_manager)
             continue;
-        const engine::button button =
-            add_row(*m_energy_items, manager, {"MANAGER_RULES", false, hire_regular}, celebration());
+        std::function<void(engine::button)> made;
         if (manager.disaster_id == 0)
-            m_first_manager_button = button;
+            made = [this](engine::button button) { m_first_manager_button = std::move(button); };
+        add_row(*m_energy_items, manager, {"MANAGER_RULES", false, hire_regular}, celebration(), std::move(made));
     }
     const char* discount_key = application::common().is_main_world() ? "MANAGER_CHEAPER_99" : "MANAGER_CHEAPER_25";
     for (const logic::villain& manager : logic::current().m_mega_discount_villains)

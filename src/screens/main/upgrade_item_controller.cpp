@@ -49,12 +49,14 @@ engine::ref<upgrade_item_controller> upgrade_list::add(const upgrade_offer& offe
     return row;
 }
 
-void upgrade_list::add_in_turn(upgrade_offer offer, std::function<void()> buy) {
+void upgrade_list::add_in_turn(upgrade_offer offer, std::function<void()> buy, made_row made) {
     if (m_waiting.empty() && (m_used < std::ssize(m_rows) || m_used < c_rows_at_once)) {
-        add(offer, std::move(buy));
+        const auto row = add(offer, std::move(buy));
+        if (made)
+            made(row);
         return;
     }
-    m_waiting.emplace_back(std::move(offer), std::move(buy));
+    m_waiting.push_back({std::move(offer), std::move(buy), std::move(made)});
     if (!m_adding.is_running())
         m_adding = engine::start(add_the_waiting());
 }
@@ -63,9 +65,11 @@ engine::task<> upgrade_list::add_the_waiting() {
     while (!m_waiting.empty()) {
         co_await engine::next_frame();
         for (int made = 0; made < c_rows_per_frame && !m_waiting.empty(); ++made) {
-            auto [offer, buy] = std::move(m_waiting.front());
+            waiting_row next = std::move(m_waiting.front());
             m_waiting.pop_front();
-            add(offer, std::move(buy));
+            const auto row = add(next.offer, std::move(next.buy));
+            if (next.made)
+                next.made(row);
         }
     }
 }

@@ -67,8 +67,9 @@ public:
     /// Appends a row. `buy` hears each press on its button.
     engine::ref<upgrade_item_controller> add(const upgrade_offer& offer, std::function<void()> buy);
     /// Appends a row as `add` does; one that would have to be built below those in view comes a few frames later,
-    /// so that a list opened for the first time fills in one frame.
-    void add_in_turn(upgrade_offer offer, std::function<void()> buy);
+    /// so that a list opened for the first time fills in one frame. `made` hears of the row once it is there.
+    using made_row = std::function<void(const engine::ref<upgrade_item_controller>&)>;
+    void add_in_turn(upgrade_offer offer, std::function<void()> buy, made_row made = {});
     /// Keeps the rows on the screen, but deaf.
     void unbind() { m_buy_subscriptions.cancel(); }
     /// With the rows still to come.
@@ -83,7 +84,12 @@ private:
     engine::node m_empty = bind("m_empty");
     std::vector<engine::ref<upgrade_item_controller>> m_rows;
     int m_used = 0;
-    std::deque<std::pair<upgrade_offer, std::function<void()>>> m_waiting;
+    struct waiting_row {
+        upgrade_offer offer;
+        std::function<void()> buy;
+        made_row made;
+    };
+    std::deque<waiting_row> m_waiting;
     engine::flow m_adding;
     subscriptions m_buy_subscriptions;
 };

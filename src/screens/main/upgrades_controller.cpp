@@ -78,10 +78,9 @@ engine::task<> upgrades_controller::show(bool preload_only, tab_name tab) {
     button_extensions::on_click(m_ads_upgrade_item->m_buy_button, m_subscriptions,
                                 with_upgrade_sound([this] { engine::start(take_ads_upgrade()); }));
     m_building_crystals.stop();
+    m_crystals_built = false;
     if (preload_only || tab == tab_name::tab_crystals)
-        m_crystals->build_crystals(m_subscriptions);
-    else
-        m_building_crystals = engine::start(build_crystals_next_frame());
+        build_crystals();
     bind_tabs();
     if (preload_only) {
         build_energy_items();
@@ -95,11 +94,19 @@ engine::task<> upgrades_controller::show(bool preload_only, tab_name tab) {
     m_energy_items->scroll_to_top();
     m_dark_energy_items->scroll_to_top();
     co_await appear();
+    if (!m_crystals_built)
+        m_building_crystals = engine::start(build_crystals_next_frame());
 }
 
+// Once the window has slid in, whose every frame until then draws it whole.
 engine::task<> upgrades_controller::build_crystals_next_frame() {
     co_await engine::next_frame();
-    m_crystals->build_crystals(m_subscriptions);
+    build_crystals();
+}
+
+void upgrades_controller::build_crystals() {
+    if (!std::exchange(m_crystals_built, true))
+        m_crystals->build_crystals(m_subscriptions);
 }
 
 // A list is built only when its tab is chosen.
@@ -112,7 +119,10 @@ void upgrades_controller::bind_tabs() {
         if (selected)
             build_dark_energy_items();
     });
-    m_tab_button_crystals->subscribe(m_subscriptions);
+    m_tab_button_crystals->subscribe(m_subscriptions, [this](bool selected) {
+        if (selected)
+            build_crystals();
+    });
     m_tab_button_crystals->set_active(!application::common().is_game_event());
 }
 

@@ -49,11 +49,14 @@ private:
     engine::task<> take_ads_upgrade();
     /// For a tab out of sight: in the frame after the opening, so that the window opens quickly.
     engine::task<> build_crystals_next_frame();
+    /// Once in each showing.
+    void build_crystals();
 
     engine::ref<upgrade_list> m_energy_items = attach<upgrade_list>("m_energy_list");
     engine::ref<upgrade_list> m_dark_energy_items = attach<upgrade_list>("m_dark_energy_list");
     engine::ref<crystals_tab> m_crystals = attach<crystals_tab>("m_crystals_page");
     engine::flow m_building_crystals;
+    bool m_crystals_built = false;
     engine::ref<ads_upgrade_item_controller> m_ads_upgrade_item =
         attach<ads_upgrade_item_controller>("m_ads_upgrade_item");
     engine::ref<fast_activate_item_controller> m_energy_fast_activate =

@@ -125,6 +125,8 @@ void boosters_controller::fill_next() {
 }
 
 engine::task<> boosters_controller::fill_the_rest() {
+    // The next frame may be the first that draws the window; the rest begins in the one after it.
+    co_await engine::next_frame();
     while (!m_unfilled.empty()) {
         co_await engine::next_frame();
         fill_next();
