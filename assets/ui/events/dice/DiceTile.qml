@@ -2,8 +2,8 @@ import QtQuick
 import Engine
 import Kit
 
-// One position of the ring: the tile, its kind's picture and what it pays at the factor, the glow of the tile the
-// pawn stands on, and the developer's lines of its draw.
+// One position of the ring: the tile, its kind's picture and what it pays at the factor, and the glow of the tile the
+// pawn stands on. The developer's lines of its draw come in over it when asked for (dice_tile_debug.qml).
 Item {
     id: tile
 
@@ -62,20 +62,5 @@ Item {
         anchors.centerIn: parent
         width: 2
         height: 2
-    }
-    Rectangle {
-        objectName: "m_debug"
-        anchors.fill: parent
-        color: "#c0141138"
-        radius: 20
-        visible: false
-
-        Column {
-            anchors.centerIn: parent
-
-            Label { objectName: "m_debug_guarantee"; width: tile.width - 12; size: Theme.tiny; centered: true }
-            Label { objectName: "m_debug_pass"; width: tile.width - 12; size: Theme.tiny; centered: true }
-            Label { objectName: "m_debug_probability"; width: tile.width - 12; size: Theme.tiny; centered: true }
-        }
     }
 }

@@ -4,7 +4,7 @@ import Kit
 import "../big"
 
 // The dice event's screen over the main screen: the round's countdown and milestones on top, the board in the
-// middle, the roll below it. The gift box, the mini slot, a prize, the rules and the tutorial come in front of it.
+// middle, the roll below it. The gift box, the mini slot, a prize, the rules and the tutorial (dice_tutorial.qml) come in front of it.
 Item {
     id: screen
 
@@ -177,14 +177,12 @@ Item {
         DiceRewardTweener { objectName: "m_dices_tweener"; anchors.fill: parent }
         DiceRewardTweener { objectName: "m_dices_field_tweener"; anchors.fill: parent }
 
-        // The gift box that opens before its rewards.
-        DiceGift { objectName: "m_dice_gift"; anchors.fill: parent; visible: false }
-
-        // The mini slot: the drum and its multiplier wheel.
-        MiniSlot { objectName: "m_mini_slot"; anchors.fill: parent; visible: false }
-
-        // One prize: of a gold tile, of the mini slot.
-        DiceRewardPopup { objectName: "m_dice_reward_popup"; anchors.fill: parent; visible: false }
+        // The gift box that opens before its rewards (dice_gift.qml), the mini slot with its drum and multiplier wheel
+        // (dice_mini_slot.qml) and one prize, of a gold tile or of the mini slot (dice_reward_popup.qml): each comes
+        // here once the window is up.
+        Item { objectName: "m_dice_gift_place"; anchors.fill: parent }
+        Item { objectName: "m_mini_slot_place"; anchors.fill: parent }
+        Item { objectName: "m_dice_reward_popup_place"; anchors.fill: parent }
 
         // On the way into a minigame.
         Item {
@@ -227,22 +225,6 @@ Item {
                     Button { objectName: "m_rules_close"; anchors.horizontalCenter: parent.horizontalCenter; key: "OK" }
                 }
             }
-        }
-
-        // The dice tutorial's own overlay.
-        Item {
-            objectName: "m_tutorial"
-            anchors.fill: parent
-
-            Rectangle { objectName: "m_tint"; anchors.fill: parent; color: "#6005151a"; visible: false }
-            TouchArea { objectName: "m_filter"; anchors.fill: parent; blocker: true; visible: false }
-            TutorialMessage { objectName: "m_message_0"; picture: "art/dice/tutorial_1" }
-            TutorialMessage { objectName: "m_message_1"; picture: "art/dice/tutorial_2" }
-            TutorialMessage { objectName: "m_message_2"; picture: "art/dice/tutorial_3" }
-            TutorialMessage { objectName: "m_message_3"; picture: "art/dice/tutorial_4" }
-            TutorialMessage { objectName: "m_message_4"; picture: "art/dice/tutorial_5" }
-            TutorialMessage { objectName: "m_message_5"; picture: "art/dice/tutorial_6" }
-            TutorialMessage { objectName: "m_message_6"; picture: "art/dice/tutorial_7" }
         }
     }
 }
