@@ -48,7 +48,6 @@ void dice_event_controller::on_create() {
     m_dices_field_tweener = bind("m_dices_field_tweener").add<dice_reward_tweener>();
     m_progress_bar = bind("m_progress_bar").add<slot_progress_bar>();
     m_minigame_transition_popup.set_active(false);
-    m_how_to_play_popup.set_active(false);
     m_stop_button.set_active(false);
     m_trigger_offer_button.set_active(false);
     m_checkout_booster_button.set_active(false);

@@ -10,11 +10,6 @@ Item {
 
     anchors.fill: parent
 
-    component Dim: Rectangle {
-        anchors.fill: parent
-        color: "#d0041a22"
-        TouchArea { anchors.fill: parent; blocker: true }
-    }
     Backdrop { maximumFade: 0.9 }
     Item {
         objectName: "m_window"
@@ -195,36 +190,7 @@ Item {
             Icon { objectName: "m_minigame_transition_icon"; anchors.centerIn: parent; size: 420 }
         }
 
-        // How to play.
-        Item {
-            objectName: "m_rules"
-            anchors.fill: parent
-            visible: false
-
-            Dim {}
-            Card {
-                anchors.centerIn: parent
-                width: 980
-                height: rules.height + 96
-                radius: 48
-                border.width: 4
-
-                Column {
-                    id: rules
-                    x: 48
-                    y: 48
-                    width: parent.width - 96
-                    spacing: 26
-
-                    Heading { width: parent.width; height: 80; centered: true; size: Theme.title; key: "DICE_RULES_TITLE" }
-                    Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 420; source: "art/dice/rules_panel" }
-                    Paragraph { key: "DICE_RULES_ROLL"; color: Theme.text }
-                    Paragraph { key: "DICE_RULES_FACTOR" }
-                    Paragraph { key: "DICE_RULES_TILES" }
-                    Paragraph { key: "DICE_RULES_MILESTONES" }
-                    Button { objectName: "m_rules_close"; anchors.horizontalCenter: parent.horizontalCenter; key: "OK" }
-                }
-            }
-        }
+        // How to play comes here at the first press of its button (dice_rules.qml).
+        Item { objectName: "m_rules_place"; anchors.fill: parent }
     }
 }
