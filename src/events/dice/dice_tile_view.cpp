@@ -45,6 +45,8 @@ void dice_tile_view::set_highlight_visibility(bool state) {
         return;
     m_highlight_state = state;
     m_highlight_tween.kill();
+    if (state && !m_highlight_container)
+        m_highlight_container = engine::instantiate(c_highlight_template, self());
     const engine::node group = m_highlight_container;
     if (state) {
         group.set_active(true);

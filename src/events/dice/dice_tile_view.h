@@ -22,6 +22,7 @@ public:
     static constexpr float c_highlight_fade_duration = 0.25f;
     static constexpr float c_highlight_max_alpha = 1.0f;
     static constexpr auto c_debug_template = "ui/events/dice/dice_tile_debug";
+    static constexpr auto c_highlight_template = "ui/events/dice/dice_tile_highlight";
 
     void init(std::string_view icon, int value);
     void set_value(int value) const;
@@ -49,7 +50,8 @@ private:
 
     engine::image m_icon_image = bind("m_icon");
     engine::label m_value_text = bind("m_value");
-    engine::node m_highlight_container = bind("m_highlight");
+    // Made the first time the pawn stands here.
+    engine::node m_highlight_container;
     engine::node m_content_container = bind("m_content");
     engine::node m_center_point_rect = bind("m_center");
     engine::node m_backlight_image = bind("m_backlight");

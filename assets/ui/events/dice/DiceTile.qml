@@ -3,7 +3,8 @@ import Engine
 import Kit
 
 // One position of the ring: the tile, its kind's picture and what it pays at the factor, and the glow of the tile the
-// pawn stands on. The developer's lines of its draw come in over it when asked for (dice_tile_debug.qml).
+// pawn stands on. Its gold frame while the pawn stands on it (dice_tile_highlight.qml) and the developer's lines of
+// its draw (dice_tile_debug.qml) come in over it the first time they are shown.
 Item {
     id: tile
 
@@ -46,16 +47,6 @@ Item {
             centered: true
             color: Theme.outline
         }
-    }
-    Rectangle {
-        objectName: "m_highlight"
-        anchors.fill: parent
-        anchors.margins: -8
-        radius: 38
-        color: "transparent"
-        border.width: 8
-        border.color: Theme.gold
-        visible: false
     }
     Item {
         objectName: "m_center"
