@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 import Kit
 
 // How to play the slot event, over its screen; made at the first press of its button.
