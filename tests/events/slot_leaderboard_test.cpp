@@ -314,6 +314,8 @@ TEST_F(slot_leaderboard, the_button_is_grey_with_a_tooltip_until_the_tutorial_is
     button->refresh();
     EXPECT_TRUE(button->is_revealed());
     EXPECT_FALSE(button->is_tooltip_shown());
+    EXPECT_EQ(button->rank_text(), "-") << "the board is made in the frames after";
+    game.run(0.1);
     EXPECT_EQ(
         button->rank_text(),
         std::to_string(big_events_api::instance().get_slot_data_provider()->get_live_leaderboard()->player_rank()));

@@ -449,6 +449,10 @@ int big_event_data_provider_base::get_rank_change_direction() const {
     return base_state().leaderboard.last_rank_change_direction;
 }
 
+bool big_event_data_provider_base::is_leaderboard_to_be_made() const {
+    return m_leaderboard && !m_leaderboard->is_generated();
+}
+
 void big_event_data_provider_base::update_rank_change_tracking() {
     if (m_leaderboard)
         m_leaderboard->update_rank_change_tracking();

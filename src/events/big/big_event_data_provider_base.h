@@ -193,6 +193,7 @@ public:
     std::string get_leaderboard_bot_display_name(int actor_index) const override;
     int get_rank_change_direction() const override;
     void update_rank_change_tracking() override;
+    bool is_leaderboard_to_be_made() const override;
     bool is_leaderboard_enabled_this_cycle();
     void ensure_leaderboard_cycle_decided();
     void capture_leaderboard_result_if_pending();

@@ -357,12 +357,19 @@ void big_event_event_controller_base::wire_close_button() {
     m_subscriptions.add(m_close_button.on_click(), [this] { on_close_pressed(); });
 }
 
+void big_event_event_controller_base::show_rules() {
+    if (!m_how_to_play_popup) {
+        m_how_to_play_popup = engine::instantiate(rules_template(), m_rules_place);
+        engine::button(m_how_to_play_popup.child("m_rules_close")).on_click().add([this] {
+            sounder2::instance().play_button_click();
+            m_how_to_play_popup.set_active(false);
+        });
+    }
+    m_how_to_play_popup.set_active(true);
+}
+
 void big_event_event_controller_base::wire_popup_buttons() {
-    popup_button(m_help_btn, [this] { m_how_to_play_popup.set_active(true); });
-    m_rules_close.on_click().add([this] {
-        sounder2::instance().play_button_click();
-        m_how_to_play_popup.set_active(false);
-    });
+    popup_button(m_help_btn, [this] { show_rules(); });
     popup_button(m_tasks_btn, [this] { open_popup(popup<slot_tasks_popup>()->show_and_wait()); });
     popup_button(m_shop_btn, [this] { open_shop(); });
     popup_button(m_debug_btn, [this] {

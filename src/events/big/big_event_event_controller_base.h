@@ -30,7 +30,8 @@ class slot_progress_bar;
 /// when the screen is hidden or loses focus.
 ///
 /// Its template has "m_timer", "m_close", "m_factor_tooltip" with "m_factor_tooltip_value",
-/// "m_minigame_transition" with "m_minigame_transition_icon", "m_help", "m_rules" with "m_rules_close", "m_tasks",
+/// "m_minigame_transition" with "m_minigame_transition_icon", "m_help", "m_rules_place", where the event's rules come
+/// (`rules_template`, with "m_rules" and "m_rules_close") at the first press of "m_help", "m_tasks",
 /// "m_tasks_badge", "m_shop", "m_shop_badge", "m_trigger_offer", "m_trigger_offer_timer", "m_checkout_booster",
 /// "m_checkout_booster_timer", the leaderboard button "m_leaderboard" (LeaderboardButton.qml) and "m_debug_btn", the
 /// developer's popup button, which shows in a developer build only.
@@ -149,6 +150,9 @@ protected:
     /// 0.7 s later.
     engine::task<> play_minigame_transition(std::string mini_game_icon, engine::node mini_game_popup);
     void play_clip(const engine::audio_clip& clip, bool looped);
+    /// The template of the event's rules, which are made when they are first shown.
+    virtual std::string_view rules_template() const = 0;
+    void show_rules();
     bool can_show_checkout_booster_popup(i_event_offers_data_provider& provider) const;
 
     engine::label m_timer = bind("m_timer");
@@ -163,8 +167,9 @@ protected:
     engine::node m_tasks_button_notification = bind("m_tasks_badge");
     engine::button m_shop_btn = bind("m_shop");
     engine::node m_shop_button_notification = bind("m_shop_badge");
-    engine::node m_how_to_play_popup = bind("m_rules");
-    engine::button m_rules_close = bind("m_rules_close");
+    engine::node m_rules_place = bind("m_rules_place");
+    // Null until the rules are first asked for.
+    engine::node m_how_to_play_popup;
     engine::button m_trigger_offer_button = bind("m_trigger_offer");
     engine::label m_trigger_offer_timer = bind("m_trigger_offer_timer");
     engine::button m_checkout_booster_button = bind("m_checkout_booster");

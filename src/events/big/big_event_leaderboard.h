@@ -65,6 +65,8 @@ public:
 
     /// Makes the round's board when it has none and should have one; saves the round when it did.
     void ensure_generated();
+    /// The board is made, so reading it costs little.
+    bool is_generated() const { return m_leaderboard_generator != nullptr; }
     /// Brought up to now. Null: no board this round. Good until the next reading.
     const tavrun::leaderboard::ILeaderboard* get_live_leaderboard();
     std::string get_bot_display_name(int actor_index) const;

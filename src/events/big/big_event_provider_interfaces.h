@@ -108,6 +108,8 @@ public:
     virtual std::string get_leaderboard_bot_display_name(int actor_index) const = 0;
     virtual int get_rank_change_direction() const = 0;
     virtual void update_rank_change_tracking() = 0;
+    /// The round's board still has to be made (or read back), which takes some milliseconds.
+    virtual bool is_leaderboard_to_be_made() const = 0;
 };
 
 class i_big_event_data_provider : public virtual i_event_offers_data_provider,

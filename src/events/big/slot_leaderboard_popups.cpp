@@ -8,6 +8,7 @@
 #include "events/big/big_event_leaderboard.h"
 #include "events/big/big_event_provider_interfaces.h"
 #include "events/leaderboard/leaderboard_generator.h"
+#include "events/leaderboard/leaderboard_models.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/number_widgets.h"
@@ -107,6 +108,27 @@ void slot_leaderboard_button_controller::set_container_visible(const engine::nod
 }
 
 void slot_leaderboard_button_controller::update_rank() {
+    // Making the round's board is the costliest part of an event window's first opening: it comes a frame later.
+    if (m_data_provider->is_leaderboard_to_be_made()) {
+        m_rank_text.set_text("-");
+        m_arrow.set_active(false);
+        if (!m_rank_later.is_running())
+            m_rank_later = start(show_rank_later());
+        return;
+    }
+    show_rank();
+}
+
+engine::task<> slot_leaderboard_button_controller::show_rank_later() {
+    // Its models are read in one frame, the board is made and saved in the next.
+    co_await engine::next_frame();
+    tavrun::leaderboard::leaderboards_models_registry::instance();
+    co_await engine::next_frame();
+    if (m_data_provider && m_is_revealed)
+        show_rank();
+}
+
+void slot_leaderboard_button_controller::show_rank() {
     m_data_provider->update_rank_change_tracking();
     const tavrun::leaderboard::ILeaderboard* board = m_data_provider->get_live_leaderboard();
     if (!board) {

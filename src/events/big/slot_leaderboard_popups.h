@@ -63,6 +63,9 @@ private:
     void apply_revealed_state(bool animated);
     void set_container_visible(const engine::node& container, bool is_visible, bool animated) const;
     void update_rank();
+    void show_rank();
+    /// The rank of a board still to be made, in the frames after the one that shows the button.
+    engine::task<> show_rank_later();
     bool try_init_tooltip();
     void set_tooltip_spread(float spread) const;
     engine::task<> hide_tooltip_in_timeout();
@@ -80,6 +83,7 @@ private:
     bool m_is_revealed = false;
     bool m_tooltip_known = false;
     engine::flow m_hide_tooltip_coroutine;
+    engine::flow m_rank_later;
     engine::tween m_tooltip_tween;
 };
 

@@ -104,20 +104,49 @@ void slot_tasks_popup::init(big_event_data_provider_base& data_provider, slot::i
 }
 
 void slot_tasks_popup::build_content() {
+    m_making.stop();
     std::ranges::for_each(std::exchange(m_items, {}), [](const auto& row) { row->self().destroy(); });
+    m_tasks.clear();
     if (!m_data_provider)
         return;
+    std::vector<std::tuple<bool, bool, int>> order;
     for (const auto& [task_id, config] : m_data_provider->get_tasks_data()) {
         const slot_task_status status = m_data_provider->get_task_status(task_id);
         if (status.is_finished && task_id != c_task_reward_in_event_id)
             continue;
-        const engine::node row = m_item_prototype.clone();
-        row.set_name(fmt::format("task_{}", task_id));
-        row.set("tutorial", task_id == big_events_constants::c_task_enter_game_id);
-        const int index = static_cast<int>(m_items.size());
-        m_items.emplace_back(row.add<slot_task_item>())->init(*m_data_provider, *m_slot_holder, config, task_id, index);
+        const int index = static_cast<int>(m_tasks.size());
+        m_tasks.push_back({.id = task_id, .config = config, .index = index});
+        order.emplace_back(!status.has_reward, status.is_finished, index);
     }
-    sort_tasks();
+    // The rows are made in the order that they show, so that those made in later frames go below.
+    std::ranges::sort(order);
+    std::vector<task_to_show> sorted;
+    for (const auto& [unclaimable, finished, index] : order)
+        sorted.push_back(std::move(m_tasks[index]));
+    m_tasks = std::move(sorted);
+    for (int shown = 0; m_items.size() < m_tasks.size() && shown < c_rows_at_once;) {
+        make_row();
+        shown += m_items.back()->self().is_active();
+    }
+    if (m_items.size() < m_tasks.size())
+        m_making = engine::start(make_the_rest());
+}
+
+void slot_tasks_popup::make_row() {
+    const task_to_show& task = m_tasks[m_items.size()];
+    const engine::node row = m_item_prototype.clone();
+    row.set_name(fmt::format("task_{}", task.id));
+    row.set("tutorial", task.id == big_events_constants::c_task_enter_game_id);
+    m_items.emplace_back(row.add<slot_task_item>())
+        ->init(*m_data_provider, *m_slot_holder, task.config, task.id, task.index);
+}
+
+engine::task<> slot_tasks_popup::make_the_rest() {
+    while (m_items.size() < m_tasks.size()) {
+        co_await engine::next_frame();
+        for (int made = 0; made < c_rows_per_frame && m_items.size() < m_tasks.size(); ++made)
+            make_row();
+    }
 }
 
 void slot_tasks_popup::on_showing() {

@@ -52,6 +52,10 @@ class slot_tasks_popup : public base_slot_popup {
 public:
     static constexpr auto c_template = "ui/events/big/slot_tasks";
 
+    /// Shown at once, more than the list shows; the other rows come a few in each frame after.
+    static constexpr int c_rows_at_once = 6;
+    static constexpr int c_rows_per_frame = 2;
+
     void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder);
     void build_content();
     /// The row that the tutorial points at, or none.
@@ -62,10 +66,21 @@ private:
     void on_showing() override;
     void on_hidden() override;
     void sort_tasks();
+    void make_row();
+    engine::task<> make_the_rest();
+
+    /// A task still to be shown, in the order of the rows.
+    struct task_to_show {
+        std::string id;
+        slot_task_config config;
+        int index = 0;
+    };
 
     big_event_data_provider_base* m_data_provider = nullptr;
     slot::i_slots_holder* m_slot_holder = nullptr;
     std::vector<engine::ref<slot_task_item>> m_items;
+    std::vector<task_to_show> m_tasks;
+    engine::flow m_making;
     engine::node m_item_prototype = bind("m_item_prototype");
 };
 

@@ -7,6 +7,8 @@
 #include "events/core/leader_board_proxi.h"
 #include "foundation/ui/controllers_holder.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 
@@ -15,28 +17,45 @@ constexpr double c_settling_seconds = 0.1;
 } // namespace
 
 void leaderboard_tab::fill() {
-    const auto standings = leader_board_proxi::instance().get_rows();
-    for (; m_rows.size() > standings.size(); m_rows.pop_back())
+    m_showing.stop();
+    m_standings = leader_board_proxi::instance().get_rows();
+    for (; m_rows.size() > m_standings.size(); m_rows.pop_back())
         m_rows.back().destroy();
-    while (m_rows.size() < standings.size())
-        m_rows.push_back(m_row_template.clone(m_list.content()));
-
-    for (const auto& standing : standings) {
-        const engine::node& row = m_rows[standing.rank - 1];
-        row.set("rank", standing.rank);
-        row.set("cup", event_pictures::cup(logic::get_tier_by_rank(standing.rank)));
-        row.set("name", leader_board_proxi::name_of(standing));
-        row.set("points", standing.score);
-        row.set("mine", standing.is_player());
-        if (standing.is_player())
-            m_player_row = row;
-    }
+    m_player_row = {};
+    for (m_shown = 0; m_shown < std::min(m_standings.size(), c_rows_at_once); ++m_shown)
+        show_row(m_shown);
+    if (m_shown < m_standings.size())
+        m_showing = engine::start(show_the_rest());
     m_list.set_scrolled(0);
+}
+
+void leaderboard_tab::show_row(std::size_t index) {
+    const auto& standing = m_standings[index];
+    const auto place = static_cast<std::size_t>(standing.rank - 1);
+    while (m_rows.size() <= place)
+        m_rows.push_back(m_row_template.clone(m_list.content()));
+    const engine::node& row = m_rows[place];
+    row.set("rank", standing.rank);
+    row.set("cup", event_pictures::cup(logic::get_tier_by_rank(standing.rank)));
+    row.set("name", leader_board_proxi::name_of(standing));
+    row.set("points", standing.score);
+    row.set("mine", standing.is_player());
+    if (standing.is_player())
+        m_player_row = row;
+}
+
+engine::task<> leaderboard_tab::show_the_rest() {
+    while (m_shown < m_standings.size()) {
+        co_await engine::next_frame();
+        for (const std::size_t end = std::min(m_standings.size(), m_shown + c_rows_per_frame); m_shown < end; ++m_shown)
+            show_row(m_shown);
+    }
 }
 
 engine::task<> leaderboard_tab::greet_and_find_player() {
     // By then the window has put itself on top, and the rows have their places.
     co_await engine::wait_seconds(c_settling_seconds);
+    co_await engine::wait_until([this] { return m_shown >= m_standings.size(); });
     if (m_player_row)
         m_list.reveal(m_player_row);
     if (application::world().event_points == 0)

@@ -42,21 +42,12 @@ dice_event_controller::dice_event_controller() = default;
 
 void dice_event_controller::on_create() {
     m_dice_game_controller = m_board_node.add<dice_game_controller>();
-    m_mini_slot_popup = m_mini_slot_node.add<dice_mini_slot_controller>();
-    m_dice_reward_popup = m_dice_reward_popup_node.add<dice_reward_popup>();
-    m_gift_popup = m_dice_gift_popup.add<dice_gift_popup>();
     m_etherchip_tweener = bind("m_etherchip_tweener").add<dice_reward_tweener>();
     m_etherchip_field_tweener = bind("m_etherchip_field_tweener").add<dice_reward_tweener>();
     m_dices_tweener = bind("m_dices_tweener").add<dice_reward_tweener>();
     m_dices_field_tweener = bind("m_dices_field_tweener").add<dice_reward_tweener>();
     m_progress_bar = bind("m_progress_bar").add<slot_progress_bar>();
-    m_tutorial = m_tutorial_node.add<dice_tutorials_controller>(*this);
-    m_tutorial_node.set_active(false);
-    m_mini_slot_node.set_active(false);
-    m_dice_reward_popup_node.set_active(false);
-    m_dice_gift_popup.set_active(false);
     m_minigame_transition_popup.set_active(false);
-    m_how_to_play_popup.set_active(false);
     m_stop_button.set_active(false);
     m_trigger_offer_button.set_active(false);
     m_checkout_booster_button.set_active(false);
@@ -98,6 +89,43 @@ void dice_event_controller::on_create() {
         reinit_dice_game_controller();
 }
 
+dice_tutorials_controller& dice_event_controller::tutorial() {
+    if (!m_tutorial) {
+        m_tutorial_node = engine::instantiate(c_tutorial_template, m_root_canvas);
+        m_tutorial_node.set_active(false);
+        m_tutorial = m_tutorial_node.add<dice_tutorials_controller>(*this);
+    }
+    return *m_tutorial;
+}
+
+void dice_event_controller::make_gift() {
+    if (m_gift_popup)
+        return;
+    m_dice_gift_popup = engine::instantiate(c_gift_template, m_gift_place);
+    m_gift_popup = m_dice_gift_popup.add<dice_gift_popup>();
+    m_dice_gift_popup.set_active(false);
+}
+
+void dice_event_controller::make_mini_slot() {
+    if (m_mini_slot_popup)
+        return;
+    m_mini_slot_node = engine::instantiate(c_mini_slot_template, m_mini_slot_place);
+    m_mini_slot_popup = m_mini_slot_node.add<dice_mini_slot_controller>();
+    m_mini_slot_node.set_active(false);
+    if (m_is_init && data_provider())
+        m_mini_slot_popup->init(data_provider());
+}
+
+void dice_event_controller::make_reward_popup() {
+    if (m_dice_reward_popup)
+        return;
+    m_dice_reward_popup_node = engine::instantiate(c_reward_popup_template, m_reward_popup_place);
+    m_dice_reward_popup = m_dice_reward_popup_node.add<dice_reward_popup>();
+    m_dice_reward_popup_node.set_active(false);
+    if (m_is_init && data_provider())
+        m_dice_reward_popup->init(data_provider());
+}
+
 dice_data_provider* dice_event_controller::data_provider() const {
     return m_dice_game_controller ? m_dice_game_controller->data_provider() : nullptr;
 }
@@ -118,8 +146,10 @@ void dice_event_controller::reinit_dice_game_controller() {
         return;
     }
     m_progress_bar->init(*provider, *this);
-    m_mini_slot_popup->init(provider);
-    m_dice_reward_popup->init(provider);
+    if (m_mini_slot_popup)
+        m_mini_slot_popup->init(provider);
+    if (m_dice_reward_popup)
+        m_dice_reward_popup->init(provider);
     for (const auto& tweener : {m_etherchip_tweener, m_etherchip_field_tweener, m_dices_tweener, m_dices_field_tweener})
         tweener->init(m_root_canvas);
     forget_ready_popups();
@@ -154,8 +184,17 @@ engine::task<> dice_event_controller::show_and_wait() {
     co_await appear();
     // A roll whose showing was cut short when the window was hidden is handed on again by the board now.
     data_provider()->mark_event_window_opened();
-    if (!dice_tutorials_controller::is_finished())
+    // In a frame of its own, not in the one that builds and slides in the window.
+    if (!dice_tutorials_controller::is_finished()) {
+        tutorial();
         m_tutorial_node.set_active(true);
+    }
+    // The board's popups, each in a frame of its own; a landing that needs one sooner makes it then.
+    for (const auto make : {&dice_event_controller::make_gift, &dice_event_controller::make_mini_slot,
+                            &dice_event_controller::make_reward_popup}) {
+        co_await engine::next_frame();
+        (this->*make)();
+    }
     co_await engine::wait_until([this] { return !m_keep_open || m_event_timed_out; });
     stop_auto_moving_if_necessary();
     if (m_event_timed_out && m_keep_open) {
@@ -170,7 +209,8 @@ engine::task<> dice_event_controller::show_and_wait() {
         co_await engine::wait_seconds(1);
         m_is_init = false;
     }
-    m_tutorial_node.set_active(false);
+    if (m_tutorial_node)
+        m_tutorial_node.set_active(false);
     co_await disappear();
     if (!std::exchange(m_closed_for_task, false))
         co_await ads::instance().watch_interstitial_if_needed_and_wait("event dice leave");
@@ -235,7 +275,7 @@ bool dice_event_controller::is_any_popup_active() const {
 bool dice_event_controller::is_checkout_booster_popup_show_allowed() const {
     return !is_any_popup_active() && !m_is_gathering_rewards && !m_dice_game_controller->is_claiming_reward &&
            !m_dice_game_controller->is_moving() && !m_dice_game_controller->is_auto_moving() &&
-           !m_tutorial->is_blocking_input();
+           !(m_tutorial && m_tutorial->is_blocking_input());
 }
 
 void dice_event_controller::top_up_energy(int /*energy_value*/, item_source /*source*/) {

@@ -27,6 +27,10 @@ class dice_tutorials_controller;
 class dice_event_controller : public big_event_event_controller_base, public i_dice_debug_window {
 public:
     static constexpr auto c_template = "ui/events/dice/dice_event";
+    static constexpr auto c_tutorial_template = "ui/events/dice/dice_tutorial";
+    static constexpr auto c_gift_template = "ui/events/dice/dice_gift";
+    static constexpr auto c_mini_slot_template = "ui/events/dice/dice_mini_slot";
+    static constexpr auto c_reward_popup_template = "ui/events/dice/dice_reward_popup";
 
     static constexpr int c_max_etherchip_tile_reward_animation_tween_count = 10;
     static constexpr int c_max_etherchip_edge_tile_reward_animation_tween_count = 6;
@@ -57,11 +61,13 @@ public:
     static int get_nearest_lower_or_equal_value_index(const std::vector<int>& values, std::int64_t value);
 
     dice_game_controller& board() const { return *m_dice_game_controller; }
-    dice_tutorials_controller& tutorial() const { return *m_tutorial; }
+    /// Made at its first use: only a player who has not finished the tutorial needs its overlay.
+    dice_tutorials_controller& tutorial();
     slot_progress_bar& progress_bar() const { return *m_progress_bar; }
     engine::button go_button() const { return m_go_button; }
     engine::button stop_button() const { return m_stop_button; }
     engine::button rewards_button() const { return m_rewards_button; }
+    /// The board's popups; each is null until it is made, in the frames after the window is up or at its first use.
     engine::node gift_node() const { return m_dice_gift_popup; }
     engine::node mini_slot_node() const { return m_mini_slot_node; }
     engine::node reward_popup_node() const { return m_dice_reward_popup_node; }
@@ -84,6 +90,7 @@ public:
 
 protected:
     std::string core_event_last_placement_open_name() const override { return "dice"; }
+    std::string_view rules_template() const override { return "ui/events/dice/dice_rules"; }
     bool is_any_popup_active() const override;
     bool is_checkout_booster_popup_show_allowed() const override;
     bool is_auto_playing() const override;
@@ -97,6 +104,10 @@ private:
     void on_go_btn_hold();
     /// The round's chips, as they are saved.
     void refresh_chips_text();
+    // Each makes its popup, once.
+    void make_gift();
+    void make_mini_slot();
+    void make_reward_popup();
 
     // dice_event_payouts.cpp
     void dice_game_controller_apply_reward_request(const roll_outcome& outcome);
@@ -125,10 +136,13 @@ private:
     engine::ref<dice_tutorials_controller> m_tutorial;
     engine::node m_root_canvas = bind("m_window");
     engine::node m_board_node = bind("m_board");
-    engine::node m_mini_slot_node = bind("m_mini_slot");
-    engine::node m_dice_reward_popup_node = bind("m_dice_reward_popup");
-    engine::node m_dice_gift_popup = bind("m_dice_gift");
-    engine::node m_tutorial_node = bind("m_tutorial");
+    engine::node m_gift_place = bind("m_dice_gift_place");
+    engine::node m_mini_slot_place = bind("m_mini_slot_place");
+    engine::node m_reward_popup_place = bind("m_dice_reward_popup_place");
+    engine::node m_mini_slot_node;
+    engine::node m_dice_reward_popup_node;
+    engine::node m_dice_gift_popup;
+    engine::node m_tutorial_node;
     engine::button m_go_button = bind("m_go");
     engine::button m_stop_button = bind("m_stop");
     engine::label m_chips_value = bind("m_chips_value");

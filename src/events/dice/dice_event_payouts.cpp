@@ -92,6 +92,7 @@ engine::task<> dice_event_controller::show_tile_dice(roll_outcome outcome) {
 
 engine::task<> dice_event_controller::show_prize(std::string item_id, std::int64_t amount, bool allow_ad,
                                                  std::string ad_description, bool allow_animation) {
+    make_reward_popup();
     m_dice_reward_popup->set_reward(item_id, amount, allow_ad, std::move(ad_description), allow_animation);
     m_dice_reward_popup_node.set_active(true);
     co_await engine::next_frame();
@@ -113,6 +114,7 @@ engine::task<> dice_event_controller::show_gift(roll_outcome outcome) {
     case gift_tile_reward_type::crypto_coin: rewards.power_crystals = amount; break;
     case gift_tile_reward_type::none: break;
     }
+    make_gift();
     {
         const engine::scope_guard closed([gift = m_dice_gift_popup] { gift.set_active(false); });
         co_await m_gift_popup->open_and_wait();
@@ -160,6 +162,7 @@ engine::task<> dice_event_controller::run_lucky_wheel(roll_outcome outcome) {
 }
 
 engine::task<> dice_event_controller::run_mini_slot(roll_outcome outcome) {
+    make_mini_slot();
     start(play_minigame_transition(data_provider()->get_item_icon(dice_model::c_mini_slot_id), m_mini_slot_node));
     co_await engine::wait_seconds(c_show_minigame_timeout);
     co_await engine::wait_until([this] { return m_mini_slot_node.is_active(); });

@@ -45,6 +45,8 @@ void dice_tile_view::set_highlight_visibility(bool state) {
         return;
     m_highlight_state = state;
     m_highlight_tween.kill();
+    if (state && !m_highlight_container)
+        m_highlight_container = engine::instantiate(c_highlight_template, self());
     const engine::node group = m_highlight_container;
     if (state) {
         group.set_active(true);
@@ -100,13 +102,18 @@ void dice_tile_view::on_disable() {
 }
 
 void dice_tile_view::set_debug_visibility(bool state) const {
-    m_debug_container.set_active(state);
+    if (state && !m_debug_container)
+        m_debug_container = engine::instantiate(c_debug_template, self());
+    if (m_debug_container)
+        m_debug_container.set_active(state);
 }
 
 void dice_tile_view::set_debug_lines(int guarantee, int pass, int probability) const {
-    m_guarantee_debug_text.set_text("G = " + std::to_string(guarantee));
-    m_pass_debug_text.set_text("P = " + std::to_string(pass));
-    m_probability_text.set_text("Pr = " + std::to_string(probability));
+    if (!m_debug_container)
+        return;
+    engine::label(m_debug_container.child("m_debug_guarantee")).set_text("G = " + std::to_string(guarantee));
+    engine::label(m_debug_container.child("m_debug_pass")).set_text("P = " + std::to_string(pass));
+    engine::label(m_debug_container.child("m_debug_probability")).set_text("Pr = " + std::to_string(probability));
 }
 
 engine::vec2 dice_tile_view::center_position(const engine::node& space) const {

@@ -21,6 +21,8 @@ public:
     static constexpr float c_pawn_position_offset_height_y_percentage = 0.12f;
     static constexpr float c_highlight_fade_duration = 0.25f;
     static constexpr float c_highlight_max_alpha = 1.0f;
+    static constexpr auto c_debug_template = "ui/events/dice/dice_tile_debug";
+    static constexpr auto c_highlight_template = "ui/events/dice/dice_tile_highlight";
 
     void init(std::string_view icon, int value);
     void set_value(int value) const;
@@ -48,14 +50,13 @@ private:
 
     engine::image m_icon_image = bind("m_icon");
     engine::label m_value_text = bind("m_value");
-    engine::node m_highlight_container = bind("m_highlight");
+    // Made the first time the pawn stands here.
+    engine::node m_highlight_container;
     engine::node m_content_container = bind("m_content");
     engine::node m_center_point_rect = bind("m_center");
     engine::node m_backlight_image = bind("m_backlight");
-    engine::node m_debug_container = bind("m_debug");
-    engine::label m_guarantee_debug_text = bind("m_debug_guarantee");
-    engine::label m_pass_debug_text = bind("m_debug_pass");
-    engine::label m_probability_text = bind("m_debug_probability");
+    // Made at the first switching on: two dozen tiles of hidden lines would slow the window's opening.
+    mutable engine::node m_debug_container;
     engine::tween m_highlight_tween;
     engine::tween m_content_tween;
     bool m_highlight_state = false;

@@ -72,7 +72,6 @@ void slot_event_controller::on_create() {
     m_progress_bar = bind("m_progress_bar").add<slot_progress_bar>();
     m_reward_popup_node.set_active(false);
     m_minigame_transition_popup.set_active(false);
-    m_how_to_play_popup.set_active(false);
     m_stop_button.set_active(false);
     m_trigger_offer_button.set_active(false);
     m_checkout_booster_button.set_active(false);

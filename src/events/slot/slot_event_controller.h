@@ -92,6 +92,7 @@ public:
 
 protected:
     std::string core_event_last_placement_open_name() const override { return "slot"; }
+    std::string_view rules_template() const override { return "ui/events/slot/slot_rules"; }
     bool is_any_popup_active() const override;
     bool is_checkout_booster_popup_show_allowed() const override;
     bool is_auto_playing() const override;

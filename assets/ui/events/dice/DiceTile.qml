@@ -2,8 +2,9 @@ import QtQuick
 import Engine
 import Kit
 
-// One position of the ring: the tile, its kind's picture and what it pays at the factor, the glow of the tile the
-// pawn stands on, and the developer's lines of its draw.
+// One position of the ring: the tile, its kind's picture and what it pays at the factor, and the glow of the tile the
+// pawn stands on. Its gold frame while the pawn stands on it (dice_tile_highlight.qml) and the developer's lines of
+// its draw (dice_tile_debug.qml) come in over it the first time they are shown.
 Item {
     id: tile
 
@@ -47,35 +48,10 @@ Item {
             color: Theme.outline
         }
     }
-    Rectangle {
-        objectName: "m_highlight"
-        anchors.fill: parent
-        anchors.margins: -8
-        radius: 38
-        color: "transparent"
-        border.width: 8
-        border.color: Theme.gold
-        visible: false
-    }
     Item {
         objectName: "m_center"
         anchors.centerIn: parent
         width: 2
         height: 2
-    }
-    Rectangle {
-        objectName: "m_debug"
-        anchors.fill: parent
-        color: "#c0141138"
-        radius: 20
-        visible: false
-
-        Column {
-            anchors.centerIn: parent
-
-            Label { objectName: "m_debug_guarantee"; width: tile.width - 12; size: Theme.tiny; centered: true }
-            Label { objectName: "m_debug_pass"; width: tile.width - 12; size: Theme.tiny; centered: true }
-            Label { objectName: "m_debug_probability"; width: tile.width - 12; size: Theme.tiny; centered: true }
-        }
     }
 }

@@ -4,17 +4,12 @@ import Kit
 import "../big"
 
 // The dice event's screen over the main screen: the round's countdown and milestones on top, the board in the
-// middle, the roll below it. The gift box, the mini slot, a prize, the rules and the tutorial come in front of it.
+// middle, the roll below it. The gift box, the mini slot, a prize, the rules and the tutorial (dice_tutorial.qml) come in front of it.
 Item {
     id: screen
 
     anchors.fill: parent
 
-    component Dim: Rectangle {
-        anchors.fill: parent
-        color: "#d0041a22"
-        TouchArea { anchors.fill: parent; blocker: true }
-    }
     Backdrop { maximumFade: 0.9 }
     Item {
         objectName: "m_window"
@@ -177,14 +172,12 @@ Item {
         DiceRewardTweener { objectName: "m_dices_tweener"; anchors.fill: parent }
         DiceRewardTweener { objectName: "m_dices_field_tweener"; anchors.fill: parent }
 
-        // The gift box that opens before its rewards.
-        DiceGift { objectName: "m_dice_gift"; anchors.fill: parent; visible: false }
-
-        // The mini slot: the drum and its multiplier wheel.
-        MiniSlot { objectName: "m_mini_slot"; anchors.fill: parent; visible: false }
-
-        // One prize: of a gold tile, of the mini slot.
-        DiceRewardPopup { objectName: "m_dice_reward_popup"; anchors.fill: parent; visible: false }
+        // The gift box that opens before its rewards (dice_gift.qml), the mini slot with its drum and multiplier wheel
+        // (dice_mini_slot.qml) and one prize, of a gold tile or of the mini slot (dice_reward_popup.qml): each comes
+        // here once the window is up.
+        Item { objectName: "m_dice_gift_place"; anchors.fill: parent }
+        Item { objectName: "m_mini_slot_place"; anchors.fill: parent }
+        Item { objectName: "m_dice_reward_popup_place"; anchors.fill: parent }
 
         // On the way into a minigame.
         Item {
@@ -197,52 +190,7 @@ Item {
             Icon { objectName: "m_minigame_transition_icon"; anchors.centerIn: parent; size: 420 }
         }
 
-        // How to play.
-        Item {
-            objectName: "m_rules"
-            anchors.fill: parent
-            visible: false
-
-            Dim {}
-            Card {
-                anchors.centerIn: parent
-                width: 980
-                height: rules.height + 96
-                radius: 48
-                border.width: 4
-
-                Column {
-                    id: rules
-                    x: 48
-                    y: 48
-                    width: parent.width - 96
-                    spacing: 26
-
-                    Heading { width: parent.width; height: 80; centered: true; size: Theme.title; key: "DICE_RULES_TITLE" }
-                    Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 420; source: "art/dice/rules_panel" }
-                    Paragraph { key: "DICE_RULES_ROLL"; color: Theme.text }
-                    Paragraph { key: "DICE_RULES_FACTOR" }
-                    Paragraph { key: "DICE_RULES_TILES" }
-                    Paragraph { key: "DICE_RULES_MILESTONES" }
-                    Button { objectName: "m_rules_close"; anchors.horizontalCenter: parent.horizontalCenter; key: "OK" }
-                }
-            }
-        }
-
-        // The dice tutorial's own overlay.
-        Item {
-            objectName: "m_tutorial"
-            anchors.fill: parent
-
-            Rectangle { objectName: "m_tint"; anchors.fill: parent; color: "#6005151a"; visible: false }
-            TouchArea { objectName: "m_filter"; anchors.fill: parent; blocker: true; visible: false }
-            TutorialMessage { objectName: "m_message_0"; picture: "art/dice/tutorial_1" }
-            TutorialMessage { objectName: "m_message_1"; picture: "art/dice/tutorial_2" }
-            TutorialMessage { objectName: "m_message_2"; picture: "art/dice/tutorial_3" }
-            TutorialMessage { objectName: "m_message_3"; picture: "art/dice/tutorial_4" }
-            TutorialMessage { objectName: "m_message_4"; picture: "art/dice/tutorial_5" }
-            TutorialMessage { objectName: "m_message_5"; picture: "art/dice/tutorial_6" }
-            TutorialMessage { objectName: "m_message_6"; picture: "art/dice/tutorial_7" }
-        }
+        // How to play comes here at the first press of its button (dice_rules.qml).
+        Item { objectName: "m_rules_place"; anchors.fill: parent }
     }
 }
