@@ -103,6 +103,9 @@ void become_a_tycoon() {
     common.tutorial_step = 7;
     common.tutorial_basic_event_start_time = 1;
     common.unlocked_worlds = {0, 1, 2};
+    // A player who knows the events: the entry of one that is on could otherwise only be left into it.
+    for (const auto type : {big_events_api::big_event_type::slot, big_events_api::big_event_type::dice})
+        big_events_api::instance().set_event_tutor_finished(type);
     balance::player player(logic::current());
     for (int round = 0; round < 40; ++round) {
         application::world().money = 1e140;
