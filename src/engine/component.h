@@ -45,8 +45,9 @@ protected:
     virtual void on_enable() {}
     /// Once, before the first update.
     virtual void on_start() {}
-    virtual void on_update() {}
-    virtual void on_after_update() {}
+    // A component that keeps these as they are is not called for them again.
+    virtual void on_update() { m_updates = false; }
+    virtual void on_after_update() { m_after_updates = false; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     /// Leaving and returning call both of these, in this order, on running components.
@@ -61,6 +62,8 @@ private:
     bool m_created = false;
     bool m_running = false;
     bool m_started = false;
+    bool m_updates = true;
+    bool m_after_updates = true;
 };
 
 } // namespace engine

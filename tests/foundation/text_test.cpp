@@ -152,6 +152,8 @@ TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_lang
          {"1日0時間", "1日12時間", "2日0時間", "5日0時間", "21日0時間"}},
     };
     constexpr double c_counts[] = {1, 1.5, 2, 5, 21};
+    // One kept across them all, as a label shown in every frame keeps it, reads as a fresh one.
+    formatted_time kept;
     for (const row& each : cases) {
         localization::set_language(each.language);
         for (std::size_t at = 0; at < std::size(c_counts); ++at) {
@@ -159,6 +161,7 @@ TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_lang
             EXPECT_EQ(strings::replace_all(get_number_and_name_as_string(count * 1e6), "\u00A0", " "),
                       each.millions[at]);
             EXPECT_EQ(seconds_to_formated_time(static_cast<std::int64_t>(count * c_minute)), each.minutes[at]);
+            EXPECT_EQ(kept.of(static_cast<std::int64_t>(count * c_minute)), each.minutes[at]);
             EXPECT_EQ(seconds_to_formated_time(static_cast<std::int64_t>(count * c_day)), each.days[at]);
         }
     }

@@ -57,27 +57,33 @@ void component_list::forget(component& target) {
 }
 
 // By index: a call may add components, and those get their turn in the same step.
-void component_list::for_each_running(const char* step, void (*call)(component&)) {
+void component_list::for_each_running(const char* step, void (*call)(component&), bool (*wanted)(const component&)) {
     for (std::size_t i = 0; i < m_components.size(); ++i)
-        if (component* target = m_components[i]; target && target->m_running)
+        if (component* target = m_components[i]; target && target->m_running && (!wanted || wanted(*target)))
             log::guarded(step, [call, target] { call(*target); });
 }
 
 void component_list::update() {
     std::erase(m_components, nullptr);
-    for_each_running("an update", [](component& target) {
-        if (!std::exchange(target.m_started, true))
-            target.on_start();
-        if (target.m_running)
-            target.on_update();
-    });
+    for_each_running(
+        "an update",
+        [](component& target) {
+            if (!std::exchange(target.m_started, true))
+                target.on_start();
+            if (target.m_running)
+                target.on_update();
+        },
+        [](const component& target) { return target.m_updates || !target.m_started; });
 }
 
 void component_list::after_update() {
-    for_each_running("an after-update", [](component& target) {
-        if (target.m_started)
-            target.on_after_update();
-    });
+    for_each_running(
+        "an after-update",
+        [](component& target) {
+            if (target.m_started)
+                target.on_after_update();
+        },
+        [](const component& target) { return target.m_after_updates; });
 }
 
 void component_list::change_focus(bool focused) {

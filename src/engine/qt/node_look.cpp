@@ -1,11 +1,16 @@
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/per_run.h"
 #include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
 
 #include <QColor>
 #include <QMetaProperty>
 #include <private/qquicktranslate_p.h>
+
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
@@ -21,13 +26,33 @@ color to_color(const QColor& value) {
     return {value.redF(), value.greenF(), value.blueF(), value.alphaF()};
 }
 
+/// Where each kind of item keeps a property, by the kind and the name. A slot may hold another's: what is found there
+/// is taken only when it is of that kind and has that name.
+struct property_places {
+    struct place {
+        const QMetaObject* type = nullptr;
+        int index = -1;
+    };
+    std::unordered_map<std::size_t, place> known;
+};
+
+// The rows and buttons set many properties in every frame, and a search by name goes through every property of the
+// item's kind and its bases.
 QMetaProperty property_of(const node& holder, const char* name) {
     if (!holder)
         return {};
     const QMetaObject* type = item_of(holder)->metaObject();
+    const std::size_t key = std::hash<const void*>()(type) ^ std::hash<std::string_view>()(name);
+    property_places::place& cached = per_run<property_places>().known[key];
+    if (cached.type == type) {
+        if (QMetaProperty property = type->property(cached.index); std::strcmp(property.name(), name) == 0)
+            return property;
+    }
     const int index = type->indexOfProperty(name);
     if (index < 0)
         log::fault("template " + detail::describe(holder) + " has no property " + name);
+    else
+        cached = {type, index};
     return type->property(index);
 }
 

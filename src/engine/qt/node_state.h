@@ -66,7 +66,8 @@ public:
     void change_focus(bool focused);
 
 private:
-    void for_each_running(const char* step, void (*call)(component&));
+    /// Those that `wanted` leaves out, if given, are passed over.
+    void for_each_running(const char* step, void (*call)(component&), bool (*wanted)(const component&) = nullptr);
 
     std::vector<component*> m_components;
     std::vector<node> m_under_construction;

@@ -86,6 +86,16 @@ std::string seconds_to_formated_time(std::int64_t total, int num_values, bool us
     return parts.text(groups, c_short_units, 1);
 }
 
+const std::string& formatted_time::of(std::int64_t seconds) {
+    const int language = static_cast<int>(localization::language());
+    if (seconds != m_seconds || language != m_language) {
+        m_text = seconds_to_formated_time(seconds);
+        m_seconds = seconds;
+        m_language = language;
+    }
+    return m_text;
+}
+
 std::string seconds_to_formated_time_no_dhms(seconds time_span, bool no_h_if_zero) {
     const std::int64_t total = std::max<std::int64_t>(time_span.count(), 0);
     const std::string within_hour = fmt::format("{:02}:{:02}", total % c_hour / c_minute, total % c_minute);

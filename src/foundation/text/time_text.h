@@ -44,4 +44,16 @@ inline std::string timespan_to_hms_string(std::chrono::seconds time_span, bool n
 /// "01h 02m 05s".
 std::string seconds_to_padded_time(std::int64_t seconds, bool show_seconds_above_hour = true);
 
+/// `seconds_to_formated_time` for a span shown in every frame: formatted again only when its second or the language
+/// changes.
+class formatted_time {
+public:
+    const std::string& of(std::int64_t seconds);
+
+private:
+    std::int64_t m_seconds = 0;
+    int m_language = -1;
+    std::string m_text;
+};
+
 } // namespace orvanta::helpers

@@ -125,7 +125,7 @@ void disaster_item_controller::update_cycle() const {
     m_time.set_active(!per_second);
     // Rounded up, so that a cycle shorter than a second does not read "0s".
     if (!per_second)
-        m_time.set_text(helpers::seconds_to_formated_time(
+        m_time.set_text(m_cycle_left.of(
             std::max<std::int64_t>(1, math::saturating_cast<std::int64_t>(std::ceil(cycle - business.timer)))));
     m_production_long2->set_big_number(
         helpers::clamped(business.production_in_sec * (per_second ? 1 : business.duration)),
@@ -142,6 +142,10 @@ const std::string& disaster_item_controller::per_second_ending() const {
 
 void disaster_item_controller::update_level() const {
     const int level = application::world().businesses[m_index].level;
+    // The milestones between which it lies are looked up again only when the level or the world's tables change.
+    const std::tuple shown{level, &logic::current(), application::common().world_index};
+    if (std::exchange(m_shown_level, shown) == shown)
+        return;
     const int previous = logic::current().get_prev(m_index, level);
     const int next = logic::current().get_next(m_index, level);
     m_level.set_text(next < level ? std::to_string(level) : std::to_string(level) + "/" + std::to_string(next));

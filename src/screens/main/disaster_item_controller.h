@@ -5,9 +5,14 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "foundation/localization/localization.h"
+#include "foundation/text/time_text.h"
 #include "foundation/ui/number_widgets.h"
 
+#include <tuple>
+
 namespace orvanta {
+
+class logic;
 
 /// The row of one business. It only shows: everything is read anew in every frame, and the main screen binds its
 /// buttons.
@@ -53,6 +58,8 @@ private:
     std::optional<finish> m_finish;
     mutable std::optional<localization::language_name> m_per_second_language;
     mutable std::string m_per_second;
+    mutable helpers::formatted_time m_cycle_left;
+    mutable std::tuple<int, const logic*, int> m_shown_level{-1, nullptr, -1};
     effect m_run_effect{bind("m_run_effect")};
     effect m_new_level_effect{bind("m_new_level_effect")};
     effect m_milestone_effect{bind("m_milestone_effect")};

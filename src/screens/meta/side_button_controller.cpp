@@ -68,7 +68,7 @@ void side_button_controller::on_disable() {
 
 void side_button_controller::show_time_until(std::int64_t end_time) const {
     const std::int64_t now = network_time::now_seconds();
-    m_active_timer.set_text(end_time < now ? "" : helpers::seconds_to_formated_time(end_time - now));
+    m_active_timer.set_text(end_time < now ? "" : m_timer_text.of(end_time - now));
 }
 
 void side_button_controller::show_smart_offer() const {

@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
+#include "foundation/text/time_text.h"
 
 #include <cstdint>
 
@@ -64,6 +65,7 @@ private:
     type m_type;
     engine::node m_active_group = bind("m_active_group");
     engine::label m_active_timer = bind("m_active_timer");
+    mutable helpers::formatted_time m_timer_text;
     engine::label m_active_lable = bind("m_active_lable");
     engine::label m_value_lable = bind("m_value_lable");
     engine::image m_active_image = bind("m_active_image");
