@@ -27,6 +27,7 @@ Item {
                 height: 67 + index
                 fill: index === 2 ? 0.6 : 1
                 tint: "#1f8a4c"
+                passedOver: true
 
                 Rectangle {
                     x: 5 + sheen.along * (parent.width - 120) // qmllint disable unqualified

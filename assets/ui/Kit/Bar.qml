@@ -7,15 +7,17 @@ Well {
     property real fill: 0
     property color tint: "#12803a"
     property int inset: 5
+    // Something passes over the bar in every frame, as the shimmer of a running business does.
+    property bool passedOver: false
 
     height: 64
     radius: Math.min(height / 2, 24)
 
     // The straight middle of the well, marked opaque: the software renderer then skips the card and all else under
-    // the bar when something passes over it, as a shimmer does in every frame. It covers the pixels that the well
-    // itself draws there, and the fill's edges, which lie between pixels on a small screen, fall inside it.
+    // the bar when something passes over it. It covers the pixels that the well itself draws there, and the fill's
+    // edges, which lie between pixels on a small screen, fall inside it.
     Rectangle {
-        visible: bar.color.a >= 1 && width > 0
+        visible: bar.passedOver && bar.color.a >= 1 && width > 0
         x: bar.radius
         width: bar.width - 2 * bar.radius
         height: bar.height

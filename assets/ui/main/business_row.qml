@@ -83,6 +83,7 @@ Item {
                 width: parent.width - x - 10
                 height: 68
                 tint: row.deep(row.cycleColor)
+                passedOver: flow.visible
 
                 Item {
                     id: flow
