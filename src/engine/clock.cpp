@@ -139,7 +139,8 @@ double detail::time_since_frame() {
 }
 
 double clock::seconds_into_frame() {
-    return detail::time_since_frame();
+    // Nothing counts on the stepped clock, so that a test sees the same frames however fast its machine is.
+    return state().stepped ? 0 : detail::time_since_frame();
 }
 
 void detail::hold_clock(bool held) {

@@ -20,7 +20,7 @@ float real_delta();
 double real_time();
 
 std::int64_t frame();
-/// Real seconds since this frame began: how much of its time is spent.
+/// Real seconds since this frame began: how much of its time is spent. Always zero on the stepped clock.
 double seconds_into_frame();
 
 float time_scale();

@@ -58,6 +58,14 @@ TEST(dialogs, the_one_shown_last_takes_the_taps_and_a_question_ignores_its_backd
     EXPECT_FALSE(background_controller::is_any_active());
 }
 
+TEST(dialogs, are_built_ahead_only_in_real_time_so_a_stepped_run_builds_each_when_asked_for) {
+    support::saved_game game;
+    popups2::instance()->build_ahead<message_dialog>();
+    game.run(1);
+    EXPECT_FALSE(popups2::instance()->existing<message_dialog>());
+    EXPECT_TRUE(window<message_dialog>());
+}
+
 TEST(dialogs, show_only_what_applies) {
     support::saved_game game;
     engine::start(window<common_energy_congrats>()->show_and_wait(0, 5e6));

@@ -1,10 +1,17 @@
 #include "foundation/ui/window_controller.h"
 
+#include "engine/clock.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/sound/sounder.h"
 #include "foundation/sound/sounder2.h"
 
 namespace orvanta {
+namespace {
+
+// A window's first drawing takes about as long as filling it in does: past this much of a frame, it waits for the next.
+constexpr double c_busy_seconds_into_frame = 0.004;
+
+} // namespace
 
 window_controller::window_controller(const window_animation& animation) : m_animation(animation) {
     set_active(false);
@@ -28,6 +35,13 @@ engine::task<> window_controller::appear() {
     ++m_showing;
     m_closing = false;
     set_active(true);
+    if (engine::clock::seconds_into_frame() > c_busy_seconds_into_frame) {
+        // Laid out, unseen, in this frame; drawn from the next.
+        const float opacity = self().opacity();
+        self().set_opacity(0);
+        co_await engine::next_frame();
+        self().set_opacity(opacity);
+    }
     co_await m_animation.popup_window_appear(self(), m_window, m_background);
 }
 
