@@ -175,6 +175,19 @@ TEST_F(playing_an_event, claimed_goals_climb_the_board) {
     EXPECT_TRUE(game.shows("Tier 2 Trophy"));
 }
 
+// The rows below those in view come in the frames after the window's first.
+TEST_F(playing_an_event, the_ranks_open_at_the_players_row_at_the_foot_of_the_board) {
+    join(c_tutorial_event);
+    game.restart(6 * helpers::c_hour);
+    settle();
+    game.tap("m_goals");
+    game.tap("goal_0/m_claim_button");
+    game.tap("m_leaderboard_button");
+    game.run(1);
+    ASSERT_EQ(logic::find_event_progress(c_tutorial_event)->latest_rank, 50);
+    EXPECT_TRUE(game.shows("You"));
+}
+
 TEST_F(playing_an_event, the_goals_button_is_marked_while_something_can_be_claimed) {
     join(c_tutorial_event);
     const engine::node mark = side_buttons_manager::instance()->m_goals->m_notification;
