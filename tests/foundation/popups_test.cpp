@@ -41,6 +41,29 @@ TEST(reward_popup, calls_that_nobody_awaits_show_one_kind_at_a_time_and_in_order
     EXPECT_FALSE(background_controller::is_any_active());
 }
 
+// Made and drawn in one frame, a large window would stall it; it counts as shown at once all the same.
+TEST(dialogs, a_window_made_in_a_frame_is_shown_at_once_and_drawn_from_the_next) {
+    support::saved_game game;
+    engine::start(window<message_dialog>()->show_and_wait("Wait"));
+    const engine::node made = window<message_dialog>()->self();
+    EXPECT_TRUE(is_window_shown<message_dialog>());
+    EXPECT_TRUE(background_controller::is_any_active());
+    EXPECT_EQ(made.opacity(), 0);
+    game.driver().step();
+    EXPECT_EQ(made.opacity(), 1);
+    game.run(0.3);
+    EXPECT_TRUE(game.shows("Wait"));
+    game.tap("m_ok");
+    game.run(0.5);
+    EXPECT_FALSE(is_window_shown<message_dialog>());
+
+    // Shown again, it is drawn in the frame that shows it.
+    engine::start(window<message_dialog>()->show_and_wait("Again"));
+    EXPECT_EQ(made.opacity(), 1);
+    game.run(0.3);
+    EXPECT_TRUE(game.shows("Again"));
+}
+
 TEST(dialogs, the_one_shown_last_takes_the_taps_and_a_question_ignores_its_backdrop) {
     support::saved_game game;
     auto answer = yes_no_dialog::result_type::none;

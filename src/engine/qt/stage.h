@@ -4,9 +4,9 @@
 #include "engine/node.h"
 #include "engine/runtime.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariantMap>

@@ -29,19 +29,14 @@ engine::task<std::shared_ptr<void>> window_controller::take_turn() {
 }
 
 engine::task<> window_controller::appear() {
-    // Made in this frame, it is first drawn in the next, so that making it and drawing it are not one frame's work.
-    if (m_showing == 0 && engine::clock::frame() == m_made_in_frame)
+    // Made in this frame, or shown in a frame already busy, it is first drawn in the next, so that making or filling
+    // it and drawing it are not one frame's work.
+    if ((m_showing == 0 && engine::clock::frame() == m_made_in_frame) ||
+        engine::clock::seconds_into_frame() > c_busy_seconds_into_frame)
         self().draw_from_next_frame();
     ++m_showing;
     m_closing = false;
     set_active(true);
-    if (engine::clock::seconds_into_frame() > c_busy_seconds_into_frame) {
-        // Laid out, unseen, in this frame; drawn from the next.
-        const float opacity = self().opacity();
-        self().set_opacity(0);
-        co_await engine::next_frame();
-        self().set_opacity(opacity);
-    }
     co_await m_animation.popup_window_appear(self(), m_window, m_background);
 }
 

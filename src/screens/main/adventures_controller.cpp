@@ -31,8 +31,7 @@ void adventures_controller::fill_when_chosen(tab_name tab) {
     if (std::exchange(m_filled[static_cast<int>(tab)], true))
         return;
     switch (tab) {
-    case tab_name::tab_planets:
-        return m_planets_tab->fill(m_subscriptions);
+    case tab_name::tab_planets: return m_planets_tab->fill(m_subscriptions);
     case tab_name::tab_exchange:
         if (!m_exchange_tab)
             m_exchange_tab = engine::spawn<exchange_tab>(exchange_tab::c_template, bind("m_exchange_tab"));
@@ -41,8 +40,7 @@ void adventures_controller::fill_when_chosen(tab_name tab) {
         if (!m_megatoken_tab)
             m_megatoken_tab = engine::spawn<megatoken_tab>(megatoken_tab::c_template, bind("m_megatoken_tab"));
         return m_megatoken_tab->fill(m_subscriptions);
-    case tab_name::tab_events:
-        return m_events_tab->fill(m_subscriptions);
+    case tab_name::tab_events: return m_events_tab->fill(m_subscriptions);
     }
 }
 
