@@ -36,6 +36,15 @@ dice_data_provider* live_dice_provider() {
     return big_events_api::instance().get_dice_data_provider();
 }
 
+/// A part of the window that is made after it is up: from its own template, in the place kept for it, hidden.
+template <class T>
+engine::ref<T> make_hidden_part(const char* template_path, const engine::node& place, engine::node& made) {
+    made = engine::instantiate(template_path, place);
+    const engine::ref<T> part = made.add<T>();
+    made.set_active(false);
+    return part;
+}
+
 } // namespace
 
 dice_event_controller::dice_event_controller() = default;
@@ -99,19 +108,15 @@ dice_tutorials_controller& dice_event_controller::tutorial() {
 }
 
 void dice_event_controller::make_gift() {
-    if (m_gift_popup)
-        return;
-    m_dice_gift_popup = engine::instantiate(c_gift_template, m_gift_place);
-    m_gift_popup = m_dice_gift_popup.add<dice_gift_popup>();
-    m_dice_gift_popup.set_active(false);
+    if (!m_gift_popup)
+        m_gift_popup = make_hidden_part<dice_gift_popup>(c_gift_template, m_gift_place, m_dice_gift_popup);
 }
 
 void dice_event_controller::make_mini_slot() {
     if (m_mini_slot_popup)
         return;
-    m_mini_slot_node = engine::instantiate(c_mini_slot_template, m_mini_slot_place);
-    m_mini_slot_popup = m_mini_slot_node.add<dice_mini_slot_controller>();
-    m_mini_slot_node.set_active(false);
+    m_mini_slot_popup =
+        make_hidden_part<dice_mini_slot_controller>(c_mini_slot_template, m_mini_slot_place, m_mini_slot_node);
     if (m_is_init && data_provider())
         m_mini_slot_popup->init(data_provider());
 }
@@ -119,9 +124,8 @@ void dice_event_controller::make_mini_slot() {
 void dice_event_controller::make_reward_popup() {
     if (m_dice_reward_popup)
         return;
-    m_dice_reward_popup_node = engine::instantiate(c_reward_popup_template, m_reward_popup_place);
-    m_dice_reward_popup = m_dice_reward_popup_node.add<dice_reward_popup>();
-    m_dice_reward_popup_node.set_active(false);
+    m_dice_reward_popup =
+        make_hidden_part<dice_reward_popup>(c_reward_popup_template, m_reward_popup_place, m_dice_reward_popup_node);
     if (m_is_init && data_provider())
         m_dice_reward_popup->init(data_provider());
 }
