@@ -493,6 +493,10 @@ int run_all(platform::options options, int tries, const std::string& only) {
         }
         if (std::string_view("away").starts_with(only))
             measure_back_after_a_month(options);
+        if (std::string_view("frames").starts_with(only)) {
+            measure_stepped(options, false);
+            std::filesystem::remove_all(options.data_dir);
+        }
         // The second launch of a late game.
         if (std::string_view("start").starts_with(only)) {
             prepare_late_game(options);
@@ -532,7 +536,7 @@ int main(int argc, char** argv) {
          [&](const std::string& value) { return (tries = std::atoi(value.c_str())) > 0; }},
         {"--only", "PREFIX",
          "times only the windows whose gallery names begin so, and nothing else; `away` the first frame after 30 days "
-         "away, `start` the start to a playable main screen",
+         "away, `start` the start to a playable main screen, `frames` the frames beside the bare scene",
          [&](const std::string& value) { return !(only = value).empty(); }},
         {"--late-frames", "N", "only draws N frames of the late game, for a profiler",
          [&](const std::string& value) { return (late_frames = std::atoi(value.c_str())) > 0; }},
