@@ -31,7 +31,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
 #include <sstream>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -56,18 +58,14 @@ void report(const std::string& measure, const std::string& result) {
     std::fflush(stdout);
 }
 
-/// The best of several rounds, as other work on the machine can only add to it.
+/// The milliseconds of a frame in one round of them.
 template <class Frame>
 double milliseconds_per(Frame frame) {
     constexpr int c_frames = 236;
-    double best = INFINITY;
-    for (int round = 0; round < 7; ++round) {
-        const double start = milliseconds_now();
-        for (int i = 0; i < c_frames; ++i)
-            frame();
-        best = std::min(best, (milliseconds_now() - start) / c_frames);
-    }
-    return best;
+    const double start = milliseconds_now();
+    for (int i = 0; i < c_frames; ++i)
+        frame();
+    return (milliseconds_now() - start) / c_frames;
 }
 
 /// What the controllers do in a frame, without the animations, the layout and the drawing around them.
@@ -77,21 +75,96 @@ void step_the_game() {
     components.after_update();
 }
 
-struct frame_times {
-    explicit frame_times(driver& hands)
-        : undrawn(milliseconds_per([&] { hands.step(); })),
-          drawn(milliseconds_per([&] { hands.draw(1); })),
-          game_step(milliseconds_per(step_the_game)) {}
+/// What the bare scene is asked to time in a round: a frame not drawn, or drawn.
+enum class bare_frame : char { undrawn = 'u', drawn = 'd' };
 
-    double undrawn;
-    double drawn;
-    double game_step;
+// The descriptors on which the bare scene's process hears what to time and answers.
+constexpr int c_bare_asks = 3;
+constexpr int c_bare_answers = 4;
+
+/// The bare scene in a process of its own, which times a round of its frames whenever asked. Its rounds and the game's
+/// take turns, so that other work on the machine, which can move a frame by half, falls on both alike.
+class bare_scene {
+public:
+    bare_scene() {
+        std::array<int, 2> asks{}, answers{};
+        if (pipe(asks.data()) != 0 || pipe(answers.data()) != 0)
+            throw platform::start_failure("cannot open pipes to the bare scene");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, asks[0], c_bare_asks);
+        posix_spawn_file_actions_adddup2(&actions, answers[1], c_bare_answers);
+        std::string flag = "--bare-rounds";
+        std::array<char*, 3> arguments{flag.data(), flag.data(), nullptr};
+        const int failed = posix_spawn(&m_process, "/proc/self/exe", &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(asks[0]);
+        close(answers[1]);
+        m_asks = fdopen(asks[1], "w");
+        m_answers = fdopen(answers[0], "r");
+        if (failed != 0)
+            throw platform::start_failure("cannot start the bare scene");
+    }
+    bare_scene(const bare_scene&) = delete;
+    bare_scene& operator=(const bare_scene&) = delete;
+    ~bare_scene() {
+        std::fclose(m_asks);
+        std::fclose(m_answers);
+        waitpid(m_process, nullptr, 0);
+    }
+
+    /// Milliseconds a frame in one round.
+    double round(bare_frame frame) {
+        std::fputc(static_cast<char>(frame), m_asks);
+        std::fflush(m_asks);
+        double milliseconds = 0;
+        if (std::fscanf(m_answers, "%lf", &milliseconds) != 1)
+            throw platform::start_failure("the bare scene did not answer");
+        return milliseconds;
+    }
+
+private:
+    pid_t m_process = 0;
+    FILE* m_asks = nullptr;
+    FILE* m_answers = nullptr;
 };
 
-frame_times time_bare_scene() {
+/// The process of `bare_scene`: a round of the frames asked for, until the benchmark is done.
+int serve_bare_rounds() {
     driver hands;
     engine::instantiate("tests/bare_rows", engine::screen::canvas());
-    return frame_times(hands);
+    hands.draw(60);
+    FILE* answers = fdopen(c_bare_answers, "w");
+    for (char asked = 0; read(c_bare_asks, &asked, 1) == 1;) {
+        double milliseconds = 0;
+        switch (static_cast<bare_frame>(asked)) {
+        case bare_frame::undrawn: milliseconds = milliseconds_per([&] { hands.step(); }); break;
+        case bare_frame::drawn: milliseconds = milliseconds_per([&] { hands.draw(1); }); break;
+        }
+        fmt::print(answers, "{}\n", milliseconds);
+        std::fflush(answers);
+    }
+    return 0;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+/// Rounds of `frame` taking turns with rounds of the bare scene's: the middle of each one's rounds, and the middle of
+/// the ratios of the rounds side by side.
+template <class Frame>
+std::string beside_bare(bare_scene& bare, bare_frame yardstick, Frame frame) {
+    constexpr int c_rounds = 10;
+    std::vector<double> ours, theirs, ratios;
+    for (int round = 0; round < c_rounds; ++round) {
+        theirs.push_back(bare.round(yardstick));
+        ours.push_back(milliseconds_per(frame));
+        ratios.push_back(ours.back() / theirs.back());
+    }
+    return fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", median(ours), median(theirs), median(ratios));
 }
 
 /// Every business far along and managed, most upgrades bought, and enough left for the next.
@@ -138,7 +211,7 @@ void reach_main_screen(driver& hands) {
 }
 
 /// The slot event's window with its reels turning and a stream of chips always on its way into the bar.
-void measure_slot_reels(driver& game, const frame_times& bare) {
+void measure_slot_reels(driver& game, bare_scene& bare) {
     using namespace orvanta::slot;
     big_events_api& events = big_events_api::instance();
     // A player who knows the event: its first entry, whose lesson has only the way in, would stay open beneath.
@@ -163,7 +236,7 @@ void measure_slot_reels(driver& game, const frame_times& bare) {
     // A chip win each one and a half seconds, with the machine's lamps and sparks; or the big win, again and again.
     const auto spinning_with = [&](int combination) {
         int frame = 0;
-        return milliseconds_per([&] {
+        return beside_bare(bare, bare_frame::drawn, [&] {
             if (!screen->machine().is_spinning()) {
                 round->state().current_energy = std::max(round->state().current_energy, 100);
                 screen->machine().start_spin(false);
@@ -175,16 +248,13 @@ void measure_slot_reels(driver& game, const frame_times& bare) {
             game.draw(1);
         });
     };
-    const auto compared = [&bare](double ours) {
-        return fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", ours, bare.drawn, ours / bare.drawn);
-    };
-    report("a frame of the slot reels and chips, drawn", compared(spinning_with(12)));
-    report("the same in big wins only, drawn", compared(spinning_with(slot_reward_panel::c_bigwin_combination_id)));
+    report("a frame of the slot reels and chips, drawn", spinning_with(12));
+    report("the same in big wins only, drawn", spinning_with(slot_reward_panel::c_bigwin_combination_id));
 }
 
 /// The dice board over the main screen, its pawn always hopping over rising tiles while the dice fall. Out of a dice
 /// week the board plays a round of its own, which the benchmark's folder forgets.
-void measure_dice_board(driver& game, const frame_times& bare) {
+void measure_dice_board(driver& game, bare_scene& bare) {
     using namespace orvanta::dice;
     constexpr auto c_measure = "a frame of the pawn hopping over rising tiles, drawn";
     dice_data_provider* round = big_events_api::instance().get_dice_data_provider();
@@ -212,14 +282,13 @@ void measure_dice_board(driver& game, const frame_times& bare) {
         node.destroy();
         return;
     }
-    const double hopping = milliseconds_per([&] {
-        if (!board->is_moving()) {
-            round->state().current_energy = std::max(round->state().current_energy, 100);
-            board->start_move(false);
-        }
-        game.draw(1);
-    });
-    report(c_measure, fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", hopping, bare.drawn, hopping / bare.drawn));
+    report(c_measure, beside_bare(bare, bare_frame::drawn, [&] {
+               if (!board->is_moving()) {
+                   round->state().current_energy = std::max(round->state().current_energy, 100);
+                   board->start_move(false);
+               }
+               game.draw(1);
+           }));
     node.destroy();
     game.step();
 }
@@ -292,7 +361,7 @@ void measure_back_after_a_month(platform::options options) {
 
 /// With `slot_only`, the bare scene and the slot event's frame alone.
 void measure_stepped(const platform::options& options, bool slot_only) {
-    const frame_times bare = time_bare_scene();
+    bare_scene bare;
     prepare_late_game(options);
     game_driver game(options, an_hour_ago());
     reach_main_screen(game);
@@ -300,15 +369,11 @@ void measure_stepped(const platform::options& options, bool slot_only) {
         return measure_slot_reels(game, bare);
     // With nothing in hand, the counter changes in every frame.
     const double savings = std::exchange(application::world().money, 0);
-    const frame_times full(game);
-    application::world().money = savings;
-    const auto compared = [](double ours, double yardstick) {
-        return fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", ours, yardstick, ours / yardstick);
-    };
-    report("a frame, not drawn", compared(full.undrawn, bare.undrawn));
-    report("a frame, drawn", compared(full.drawn, bare.drawn));
+    report("a frame, not drawn", beside_bare(bare, bare_frame::undrawn, [&] { game.step(); }));
+    report("a frame, drawn", beside_bare(bare, bare_frame::drawn, [&] { game.draw(1); }));
     // The bare scene has no game of its own: its frame, not drawn, is the yardstick.
-    report("the game's step in a frame", compared(full.game_step, bare.undrawn));
+    report("the game's step in a frame", beside_bare(bare, bare_frame::undrawn, step_the_game));
+    application::world().money = savings;
     measure_slot_reels(game, bare);
     measure_dice_board(game, bare);
 
@@ -527,6 +592,7 @@ int main(int argc, char** argv) {
     int late_frames = 0;
     std::string pictures;
     bool live = false;
+    bool bare_rounds = false;
     std::string only;
     std::string window;
     std::vector<platform::option> options{
@@ -544,10 +610,14 @@ int main(int argc, char** argv) {
          [&](const std::string& value) { return !(pictures = value).empty(); }},
         {"--live", "", "only times the start and the windows tapped from the main screen, in real time",
          [&](const std::string&) { return live = true; }},
+        {"--bare-rounds", "", "marks the benchmark's own process of the bare scene",
+         [&](const std::string&) { return bare_rounds = true; }},
         {"--window", "NAME", "marks a process of the benchmark's own that times one window",
          [&](const std::string& value) { return !(window = value).empty(); }},
     };
     return platform::run_program(argc, argv, std::move(options), [&](const platform::options& options) {
+        if (bare_rounds)
+            return serve_bare_rounds();
         if (!window.empty())
             return time_window(window);
         if (late_frames > 0)
