@@ -61,7 +61,7 @@ void report(const std::string& measure, const std::string& result) {
 /// The milliseconds of a frame in one round of them.
 template <class Frame>
 double milliseconds_per(Frame frame) {
-    constexpr int c_frames = 236;
+    constexpr int c_frames = 59;
     const double start = milliseconds_now();
     for (int i = 0; i < c_frames; ++i)
         frame();
@@ -157,7 +157,7 @@ double median(std::vector<double> values) {
 /// the ratios of the rounds side by side.
 template <class Frame>
 std::string beside_bare(bare_scene& bare, bare_frame yardstick, Frame frame) {
-    constexpr int c_rounds = 10;
+    constexpr int c_rounds = 40;
     std::vector<double> ours, theirs, ratios;
     for (int round = 0; round < c_rounds; ++round) {
         theirs.push_back(bare.round(yardstick));
