@@ -291,6 +291,29 @@ TEST_F(widgets, a_text_rastered_once_follows_each_change_and_shows_its_glyphs_wh
     }
 }
 
+TEST_F(widgets, a_new_text_in_a_window_that_grows_in_is_rastered_at_once_and_ends_as_sharp_as_any) {
+    const support::temp_folder folder;
+    const auto picture = [&] {
+        robot::save_picture(folder.file("shot.png"));
+        return std::hash<std::string>()(folder.read("shot.png"));
+    };
+    const engine::label label = at("m_plain");
+    label.set_text("1,234.5 quadrillion");
+    draw(40);
+    const std::size_t still = picture();
+    label.set_active(false);
+    draw(1);
+    // Shown again in a window on its way in, as one that scales from 0.7 to whole over a few frames.
+    const engine::node window = label.parent();
+    for (const float scale : {0.7f, 0.8f, 0.9f, 1.0f}) {
+        window.set_scale(scale);
+        label.set_active(true);
+        draw(1);
+    }
+    draw(40);
+    EXPECT_EQ(picture(), still);
+}
+
 TEST_F(widgets, only_a_rich_label_reads_tags_and_only_ours) {
     const std::string text =
         "<link=\"https://a.invalid/?b&c\"><u>terms of use</u></link> <color=#ff0000>red</color> <img src=x>";

@@ -334,6 +334,17 @@ int profile_late_frames(platform::options options, int frames, const std::string
     return milliseconds_now() - start;
 }
 
+/// The longest of the 60 frames after `come_back`, and which of them it was; kept apart for a profiler as that is.
+[[gnu::noinline]] std::pair<double, int> second_after_coming_back(driver& game) {
+    std::pair<double, int> longest{0, 0};
+    for (int frame = 1; frame <= 60; ++frame) {
+        const double before = milliseconds_now();
+        game.draw(1);
+        longest = std::max(longest, {milliseconds_now() - before, frame});
+    }
+    return longest;
+}
+
 /// A fresh start of the late game, left for 30 days on its main screen: the frame in which the player is back, and the
 /// longest in the second after it, while the welcome back comes up.
 void measure_back_after_a_month(platform::options options) {
@@ -347,14 +358,10 @@ void measure_back_after_a_month(platform::options options) {
         game.runtime().set_focus(false);
         game.runtime().move_date(std::chrono::days(30));
         const double first = come_back(game);
-        double longest = 0;
-        for (int frame = 0; frame < 60; ++frame) {
-            const double before = milliseconds_now();
-            game.draw(1);
-            longest = std::max(longest, milliseconds_now() - before);
-        }
+        const auto [longest, which] = second_after_coming_back(game);
         report("first frame after 30 days away",
-               fmt::format("{:.1f} ms; the longest of the second after it {:.1f} ms", first, longest));
+               fmt::format("{:.1f} ms; the longest of the second after it {:.1f} ms (frame {} of 60)", first,
+                           longest, which));
     }
     std::filesystem::remove_all(options.data_dir);
 }
@@ -510,7 +517,12 @@ void watch_minimised_then_quit() {
 engine::task<> measure_live(double launched_at, bool start_only, std::jthread* watcher) {
     co_await engine::wait_until([] { return engine::scenes::current_name() == "game" && !startup_screen::instance(); });
     co_await engine::next_frame();
-    report("start to playable main screen", fmt::format("{:.0f} ms", milliseconds_now() - launched_at));
+    // How much of it the main thread worked, and so how much it waited for others.
+    timespec worked{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &worked);
+    report("start to playable main screen",
+           fmt::format("{:.0f} ms, of which the main thread worked {:.0f} ms", milliseconds_now() - launched_at,
+                       static_cast<double>(worked.tv_sec) * 1e3 + static_cast<double>(worked.tv_nsec) / 1e6));
     if (start_only) {
         std::raise(SIGTERM);
         co_return;

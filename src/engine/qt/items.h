@@ -97,6 +97,8 @@ protected:
 private:
     void display(std::string_view text);
     void await_rest();
+    /// The product of the scales of the items above, where it is one that a window grows from; otherwise 1.
+    qreal scale_of_ancestors() const;
 
     QString m_key;
     QString m_suffix;

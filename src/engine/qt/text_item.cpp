@@ -178,10 +178,15 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
 
     const std::int64_t frame = clock::frame();
     const bool settled = std::exchange(m_settling, false);
-    const bool changing = !settled && (!old || frame - m_changed_frame < c_changing_frames);
+    // A new text in a window that scales in would make its glyphs afresh at each step of the scale: it is rastered at
+    // once, at the size that it has when the window is whole, and that picture is scaled until the text keeps still.
+    const qreal growing = old || settled ? 1 : scale_of_ancestors();
+    const bool changing = !settled && (!old || frame - m_changed_frame < c_changing_frames) && growing == 1;
     if (!settled)
         m_changed_frame = frame;
     stage& stage = stage::current();
+    if (growing != 1 && isVisible() && !std::exchange(m_awaiting_rest, true))
+        await_rest();
     if (!isVisible() || changing || stage.raster_time_left <= std::chrono::nanoseconds::zero()) {
         drawn->show_directly(glyphs);
         if (isVisible() && !std::exchange(m_awaiting_rest, true))
@@ -193,9 +198,9 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     // The size of the pixels that the text covers, and where they lie, so that its picture lands on whole pixels.
     const QTransform to_window = QQuickItemPrivate::get(this)->itemToWindowTransform();
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    const qreal across = std::hypot(to_window.m11(), to_window.m12()) * ratio;
-    const qreal down = std::hypot(to_window.m21(), to_window.m22()) * ratio;
-    const bool upright = to_window.type() <= QTransform::TxScale;
+    const qreal across = std::hypot(to_window.m11(), to_window.m12()) * ratio / growing;
+    const qreal down = std::hypot(to_window.m21(), to_window.m22()) * ratio / growing;
+    const bool upright = to_window.type() <= QTransform::TxScale && growing == 1;
     // Letters may reach a little beyond the lines that they are laid out in.
     const qreal margin = std::ceil(font().pixelSize() * 0.3) + 2 / std::min(across, down);
     QRectF area = boundingRect().adjusted(-margin, -margin, margin, margin);
@@ -213,6 +218,14 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     drawn->show_rastered(glyphs, area, pixels, upright);
     stage.raster_time_left -= std::chrono::steady_clock::now() - start;
     return drawn;
+}
+
+qreal text_item::scale_of_ancestors() const {
+    qreal scale = 1;
+    for (const QQuickItem* above = parentItem(); above; above = above->parentItem())
+        scale *= above->scale();
+    // Scales that stay put, and those too small to be a window on its way in, keep to the usual road.
+    return scale > 0.25 && scale < 1 ? scale : 1;
 }
 
 void text_item::itemChange(ItemChange change, const ItemChangeData& value) {
