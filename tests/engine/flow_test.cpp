@@ -1,4 +1,5 @@
 #include "engine/component.h"
+#include "engine/in_turn.h"
 #include "engine/task.h"
 #include "support/workbench.h"
 
@@ -134,6 +135,46 @@ TEST_F(flows, game_time_is_scaled_and_clamped_and_real_time_is_not) {
 TEST_F(flows, a_missing_child_names_the_template_and_the_child) {
     engine::label(at("m_list/m_nothing")).set_text("harmless");
     EXPECT_THAT(engine::log::take_faults(), ElementsAre("template tests/workbench has no child m_list/m_nothing"));
+}
+
+TEST_F(flows, a_list_made_in_turn_makes_some_at_once_and_the_rest_a_few_in_each_frame_after) {
+    std::vector<int> made;
+    const auto up_to = [&made](int count) {
+        return [&made, count] {
+            if (std::ssize(made) >= count)
+                return false;
+            made.push_back(static_cast<int>(made.size()));
+            return true;
+        };
+    };
+    engine::in_turn list;
+    list.make(3, 2, up_to(8));
+    EXPECT_EQ(made.size(), 3U);
+    std::vector<std::size_t> per_frame;
+    for (int frame = 0; frame < 4; ++frame)
+        step(), per_frame.push_back(made.size());
+    EXPECT_THAT(per_frame, ElementsAre(5, 7, 8, 8));
+    EXPECT_FALSE(list.is_making());
+    EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    // A second filling ends the first; `finish` makes the rest at once.
+    made.clear();
+    list.make(1, 1, up_to(100));
+    list.make(0, 1, up_to(4));
+    step();
+    EXPECT_EQ(made.size(), 2U);
+    list.finish();
+    EXPECT_EQ(made.size(), 4U);
+    EXPECT_FALSE(list.is_making());
+
+    // With an owner, the frames after end when it leaves the scene.
+    made.clear();
+    list.make(1, 1, up_to(10), at("m_list"));
+    at("m_list").set_active(false);
+    step();
+    EXPECT_EQ(made.size(), 1U);
+    EXPECT_FALSE(list.is_making());
+    at("m_list").set_active(true);
 }
 
 } // namespace

@@ -277,11 +277,9 @@ void slot_leaderboard_scroll_list::set_data(const i_leaderboard_display_provider
     if (const auto mine = std::ranges::find_if(m_entries, &slot_leaderboard_result_entry::is_player);
         mine != m_entries.end())
         make_player_row(static_cast<int>(mine - m_entries.begin()));
-    make_rows(c_rows_at_once);
+    m_making.make(c_rows_at_once, c_rows_per_frame, [this] { return make_next_row(); });
     m_scroll.set_scrolled(0);
     update_player_row_pin();
-    if (m_made < std::ssize(m_entries))
-        m_making = engine::start(make_the_rest());
 }
 
 void slot_leaderboard_scroll_list::make_player_row(int index) {
@@ -295,29 +293,23 @@ void slot_leaderboard_scroll_list::make_player_row(int index) {
     m_player_rank_index = index;
 }
 
-void slot_leaderboard_scroll_list::make_rows(int count) {
-    for (; m_made < std::min(count, static_cast<int>(std::ssize(m_entries))); ++m_made) {
-        const slot_leaderboard_result_entry& entry = m_entries[m_made];
-        if (entry.is_player) {
-            // Its row lies above the list; an empty row keeps its place.
-            m_player_row_spacer = m_spacer_prototype.clone();
-            m_player_row_spacer.set_name("player_row_spacer");
-            m_player_row_spacer.set_active(true);
-            continue;
-        }
-        const engine::node item = m_item_prototype.clone();
-        item.set_name("row_" + std::to_string(entry.rank));
-        item.set_active(true);
-        m_items.push_back(item);
-        set_item_data(item, entry);
+bool slot_leaderboard_scroll_list::make_next_row() {
+    if (m_made >= std::ssize(m_entries))
+        return false;
+    const slot_leaderboard_result_entry& entry = m_entries[m_made++];
+    if (entry.is_player) {
+        // Its row lies above the list; an empty row keeps its place.
+        m_player_row_spacer = m_spacer_prototype.clone();
+        m_player_row_spacer.set_name("player_row_spacer");
+        m_player_row_spacer.set_active(true);
+        return true;
     }
-}
-
-engine::task<> slot_leaderboard_scroll_list::make_the_rest() {
-    while (m_made < std::ssize(m_entries)) {
-        co_await engine::next_frame();
-        make_rows(m_made + c_rows_per_frame);
-    }
+    const engine::node item = m_item_prototype.clone();
+    item.set_name("row_" + std::to_string(entry.rank));
+    item.set_active(true);
+    m_items.push_back(item);
+    set_item_data(item, entry);
+    return true;
 }
 
 void slot_leaderboard_scroll_list::set_item_data(const engine::node& item,

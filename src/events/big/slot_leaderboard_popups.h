@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/in_turn.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "events/big/big_events_api.h"
@@ -158,10 +159,9 @@ private:
     void clear_items();
     void set_item_data(const engine::node& item, const slot_leaderboard_result_entry& entry) const;
     void update_player_row_pin();
-    /// Makes the rows in order up to `count`.
-    void make_rows(int count);
+    /// Makes the rows in order, one in each call; false once all are made.
+    bool make_next_row();
     void make_player_row(int index);
-    engine::task<> make_the_rest();
 
     engine::scroll_view m_scroll = bind("m_rows");
     engine::node m_item_prototype = bind("m_rows/content/m_item_prototype");
@@ -174,7 +174,7 @@ private:
     std::vector<engine::node> m_items;
     std::vector<slot_leaderboard_result_entry> m_entries;
     int m_made = 0;
-    engine::flow m_making;
+    engine::in_turn m_making;
     engine::node m_player_row;
     int m_player_rank_index = -1;
     engine::node m_player_row_spacer;

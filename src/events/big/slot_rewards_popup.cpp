@@ -75,8 +75,7 @@ void slot_rewards_popup::build_content() {
     make_rows_in_view();
     update_selection();
     update_special_item();
-    if (!is_complete())
-        m_making = engine::start(make_the_rest());
+    m_making.make(0, c_rows_per_frame, [this] { return make_next_row(); });
 }
 
 void slot_rewards_popup::make_row(int index) {
@@ -120,14 +119,14 @@ void slot_rewards_popup::make_rows(int from, int to) {
         {m_rows_above.size().x, std::max(0.0f, static_cast<float>(m_made_from) * (made.size().y + spacing) - spacing)});
 }
 
-engine::task<> slot_rewards_popup::make_the_rest() {
-    while (!is_complete()) {
-        co_await engine::next_frame();
-        if (m_made_to < std::ssize(m_items))
-            make_rows(m_made_from, m_made_to + c_rows_per_frame);
-        else
-            make_rows(m_made_from - c_rows_per_frame, m_made_to);
-    }
+bool slot_rewards_popup::make_next_row() {
+    if (is_complete())
+        return false;
+    if (m_made_to < std::ssize(m_items))
+        make_rows(m_made_from, m_made_to + 1);
+    else
+        make_rows(m_made_from - 1, m_made_to);
+    return true;
 }
 
 void slot_rewards_popup::on_showing() {

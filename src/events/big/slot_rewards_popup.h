@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/big_event_params.h"
+#include "engine/in_turn.h"
 #include "events/big/slot_popup_base.h"
 
 #include <cstdint>
@@ -71,14 +72,15 @@ private:
     /// The first of them: the next milestone comes to the middle of the list, or the list stops at its end.
     int first_row_in_view() const;
     void make_row(int index);
-    engine::task<> make_the_rest();
+    /// Makes the next row below those made, or above once none is left below; false once all are made.
+    bool make_next_row();
 
     const i_reward_data_provider* m_data_provider = nullptr;
     std::vector<engine::ref<slot_reward_item>> m_items;
     /// The rows made are [m_made_from, m_made_to).
     int m_made_from = 0;
     int m_made_to = 0;
-    engine::flow m_making;
+    engine::in_turn m_making;
     engine::node m_item_prototype = bind("m_item_prototype");
     engine::node m_rows_above = bind("m_rows_above");
     engine::label m_current_gold = bind("m_current_gold");

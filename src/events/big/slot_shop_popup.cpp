@@ -186,29 +186,23 @@ void slot_shop_popup::build_content() {
     m_packs = m_data_provider->get_shop_data_with_all_optional_packs();
     // What the list shows is there at once; the rows below follow.
     for (int shown = 0; m_items.size() < m_packs.size() && shown < c_rows_at_once;) {
-        make_row();
+        make_next_row();
         shown += m_items.back()->self().is_active();
     }
-    if (m_items.size() < m_packs.size())
-        m_making = engine::start(make_the_rest());
+    m_making.make(0, c_rows_per_frame, [this] { return make_next_row(); });
     m_is_checkout_offer_active = false;
     update_checkout_offer_banner_view_visibility();
 }
 
-void slot_shop_popup::make_row() {
+bool slot_shop_popup::make_next_row() {
+    if (m_items.size() >= m_packs.size())
+        return false;
     const slot_shop_pack& pack = m_packs[m_items.size()];
     const engine::node row = m_item_prototype.clone();
     row.set_name(pack.description);
     m_items.emplace_back(row.add<slot_shop_item>())->init(*m_data_provider, *m_slot_holder, pack);
     row.set_active(!m_data_provider->is_shop_pack_excluded(pack.description));
-}
-
-engine::task<> slot_shop_popup::make_the_rest() {
-    while (m_items.size() < m_packs.size()) {
-        co_await engine::next_frame();
-        for (int made = 0; made < c_rows_per_frame && m_items.size() < m_packs.size(); ++made)
-            make_row();
-    }
+    return true;
 }
 
 void slot_shop_popup::on_showing() {

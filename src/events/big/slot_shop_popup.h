@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/big_event_params.h"
+#include "engine/in_turn.h"
 #include "events/big/slot_popup_base.h"
 
 #include <string>
@@ -74,14 +75,14 @@ private:
     void on_showing() override;
     void on_hidden() override;
     void update_checkout_offer_banner_view_visibility();
-    void make_row();
-    engine::task<> make_the_rest();
+    /// Makes the next row; false once all are made.
+    bool make_next_row();
 
     big_event_data_provider_base* m_data_provider = nullptr;
     slot::i_slots_holder* m_slot_holder = nullptr;
     std::vector<engine::ref<slot_shop_item>> m_items;
     std::vector<slot_shop_pack> m_packs;
-    engine::flow m_making;
+    engine::in_turn m_making;
     bool m_is_checkout_offer_active = false;
     engine::node m_item_prototype = bind("m_item_prototype");
     engine::node m_checkout_offer_banner_container = bind("m_checkout_offer_banner_container");

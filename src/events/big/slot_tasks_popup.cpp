@@ -125,28 +125,22 @@ void slot_tasks_popup::build_content() {
         sorted.push_back(std::move(m_tasks[index]));
     m_tasks = std::move(sorted);
     for (int shown = 0; m_items.size() < m_tasks.size() && shown < c_rows_at_once;) {
-        make_row();
+        make_next_row();
         shown += m_items.back()->self().is_active();
     }
-    if (m_items.size() < m_tasks.size())
-        m_making = engine::start(make_the_rest());
+    m_making.make(0, c_rows_per_frame, [this] { return make_next_row(); });
 }
 
-void slot_tasks_popup::make_row() {
+bool slot_tasks_popup::make_next_row() {
+    if (m_items.size() >= m_tasks.size())
+        return false;
     const task_to_show& task = m_tasks[m_items.size()];
     const engine::node row = m_item_prototype.clone();
     row.set_name(fmt::format("task_{}", task.id));
     row.set("tutorial", task.id == big_events_constants::c_task_enter_game_id);
     m_items.emplace_back(row.add<slot_task_item>())
         ->init(*m_data_provider, *m_slot_holder, task.config, task.id, task.index);
-}
-
-engine::task<> slot_tasks_popup::make_the_rest() {
-    while (m_items.size() < m_tasks.size()) {
-        co_await engine::next_frame();
-        for (int made = 0; made < c_rows_per_frame && m_items.size() < m_tasks.size(); ++made)
-            make_row();
-    }
+    return true;
 }
 
 void slot_tasks_popup::on_showing() {

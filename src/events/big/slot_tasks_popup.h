@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/big_event_params.h"
+#include "engine/in_turn.h"
 #include "events/big/slot_popup_base.h"
 
 #include <string>
@@ -66,8 +67,8 @@ private:
     void on_showing() override;
     void on_hidden() override;
     void sort_tasks();
-    void make_row();
-    engine::task<> make_the_rest();
+    /// Makes the next row; false once all are made.
+    bool make_next_row();
 
     /// A task still to be shown, in the order of the rows.
     struct task_to_show {
@@ -80,7 +81,7 @@ private:
     slot::i_slots_holder* m_slot_holder = nullptr;
     std::vector<engine::ref<slot_task_item>> m_items;
     std::vector<task_to_show> m_tasks;
-    engine::flow m_making;
+    engine::in_turn m_making;
     engine::node m_item_prototype = bind("m_item_prototype");
 };
 

@@ -7,8 +7,6 @@
 #include "events/core/leader_board_proxi.h"
 #include "foundation/ui/controllers_holder.h"
 
-#include <algorithm>
-
 namespace orvanta {
 namespace {
 
@@ -22,15 +20,15 @@ void leaderboard_tab::fill() {
     for (; m_rows.size() > m_standings.size(); m_rows.pop_back())
         m_rows.back().destroy();
     m_player_row = {};
-    for (m_shown = 0; m_shown < std::min(m_standings.size(), c_rows_at_once); ++m_shown)
-        show_row(m_shown);
-    if (m_shown < m_standings.size())
-        m_showing = engine::start(show_the_rest());
+    m_shown = 0;
+    m_showing.make(c_rows_at_once, c_rows_per_frame, [this] { return show_next_row(); });
     m_list.set_scrolled(0);
 }
 
-void leaderboard_tab::show_row(std::size_t index) {
-    const auto& standing = m_standings[index];
+bool leaderboard_tab::show_next_row() {
+    if (m_shown >= m_standings.size())
+        return false;
+    const auto& standing = m_standings[m_shown++];
     const auto place = static_cast<std::size_t>(standing.rank - 1);
     while (m_rows.size() <= place)
         m_rows.push_back(m_row_template.clone(m_list.content()));
@@ -42,14 +40,7 @@ void leaderboard_tab::show_row(std::size_t index) {
     row.set("mine", standing.is_player());
     if (standing.is_player())
         m_player_row = row;
-}
-
-engine::task<> leaderboard_tab::show_the_rest() {
-    while (m_shown < m_standings.size()) {
-        co_await engine::next_frame();
-        for (const std::size_t end = std::min(m_standings.size(), m_shown + c_rows_per_frame); m_shown < end; ++m_shown)
-            show_row(m_shown);
-    }
+    return true;
 }
 
 engine::task<> leaderboard_tab::greet_and_find_player() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/event_schedule.h"
+#include "engine/in_turn.h"
 #include "engine/widgets.h"
 #include "events/big/big_events_api.h"
 #include "foundation/reactive/stream.h"
@@ -134,7 +135,6 @@ private:
     // disasters_controller_businesses.cpp
     void create_rows();
     engine::node add_row();
-    engine::task<> add_rows_below_the_fold();
 
     // disasters_controller_navigation.cpp
     void set_up_bottom_bar();
@@ -187,6 +187,7 @@ private:
     engine::task<> remind_of_free_reward();
 
     std::vector<engine::ref<disaster_item_controller>> m_items;
+    engine::in_turn m_rows_below_the_fold;
     std::vector<main_window> m_main_windows;
     bool m_is_showing_startup_windows = true;
     bool m_core_event_world_change_triggered = false;

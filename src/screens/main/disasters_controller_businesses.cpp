@@ -38,8 +38,15 @@ void disasters_controller::create_rows() {
     m_tutorial_run_button = m_items.at(0)->m_run_button;
     m_tutorial_upgrade_button = m_items.at(0)->m_upgrade_button;
     m_tutorial_buy_button = m_items.at(1)->m_notactive_buy_button;
-    if (m_items.size() < count)
-        start(add_rows_below_the_fold());
+    m_rows_below_the_fold.make(
+        0, 1,
+        [this] {
+            if (m_items.size() >= logic::current().m_disasters.size())
+                return false;
+            add_row();
+            return true;
+        },
+        self());
 }
 
 engine::node disasters_controller::add_row() {
@@ -52,13 +59,6 @@ engine::node disasters_controller::add_row() {
     m_items.push_back(row);
     m_tutorial_event_bottom_banner.set_as_last_sibling();
     return row->self();
-}
-
-engine::task<> disasters_controller::add_rows_below_the_fold() {
-    while (m_items.size() < logic::current().m_disasters.size()) {
-        co_await engine::next_frame();
-        add_row();
-    }
 }
 
 void disasters_controller::run(int index) {

@@ -57,21 +57,19 @@ void upgrade_list::add_in_turn(upgrade_offer offer, std::function<void()> buy, m
         return;
     }
     m_waiting.push_back({std::move(offer), std::move(buy), std::move(made)});
-    if (!m_adding.is_running())
-        m_adding = engine::start(add_the_waiting());
+    if (!m_adding.is_making())
+        m_adding.make(0, c_rows_per_frame, [this] { return add_the_next_waiting(); });
 }
 
-engine::task<> upgrade_list::add_the_waiting() {
-    while (!m_waiting.empty()) {
-        co_await engine::next_frame();
-        for (int made = 0; made < c_rows_per_frame && !m_waiting.empty(); ++made) {
-            waiting_row next = std::move(m_waiting.front());
-            m_waiting.pop_front();
-            const auto row = add(next.offer, std::move(next.buy));
-            if (next.made)
-                next.made(row);
-        }
-    }
+bool upgrade_list::add_the_next_waiting() {
+    if (m_waiting.empty())
+        return false;
+    waiting_row next = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    const auto row = add(next.offer, std::move(next.buy));
+    if (next.made)
+        next.made(row);
+    return true;
 }
 
 void upgrade_list::on_update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/in_turn.h"
 #include "engine/widgets.h"
 #include "foundation/reactive/subscriptions.h"
 #include "foundation/ui/number_widgets.h"
@@ -78,7 +79,7 @@ public:
 
 private:
     void on_update() override;
-    engine::task<> add_the_waiting();
+    bool add_the_next_waiting();
 
     engine::node m_row_template = bind("m_row_template");
     engine::node m_empty = bind("m_empty");
@@ -90,7 +91,7 @@ private:
         made_row made;
     };
     std::deque<waiting_row> m_waiting;
-    engine::flow m_adding;
+    engine::in_turn m_adding;
     subscriptions m_buy_subscriptions;
 };
 

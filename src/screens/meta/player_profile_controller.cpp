@@ -46,27 +46,21 @@ engine::task<> player_profile_controller::show() {
     bind("m_id_row").set_active(!social().user_id().empty());
     m_notice.set_active(false);
     m_hint_root.set_active(false);
-    make_avatars(c_avatars_at_once);
-    if (m_avatars.size() < social().avatar_models().avatars.size() && !m_making.is_running())
-        m_making = engine::start(make_the_rest());
+    if (!m_making.is_making())
+        m_making.make(std::max(0, c_avatars_at_once - static_cast<int>(std::ssize(m_avatars))), c_avatars_per_frame,
+                      [this] { return make_next_avatar(); });
     update_avatars_state();
     co_await appear();
 }
 
-void player_profile_controller::make_avatars(std::size_t count) {
+bool player_profile_controller::make_next_avatar() {
     const auto& models = social().avatar_models().avatars;
-    while (m_avatars.size() < std::min(count, models.size())) {
-        const auto avatar =
-            m_avatars.emplace_back(bind("m_avatar_template").clone().add<avatar_button>(models[m_avatars.size()]));
-        button_extensions::listen(avatar->m_button, [this, avatar] { on_avatar_click(*avatar); });
-    }
-}
-
-engine::task<> player_profile_controller::make_the_rest() {
-    while (m_avatars.size() < social().avatar_models().avatars.size()) {
-        co_await engine::next_frame();
-        make_avatars(m_avatars.size() + c_avatars_per_frame);
-    }
+    if (m_avatars.size() >= models.size())
+        return false;
+    const auto avatar =
+        m_avatars.emplace_back(bind("m_avatar_template").clone().add<avatar_button>(models[m_avatars.size()]));
+    button_extensions::listen(avatar->m_button, [this, avatar] { on_avatar_click(*avatar); });
+    return true;
 }
 
 engine::task<> player_profile_controller::hide() {

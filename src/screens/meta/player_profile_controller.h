@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/in_turn.h"
 #include "foundation/ui/window_controller.h"
 #include "screens/meta/avatar_widgets.h"
 
@@ -29,8 +30,8 @@ private:
     void on_nick_entered();
     engine::task<> change_nick(std::string nick);
 
-    void make_avatars(std::size_t count);
-    engine::task<> make_the_rest();
+    /// Makes the next face; false once all are made.
+    bool make_next_avatar();
     void on_avatar_click(const avatar_button& tapped);
     void save_avatar();
     void update_avatars_state();
@@ -45,7 +46,7 @@ private:
     engine::node m_hint_root = bind("m_hint_root");
 
     std::vector<engine::ref<avatar_button>> m_avatars;
-    engine::flow m_making;
+    engine::in_turn m_making;
     std::string m_selected_avatar_id;
     /// Enter and the loss of the keyboard each end one and the same edit.
     bool m_is_nick_answered = false;

@@ -1,0 +1,35 @@
+#include "engine/in_turn.h"
+
+#include <utility>
+
+namespace engine {
+
+void in_turn::make(int at_once, int per_frame, make_next next, const node& owner) {
+    stop();
+    m_next = std::move(next);
+    for (int made = 0; made < at_once; ++made)
+        if (!m_next())
+            return;
+    m_making = owner ? owner.start(make_the_rest(per_frame)) : start(make_the_rest(per_frame));
+}
+
+void in_turn::finish() {
+    m_making.stop();
+    while (m_next && m_next()) {
+    }
+}
+
+void in_turn::stop() {
+    m_making.stop();
+}
+
+task<> in_turn::make_the_rest(int per_frame) {
+    for (;;) {
+        co_await next_frame();
+        for (int made = 0; made < per_frame; ++made)
+            if (!m_next())
+                co_return;
+    }
+}
+
+} // namespace engine

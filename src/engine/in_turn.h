@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/lifetime.h"
+#include "engine/node.h"
+#include "engine/task.h"
+
+#include <functional>
+
+namespace engine {
+
+/// The one way to make a long list over frames: the pieces in view at once, the others a few in each frame after, so
+/// that a window opened for the first time fills in one frame. A member of the window or list that it makes for.
+class in_turn : public mortal {
+public:
+    /// Makes the next piece, and says false when none was left to make.
+    using make_next = std::function<bool()>;
+
+    /// Ends what an earlier call left to make, makes up to `at_once` pieces now and the others `per_frame` in each
+    /// frame after. With `owner`, those frames end when that node leaves the scene.
+    void make(int at_once, int per_frame, make_next next, const node& owner = {});
+    /// Makes now what is left.
+    void finish();
+    void stop();
+    bool is_making() const { return m_making.is_running(); }
+
+private:
+    task<> make_the_rest(int per_frame);
+
+    make_next m_next;
+    flow m_making;
+};
+
+} // namespace engine
