@@ -24,6 +24,8 @@ function(add_templates target uri)
         NO_LINT
         RESOURCE_PREFIX /templates
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/templates/${uri}
+        # Where the compiler finds the kit's and our items' types, so that it turns bindings into C++.
+        IMPORT_PATH ${PROJECT_BINARY_DIR}/templates
         DEPENDENCIES QtQuick Kit Engine
         QML_FILES ${templates})
     target_link_libraries(${target} PRIVATE kit)
