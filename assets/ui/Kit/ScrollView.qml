@@ -28,7 +28,7 @@ Flickable {
     contentHeight: sideways ? height : rows.implicitHeight + endPadding
     onDragStarted: glide.stop()
     // A row that declares `property bool inView` learns whether any of it is in view.
-    Component.onCompleted: Stage.watch(view, rows, reach)
+    Component.onCompleted: Stage.watch(view, rows, reach) // qmllint disable unqualified
 
     data: [
         Grid {

@@ -370,8 +370,8 @@ void stage::leave_out_far_rows() {
         if (!watched.view || !watched.view->isVisible())
             continue;
         for (const QPointer<QQuickItem>& row : watched.far) {
-            QSGNode* node = row && row->parentItem() == watched.rows ? QQuickItemPrivate::get(row)->itemNodeInstance
-                                                                      : nullptr;
+            QSGNode* node =
+                row && row->parentItem() == watched.rows ? QQuickItemPrivate::get(row)->itemNodeInstance : nullptr;
             if (node && node->parent())
                 node->parent()->removeChildNode(node);
         }
