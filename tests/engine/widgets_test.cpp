@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QThreadPool>
+#include <fmt/core.h>
 
 #include <future>
 
@@ -213,6 +214,34 @@ TEST_F(widgets, a_sheen_passing_over_bars_leaves_the_screen_as_a_fresh_drawing_w
         QImage(QString::fromStdString(folder.file("afresh.png"))).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(drawn.isNull());
     EXPECT_TRUE(drawn == afresh);
+}
+
+TEST_F(widgets, rows_scrolled_out_of_a_list_hear_it_and_are_drawn_again_as_they_come_back) {
+    const engine::node list = engine::instantiate("tests/rows_in_view", engine::screen::canvas());
+    const engine::rect view = list.bounds_in(engine::screen::canvas());
+    // The rows in sight, 200 high in a view of 700; those farther than 150 beyond it are left out of the drawing.
+    const auto expect_rows = [&](double scrolled, int first_seen) {
+        list.set("contentY", scrolled);
+        draw(1);
+        const QImage drawn = engine::detail::stage::current().window().grabWindow();
+        for (int index = 0; index < 12; ++index) {
+            const engine::node row = list.child("m_row_" + std::to_string(index));
+            const std::string where = fmt::format("row {} scrolled by {}", index, scrolled);
+            EXPECT_EQ(row.get_bool("inView"), index >= first_seen && index < first_seen + 4) << where;
+            EXPECT_TRUE(row.is_active_in_scene()) << where;
+            // A row whose middle is in sight shows its colour there.
+            const engine::vec2 middle = row.bounds_in(engine::screen::canvas()).center();
+            if (middle.y > view.y && middle.y < view.y + view.height)
+                EXPECT_EQ(drawn.pixelColor(int(middle.x / 2), int(middle.y / 2)).rgb(),
+                          QColor::fromHslF(index / 12.0f, 0.8f, 0.5f).rgb())
+                    << where;
+        }
+    };
+    expect_rows(0, 0);
+    expect_rows(1000, 5);
+    expect_rows(1700, 8);
+    expect_rows(300, 1);
+    expect_rows(0, 0);
 }
 
 TEST_F(widgets, pictures_made_only_after_the_frames_that_wanted_them_are_drawn_also_where_they_share_one) {

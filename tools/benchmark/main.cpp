@@ -58,10 +58,14 @@ void report(const std::string& measure, const std::string& result) {
     std::fflush(stdout);
 }
 
-/// The milliseconds of a frame in one round of them.
+/// The milliseconds of a frame in one round of them. The first few are not counted: after a round of the other
+/// process, the caches hold its data, not ours.
 template <class Frame>
 double milliseconds_per(Frame frame) {
+    constexpr int c_warming = 10;
     constexpr int c_frames = 59;
+    for (int i = 0; i < c_warming; ++i)
+        frame();
     const double start = milliseconds_now();
     for (int i = 0; i < c_frames; ++i)
         frame();

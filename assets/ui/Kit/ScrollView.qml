@@ -8,6 +8,8 @@ Flickable {
     property bool locked: false
     property alias spacing: rows.spacing
     property int endPadding: Theme.gap
+    // How far beyond a row what it shows may reach, as its effects fly out: a row farther out of view is not drawn.
+    property real reach: 240
     readonly property real range: Math.max(0, sideways ? contentWidth - width : contentHeight - height)
     default property alias content: rows.data
 
@@ -25,6 +27,8 @@ Flickable {
     contentWidth: sideways ? rows.implicitWidth + endPadding : width
     contentHeight: sideways ? height : rows.implicitHeight + endPadding
     onDragStarted: glide.stop()
+    // A row that declares `property bool inView` learns whether any of it is in view.
+    Component.onCompleted: Stage.watch(view, rows, reach) // qmllint disable unqualified
 
     data: [
         Grid {

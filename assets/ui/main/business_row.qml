@@ -13,6 +13,8 @@ Item {
     property color levelColor: Theme.green
     property color levelBackColor: Theme.well
     property color buttonColor: Theme.gold
+    // Set by the list: a row out of sight pauses its shimmer.
+    property bool inView: true
 
     width: parent.width
     height: 224
@@ -105,7 +107,7 @@ Item {
                             GradientStop { position: 1; color: "#30ffffff" }
                         }
                         // The linter takes the starting value of a property that an animation drives for a second binding.
-                        NumberAnimation on phase { running: flow.visible; from: 0; to: 1; duration: 1100; loops: Animation.Infinite } // qmllint disable property
+                        NumberAnimation on phase { running: flow.visible && row.inView; from: 0; to: 1; duration: 1100; loops: Animation.Infinite } // qmllint disable property
                     }
                 }
                 Figure {

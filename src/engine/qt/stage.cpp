@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QVariantAnimation>
+#include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
 #include <algorithm>
@@ -164,6 +165,7 @@ stage::stage(const runtime_options& options) {
     connect(m_window.get(), &QWindow::widthChanged, this, &stage::fit_canvas);
     connect(m_window.get(), &QWindow::heightChanged, this, &stage::fit_canvas);
 
+    connect(m_window.get(), &QQuickWindow::afterSynchronizing, this, &stage::leave_out_far_rows, Qt::DirectConnection);
     m_animation_clock = std::make_unique<animation_clock>();
     m_window->show();
     QCoreApplication::processEvents();
@@ -223,6 +225,7 @@ void stage::draw_if_changed() {
     if (!std::exchange(m_changed, false) && !QQuickWindowPrivate::get(m_window.get())->updateRequestPending)
         return;
     m_drawing = true;
+    tell_rows_in_view();
     raster_time_left = std::exchange(m_in_full, false) ? c_no_hurry : c_raster_time;
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(m_window.get(), &request);
@@ -231,6 +234,7 @@ void stage::draw_if_changed() {
 
 QImage stage::grab() {
     raster_time_left = c_no_hurry;
+    tell_rows_in_view();
     redraw_pictures(false);
     // A lifted control is drawn from what the frame before has rendered.
     m_window->grabWindow();
@@ -316,6 +320,62 @@ bool stage::is_held_back(QQuickItem* item) {
         }
     }
     return false;
+}
+
+void stage::watch(QQuickItem* view, QQuickItem* rows, qreal reach) {
+    if (view && rows)
+        m_watched.push_back({view, rows, reach});
+}
+
+/// The software renderer walks every node in each frame, and draws again wherever anything moves, even out of sight. A
+/// row that declares `inView` learns whether any of it lies in its list's view, and pauses what animates only for its
+/// looks while none does. A row farther out than anything that it shows may reach is left out of the drawing itself.
+void stage::tell_rows_in_view() {
+    std::erase_if(m_watched, [](const watched_rows& watched) { return !watched.view || !watched.rows; });
+    for (watched_rows& watched : m_watched) {
+        if (!watched.view->isVisible())
+            continue;
+        // The rows lie side by side in `rows`, which moves as the view scrolls; unmoved, they are as they were told.
+        const QPointF origin = watched.rows->mapToItem(watched.view, QPointF());
+        const std::tuple told(origin, watched.view->size(), watched.rows->size(), watched.rows->childItems().size());
+        if (std::exchange(watched.told, told) == told)
+            continue;
+        const QRectF seen(QPointF(), watched.view->size());
+        const QRectF reached = seen.adjusted(-watched.reach, -watched.reach, watched.reach, watched.reach);
+        bool returning = false;
+        const auto far_before = std::exchange(watched.far, {});
+        for (QQuickItem* row : watched.rows->childItems()) {
+            const QMetaObject* type = row->metaObject();
+            if (type != watched.row_type)
+                watched.in_view = type->property(type->indexOfProperty("inView"));
+            watched.row_type = type;
+            const QRectF place(origin + row->position(), row->size());
+            const bool in_view = place.intersects(seen);
+            if (watched.in_view.isValid() && watched.in_view.read(row).toBool() != in_view)
+                watched.in_view.write(row, in_view);
+            if (!place.intersects(reached))
+                watched.far.emplace_back(row);
+            else
+                returning |= std::ranges::find(far_before, row, &QPointer<QQuickItem>::data) != far_before.end();
+        }
+        // Qt puts the nodes of all the rows back in their order when their parent's children change.
+        if (returning)
+            QQuickItemPrivate::get(watched.rows)->dirty(QQuickItemPrivate::ChildrenChanged);
+    }
+}
+
+/// After Qt has brought the nodes up to date, and before they are drawn.
+void stage::leave_out_far_rows() {
+    for (const watched_rows& watched : m_watched) {
+        if (!watched.view || !watched.view->isVisible())
+            continue;
+        for (const QPointer<QQuickItem>& row : watched.far) {
+            QSGNode* node =
+                row && row->parentItem() == watched.rows ? QQuickItemPrivate::get(row)->itemNodeInstance : nullptr;
+            if (node && node->parent())
+                node->parent()->removeChildNode(node);
+        }
+    }
 }
 
 void stage::dispatch_input() {

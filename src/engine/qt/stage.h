@@ -4,6 +4,7 @@
 #include "engine/node.h"
 #include "engine/runtime.h"
 
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace engine::detail {
@@ -53,6 +55,10 @@ public:
     void hold_back(QQuickItem* item);
     /// Whether `item` lies under one held back, which then asks it to draw itself again once it is let go.
     bool is_held_back(QQuickItem* item);
+    /// From now on, each child of `rows` that declares `inView` learns before each drawing whether any of it lies in
+    /// the clipping `view`, and one wholly farther than `reach` outside it is not drawn, though it stays visible;
+    /// templates call it as `Stage.watch`.
+    Q_INVOKABLE void watch(QQuickItem* view, QQuickItem* rows, qreal reach);
 
     // Templates
     QQmlComponent* load_template(std::string_view path, QQmlComponent::CompilationMode mode);
@@ -85,6 +91,8 @@ private:
     class animation_clock;
 
     void fit_canvas();
+    void tell_rows_in_view();
+    void leave_out_far_rows();
     /// Texts too, as they are rastered for the pixels that they cover, after a change of the canvas's scale.
     void redraw_pictures(bool with_texts);
     void observe(const QPointerEvent& event);
@@ -96,6 +104,19 @@ private:
     std::map<std::string, QQmlComponent*, std::less<>> m_templates;
     std::vector<std::function<void()>> m_queued_input;
     std::vector<QPointer<QQuickItem>> m_held_back;
+    struct watched_rows {
+        QPointer<QQuickItem> view;
+        QPointer<QQuickItem> rows;
+        qreal reach;
+        /// The `inView` of the type of the row last told, invalid where it declares none.
+        const QMetaObject* row_type = nullptr;
+        QMetaProperty in_view;
+        /// Where the rows lay, and the sizes of the view, of the rows and of their list, when they were last told.
+        std::tuple<QPointF, QSizeF, QSizeF, qsizetype> told;
+        /// The rows farther out than `reach`.
+        std::vector<QPointer<QQuickItem>> far;
+    };
+    std::vector<watched_rows> m_watched;
     std::vector<QPointer<QQuickItem>> m_waiting_for_drawing;
     std::vector<input::touch> m_touches;
     std::vector<input::touch> m_frame_touches;
