@@ -125,10 +125,11 @@ public:
     void open() { m_opening = std::async(std::launch::async, open_device); }
 
     void pause(bool paused) {
+        m_paused = paused;
         if (!is_open())
             return;
         paused ? sound().Mix_Pause(-1) : sound().Mix_Resume(-1);
-        paused ? sound().Mix_PauseMusic() : sound().Mix_ResumeMusic();
+        follow_stream();
     }
 
     double length(const std::string& path) {
@@ -148,10 +149,11 @@ public:
     }
 
     /// Only what plays has a voice or the stream, and only an open device plays.
-    void apply_volume(const audio_source* source) const {
-        if (source == m_stream_owner)
+    void apply_volume(const audio_source* source) {
+        if (source == m_stream_owner) {
             sound().Mix_VolumeMusic(to_sdl_volume(source->volume()));
-        else if (const int voice = voice_of(source); voice < c_voices)
+            follow_stream();
+        } else if (const int voice = voice_of(source); voice < c_voices)
             sound().Mix_Volume(voice, to_sdl_volume(source->volume()));
     }
 
@@ -180,6 +182,13 @@ private:
         return m_open;
     }
 
+    /// Music that cannot be heard is not decoded: it waits where it is until it can be.
+    void follow_stream() {
+        const bool held = m_paused || !m_stream_owner || to_sdl_volume(m_stream_owner->volume()) == 0;
+        if (std::exchange(m_stream_held, held) != held || held)
+            held ? sound().Mix_PauseMusic() : sound().Mix_ResumeMusic();
+    }
+
     int voice_of(const audio_source* source) const {
         return static_cast<int>(std::ranges::find(m_voice_owners, source) - m_voice_owners.begin());
     }
@@ -189,6 +198,9 @@ private:
         m_stream_owner = source;
         apply_volume(source);
         sound().Mix_PlayMusic(m_stream, source->loops() ? -1 : 1);
+        // Playing resumes the music.
+        m_stream_held = false;
+        follow_stream();
     }
 
     void play_effect(const audio_source* source, const std::string& file) {
@@ -210,6 +222,8 @@ private:
     std::array<const audio_source*, c_voices> m_voice_owners{};
     Mix_Music* m_stream = nullptr;
     const audio_source* m_stream_owner = nullptr;
+    bool m_paused = false;
+    bool m_stream_held = false;
 };
 
 } // namespace

@@ -94,20 +94,32 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 5
 
+                    // Its place and its opacity are animated as they are, with no binding to work out in every frame:
+                    // across the bar in a straight line, fading in and out as the sine of the way gone.
+                    onWidthChanged: if (shining.running) shining.restart()
+
                     Surface {
-                        property real phase: 0
-                        x: phase * (flow.width - width)
+                        id: shine
                         width: 110
                         height: flow.height
                         radius: 19
-                        opacity: Math.sin(Math.PI * phase)
+                        opacity: 0
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
                             GradientStop { position: 0; color: "#00ffffff" }
                             GradientStop { position: 1; color: "#30ffffff" }
                         }
-                        // The linter takes the starting value of a property that an animation drives for a second binding.
-                        NumberAnimation on phase { running: flow.visible && row.inView; from: 0; to: 1; duration: 1100; loops: Animation.Infinite } // qmllint disable property
+                    }
+                    ParallelAnimation {
+                        id: shining
+                        running: flow.visible && row.inView
+                        loops: Animation.Infinite
+
+                        NumberAnimation { target: shine; property: "x"; from: 0; to: flow.width - shine.width; duration: 1100 }
+                        SequentialAnimation {
+                            NumberAnimation { target: shine; property: "opacity"; from: 0; to: 1; duration: 550; easing.type: Easing.OutSine }
+                            NumberAnimation { target: shine; property: "opacity"; from: 1; to: 0; duration: 550; easing.type: Easing.InSine }
+                        }
                     }
                 }
                 Figure {

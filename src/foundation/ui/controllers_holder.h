@@ -5,10 +5,13 @@
 #include "engine/task.h"
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -23,10 +26,17 @@ public:
     /// The one `T`, or nothing while it has never been asked for.
     template <class T>
     engine::ref<T> existing() const {
-        for (const auto& popup : m_unique_popups)
-            if (auto* found = dynamic_cast<T*>(popup.get()))
-                return found;
-        return {};
+        // The main screen asks in every frame, most often for windows never built; so the place found, or that there
+        // is none among so many, is kept.
+        found_at& known = m_found[typeid(T)];
+        const bool gone = known.index < m_unique_popups.size() && !m_unique_popups[known.index];
+        if (gone || (known.index == c_nowhere && known.among != m_unique_popups.size())) {
+            known = {c_nowhere, m_unique_popups.size()};
+            for (std::size_t index = 0; index < m_unique_popups.size() && known.index == c_nowhere; ++index)
+                if (dynamic_cast<T*>(m_unique_popups[index].get()))
+                    known.index = index;
+        }
+        return known.index == c_nowhere ? nullptr : dynamic_cast<T*>(m_unique_popups[known.index].get());
     }
     /// The one `T`, built now if need be.
     template <class T>
@@ -77,7 +87,14 @@ private:
     }
 
     std::array<engine::node, 3> m_layers = {bind("m_panels"), bind("m_layer_0"), bind("m_layer_1")};
+    struct found_at {
+        std::size_t index = c_nowhere;
+        std::size_t among = c_nowhere;
+    };
+    static constexpr std::size_t c_nowhere = SIZE_MAX;
+
     std::vector<engine::ref<engine::component>> m_unique_popups;
+    mutable std::unordered_map<std::type_index, found_at> m_found;
     std::deque<ahead> m_ahead;
 };
 

@@ -9,7 +9,8 @@ namespace orvanta {
 class bottom_panel_button_controller : public engine::component {
 public:
     void select(bool selected);
-    bool is_selected() const { return self().get_bool("selected"); }
+    /// Kept here as well, since the main screen asks in every frame.
+    bool is_selected() const { return m_selected; }
     /// An unavailable button keeps its place in the bar, and shows nothing in it.
     void available(bool is_available) const { m_inner.set_active(is_available); }
 
@@ -17,9 +18,10 @@ public:
     engine::node m_notification = bind("m_notification");
 
 private:
-    void on_start() override { select(is_selected()); }
+    void on_start() override { select(self().get_bool("selected")); }
 
     engine::node m_inner = bind("m_inner");
+    bool m_selected = false;
 };
 
 } // namespace orvanta

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orvanta {
 
@@ -121,7 +122,10 @@ void disaster_item_controller::update_cycle() const {
 
     m_run_highlight.set_active(!business.in_progress && !business.has_manager);
     m_progress_animated.set_active(per_second);
-    m_progress_slider.set_value(per_second ? 1 : static_cast<float>(math::saturate(business.timer / cycle)));
+    // A bar that runs in every frame is written only when it moves: a full one, as all are late in the game, never.
+    if (const float fill = per_second ? 1 : static_cast<float>(math::saturate(business.timer / cycle));
+        std::exchange(m_shown_fill, fill) != fill)
+        m_progress_slider.set_value(fill);
     m_time.set_active(!per_second);
     // Rounded up, so that a cycle shorter than a second does not read "0s".
     if (!per_second)

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace orvanta {
 
@@ -75,8 +76,9 @@ void disasters_controller::update_ui() {
     const bool shop_has_free_warp =
         settings.use_ad_time_warp_instead_of_gift_time_warp || settings.show_free_gift_time_warp_in_shop;
     m_free_time_warp_lable_notification.set_active(shop_has_free_warp && !m_boosts_button->is_selected());
-    m_free_time_warp_lable_notification.set("forAd",
-                                            logic::current().show_ad_time_warp_in_shop() && !logic::has_no_ads_pass());
+    if (const bool for_ad = logic::current().show_ad_time_warp_in_shop() && !logic::has_no_ads_pass();
+        std::exchange(m_shown_warp_for_ad, for_ad) != for_ad)
+        m_free_time_warp_lable_notification.set("forAd", for_ad);
 
     const common_data& common = application::common();
     m_indicators_holder.set_active(!common.tutorial);
@@ -86,9 +88,10 @@ void disasters_controller::update_ui() {
 
     constexpr std::array c_mode_keys = {"BUY_MODE_X1", "BUY_MODE_X10", "BUY_MODE_X100", "BUY_MODE_NEXT",
                                         "BUY_MODE_MAX"};
-    const world_data& world = application::world();
-    m_upgrade_type_text.set_text(
-        localization::localize(c_mode_keys[static_cast<std::size_t>(world.upgrade_type) % c_mode_keys.size()]));
+    const std::pair buy_mode{static_cast<int>(application::world().upgrade_type), localization::language()};
+    if (std::exchange(m_shown_buy_mode, buy_mode) != buy_mode)
+        m_upgrade_type_text.set_text(
+            localization::localize(c_mode_keys[static_cast<std::size_t>(buy_mode.first) % c_mode_keys.size()]));
     show_payouts();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/widgets.h"
 #include "events/big/big_events_api.h"
 #include "foundation/reactive/stream.h"
+#include "foundation/localization/localization.h"
 #include "foundation/reactive/variable.h"
 #include "foundation/ui/adventures_tab.h"
 #include "foundation/ui/main_screen.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvanta {
@@ -200,6 +202,9 @@ private:
     /// What each business had earned in the last frame, or -1 before.
     std::vector<double> m_earned;
     engine::label m_upgrade_type_text = bind("m_upgrade_type_button/caption");
+    /// What the buy mode's caption and the free warp's badge show, so that they are written only when it changes.
+    std::optional<std::pair<int, localization::language_name>> m_shown_buy_mode;
+    std::optional<bool> m_shown_warp_for_ad;
     engine::button m_profile_button = bind("m_profile_button");
     engine::button m_menu_button = bind("m_menu_button");
     engine::node m_indicators_holder = bind("m_indicators_holder");
