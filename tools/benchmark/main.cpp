@@ -4,6 +4,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "balance/player.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/qt/node_state.h"
 #include "engine/scenes.h"
@@ -462,17 +463,31 @@ void measure_windows(int tries, const std::string& only) {
     report("slowest first opening", fmt::format("{:.0f} ms, {}", slowest.first, slowest.second));
 }
 
-/// Taps, and returns the longest time from one frame to the next in the half second after it.
-engine::task<double> longest_frame_after_tap(engine::vec2 point) {
+struct frame_gaps {
+    /// From the start of one frame to the start of the next: a frame that keeps within its time lets the next start
+    /// on time, one that overruns makes it late.
+    double between_starts = 0;
+    /// From one turn of the tapping flow to its next, as measured before: it also counts what a frame does before
+    /// that turn, such as the tap's own work, even in a frame that keeps within its time.
+    double between_turns = 0;
+};
+
+/// Taps, and returns the longest gaps in the half second after it.
+engine::task<frame_gaps> longest_frame_after_tap(engine::vec2 point) {
     engine::robot::press(point);
     engine::robot::release(point);
-    double longest = 0;
+    frame_gaps longest;
     for (const double end = milliseconds_now() + 500; milliseconds_now() < end;) {
         const double before = milliseconds_now();
         co_await engine::next_frame();
-        longest = std::max(longest, milliseconds_now() - before);
+        longest.between_starts = std::max(longest.between_starts, engine::clock::real_delta() * 1000.0);
+        longest.between_turns = std::max(longest.between_turns, milliseconds_now() - before);
     }
     co_return longest;
+}
+
+std::string format_gaps(const frame_gaps& gaps) {
+    return fmt::format("{:.0f} ms ({:.0f} between turns)", gaps.between_starts, gaps.between_turns);
 }
 
 engine::task<> close_everything() {
@@ -488,12 +503,11 @@ engine::task<> open_every_window() {
         const bool leaves_the_world = opener.path.find("event") != std::string::npos;
         if (opener.path.starts_with("m_businesses") || leaves_the_world || !driver::find(opener.path))
             continue;
-        const double longest = co_await longest_frame_after_tap(driver::find(opener.path)->point);
+        const frame_gaps longest = co_await longest_frame_after_tap(driver::find(opener.path)->point);
         if (background_controller::is_any_active())
-            report("first opening by " + opener.name, fmt::format("{:.0f} ms", longest));
+            report("first opening by " + opener.name, format_gaps(longest));
         if (const auto buy = driver::find("m_buy_button"); buy && opener.name == "m_upgrades_button")
-            report("buying an upgrade with its list open",
-                   fmt::format("{:.0f} ms", co_await longest_frame_after_tap(buy->point)));
+            report("buying an upgrade with its list open", format_gaps(co_await longest_frame_after_tap(buy->point)));
         co_await close_everything();
     }
 }
