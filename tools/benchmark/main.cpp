@@ -291,8 +291,8 @@ void measure_back_after_a_month(platform::options options) {
         const double first = come_back(game);
         const auto [longest, which] = second_after_coming_back(game);
         report("first frame after 30 days away",
-               fmt::format("{:.1f} ms; the longest of the second after it {:.1f} ms (frame {} of 60)", first,
-                           longest, which));
+               fmt::format("{:.1f} ms; the longest of the second after it {:.1f} ms (frame {} of 60)", first, longest,
+                           which));
     }
     std::filesystem::remove_all(options.data_dir);
 }
