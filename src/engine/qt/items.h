@@ -107,6 +107,7 @@ private:
     std::int64_t m_changed_frame = std::numeric_limits<std::int64_t>::min() / 2;
     bool m_awaiting_rest = false;
     bool m_settling = false;
+    bool m_raster_when_frame_allows = false;
 };
 
 /// `Picture`: an SVG or PNG resource, rastered for exactly the pixels that it covers and only when it is drawn.

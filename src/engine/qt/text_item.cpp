@@ -42,6 +42,13 @@ public:
     /// After the text has made `glyphs` of what it drew before; it deletes what it does not return.
     void forget_glyphs() { m_glyphs = nullptr; }
 
+    /// Keeps the glyphs for later, and shows neither them nor a picture.
+    void show_nothing(QSGNode* glyphs) {
+        adopt(glyphs, &m_root);
+        if (m_image->parent())
+            removeChildNode(m_image);
+    }
+
     void show_directly(QSGNode* glyphs) {
         adopt(glyphs, this);
         if (m_image->parent())
@@ -180,7 +187,8 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     const bool settled = std::exchange(m_settling, false);
     // A new text in a window that scales in would make its glyphs afresh at each step of the scale: it is rastered at
     // once, at the size that it has when the window is whole, and that picture is scaled until the text keeps still.
-    const qreal growing = old || settled ? 1 : scale_of_ancestors();
+    const bool fresh = !old || std::exchange(m_raster_when_frame_allows, false);
+    const qreal growing = fresh && !settled ? scale_of_ancestors() : 1;
     const bool changing = !settled && (!old || frame - m_changed_frame < c_changing_frames) && growing == 1;
     if (!settled)
         m_changed_frame = frame;
@@ -188,6 +196,16 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     if (growing != 1 && isVisible() && !std::exchange(m_awaiting_rest, true))
         await_rest();
     if (!isVisible() || changing || stage.raster_time_left <= std::chrono::nanoseconds::zero()) {
+        // One that this frame has no time left for comes in a later one while the window grows, as its pictures do.
+        if (growing != 1 && isVisible() && !changing) {
+            drawn->show_nothing(glyphs);
+            m_raster_when_frame_allows = true;
+            stage.queue_input([self = QPointer(this)] {
+                if (self)
+                    self->update();
+            });
+            return drawn;
+        }
         drawn->show_directly(glyphs);
         if (isVisible() && !std::exchange(m_awaiting_rest, true))
             await_rest();
