@@ -71,11 +71,11 @@ void slot_item_view::setup_crossed_out_value_if_needed(int amount, int boosted_a
 }
 
 std::vector<engine::ref<slot_item_view>> slot_item_views::make(std::size_t count) {
-    std::ranges::for_each(std::exchange(m_cells, {}), &engine::node::destroy);
-    std::vector<engine::ref<slot_item_view>> views;
-    for (std::size_t index = 0; index < count; ++index)
-        views.push_back(m_cells.emplace_back(m_template.clone()).add<slot_item_view>());
-    return views;
+    for (; m_cells.size() > count; m_cells.pop_back(), m_views.pop_back())
+        m_cells.back().destroy();
+    while (m_cells.size() < count)
+        m_views.push_back(m_cells.emplace_back(m_template.clone()).add<slot_item_view>());
+    return m_views;
 }
 
 std::vector<engine::image> slot_item_views::icons() const {

@@ -40,7 +40,10 @@ protected:
 /// A row of one of those popups. Its texts are built again when the language has changed since the last showing.
 class base_slot_item : public base_controller {
 protected:
-    virtual void update_localization() { m_selected_local = localization::language(); }
+    virtual void update_localization() {
+        m_selected_local = localization::language();
+        m_localized = true;
+    }
     void on_enable() override;
 
     engine::label m_description = bind("m_description");
@@ -73,12 +76,13 @@ private:
     engine::node m_old_value_strike_line = self().find("m_old_value_strike_line");
 };
 
-/// The cells of a row, made from its cell template: one per reward, in order, the earlier ones destroyed.
+/// The cells of a row, made from its cell template: one per reward, in order. A row fills its cells again whenever
+/// its state changes, so the cells made before are used again and only those beyond `count` are destroyed.
 class slot_item_views {
 public:
     explicit slot_item_views(engine::node item_template) : m_template(std::move(item_template)) {}
 
-    /// The view of each reward, made fresh.
+    /// The view of each reward, to be filled in by its `init`.
     std::vector<engine::ref<slot_item_view>> make(std::size_t count);
     /// The cells' pictures.
     std::vector<engine::image> icons() const;
@@ -86,6 +90,7 @@ public:
 private:
     engine::node m_template;
     std::vector<engine::node> m_cells;
+    std::vector<engine::ref<slot_item_view>> m_views;
 };
 
 } // namespace orvanta
