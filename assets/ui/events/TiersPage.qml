@@ -47,7 +47,8 @@ Item {
                 width: 132
                 height: 132
                 border.width: 5
-                border.color: [Theme.gold, "#dfe6f5", "#e8955a"][row.tier - 1] ?? Theme.well
+                // Not by `??`, which this Qt's compiled bindings take to be true of any colour.
+                border.color: row.tier >= 1 && row.tier <= 3 ? [Theme.gold, "#dfe6f5", "#e8955a"][row.tier - 1] : Theme.well
 
                 Icon { anchors.centerIn: parent; size: 112; source: row.cup }
             }
