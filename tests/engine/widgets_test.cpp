@@ -242,6 +242,17 @@ TEST_F(widgets, rows_scrolled_out_of_a_list_hear_it_and_are_drawn_again_as_they_
     expect_rows(1700, 8);
     expect_rows(300, 1);
     expect_rows(0, 0);
+
+    // The last row, far out, moves to the top in the place of another.
+    const engine::node last = list.child("m_row_11");
+    last.set_sibling_index(0);
+    draw(2);
+    const engine::vec2 middle = last.bounds_in(engine::screen::canvas()).center();
+    EXPECT_LT(middle.y, view.y + 200);
+    EXPECT_TRUE(last.get_bool("inView"));
+    EXPECT_EQ(
+        engine::detail::stage::current().window().grabWindow().pixelColor(int(middle.x / 2), int(middle.y / 2)).rgb(),
+        QColor::fromHslF(11 / 12.0f, 0.8f, 0.5f).rgb());
 }
 
 TEST_F(widgets, pictures_made_only_after_the_frames_that_wanted_them_are_drawn_also_where_they_share_one) {

@@ -335,10 +335,13 @@ void stage::tell_rows_in_view() {
     for (watched_rows& watched : m_watched) {
         if (!watched.view->isVisible())
             continue;
-        // The rows lie side by side in `rows`, which moves as the view scrolls; unmoved, they are as they were told.
+        // The rows lie side by side in `rows`, which moves as the view scrolls. Where each row lies is summed up, so
+        // that rows which have not moved are not told again.
         const QPointF origin = watched.rows->mapToItem(watched.view, QPointF());
-        const std::tuple told(origin, watched.view->size(), watched.rows->size(), watched.rows->childItems().size());
-        if (std::exchange(watched.told, told) == told)
+        std::size_t layout = qHashMulti(0, origin.x(), origin.y(), watched.view->width(), watched.view->height());
+        for (QQuickItem* row : watched.rows->childItems())
+            layout = qHashMulti(layout, row, row->x(), row->y(), row->width(), row->height());
+        if (std::exchange(watched.told, layout) == layout)
             continue;
         const QRectF seen(QPointF(), watched.view->size());
         const QRectF reached = seen.adjusted(-watched.reach, -watched.reach, watched.reach, watched.reach);

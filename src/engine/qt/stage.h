@@ -15,7 +15,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 namespace engine::detail {
@@ -111,8 +110,8 @@ private:
         /// The `inView` of the type of the row last told, invalid where it declares none.
         const QMetaObject* row_type = nullptr;
         QMetaProperty in_view;
-        /// Where the rows lay, and the sizes of the view, of the rows and of their list, when they were last told.
-        std::tuple<QPointF, QSizeF, QSizeF, qsizetype> told;
+        /// A sum of where the view and its rows lay when they were last told.
+        std::size_t told = 0;
         /// The rows farther out than `reach`.
         std::vector<QPointer<QQuickItem>> far;
     };
