@@ -15,6 +15,8 @@
 #include <QVariantAnimation>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qplatformwindow_p.h>
 
 #include <algorithm>
 #include <deque>
@@ -220,9 +222,31 @@ void stage::polish() {
     QQuickWindowPrivate::get(m_window.get())->polishItems();
 }
 
+namespace {
+
+/// The timer of a window's request for an update, which Qt keeps out of sight.
+struct update_timer : QPlatformWindow {
+    static QBasicTimer* of(QPlatformWindow* window) {
+        return window ? &(window->*&update_timer::d_ptr)->updateTimer : nullptr;
+    }
+};
+
+/// Whether the window has asked for an update, which it then no longer waits for: Qt delivers one only after a delay
+/// of its own, on a timer that would wake the loop once more in every frame for what the frame does anyway.
+bool take_update_request(QWindow* window) {
+    QWindowPrivate* const state = QWindowPrivate::get(window);
+    if (!std::exchange(state->updateRequestPending, false))
+        return false;
+    if (QBasicTimer* const timer = update_timer::of(window->handle()))
+        timer->stop();
+    return true;
+}
+
+} // namespace
+
 void stage::draw_if_changed() {
-    // Qt delivers a request for an update only after a delay of its own.
-    if (!std::exchange(m_changed, false) && !QQuickWindowPrivate::get(m_window.get())->updateRequestPending)
+    const bool asked = take_update_request(m_window.get());
+    if (!std::exchange(m_changed, false) && !asked)
         return;
     m_drawing = true;
     tell_rows_in_view();
@@ -230,6 +254,8 @@ void stage::draw_if_changed() {
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(m_window.get(), &request);
     m_drawing = false;
+    // What the drawing itself asks for, as a running animation does, is drawn in the next frame.
+    m_changed |= take_update_request(m_window.get());
 }
 
 QImage stage::grab() {
