@@ -4,6 +4,7 @@
 #include "economy/logic.h"
 #include "economy/screen.h"
 #include "economy/shorthands.h"
+#include "engine/scenes.h"
 #include "events/core/event_controller.h"
 #include "events/core/event_settlement.h"
 #include "events/core/leader_board_proxi.h"
@@ -186,6 +187,18 @@ TEST_F(playing_an_event, the_ranks_open_at_the_players_row_at_the_foot_of_the_bo
     game.run(1);
     ASSERT_EQ(logic::find_event_progress(c_tutorial_event)->latest_rank, 50);
     EXPECT_TRUE(game.shows("You"));
+}
+
+TEST_F(playing_an_event, a_tab_filled_behind_another_is_whole_once_it_is_chosen) {
+    join(c_tutorial_event);
+    const auto found = [](std::string_view name) { return bool(engine::scenes::current_root().find(name)); };
+    engine::start(window<event_controller>()->show(event_controller::tab_name::tab_rewards));
+    game.run_until([&] { return found("goal_0"); });
+    EXPECT_FALSE(found("reward_11")) << "the hidden goals come a few in each frame";
+    window<event_controller>()->select_tab(event_controller::tab_name::tab_goals);
+    EXPECT_TRUE(found("goal_3"));
+    EXPECT_TRUE(found("reward_11"));
+    EXPECT_TRUE(found("tier_10"));
 }
 
 TEST_F(playing_an_event, the_goals_button_is_marked_while_something_can_be_claimed) {

@@ -10,17 +10,32 @@ namespace orvanta {
 engine::task<> event_controller::show(tab_name tab, std::function<void()> on_closed) {
     m_on_closed = std::move(on_closed);
     bind_buttons();
-    const bool goals_shown = tab == tab_name::tab_goals;
-    goals_shown ? fill_goals() : fill_standings();
-    select_tab(tab);
     m_filling.stop();
-    m_filling = engine::start(fill_hidden_tabs(goals_shown));
+    // Chosen first, so that a tab filled behind another knows it is hidden.
+    select_tab(tab);
+    fill_tab(tab);
+    m_filling = engine::start(fill_hidden_tabs(tab));
     co_await appear();
 }
 
-engine::task<> event_controller::fill_hidden_tabs(bool goals_shown) {
+engine::task<> event_controller::fill_hidden_tabs(tab_name shown) {
     co_await engine::next_frame();
-    goals_shown ? fill_standings() : fill_goals();
+    for (const tab_name tab : {tab_name::tab_goals, tab_name::tab_leaderboard, tab_name::tab_rewards}) {
+        if (tab == shown)
+            continue;
+        co_await engine::next_frame();
+        fill_tab(tab);
+    }
+}
+
+void event_controller::fill_tab(tab_name tab) {
+    if (tab == tab_name::tab_goals)
+        return fill_goals();
+    logic::current().update_event_leaderboard_rank_SLOW();
+    if (tab == tab_name::tab_leaderboard)
+        m_leaderboard_tab->fill();
+    else
+        m_tier_awards_tab->fill();
 }
 
 void event_controller::fill_goals() {

@@ -30,8 +30,9 @@ private:
     void bind_buttons();
     void fill_goals();
     void fill_standings() const;
-    /// In the frame after the opening, so that the window opens quickly.
-    engine::task<> fill_hidden_tabs(bool goals_shown);
+    void fill_tab(tab_name tab);
+    /// Each in a frame of its own after the window's first drawing, so that the window opens in one frame.
+    engine::task<> fill_hidden_tabs(tab_name shown);
 
     engine::ref<leaderboard_tab> m_leaderboard_tab = attach<leaderboard_tab>("m_leaderboard_tab");
     engine::ref<tier_awards_tab> m_tier_awards_tab = attach<tier_awards_tab>("m_tier_awards_tab");

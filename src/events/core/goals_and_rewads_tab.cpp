@@ -14,6 +14,7 @@
 #include "services/ui/reward_receive_controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace orvanta {
@@ -65,37 +66,51 @@ void goals_and_rewads_tab::on_create() {
     on_click(m_selected_reward_button, [this] { claim_selected_reward(); });
 }
 
+void goals_and_rewads_tab::on_enable() {
+    base_controller::on_enable();
+    m_making.finish();
+}
+
 void goals_and_rewads_tab::fill(std::function<void()> on_goal_claimed) {
     m_on_goal_claimed = std::move(on_goal_claimed);
     m_selected_reward_index = 0;
-    fill_goals();
-    fill_track();
+    std::ranges::for_each(std::exchange(m_goal_rows, {}), &engine::node::destroy);
+    m_ftue_claim_first_goal_button = {};
+    std::ranges::for_each(std::exchange(m_track_items, {}), &engine::node::destroy);
+    m_selected_reward.set_active(has_track());
+    m_making.make(self().is_active() ? std::numeric_limits<int>::max() : 0, c_rows_per_frame,
+                  [this] { return make_next_goal() || make_next_track_item(); });
     on_update();
 }
 
 void goals_and_rewads_tab::fill_goals() {
     std::ranges::for_each(std::exchange(m_goal_rows, {}), &engine::node::destroy);
     m_ftue_claim_first_goal_button = {};
-    const auto& goals = application::world().event_goals;
-    for (int index = 0; index < std::ssize(goals); ++index) {
-        const engine::node& row = m_goal_rows.emplace_back(m_goal_template.clone());
-        row.set_name(fmt::format("goal_{}", index));
-        const auto item = row.add<goal_item_controller>(index, m_on_goal_claimed);
-        if (index == 0 && goals[0].m_type == event_goal::type::enter_event && application::common().event_tutorial)
-            m_ftue_claim_first_goal_button = item->m_claim_button;
+    while (make_next_goal()) {
     }
 }
 
-void goals_and_rewads_tab::fill_track() {
-    std::ranges::for_each(std::exchange(m_track_items, {}), &engine::node::destroy);
-    m_selected_reward.set_active(has_track());
-    if (!has_track())
-        return;
-    for (int order = 0; order < c_rewards_on_track; ++order) {
-        const engine::node& item = m_track_items.emplace_back(m_reward_template.clone());
-        item.set_name(fmt::format("reward_{}", order));
-        item.add<rewards_item_controller>(order, this);
-    }
+bool goals_and_rewads_tab::make_next_goal() {
+    const auto& goals = application::world().event_goals;
+    const int index = static_cast<int>(std::ssize(m_goal_rows));
+    if (index >= std::ssize(goals))
+        return false;
+    const engine::node& row = m_goal_rows.emplace_back(m_goal_template.clone());
+    row.set_name(fmt::format("goal_{}", index));
+    const auto item = row.add<goal_item_controller>(index, m_on_goal_claimed);
+    if (index == 0 && goals[0].m_type == event_goal::type::enter_event && application::common().event_tutorial)
+        m_ftue_claim_first_goal_button = item->m_claim_button;
+    return true;
+}
+
+bool goals_and_rewads_tab::make_next_track_item() {
+    const int order = static_cast<int>(std::ssize(m_track_items));
+    if (!has_track() || order >= c_rewards_on_track)
+        return false;
+    const engine::node& item = m_track_items.emplace_back(m_reward_template.clone());
+    item.set_name(fmt::format("reward_{}", order));
+    item.add<rewards_item_controller>(order, this);
+    return true;
 }
 
 void goals_and_rewads_tab::on_update() {

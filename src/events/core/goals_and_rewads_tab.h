@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/in_turn.h"
 #include "foundation/ui/base_controller.h"
 
 #include <functional>
@@ -7,10 +8,12 @@
 
 namespace orvanta {
 
-/// The four goals, and under them the track of twelve rewards with the selected one in detail.
+/// The four goals, and under them the track of twelve rewards with the selected one in detail. Filled behind another
+/// tab, its rows come a few in each frame, or all at once when it is chosen.
 class goals_and_rewads_tab : public base_controller {
 public:
     static constexpr int c_rewards_on_track = 12;
+    static constexpr int c_rows_per_frame = 2;
 
     void fill(std::function<void()> on_goal_claimed);
 
@@ -21,10 +24,13 @@ public:
 
 private:
     void on_create() override;
+    void on_enable() override;
     void on_update() override;
 
     void fill_goals();
-    void fill_track();
+    /// Each makes one row; false once all are made.
+    bool make_next_goal();
+    bool make_next_track_item();
     void show_selected_reward() const;
     void claim_selected_reward() const;
     engine::task<> offer_refresh();
@@ -32,6 +38,7 @@ private:
     std::function<void()> m_on_goal_claimed;
     std::vector<engine::node> m_goal_rows;
     std::vector<engine::node> m_track_items;
+    engine::in_turn m_making;
 
     engine::label m_total_points = bind("m_total_points");
     engine::node m_goal_template = bind("m_goal_template");

@@ -7,6 +7,8 @@
 #include "events/core/leader_board_proxi.h"
 #include "foundation/ui/controllers_holder.h"
 
+#include <utility>
+
 namespace orvanta {
 namespace {
 
@@ -21,7 +23,7 @@ void leaderboard_tab::fill() {
         m_rows.back().destroy();
     m_player_row = {};
     m_shown = 0;
-    m_showing.make(c_rows_at_once, c_rows_per_frame, [this] { return show_next_row(); });
+    m_showing.make(self().is_active() ? c_rows_at_once : 0, c_rows_per_frame, [this] { return show_next_row(); });
     m_list.set_scrolled(0);
 }
 
@@ -41,6 +43,14 @@ bool leaderboard_tab::show_next_row() {
     if (standing.is_player())
         m_player_row = row;
     return true;
+}
+
+void leaderboard_tab::on_enable() {
+    // Chosen while its rows come in turn behind another tab: those in view come now.
+    if (std::cmp_less(m_shown, c_rows_at_once))
+        m_showing.make(c_rows_at_once - static_cast<int>(m_shown), c_rows_per_frame,
+                       [this] { return show_next_row(); });
+    start(greet_and_find_player());
 }
 
 engine::task<> leaderboard_tab::greet_and_find_player() {

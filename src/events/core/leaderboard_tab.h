@@ -13,14 +13,15 @@ namespace orvanta {
 /// The player among the rivals. It opens at the player's row.
 class leaderboard_tab : public engine::component {
 public:
-    /// Shown at once, more than the list shows; the other rows come a few in each frame after.
+    /// Shown at once, more than the list shows; the other rows come a few in each frame after. Filled behind another
+    /// tab, all rows come so, or at once when the tab is chosen.
     static constexpr int c_rows_at_once = 15;
     static constexpr int c_rows_per_frame = 6;
 
     void fill();
 
 private:
-    void on_enable() override { start(greet_and_find_player()); }
+    void on_enable() override;
     engine::task<> greet_and_find_player();
     bool show_next_row();
 

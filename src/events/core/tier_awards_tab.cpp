@@ -28,7 +28,7 @@ std::string tier_awards_tab::get_tier_title(int tier) {
     return fmt::format("{} #{}", localization::localize("TIER"), tier);
 }
 
-void tier_awards_tab::on_create() {
+void tier_awards_tab::make_rows() {
     for (int tier = 1; tier <= event_pictures::c_tiers; ++tier) {
         const engine::node& row = m_rows.emplace_back(bind("m_row_template").clone(m_list.content()));
         row.set_name(fmt::format("tier_{}", tier));
@@ -42,6 +42,9 @@ void tier_awards_tab::on_create() {
 }
 
 void tier_awards_tab::fill() {
+    // Made at the first filling: behind another tab, the window opens without them.
+    if (m_rows.empty())
+        make_rows();
     const auto* progress = logic::find_event_progress(application::common().world_index);
     if (!progress)
         debug::error("no progress in event world {}", application::common().world_index);

@@ -18,7 +18,7 @@ public:
     static std::string get_tier_title(int tier);
 
 private:
-    void on_create() override;
+    void make_rows();
 
     std::vector<engine::node> m_rows;
     engine::scroll_view m_list = bind("m_list");
