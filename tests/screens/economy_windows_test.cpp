@@ -87,6 +87,20 @@ TEST_F(economy_windows, an_upgrade_is_paid_once_keeps_the_names_of_the_rest_and_
     EXPECT_EQ(world().activated_upgrades, std::vector{0});
 }
 
+// The main screen fills it in ahead only in real time; here by hand, then the first upgrade is bought elsewhere.
+TEST_F(economy_windows, a_list_filled_ahead_opens_current_and_its_rows_buy) {
+    window<upgrades_controller>()->prepare_all();
+    world().money = rules().m_all_energy_upgrades[0].m_price + rules().m_all_energy_upgrades[1].m_price;
+    ASSERT_TRUE(rules().buy_energy_upgrade(0));
+
+    game.tap("m_upgrades_button");
+    const std::string second = localization::localize(upgrade_texts::name_key({.index = 1}));
+    EXPECT_EQ(engine::label(window<upgrades_controller>()->self().child("row_0/m_name")).text(), second);
+    game.tap("row_0/m_buy_button");
+    EXPECT_EQ(world().activated_upgrades, (std::vector{0, 1}));
+    EXPECT_EQ(world().money, 0);
+}
+
 TEST_F(economy_windows, spending_more_than_a_fiftieth_of_the_investors_needs_a_yes) {
     const auto& upgrades = rules().m_all_dark_energy_upgrades;
     world().investors = upgrades[0].m_price / 0.029;

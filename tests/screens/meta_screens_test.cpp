@@ -6,6 +6,7 @@
 #include "online/social_service.h"
 #include "platform/device.h"
 #include "screens/main/dark_energy_controller.h"
+#include "screens/meta/achievements_controller.h"
 #include "screens/meta/menu_controller.h"
 #include "screens/meta/milestone_texts.h"
 #include "screens/meta/player_profile_controller.h"
@@ -100,6 +101,22 @@ TEST(achievements, show_the_next_milestones_and_list_them_all) {
     EXPECT_EQ(text_of("LIFETIME_INVESTORS_EARNED/m_text"), "2,000");
     EXPECT_EQ(text_of("TOTAL_RESETS/m_text"), "1234");
     EXPECT_EQ(text_of("TOTAL_UNLOCKS/m_text"), "2");
+}
+
+// The main screen fills it in ahead only in real time; here by hand, before a business passes two milestones.
+TEST(achievements, a_window_filled_ahead_opens_with_the_milestones_reached_since) {
+    support::played_game game({}, prepare_player);
+    logic& rules = logic::current();
+    const auto milestones = rules.m_levels[0];
+    window<achievements_controller>()->prepare_all();
+    const std::string ahead = text_of("milestones_0/m_level");
+    rules.upgrade_num(0, milestones[1].m_level - 1, true);
+
+    game.tap("m_statistics_button");
+    EXPECT_NE(ahead, std::to_string(milestones[2].m_level));
+    EXPECT_EQ(text_of("milestones_0/m_level"), std::to_string(milestones[2].m_level));
+    game.tap("milestones_0");
+    EXPECT_TRUE(on_screen("level_" + std::to_string(milestones[2].m_level)).get_bool("selected"));
 }
 
 TEST(achievements, a_group_milestone_names_only_the_crystals_that_are_still_to_come) {

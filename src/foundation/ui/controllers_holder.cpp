@@ -22,10 +22,18 @@ engine::task<> controllers_holder::build_ahead_in_turn() {
     while (!m_ahead.empty()) {
         co_await engine::wait_until(
             [this] { return engine::scenes::is_compiled(m_ahead.front().template_path) && has_time_to_spare(); });
+        // Left in the queue until it is filled in, so that a window asked for meanwhile does not start a second turn.
         const std::function<void()> build = std::move(m_ahead.front().build);
-        m_ahead.pop_front();
+        const std::function<bool(int)> prepare = std::move(m_ahead.front().prepare);
         build();
         co_await engine::next_frame();
+        for (int part = 0; prepare; ++part) {
+            co_await engine::wait_until(has_time_to_spare);
+            if (!prepare(part))
+                break;
+            co_await engine::next_frame();
+        }
+        m_ahead.pop_front();
     }
 }
 

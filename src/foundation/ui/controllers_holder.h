@@ -53,13 +53,20 @@ public:
         popup->self().set_as_last_sibling();
         return popup;
     }
-    /// Builds the one `T`, hidden, in a later frame that has time to spare, so that its first showing only shows it.
-    /// In real time only: a stepped run builds each window when it is first asked for, the same in every run.
+    /// Builds the one `T`, hidden, in a later frame that has time to spare, and fills it in (its `prepare`) a part in
+    /// each of the next such frames, so that its first showing only refreshes what changed and shows it. In real time
+    /// only: a stepped run builds and fills each window when it is first shown, the same in every run.
     template <class T>
     void build_ahead(layer where = layer_of<T>()) {
         if (engine::is_stepped())
             return;
-        m_ahead.push_back({T::c_template, [this, where] { get<T>(where); }});
+        std::function<bool(int)> prepare;
+        if constexpr (requires(T& window) { window.prepare(0); })
+            prepare = [this](int part) {
+                const engine::ref<T> built = existing<T>();
+                return built && !built->is_active() && built->prepare(part);
+            };
+        m_ahead.push_back({T::c_template, [this, where] { get<T>(where); }, std::move(prepare)});
         if (m_ahead.size() == 1)
             start(build_ahead_in_turn());
     }
@@ -75,6 +82,8 @@ private:
     struct ahead {
         std::string template_path;
         std::function<void()> build;
+        /// Empty for a window with nothing to fill in ahead.
+        std::function<bool(int)> prepare;
     };
 
     engine::task<> build_ahead_in_turn();

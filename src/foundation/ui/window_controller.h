@@ -20,6 +20,15 @@ class window_controller : public base_controller {
 public:
     /// From the start of `appear` to the end of `disappear`.
     bool is_shown() const { return is_active(); }
+    /// Fills in, while hidden, the part `part` (from 0) of what a showing shows whatever its moment: rows made from
+    /// templates and their texts. False when there is no such part. The main screen fills the parts ahead, one in a
+    /// frame with time to spare; a showing fills them all again, which then makes only what is missing and lays out
+    /// only the texts that changed, so that a window filled ahead opens as current as one filled on the tap.
+    virtual bool prepare(int /*part*/) { return false; }
+    void prepare_all() {
+        for (int part = 0; prepare(part); ++part) {
+        }
+    }
 
 protected:
     explicit window_controller(const window_animation& animation = window_animators);

@@ -111,16 +111,22 @@ void power_crystals_upgrade_item_controller::buy() {
     application::instance().save();
 }
 
-void crystals_tab::build_crystals(subscriptions& bindings) {
+void crystals_tab::fill_rows() {
     if (application::common().is_game_event())
         return;
     while (m_rows.size() < application::world().businesses.size())
         m_rows.push_back(
             m_row_template.clone().add<reality_crystals_upgrade_item_controller>(static_cast<int>(m_rows.size())));
-    for (const auto& row : m_rows) {
+    for (const auto& row : m_rows)
         row->refresh();
+}
+
+void crystals_tab::build_crystals(subscriptions& bindings) {
+    if (application::common().is_game_event())
+        return;
+    fill_rows();
+    for (const auto& row : m_rows)
         button_extensions::on_click(row->m_use_rc_button, bindings, [row] { row->buy(); });
-    }
     button_extensions::on_click(m_cryptocoin_upgrades_holder->m_use_pc_button, bindings,
                                 power_crystals_upgrade_item_controller::buy);
 

@@ -56,6 +56,9 @@ private:
 /// The third page of the upgrades window: a reality crystal for each business, and after those the super upgrades.
 class crystals_tab : public engine::component {
 public:
+    /// Makes the rows that are missing and brings all of them up to date.
+    void fill_rows();
+    /// The same, and binds the rows' buttons into `bindings`.
     void build_crystals(subscriptions& bindings);
 
 private:

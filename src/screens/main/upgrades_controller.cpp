@@ -98,6 +98,16 @@ engine::task<> upgrades_controller::show(bool preload_only, tab_name tab) {
         m_building_crystals = engine::start(build_crystals_next_frame());
 }
 
+bool upgrades_controller::prepare(int part) {
+    if (part == 0) {
+        build_energy_items();
+        m_energy_items->unbind();
+    } else if (part == 1) {
+        m_crystals->fill_rows();
+    }
+    return part <= 1;
+}
+
 // Once the window has slid in, whose every frame until then draws it whole.
 engine::task<> upgrades_controller::build_crystals_next_frame() {
     co_await engine::next_frame();

@@ -23,6 +23,8 @@ public:
     /// Ends when the window has slid in. `preload_only` builds both lists and selects no tab.
     engine::task<> show(bool preload_only = false, tab_name tab = tab_name::tab_energy);
     void select_tab(tab_name tab);
+    /// The rows of the energy list, then those of the crystals' page, deaf until a showing binds them.
+    bool prepare(int part) override;
 
     /// Dark energy that is spent stops earning. So a price of more than a fiftieth of it needs the player's yes,
     /// and is passed over without `can_buy_expensive_item`.

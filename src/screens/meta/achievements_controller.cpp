@@ -42,16 +42,23 @@ constexpr statistic c_statistics[] = {
 } // namespace
 
 void unlocks_tab::fill() {
-    m_subscriptions.cancel();
-    for (const engine::node& item : std::exchange(m_items, {}))
-        item.destroy();
-
     const logic& rules = logic::current();
-    for (int index = 0; index < std::ssize(rules.m_disasters); ++index) {
-        const logic::level_t& next = rules.get_next_level(index, application::world().businesses.at(index).level);
-        add_item(index, next.m_affected_disaster_index, next.m_level, milestone_texts::multiplier(next.m_multiplier));
-    }
     constexpr int c_group = unlocks_list_controller::c_group_milestones;
+    const int businesses = static_cast<int>(std::ssize(rules.m_disasters));
+    if (std::ssize(m_items) != businesses + 1) {
+        m_subscriptions.cancel();
+        for (const engine::node& item : std::exchange(m_items, {}))
+            item.destroy();
+        for (int index = 0; index < businesses; ++index)
+            add_item(index);
+        add_item(c_group);
+    }
+
+    for (int index = 0; index < businesses; ++index) {
+        const logic::level_t& next = rules.get_next_level(index, application::world().businesses.at(index).level);
+        set_item(m_items[index], next.m_affected_disaster_index, next.m_level,
+                 milestone_texts::multiplier(next.m_multiplier));
+    }
     const logic::all_levels_reward* next = rules.get_group_milestone();
     const bool multiplies = next && next->m_multiplier >= c_least_shown_multiplier;
     const int crystals = next ? std::max(next->m_mind_crystals, next->m_power_crystals) : 0;
@@ -59,31 +66,36 @@ void unlocks_tab::fill() {
     const std::string reward = multiplies     ? milestone_texts::multiplier(next->m_multiplier)
                                : crystals > 0 ? "+" + std::to_string(crystals)
                                               : "";
-    const engine::node item = add_item(c_group, c_group, next ? next->m_level : 0, reward);
-    if (!multiplies && crystals > 0)
-        item.set("rewardIcon", next->m_mind_crystals > 0 ? "art/icons/mind_crystal" : "art/icons/power_crystal");
+    const engine::node& group = m_items.back();
+    set_item(group, c_group, next ? next->m_level : 0, reward);
+    group.set("rewardIcon", multiplies || crystals <= 0 ? ""
+                            : next->m_mind_crystals > 0 ? "art/icons/mind_crystal"
+                                                        : "art/icons/power_crystal");
     engine::scroll_view(self()).set_scrolled(0);
 }
 
-engine::node unlocks_tab::add_item(int index, int affected_index, int level, const std::string& multiplier) {
+void unlocks_tab::add_item(int index) {
     const engine::node item = m_items.emplace_back(m_item_template.clone());
     item.set_name(index < 0 ? "milestones_all" : "milestones_" + std::to_string(index));
     item.set("shade", index);
     item.set("icon", milestone_texts::business_icon(index));
+    on_click(item, [index] { engine::start(window<unlocks_list_controller>()->show_and_wait(index)); });
+}
+
+void unlocks_tab::set_item(const engine::node& item, int affected_index, int level, const std::string& multiplier) {
     engine::label(item.child("m_level")).set_text(level == 0 ? "" : std::to_string(level));
     engine::label(item.child("m_name")).set_text(milestone_texts::business_name(affected_index));
     engine::label(item.child("m_multiplier")).set_text(multiplier);
-    on_click(item, [index] { engine::start(window<unlocks_list_controller>()->show_and_wait(index)); });
-    return item;
 }
 
 void statistics_tab::on_enable() {
-    if (m_values.empty())
-        make_rows();
+    make_rows();
     update();
 }
 
 void statistics_tab::make_rows() {
+    if (!m_values.empty())
+        return;
     for (const statistic& each : c_statistics) {
         const engine::node row = bind("m_statistics_item_template").clone();
         row.set_name(each.key);
@@ -107,11 +119,19 @@ void statistics_tab::update() {
 
 engine::task<> achievements_controller::show() {
     restart_bindings();
-    m_milestones->fill();
+    prepare_all();
     m_tab_button_levels->subscribe(m_subscriptions);
     m_tab_button_statistics->subscribe(m_subscriptions);
     m_tab_button_levels->select();
     co_await appear();
+}
+
+bool achievements_controller::prepare(int part) {
+    if (part == 0)
+        m_milestones->fill();
+    else if (part == 1)
+        m_statistics->make_rows();
+    return part <= 1;
 }
 
 } // namespace orvanta

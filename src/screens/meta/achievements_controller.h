@@ -11,10 +11,12 @@ namespace orvanta {
 /// The next milestone of each business and of the group. A cell opens the list of all of them.
 class unlocks_tab : public base_controller {
 public:
+    /// Makes the cells once for the world's businesses, and brings their texts up to date.
     void fill();
 
 private:
-    engine::node add_item(int index, int affected_index, int level, const std::string& multiplier);
+    void add_item(int index);
+    static void set_item(const engine::node& item, int affected_index, int level, const std::string& multiplier);
 
     engine::node m_item_template = bind("m_item_template");
     std::vector<engine::node> m_items;
@@ -23,11 +25,14 @@ private:
 /// The figures of the current world, which follow the economy while they are shown. Its rows are made when it is
 /// first shown, not with the window, which opens on the other tab.
 class statistics_tab : public engine::component {
+public:
+    /// Once.
+    void make_rows();
+
 private:
     static constexpr float c_refresh_seconds = 0.1f;
 
     void on_enable() override;
-    void make_rows();
     void on_update() override;
     void update();
 
@@ -42,6 +47,8 @@ public:
 
     /// Ends when the window has slid in.
     engine::task<> show();
+    /// The milestones' cells and texts, then the statistics' rows.
+    bool prepare(int part) override;
 
 private:
     engine::ref<unlocks_tab> m_milestones = attach<unlocks_tab>("m_milestones");

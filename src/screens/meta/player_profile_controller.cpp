@@ -41,16 +41,23 @@ engine::task<> player_profile_controller::show() {
         notices::tell(m_notice, "PROFILE_ID_COPIED");
     });
 
+    m_notice.set_active(false);
+    m_hint_root.set_active(false);
+    prepare_all();
+    co_await appear();
+}
+
+bool player_profile_controller::prepare(int part) {
+    if (part > 0)
+        return false;
     m_name_input.set_text(social().user_nick());
     m_player_id.set_text(social().user_id());
     bind("m_id_row").set_active(!social().user_id().empty());
-    m_notice.set_active(false);
-    m_hint_root.set_active(false);
     if (!m_making.is_making())
         m_making.make(std::max(0, c_avatars_at_once - static_cast<int>(std::ssize(m_avatars))), c_avatars_per_frame,
                       [this] { return make_next_avatar(); });
     update_avatars_state();
-    co_await appear();
+    return true;
 }
 
 bool player_profile_controller::make_next_avatar() {

@@ -23,6 +23,8 @@ public:
     /// Ends when the window has slid in.
     engine::task<> show();
     engine::task<> hide();
+    /// The nick, the id and the faces in view with their states.
+    bool prepare(int part) override;
 
 private:
     void on_update() override;
