@@ -107,26 +107,53 @@ void preferences_store::close() {
     sqlite3_close(std::exchange(m_database, nullptr));
 }
 
-std::string preferences_store::get_string(std::string_view key, std::string_view fallback) const {
+bool preferences_store::has_key(std::string_view key) {
+    make_waiting(key);
+    return m_values.contains(key);
+}
+
+std::string preferences_store::get_string(std::string_view key, std::string_view fallback) {
+    make_waiting(key);
     const auto found = m_values.find(key);
     const auto* text = found == m_values.end() ? nullptr : std::get_if<std::string>(&found->second);
     return text ? *text : std::string(fallback);
 }
 
-std::int64_t preferences_store::get_int(std::string_view key, std::int64_t fallback) const {
+std::int64_t preferences_store::get_int(std::string_view key, std::int64_t fallback) {
+    make_waiting(key);
     const auto found = m_values.find(key);
     const auto* number = found == m_values.end() ? nullptr : std::get_if<std::int64_t>(&found->second);
     return number ? *number : fallback;
 }
 
 void preferences_store::set(std::string_view key, value changed) {
+    if (const auto waiting = m_later.find(key); waiting != m_later.end())
+        m_later.erase(waiting);
     if (const auto found = m_values.find(key); found != m_values.end() && found->second == changed)
         return;
     m_values.insert_or_assign(std::string(key), std::move(changed));
     m_changed.emplace(key);
 }
 
+void preferences_store::set_string_later(std::string_view key, std::function<std::string()> make) {
+    m_later.insert_or_assign(std::string(key), std::move(make));
+}
+
+void preferences_store::make_waiting(std::string_view key) {
+    if (const auto waiting = m_later.find(key); waiting != m_later.end()) {
+        const std::function<std::string()> make = std::move(waiting->second);
+        m_later.erase(waiting);
+        set(key, make());
+    }
+}
+
+void preferences_store::make_all_waiting() {
+    while (!m_later.empty())
+        make_waiting(std::string(m_later.begin()->first));
+}
+
 void preferences_store::delete_key(std::string_view key) {
+    m_later.erase(std::string(key));
     if (m_values.erase(std::string(key)) > 0)
         m_changed.emplace(key);
 }
@@ -147,6 +174,7 @@ bool preferences_store::write(const std::string& key) {
 }
 
 bool preferences_store::commit() {
+    make_all_waiting();
     if (is_committed() || !m_database)
         return is_committed();
     const bool written = execute(m_database, "BEGIN IMMEDIATE") == SQLITE_OK &&

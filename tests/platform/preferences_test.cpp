@@ -77,6 +77,50 @@ TEST(preferences_file, values_and_deletions_come_back_exactly) {
     EXPECT_FALSE(preferences().has_key("gone"));
 }
 
+TEST(preferences_file, a_text_made_later_is_made_once_as_last_given_when_read_or_written) {
+    const support::temp_folder folder;
+    const std::string database = folder.file("preferences.db");
+    int made = 0;
+    const auto making = [&made](std::string text) {
+        return [&made, text] {
+            ++made;
+            return text;
+        };
+    };
+    {
+        preferences_store store;
+        store.open(database);
+        store.set_string_later("document", making("first"));
+        store.set_string_later("document", making("second"));
+        EXPECT_FALSE(store.is_committed());
+        EXPECT_TRUE(store.commit());
+        EXPECT_EQ(made, 1);
+
+        store.set_string_later("document", making("read"));
+        EXPECT_EQ(store.get_string("document"), "read");
+        EXPECT_TRUE(store.commit());
+        EXPECT_EQ(made, 2);
+
+        // A plain change or a deletion takes the place of what was still to be made.
+        store.set_string_later("document", making("overwritten"));
+        store.set_string("document", "plain");
+        store.set_string_later("deleted", making("deleted"));
+        store.delete_key("deleted");
+        EXPECT_FALSE(store.has_key("deleted"));
+        EXPECT_TRUE(store.commit());
+        EXPECT_EQ(made, 2);
+
+        // What waits when the store closes is written as it closes.
+        store.set_string_later("at_close", making("at close"));
+    }
+    EXPECT_EQ(made, 3);
+    preferences_store reader;
+    reader.open(database);
+    EXPECT_EQ(reader.get_string("document"), "plain");
+    EXPECT_EQ(reader.get_string("at_close"), "at close");
+    EXPECT_FALSE(reader.has_key("deleted"));
+}
+
 TEST(preferences_file, a_damaged_database_is_kept_aside_untouched) {
     const support::temp_folder folder;
     const std::string database = folder.file("preferences.db");

@@ -211,7 +211,7 @@ void world_data::save(int world_index) const {
         return backup(world_index);
     world_data stamped = ObjectCopier::Clone(*this);
     stamped.lost_focus_time = away_since_now();
-    stamped.backup(world_index);
+    stored_record::save(world_key(world_index), std::move(stamped));
 }
 
 std::int64_t world_data::away_since_now() const {

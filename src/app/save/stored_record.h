@@ -3,6 +3,7 @@
 #include "foundation/data/serializer.h"
 #include "platform/preferences.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace orvanta::stored_record {
 void set_aside(const std::string& key, const char* reason);
 
 inline bool exists(const std::string& key) {
-    return !platform::preferences().get_string(key).empty();
+    return platform::preferences().is_made_later(key) || !platform::preferences().get_string(key).empty();
 }
 
 /// Nothing when the key is empty, or when its text cannot be read and has been set aside. With `noted`, only a text
@@ -29,9 +30,12 @@ std::optional<T> load(const std::string& key, record_mapping::mends* noted = nul
     return std::nullopt;
 }
 
+/// Keeps a copy of the record as it is now, which becomes JSON when the key is read or the frame's changes are written:
+/// a document saved several times in a frame is written out once, as it was at its last save.
 template <class T>
-void save(const std::string& key, const T& record) {
-    platform::preferences().set_string(key, serializer::to_string_json(record));
+void save(const std::string& key, T record) {
+    platform::preferences().set_string_later(
+        key, [kept = std::make_shared<const T>(std::move(record))] { return serializer::to_string_json(*kept); });
 }
 
 } // namespace orvanta::stored_record
