@@ -354,6 +354,36 @@ TEST_F(widgets, a_new_text_in_a_window_that_grows_in_is_rastered_at_once_and_end
     EXPECT_EQ(picture(), still);
 }
 
+TEST_F(widgets, texts_that_come_to_rest_together_end_as_sharp_as_those_that_come_to_rest_a_few_at_a_time) {
+    const support::temp_folder folder;
+    const auto picture = [&] {
+        robot::save_picture(folder.file("shot.png"));
+        return std::hash<std::string>()(folder.read("shot.png"));
+    };
+    const auto show = [this](const engine::node& texts, bool all_at_once) {
+        const std::vector<engine::node> shown = texts.children();
+        for (const engine::node& text : shown)
+            text.set_active(false);
+        texts.set_active(true);
+        for (std::size_t first = 0; first < shown.size(); first += all_at_once ? shown.size() : 10) {
+            for (std::size_t next = first; next < std::min(shown.size(), first + (all_at_once ? shown.size() : 10));
+                 ++next)
+                shown[next].set_active(true);
+            draw(all_at_once ? 1 : 40);
+        }
+        // Their rastering is spread over the frames after they come to rest, however many they are.
+        draw(150);
+    };
+    const engine::node texts = engine::instantiate("tests/many_texts", engine::screen::canvas());
+    ASSERT_EQ(texts.children().size(), 121u) << "the texts and their repeater";
+    show(texts, false);
+    const std::size_t a_few_at_a_time = picture();
+    texts.set_active(false);
+    draw(1);
+    show(texts, true);
+    EXPECT_EQ(picture(), a_few_at_a_time);
+}
+
 TEST_F(widgets, only_a_rich_label_reads_tags_and_only_ours) {
     const std::string text =
         "<link=\"https://a.invalid/?b&c\"><u>terms of use</u></link> <color=#ff0000>red</color> <img src=x>";

@@ -18,6 +18,9 @@ namespace {
 
 /// A text that changed this few frames ago draws its glyphs directly: rastering it again would only add a copy.
 constexpr std::int64_t c_changing_frames = 30;
+/// A text that has come to rest shows well already, so its rastering waits while the frame has no more than this left
+/// for pictures: the texts of a screen that came all at once then settle over a few frames instead of in one.
+constexpr std::chrono::nanoseconds c_left_for_others = std::chrono::milliseconds(3);
 
 /// What a text draws on the software renderer. That renderer blends every glyph again wherever anything under or over
 /// the text changes, as a shimmer passing beneath it does in every frame; so a text that keeps still is rastered once
@@ -185,6 +188,15 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
 
     const std::int64_t frame = clock::frame();
     const bool settled = std::exchange(m_settling, false);
+    stage& stage = stage::current();
+    if (settled && glyphs == drawn->glyphs() && stage.raster_time_left <= c_left_for_others) {
+        m_settling = true;
+        stage.queue_input([self = QPointer(this)] {
+            if (self)
+                self->update();
+        });
+        return drawn;
+    }
     // A new text in a window that scales in would make its glyphs afresh at each step of the scale: it is rastered at
     // once, at the size that it has when the window is whole, and that picture is scaled until the text keeps still.
     const bool fresh = !old || std::exchange(m_raster_when_frame_allows, false);
@@ -192,7 +204,6 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     const bool changing = !settled && (!old || frame - m_changed_frame < c_changing_frames) && growing == 1;
     if (!settled)
         m_changed_frame = frame;
-    stage& stage = stage::current();
     if (growing != 1 && isVisible() && !std::exchange(m_awaiting_rest, true))
         await_rest();
     if (!isVisible() || changing || stage.raster_time_left <= std::chrono::nanoseconds::zero()) {
