@@ -86,20 +86,27 @@ engine::task<> language_controller::show_and_wait() {
     // Read in the background soon after the start, or here if this comes first.
     if (application::instance().s_preloaded_language_names.empty())
         application::instance().preload_language_names();
-    for (const auto& [language, name] : application::instance().s_preloaded_language_names) {
-        const engine::node item = m_items.emplace_back(m_language_button_template.clone());
-        item.set_name(localization::name_of(language));
-        item.set("current", language == application::system().language.data());
-        engine::label(item).set_text(name);
-        button_extensions::on_click(item, m_subscriptions, [this, chosen = language] {
-            application::system().language.set(chosen);
-            application::system().save();
-            close();
-        });
-    }
+    m_making.make(1, 1, [this] { return make_next_item(); });
     co_await appear();
     co_await wait_for_close(m_close_button, m_backdrop);
     co_await disappear();
+}
+
+bool language_controller::make_next_item() {
+    const auto& names = application::instance().s_preloaded_language_names;
+    if (m_items.size() >= names.size())
+        return false;
+    const auto& [language, name] = names[m_items.size()];
+    const engine::node item = m_items.emplace_back(m_language_button_template.clone());
+    item.set_name(localization::name_of(language));
+    item.set("current", language == application::system().language.data());
+    engine::label(item).set_text(name);
+    button_extensions::on_click(item, m_subscriptions, [this, chosen = language] {
+        application::system().language.set(chosen);
+        application::system().save();
+        close();
+    });
+    return true;
 }
 
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/in_turn.h"
 #include "foundation/reactive/variable.h"
 #include "foundation/ui/window_controller.h"
 
@@ -36,9 +37,14 @@ public:
     engine::task<> show_and_wait();
 
 private:
+    /// Makes the row of the next language; false when every language has one.
+    bool make_next_item();
+
     engine::button m_close_button = bind("m_close");
     engine::node m_language_button_template = bind("m_language_button_template");
     std::vector<engine::node> m_items;
+    /// A name in a script of its own loads a font in the frame that first lays it out, so the rows come one a frame.
+    engine::in_turn m_making;
 };
 
 } // namespace orvanta
