@@ -4,6 +4,7 @@
 #include "engine/node.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ std::shared_ptr<const load_state> load(std::string_view name);
 
 /// Compiles the templates whose paths begin with `prefix` in the background, so that their first use is quick.
 void preload(std::string_view prefix);
+/// Starts compiling these templates in the background at once, in this order, for what is made next: a template that
+/// is made before it is compiled stalls the frame that makes it.
+void compile_ahead(std::initializer_list<std::string_view> template_paths);
 /// Compiles them now, as `preload` would have in the end. For measures on the stepped clock.
 void compile(std::string_view prefix);
 /// Whether this template is compiled; if not, starts compiling it in the background.
