@@ -52,6 +52,10 @@ rect safe_area();
 /// For hosts that have such things; in design units.
 void set_safe_insets(float left, float top, float right, float bottom);
 
+/// The next frame waits for every picture that it shows, as the first frame of a scene does: for one that lifts a
+/// cover off a screen that has not been seen yet.
+void draw_next_in_full();
+
 /// A value that every template can read, as `Stage.values.NAME`.
 void share(const char* name, std::string_view value);
 

@@ -151,6 +151,10 @@ void screen::set_safe_insets(float left, float top, float right, float bottom) {
     stage::current().safe_insets = {left, top, right, bottom};
 }
 
+void screen::draw_next_in_full() {
+    stage::current().draw_next_in_full();
+}
+
 void screen::share(const char* name, std::string_view value) {
     stage::current().values[name] = detail::to_qt(value);
     Q_EMIT stage::current().valuesChanged();
