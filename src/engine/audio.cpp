@@ -228,10 +228,8 @@ private:
 
 } // namespace
 
-void detail::open_audio(bool use_device) {
-    mixer& device = per_run<mixer>();
-    if (use_device)
-        device.open();
+void detail::open_audio() {
+    per_run<mixer>().open();
 }
 
 void detail::pause_audio(bool paused) {

@@ -31,7 +31,7 @@ void resume_end_of_frame_flows();
 void end_flows_inside(const mortal& object);
 void end_all_flows();
 
-void open_audio(bool use_device);
+void open_audio();
 void pause_audio(bool paused);
 
 } // namespace engine::detail

@@ -4,6 +4,7 @@
 #include "engine/node.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ std::shared_ptr<const load_state> load(std::string_view name);
 
 /// Compiles the templates whose paths begin with `prefix` in the background, so that their first use is quick.
 void preload(std::string_view prefix);
+/// Starts compiling these templates in the background at once, in this order, for what is made next: a template that
+/// is made before it is compiled stalls the frame that makes it.
+void compile_ahead(std::initializer_list<std::string_view> template_paths);
 /// Compiles them now, as `preload` would have in the end. For measures on the stepped clock.
 void compile(std::string_view prefix);
 /// Whether this template is compiled; if not, starts compiling it in the background.
@@ -47,6 +51,10 @@ vec2 pixel_size();
 rect safe_area();
 /// For hosts that have such things; in design units.
 void set_safe_insets(float left, float top, float right, float bottom);
+
+/// The next frame waits for every picture that it shows, as the first frame of a scene does: for one that lifts a
+/// cover off a screen that has not been seen yet.
+void draw_next_in_full();
 
 /// A value that every template can read, as `Stage.values.NAME`.
 void share(const char* name, std::string_view value);

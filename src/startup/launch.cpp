@@ -39,6 +39,8 @@ void launch(const platform::options& options) {
         game_scene::populate(root);
     });
     engine::scenes::load("boot");
+    // Behind the boot scene, which is compiled first.
+    game_scene::compile_ahead();
     engine::start(hurry_while_starting());
 }
 

@@ -183,7 +183,6 @@ engine::task<> startup_screen::start_up() {
     application::instance().initialize_save_data();
     // For the main screen, which comes after the services have answered.
     data_helper::read_world_tables_ahead(application::common().world_index, !application::common().is_game_event());
-    engine::scenes::preload("ui/main/game_scene");
 
     co_await ask_for_consent();
     co_await start_services();

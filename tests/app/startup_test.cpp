@@ -2,6 +2,7 @@
 #include "app/time/network_time.h"
 #include "app/time/server_time_service.h"
 #include "engine/runtime.h"
+#include "engine/scenes.h"
 #include "platform/device.h"
 #include "startup/startup_screen.h"
 #include "support/local_server.h"
@@ -48,6 +49,19 @@ TEST(start_up, online_goes_from_step_to_step_without_waiting_a_frame_for_each) {
         game.run(1.0 / 59);
     // Most of them load the main screen; a wait of one frame at every step of the way made nineteen.
     EXPECT_LE(frames, 12);
+}
+
+TEST(start_up, online_the_cover_lifts_in_the_frame_that_makes_the_main_screens_rows) {
+    support::played_game game({}, {}, false);
+    int frames = 0;
+    const auto has_rows = [] {
+        return engine::scenes::current_name() == "game" && engine::scenes::current_root().find("business_0");
+    };
+    for (; !has_rows() && frames < 600; ++frames) {
+        EXPECT_TRUE(is_booting());
+        game.run(1.0 / 59);
+    }
+    EXPECT_FALSE(is_booting());
 }
 
 TEST(start_up, asks_for_the_terms_where_consent_is_required) {

@@ -5,6 +5,7 @@
 #include "engine/per_run.h"
 #include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
+#include "engine/scenes.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -35,6 +36,7 @@ struct run_state {
     event<> on_commit;
     bool focused = true;
     bool quitting = false;
+    bool sound_waits = false;
 };
 
 run_state& state() {
@@ -66,7 +68,7 @@ runtime::runtime(runtime_options options) {
     detail::free_doomed_nodes();
     component_list::instance();
     state().the_stage = std::make_unique<stage>(options);
-    detail::open_audio(!options.stepped || qEnvironmentVariableIsSet("SDL_AUDIODRIVER"));
+    state().sound_waits = !options.stepped || qEnvironmentVariableIsSet("SDL_AUDIODRIVER");
 }
 
 runtime::~runtime() {
@@ -146,6 +148,12 @@ void runtime::step() {
     detail::resume_end_of_frame_flows();
     detail::free_doomed_nodes();
     detail::finish_scene_load();
+    // The sound device opens on a thread once the first scene is made: the libraries that compiling its template
+    // loads would otherwise wait for the sound library's.
+    if (state().sound_waits && !scenes::current_name().empty()) {
+        state().sound_waits = false;
+        detail::open_audio();
+    }
     commit();
 }
 

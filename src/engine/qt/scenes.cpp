@@ -63,6 +63,8 @@ std::shared_ptr<const scenes::load_state> scenes::load(std::string_view name) {
     if (!state().definitions.contains(name))
         throw std::invalid_argument("no scene is called " + std::string(name));
     state().loading_name = name;
+    // Compiling starts at once, ahead of any template that is asked for after it.
+    engine::compile(state().definitions.find(name)->second.template_path);
     if (!state().loading)
         state().loading = std::make_shared<load_state>();
     return state().loading;
@@ -71,6 +73,12 @@ std::shared_ptr<const scenes::load_state> scenes::load(std::string_view name) {
 void scenes::preload(std::string_view prefix) {
     if (!is_stepped())
         start(compile_in_turn(stage::template_paths(prefix)));
+}
+
+void scenes::compile_ahead(std::initializer_list<std::string_view> template_paths) {
+    if (!is_stepped())
+        for (const std::string_view path : template_paths)
+            engine::compile(path);
 }
 
 void scenes::compile(std::string_view prefix) {
@@ -141,6 +149,10 @@ rect screen::safe_area() {
 
 void screen::set_safe_insets(float left, float top, float right, float bottom) {
     stage::current().safe_insets = {left, top, right, bottom};
+}
+
+void screen::draw_next_in_full() {
+    stage::current().draw_next_in_full();
 }
 
 void screen::share(const char* name, std::string_view value) {

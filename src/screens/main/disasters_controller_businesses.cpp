@@ -3,6 +3,7 @@
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "economy/logic.h"
+#include "engine/scenes.h"
 #include "events/big/big_events_api.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/button_extensions.h"
@@ -30,7 +31,9 @@ bool is_waiting_to_run(const world_data::business_desc& business) {
 
 void disasters_controller::create_rows() {
     const std::size_t count = logic::current().m_disasters.size();
-    // The rows that the first frame shows come at once, and those below them one a frame after it.
+    // The rows that the first frame shows come at once, and those below them one a frame after it. That frame may be
+    // the one that lifts the cover, so their pictures start as they are made and it waits for them.
+    engine::screen::draw_next_in_full();
     float filled = 0;
     while (m_items.size() < std::min<std::size_t>(count, 2) ||
            (m_items.size() < count && filled < m_scroll_rect.size().y))

@@ -80,7 +80,10 @@ engine::task<> disasters_controller::start_up() {
     create_rows();
 
     logic& rules = logic::current();
-    co_await rules.wait_internet();
+    // Online at the launch, the main screen comes up in the frame that made its rows. A change of world ends its own
+    // flow only in the next frame, and a change asked for before then would be lost.
+    if (!internet_connection::valid() || application::instance().m_is_world_scene_loading)
+        co_await rules.wait_internet();
     start(rules.wait_internet_loop());
     m_game_initialized = true;
     build_windows_ahead();

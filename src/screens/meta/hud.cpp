@@ -10,7 +10,7 @@ namespace orvanta {
 
 void hud::populate(const engine::node& scene) {
     using currency = resource_indicator_controller::type;
-    const engine::node indicators = engine::instantiate("ui/hud/indicators", scene.child("m_indicators_holder"));
+    const engine::node indicators = engine::instantiate(c_indicators_template, scene.child("m_indicators_holder"));
     indicators.child("m_gold_indicator").add<resource_indicator_controller>(currency::gold);
     indicators.child("m_cryptocoin_indicator").add<resource_indicator_controller>(currency::cryptocoin);
     indicators.child("m_megatoken_indicator").add<resource_indicator_controller>(currency::megatoken);
