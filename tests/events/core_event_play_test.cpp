@@ -201,6 +201,16 @@ TEST_F(playing_an_event, a_tab_filled_behind_another_is_whole_once_it_is_chosen)
     EXPECT_TRUE(found("tier_10"));
 }
 
+TEST_F(playing_an_event, a_window_opened_on_the_goals_makes_the_goals_at_once_and_the_track_after) {
+    join(c_tutorial_event);
+    const auto found = [](std::string_view name) { return bool(engine::scenes::current_root().find(name)); };
+    engine::start(window<event_controller>()->show(event_controller::tab_name::tab_goals));
+    EXPECT_TRUE(found("goal_3"));
+    EXPECT_FALSE(found("reward_0")) << "the track is not made in the frame that makes the window";
+    game.run(0.1);
+    EXPECT_TRUE(found("reward_11"));
+}
+
 TEST_F(playing_an_event, the_goals_button_is_marked_while_something_can_be_claimed) {
     join(c_tutorial_event);
     const engine::node mark = side_buttons_manager::instance()->m_goals->m_notification;
