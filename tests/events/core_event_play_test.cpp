@@ -201,13 +201,15 @@ TEST_F(playing_an_event, a_tab_filled_behind_another_is_whole_once_it_is_chosen)
     EXPECT_TRUE(found("tier_10"));
 }
 
-TEST_F(playing_an_event, a_window_opened_on_the_goals_makes_the_goals_at_once_and_the_track_after) {
+TEST_F(playing_an_event, a_window_opened_on_the_goals_makes_some_goals_at_once_and_the_rest_after) {
     join(c_tutorial_event);
     const auto found = [](std::string_view name) { return bool(engine::scenes::current_root().find(name)); };
     engine::start(window<event_controller>()->show(event_controller::tab_name::tab_goals));
-    EXPECT_TRUE(found("goal_3"));
-    EXPECT_FALSE(found("reward_0")) << "the track is not made in the frame that makes the window";
+    EXPECT_TRUE(found("goal_1"));
+    EXPECT_FALSE(found("goal_2")) << "the frame that makes the window makes only some goals";
+    EXPECT_FALSE(found("reward_0"));
     game.run(0.1);
+    EXPECT_TRUE(found("goal_3"));
     EXPECT_TRUE(found("reward_11"));
 }
 
