@@ -201,6 +201,30 @@ TEST_F(playing_an_event, a_tab_filled_behind_another_is_whole_once_it_is_chosen)
     EXPECT_TRUE(found("tier_10"));
 }
 
+TEST_F(playing_an_event, a_window_opened_on_a_tab_makes_some_rows_at_once_and_the_rest_after) {
+    join(c_tutorial_event);
+    const auto found = [](std::string_view name) { return bool(engine::scenes::current_root().find(name)); };
+    struct opening {
+        event_controller::tab_name tab;
+        const char* made;
+        const char* not_yet;
+        const char* last;
+    };
+    for (const opening& each : {opening{event_controller::tab_name::tab_goals, "goal_1", "goal_2", "reward_11"},
+                                opening{event_controller::tab_name::tab_rewards, "tier_4", "tier_5", "tier_10"}}) {
+        engine::start(window<event_controller>()->show(each.tab));
+        EXPECT_TRUE(found(each.made)) << each.made;
+        EXPECT_FALSE(found(each.not_yet)) << "the frame that makes the window makes only some rows: " << each.not_yet;
+        game.run(0.2);
+        EXPECT_TRUE(found(each.last)) << each.last;
+        game.tap("m_close");
+        game.run(1);
+        // The next opening makes the window afresh.
+        window<event_controller>()->self().destroy();
+        game.run(0.1);
+    }
+}
+
 TEST_F(playing_an_event, the_goals_button_is_marked_while_something_can_be_claimed) {
     join(c_tutorial_event);
     const engine::node mark = side_buttons_manager::instance()->m_goals->m_notification;

@@ -124,6 +124,8 @@ TEST_F(dice_pieces, a_burst_lends_each_icon_once_and_a_burst_of_none_ends_after_
     const auto tweener = spawn<dice_reward_tweener>("DiceRewardTweener");
     tweener->init(engine::scenes::current_root());
     tweener_icon_pool& pool = tweener->pool();
+    EXPECT_LE(pool.made_count(), tweener_icon_pool::c_preload_per_frame) << "the icons are made over frames";
+    game.run(0.5);
     ASSERT_EQ(pool.idle_count(), tweener_icon_pool::c_preload_count);
 
     const engine::flow none = engine::start(tweener->spawn_tweens_and_wait("art/dice/ether", {540, 960}, 0, 6));

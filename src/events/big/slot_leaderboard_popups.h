@@ -139,8 +139,10 @@ class slot_leaderboard_scroll_list : public engine::component {
 public:
     static constexpr float c_pinned_row_visibility_bias_bottom = 0;
     static constexpr float c_pinned_row_visibility_bias_top = 30;
-    /// More than the list shows.
-    static constexpr int c_rows_at_once = 12;
+    /// The taller of its lists shows seven rows from the top (860 units, of which a row and its spacing take 128):
+    /// half of them at once, the others in the next frame, which is the first to draw a window made in the frame that
+    /// opens it.
+    static constexpr int c_rows_at_once = 4;
     static constexpr int c_rows_per_frame = 4;
 
     void set_data(const i_leaderboard_display_provider* data_provider,

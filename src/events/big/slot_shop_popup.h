@@ -60,9 +60,10 @@ class slot_shop_popup : public base_slot_popup {
 public:
     static constexpr auto c_template = "ui/events/big/slot_shop";
 
-    /// Shown at once, more than the list shows; the other rows come a few in each frame after.
-    static constexpr int c_rows_at_once = 6;
-    static constexpr int c_rows_per_frame = 2;
+    /// The list shows six rows: half of them at once, the others in the next frame, which is the first to draw a window
+    /// made in the frame that opens it; the rows below come as many in each frame after.
+    static constexpr int c_rows_at_once = 3;
+    static constexpr int c_rows_per_frame = 3;
 
     void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder);
     void build_content();

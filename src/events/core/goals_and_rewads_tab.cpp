@@ -68,7 +68,8 @@ void goals_and_rewads_tab::on_create() {
 
 void goals_and_rewads_tab::on_enable() {
     base_controller::on_enable();
-    m_making.finish();
+    if (!std::exchange(m_track_follows, false))
+        m_making.finish();
 }
 
 void goals_and_rewads_tab::fill(std::function<void()> on_goal_claimed) {
@@ -78,8 +79,16 @@ void goals_and_rewads_tab::fill(std::function<void()> on_goal_claimed) {
     m_ftue_claim_first_goal_button = {};
     std::ranges::for_each(std::exchange(m_track_items, {}), &engine::node::destroy);
     m_selected_reward.set_active(has_track());
-    m_making.make(self().is_active() ? std::numeric_limits<int>::max() : 0, c_rows_per_frame,
-                  [this] { return make_next_goal() || make_next_track_item(); });
+    if (self().is_active() && !self().is_active_in_scene()) {
+        // The tab that its window opens on: some goals in the frame that makes the window, the others and the track
+        // in the frames after, of which the first is the window's first drawing.
+        m_making.make(c_goals_at_once, c_rows_per_frame_shown,
+                      [this] { return make_next_goal() || make_next_track_item(); });
+        m_track_follows = true;
+    } else {
+        m_making.make(self().is_active() ? std::numeric_limits<int>::max() : 0, c_rows_per_frame,
+                      [this] { return make_next_goal() || make_next_track_item(); });
+    }
     on_update();
 }
 

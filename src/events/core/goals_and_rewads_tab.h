@@ -9,11 +9,14 @@
 namespace orvanta {
 
 /// The four goals, and under them the track of twelve rewards with the selected one in detail. Filled behind another
-/// tab, its rows come a few in each frame, or all at once when it is chosen.
+/// tab, its rows come a few in each frame, or all at once when it is chosen. When its window opens on it, two goals
+/// come at once and the rest over the next frames.
 class goals_and_rewads_tab : public base_controller {
 public:
     static constexpr int c_rewards_on_track = 12;
     static constexpr int c_rows_per_frame = 2;
+    static constexpr int c_goals_at_once = 2;
+    static constexpr int c_rows_per_frame_shown = 6;
 
     void fill(std::function<void()> on_goal_claimed);
 
@@ -39,6 +42,8 @@ private:
     std::vector<engine::node> m_goal_rows;
     std::vector<engine::node> m_track_items;
     engine::in_turn m_making;
+    /// Filled as its window opens on it: its rows go on in turns when the window comes up.
+    bool m_track_follows = false;
 
     engine::label m_total_points = bind("m_total_points");
     engine::node m_goal_template = bind("m_goal_template");

@@ -9,6 +9,8 @@
 #include "foundation/ui/guarded_click.h"
 #include "foundation/util/debug.h"
 
+#include <utility>
+
 namespace orvanta {
 namespace {
 
@@ -28,36 +30,52 @@ std::string tier_awards_tab::get_tier_title(int tier) {
     return fmt::format("{} #{}", localization::localize("TIER"), tier);
 }
 
-void tier_awards_tab::make_rows() {
-    for (int tier = 1; tier <= event_pictures::c_tiers; ++tier) {
-        const engine::node& row = m_rows.emplace_back(bind("m_row_template").clone(m_list.content()));
-        row.set_name(fmt::format("tier_{}", tier));
-        row.set("tier", tier);
-        row.set("cup", event_pictures::cup(tier));
-        on_guarded_click(row.child("m_show_rewards_button"), m_subscriptions, [tier] {
-            engine::start(
-                window<tier_reward_view_controller>()->show_and_wait(tier, application::common().world_index));
-        });
-    }
+void tier_awards_tab::on_enable() {
+    base_controller::on_enable();
+    if (!std::exchange(m_rows_follow, false))
+        m_making.finish();
+}
+
+bool tier_awards_tab::make_next_row() {
+    const int tier = static_cast<int>(std::ssize(m_rows)) + 1;
+    if (tier > event_pictures::c_tiers)
+        return false;
+    const engine::node& row = m_rows.emplace_back(bind("m_row_template").clone(m_list.content()));
+    row.set_name(fmt::format("tier_{}", tier));
+    row.set("tier", tier);
+    row.set("cup", event_pictures::cup(tier));
+    on_guarded_click(row.child("m_show_rewards_button"), m_subscriptions, [tier] {
+        engine::start(window<tier_reward_view_controller>()->show_and_wait(tier, application::common().world_index));
+    });
+    show_row(row, tier);
+    return true;
+}
+
+void tier_awards_tab::show_row(const engine::node& row, int tier) const {
+    row.set("title", get_tier_title(tier));
+    row.set("ranks", get_tier_dest_by_tier(tier));
+    row.set("mine", tier == m_player_tier);
 }
 
 void tier_awards_tab::fill() {
-    // Made at the first filling: behind another tab, the window opens without them.
-    if (m_rows.empty())
-        make_rows();
     const auto* progress = logic::find_event_progress(application::common().world_index);
     if (!progress)
         debug::error("no progress in event world {}", application::common().world_index);
-    const int player_tier = progress ? logic::get_tier_by_rank(progress->latest_rank) : 0;
+    m_player_tier = progress ? logic::get_tier_by_rank(progress->latest_rank) : 0;
     const bool is_ranked = progress && progress->latest_rank > 0;
 
     m_player.set("avatar", logic::current().m_leaderboard_avatar_sprite);
-    m_player.set("cup", event_pictures::cup(player_tier));
+    m_player.set("cup", event_pictures::cup(m_player_tier));
     m_player.set("rank", is_ranked ? fmt::format("{} {}", localization::localize("RANK"), progress->latest_rank) : "");
-    for (int tier = 1; const engine::node& row : m_rows) {
-        row.set("title", get_tier_title(tier));
-        row.set("ranks", get_tier_dest_by_tier(tier));
-        row.set("mine", tier++ == player_tier);
+    for (int tier = 1; const engine::node& row : m_rows)
+        show_row(row, tier++);
+    // Made at the first filling: behind another tab a few in each frame, and on the tab that its window opens on half
+    // of those in view at once and the others in the next frame, the window's first drawing.
+    if (m_rows.empty()) {
+        const bool opening = self().is_active() && !self().is_active_in_scene();
+        const int at_once = !self().is_active() ? 0 : opening ? c_rows_at_opening : event_pictures::c_tiers;
+        m_making.make(at_once, opening ? c_rows_at_opening : c_rows_per_frame, [this] { return make_next_row(); });
+        m_rows_follow = opening;
     }
     m_list.set_scrolled(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/in_turn.h"
 #include "foundation/ui/base_controller.h"
 
 #include <string>
@@ -10,6 +11,10 @@ namespace orvanta {
 /// The ten tiers into which the ranks fall, with the player's marked. A tap on one shows what it pays.
 class tier_awards_tab : public base_controller {
 public:
+    static constexpr int c_rows_per_frame = 2;
+    /// Of some eight rows in view.
+    static constexpr int c_rows_at_opening = 4;
+
     void fill();
 
     /// "Rank 6-10"; empty for a tier that does not exist.
@@ -18,9 +23,16 @@ public:
     static std::string get_tier_title(int tier);
 
 private:
-    void make_rows();
+    void on_enable() override;
+    /// Makes one row; false once all are made.
+    bool make_next_row();
+    void show_row(const engine::node& row, int tier) const;
 
     std::vector<engine::node> m_rows;
+    engine::in_turn m_making;
+    /// Filled as its window opens on it: its rows go on in turns when the window comes up.
+    bool m_rows_follow = false;
+    int m_player_tier = 0;
     engine::scroll_view m_list = bind("m_list");
     engine::node m_player = bind("m_player");
 };

@@ -5,8 +5,12 @@
 namespace orvanta::dice {
 
 void tweener_icon_pool::preload() {
-    for (int i = 0; i < c_preload_count; ++i)
+    m_preloading.make(0, c_preload_per_frame, [this] {
+        if (m_made >= c_preload_count)
+            return false;
         release(create_icon());
+        return true;
+    });
 }
 
 engine::image tweener_icon_pool::create_icon() {
