@@ -424,14 +424,15 @@ void stage::leave_out_undrawn() {
             if (row && row->parentItem() == watched.rows)
                 leave_out(row);
     }
+    // Those shown again since are forgotten.
     std::erase_if(m_hidden, [](const QPointer<QQuickItem>& item) {
         if (!item || QQuickItemPrivate::get(item)->explicitVisible)
             return true;
         const auto& extra = QQuickItemPrivate::get(item)->extra;
-        return extra.isAllocated() && extra->effectRefCount > 0;
+        if (!extra.isAllocated() || extra->effectRefCount == 0)
+            leave_out(item);
+        return false;
     });
-    for (const QPointer<QQuickItem>& item : m_hidden)
-        leave_out(item);
 }
 
 void stage::dispatch_input() {
