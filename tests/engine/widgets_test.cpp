@@ -264,7 +264,10 @@ TEST_F(widgets, a_hidden_window_leaves_the_drawing_and_comes_back_as_it_is_now_i
         return QImage(QString::fromStdString(folder.file("drawn.png")))
             .pixelColor(int(middle.x / 2), int(middle.y / 2));
     };
-    draw(1);
+    // The bench settles first, its texts rastered and its pictures made, so that only the window changes the nodes.
+    draw(40);
+    QThreadPool::globalInstance()->waitForDone();
+    draw(2);
     const int without = robot::scene_nodes();
     const engine::node window = engine::instantiate("tests/hidden_window", engine::screen::canvas());
     const engine::node part = window.child("m_part");
