@@ -306,6 +306,14 @@ TEST_F(widgets, a_hidden_window_leaves_the_drawing_and_comes_back_as_it_is_now_i
     draw(1);
     EXPECT_EQ(robot::scene_nodes(), shown_again);
     EXPECT_EQ(drawn_at(inner), QColor("#30c020"));
+    // Shown again by its template rather than by code.
+    window.set_active(false);
+    draw(1);
+    EXPECT_EQ(robot::scene_nodes(), without);
+    window.set("visible", true);
+    draw(1);
+    EXPECT_EQ(robot::scene_nodes(), shown_again);
+    EXPECT_EQ(drawn_at(inner), QColor("#30c020"));
 }
 
 TEST_F(widgets, pictures_made_only_after_the_frames_that_wanted_them_are_drawn_also_where_they_share_one) {

@@ -51,11 +51,6 @@ void leave_out(QQuickItem* item) {
         node->parent()->removeChildNode(node);
 }
 
-/// Qt puts the nodes of all of an item's children back in their order when its children change.
-void put_back_children(QQuickItem* parent) {
-    QQuickItemPrivate::get(parent)->dirty(QQuickItemPrivate::ChildrenChanged);
-}
-
 // Our items, under Qt's own version and with its revisions (src/engine/CMakeLists.txt). A module without a plugin
 // would not have them registered when a template first imports it.
 void register_items() {
@@ -364,9 +359,7 @@ void stage::set_shown(QQuickItem* item, bool shown) {
     if (QQuickItemPrivate::get(item)->explicitVisible == shown)
         return;
     item->setVisible(shown);
-    if (shown && item->parentItem())
-        put_back_children(item->parentItem());
-    else if (!shown && std::ranges::find(m_hidden, item, &QPointer<QQuickItem>::data) == m_hidden.end())
+    if (!shown && std::ranges::find(m_hidden, item, &QPointer<QQuickItem>::data) == m_hidden.end())
         m_hidden.emplace_back(item);
 }
 
@@ -409,8 +402,9 @@ void stage::tell_rows_in_view() {
             else
                 returning |= std::ranges::find(far_before, row, &QPointer<QQuickItem>::data) != far_before.end();
         }
+        // Qt puts the nodes of all the rows back in their order when their parent's children change.
         if (returning)
-            put_back_children(watched.rows);
+            QQuickItemPrivate::get(watched.rows)->dirty(QQuickItemPrivate::ChildrenChanged);
     }
 }
 
@@ -424,7 +418,7 @@ void stage::leave_out_undrawn() {
             if (row && row->parentItem() == watched.rows)
                 leave_out(row);
     }
-    // Those shown again since are forgotten.
+    // Qt puts back by itself the nodes of one shown again, in its parent's order.
     std::erase_if(m_hidden, [](const QPointer<QQuickItem>& item) {
         if (!item || QQuickItemPrivate::get(item)->explicitVisible)
             return true;
