@@ -233,7 +233,7 @@ bool node::is_active_in_scene() const {
 }
 
 void node::set_active(bool active) const {
-    if (*this && !m_state->doomed)
+    if (*this && !m_state->doomed && is_active() != active)
         stage::current().set_shown(m_state->item, active);
 }
 

@@ -356,8 +356,6 @@ bool stage::is_held_back(QQuickItem* item) {
 }
 
 void stage::set_shown(QQuickItem* item, bool shown) {
-    if (QQuickItemPrivate::get(item)->explicitVisible == shown)
-        return;
     item->setVisible(shown);
     if (!shown && std::ranges::find(m_hidden, item, &QPointer<QQuickItem>::data) == m_hidden.end())
         m_hidden.emplace_back(item);
