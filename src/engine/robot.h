@@ -44,6 +44,8 @@ std::vector<text_flaw> faint_texts(double least_ratio);
 std::vector<std::string> controls_off_screen();
 /// The paths of the templates that have an instance on the screen.
 std::vector<std::string> templates();
+/// The nodes of the scene graph as the last drawing left it, which the renderer walks in each frame.
+int scene_nodes();
 
 void press(vec2 point);
 void move(vec2 point);

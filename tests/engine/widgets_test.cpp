@@ -255,6 +255,67 @@ TEST_F(widgets, rows_scrolled_out_of_a_list_hear_it_and_are_drawn_again_as_they_
         QColor::fromHslF(11 / 12.0f, 0.8f, 0.5f).rgb());
 }
 
+TEST_F(widgets, a_hidden_window_leaves_the_drawing_and_comes_back_as_it_is_now_in_the_frame_that_shows_it) {
+    const support::temp_folder folder;
+    // The colour that the last frame left on the screen in the middle of a part.
+    const auto drawn_at = [&](const engine::node& part) {
+        EXPECT_TRUE(robot::save_screen(folder.file("drawn.png")));
+        const engine::vec2 middle = part.bounds_in(engine::screen::canvas()).center();
+        return QImage(QString::fromStdString(folder.file("drawn.png")))
+            .pixelColor(int(middle.x / 2), int(middle.y / 2));
+    };
+    // The bench settles first, its texts rastered and its pictures made, so that only the window changes the nodes.
+    draw(40);
+    QThreadPool::globalInstance()->waitForDone();
+    draw(2);
+    const int without = robot::scene_nodes();
+    const engine::node window = engine::instantiate("tests/hidden_window", engine::screen::canvas());
+    const engine::node part = window.child("m_part");
+    const engine::node inner = window.child("m_inner");
+    draw(1);
+    const int with = robot::scene_nodes();
+    ASSERT_GT(with, without);
+    EXPECT_EQ(drawn_at(inner), QColor("#30c020"));
+
+    window.set_active(false);
+    draw(1);
+    EXPECT_EQ(robot::scene_nodes(), without);
+    EXPECT_NE(drawn_at(inner), QColor("#30c020"));
+    // Changed while hidden, and a part of it hidden too.
+    part.set("color", engine::color{1, 1, 0, 1});
+    inner.set_active(false);
+    draw(1);
+    EXPECT_EQ(robot::scene_nodes(), without);
+
+    window.set_active(true);
+    draw(1);
+    const int without_inner = robot::scene_nodes();
+    EXPECT_GT(without_inner, without);
+    EXPECT_LT(without_inner, with);
+    EXPECT_EQ(drawn_at(inner), QColor(Qt::yellow));
+    inner.set_active(true);
+    draw(1);
+    // Qt keeps a node for the opacity of each item that was once hidden.
+    const int shown_again = robot::scene_nodes();
+    EXPECT_GE(shown_again, with);
+    EXPECT_LE(shown_again, with + 2);
+    EXPECT_EQ(drawn_at(inner), QColor("#30c020"));
+    // Hidden and shown again in one frame, it is drawn as before.
+    window.set_active(false);
+    window.set_active(true);
+    draw(1);
+    EXPECT_EQ(robot::scene_nodes(), shown_again);
+    EXPECT_EQ(drawn_at(inner), QColor("#30c020"));
+    // Shown again by its template rather than by code.
+    window.set_active(false);
+    draw(1);
+    EXPECT_EQ(robot::scene_nodes(), without);
+    window.set("visible", true);
+    draw(1);
+    EXPECT_EQ(robot::scene_nodes(), shown_again);
+    EXPECT_EQ(drawn_at(inner), QColor("#30c020"));
+}
+
 TEST_F(widgets, pictures_made_only_after_the_frames_that_wanted_them_are_drawn_also_where_they_share_one) {
     draw(1);
     // Every worker is held, so that the frames that first want the picture cannot have it.

@@ -383,6 +383,7 @@ void measure_stepped(const platform::options& options, bool slot_only) {
     const double savings = std::exchange(application::world().money, 0);
     report("a frame, not drawn", beside_bare(bare, bare_frame::undrawn, [&] { game.step(); }));
     report("a frame, drawn", beside_bare(bare, bare_frame::drawn, [&] { game.draw(1); }));
+    report("scene nodes of the main screen", std::to_string(engine::robot::scene_nodes()));
     // The bare scene has no game of its own: its frame, not drawn, is the yardstick.
     report("the game's step in a frame", beside_bare(bare, bare_frame::undrawn, step_the_game));
     application::world().money = savings;
@@ -517,8 +518,9 @@ engine::task<> measure_at_rest() {
     co_await engine::wait_seconds(1);
     const std::clock_t before = std::clock();
     co_await engine::wait_seconds(4);
-    report("main screen at rest",
-           fmt::format("{:.1f}% of a core", 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 4));
+    report("main screen at rest", fmt::format("{:.1f}% of a core; {} scene nodes",
+                                              100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 4,
+                                              engine::robot::scene_nodes()));
 }
 
 /// On a thread, since no frames run while the window is minimised.

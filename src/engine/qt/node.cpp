@@ -233,8 +233,8 @@ bool node::is_active_in_scene() const {
 }
 
 void node::set_active(bool active) const {
-    if (*this && !m_state->doomed)
-        m_state->item->setVisible(active);
+    if (*this && !m_state->doomed && is_active() != active)
+        stage::current().set_shown(m_state->item, active);
 }
 
 component* node::adopt(const std::function<component*()>& make) const {

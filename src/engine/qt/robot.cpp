@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <QScreen>
 #include <QTextBoundaryFinder>
+#include <private/qquickitem_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
@@ -366,6 +367,19 @@ std::vector<std::string> templates() {
         return true;
     });
     return found;
+}
+
+int scene_nodes() {
+    const QSGNode* root = QQuickItemPrivate::get(stage::current().window().contentItem())->itemNodeInstance;
+    while (root && root->parent())
+        root = root->parent();
+    const auto count = [](const auto& self, const QSGNode* node) -> int {
+        int nodes = 1;
+        for (const QSGNode* child = node->firstChild(); child; child = child->nextSibling())
+            nodes += self(self, child);
+        return nodes;
+    };
+    return root ? count(count, root) : 0;
 }
 
 void press(vec2 point) {

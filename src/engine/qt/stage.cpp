@@ -44,6 +44,13 @@ constexpr std::chrono::nanoseconds c_no_hurry = std::chrono::hours(1);
 
 stage* s_current = nullptr;
 
+/// Takes the item's nodes out of the scene graph. Qt goes on bringing them up to date, as they stay the item's.
+void leave_out(QQuickItem* item) {
+    QSGNode* node = QQuickItemPrivate::get(item)->itemNodeInstance;
+    if (node && node->parent())
+        node->parent()->removeChildNode(node);
+}
+
 // Our items, under Qt's own version and with its revisions (src/engine/CMakeLists.txt). A module without a plugin
 // would not have them registered when a template first imports it.
 void register_items() {
@@ -167,7 +174,7 @@ stage::stage(const runtime_options& options) {
     connect(m_window.get(), &QWindow::widthChanged, this, &stage::fit_canvas);
     connect(m_window.get(), &QWindow::heightChanged, this, &stage::fit_canvas);
 
-    connect(m_window.get(), &QQuickWindow::afterSynchronizing, this, &stage::leave_out_far_rows, Qt::DirectConnection);
+    connect(m_window.get(), &QQuickWindow::afterSynchronizing, this, &stage::leave_out_undrawn, Qt::DirectConnection);
     m_animation_clock = std::make_unique<animation_clock>();
     m_window->show();
     QCoreApplication::processEvents();
@@ -348,6 +355,12 @@ bool stage::is_held_back(QQuickItem* item) {
     return false;
 }
 
+void stage::set_shown(QQuickItem* item, bool shown) {
+    item->setVisible(shown);
+    if (!shown && std::ranges::find(m_hidden, item, &QPointer<QQuickItem>::data) == m_hidden.end())
+        m_hidden.emplace_back(item);
+}
+
 void stage::watch(QQuickItem* view, QQuickItem* rows, qreal reach) {
     if (view && rows)
         m_watched.push_back({view, rows, reach});
@@ -393,18 +406,25 @@ void stage::tell_rows_in_view() {
     }
 }
 
-/// After Qt has brought the nodes up to date, and before they are drawn.
-void stage::leave_out_far_rows() {
+/// After Qt has brought the nodes up to date, and before they are drawn: the far rows, and what is hidden but for what
+/// an effect draws from.
+void stage::leave_out_undrawn() {
     for (const watched_rows& watched : m_watched) {
         if (!watched.view || !watched.view->isVisible())
             continue;
-        for (const QPointer<QQuickItem>& row : watched.far) {
-            QSGNode* node =
-                row && row->parentItem() == watched.rows ? QQuickItemPrivate::get(row)->itemNodeInstance : nullptr;
-            if (node && node->parent())
-                node->parent()->removeChildNode(node);
-        }
+        for (const QPointer<QQuickItem>& row : watched.far)
+            if (row && row->parentItem() == watched.rows)
+                leave_out(row);
     }
+    // Qt puts back by itself the nodes of one shown again, in its parent's order.
+    std::erase_if(m_hidden, [](const QPointer<QQuickItem>& item) {
+        if (!item || QQuickItemPrivate::get(item)->explicitVisible)
+            return true;
+        const auto& extra = QQuickItemPrivate::get(item)->extra;
+        if (!extra.isAllocated() || extra->effectRefCount == 0)
+            leave_out(item);
+        return false;
+    });
 }
 
 void stage::dispatch_input() {

@@ -54,6 +54,9 @@ public:
     void hold_back(QQuickItem* item);
     /// Whether `item` lies under one held back, which then asks it to draw itself again once it is let go.
     bool is_held_back(QQuickItem* item);
+    /// Shows or hides `item`. While it is hidden its nodes are left out of the drawing, which would otherwise walk
+    /// them in every frame; they are kept up to date all the same, and put back in the frame that shows it again.
+    void set_shown(QQuickItem* item, bool shown);
     /// From now on, each child of `rows` that declares `inView` learns before each drawing whether any of it lies in
     /// the clipping `view`, and one wholly farther than `reach` outside it is not drawn, though it stays visible;
     /// templates call it as `Stage.watch`.
@@ -91,7 +94,7 @@ private:
 
     void fit_canvas();
     void tell_rows_in_view();
-    void leave_out_far_rows();
+    void leave_out_undrawn();
     /// Texts too, as they are rastered for the pixels that they cover, after a change of the canvas's scale.
     void redraw_pictures(bool with_texts);
     void observe(const QPointerEvent& event);
@@ -116,6 +119,8 @@ private:
         std::vector<QPointer<QQuickItem>> far;
     };
     std::vector<watched_rows> m_watched;
+    /// Items hidden by `set_shown`, some of which may have been shown since.
+    std::vector<QPointer<QQuickItem>> m_hidden;
     std::vector<QPointer<QQuickItem>> m_waiting_for_drawing;
     std::vector<input::touch> m_touches;
     std::vector<input::touch> m_frame_touches;
