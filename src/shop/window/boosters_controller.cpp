@@ -49,10 +49,16 @@ bool boosters_controller::prepare(int part) {
 }
 
 void boosters_controller::on_hiding() {
-    // The next opening fills the list anew.
+    // The next opening fills the list anew, unless it is made ahead meanwhile.
     m_filling.stop();
     m_buy_subscriptions.cancel();
     m_free_gift_anchor->reset();
+}
+
+void boosters_controller::on_hidden() {
+    // The list's bindings ended with the showing: the next is made ahead again, in frames with time to spare.
+    if (const auto holder = popups2::instance())
+        holder->build_ahead<boosters_controller>();
 }
 
 engine::task<> boosters_controller::select_section(list_section section) {

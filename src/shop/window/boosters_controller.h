@@ -46,6 +46,7 @@ private:
     void on_create() override;
     void on_update() override;
     void on_hiding() override;
+    void on_hidden() override;
     engine::task<> select_section(list_section section);
     void select_section_impl(list_section section);
     void update_free_gift_anchor_visibility_state() const;
