@@ -68,10 +68,7 @@ public:
                 return built && !built->is_active() && built->prepare(part);
             };
         m_ahead.push_back({T::c_template, [this, where] { get<T>(where); }, std::move(prepare),
-                           [this]() -> engine::task<> {
-                               if (const engine::ref<T> built = existing<T>())
-                                   co_await built->draw_unseen();
-                           }});
+                           [this] { return draw_unseen<T>(existing<T>()); }});
         if (m_ahead.size() == 1)
             start(build_ahead_in_turn());
     }
@@ -93,6 +90,11 @@ private:
     };
 
     engine::task<> build_ahead_in_turn();
+    template <class T>
+    static engine::task<> draw_unseen(engine::ref<T> built) {
+        if (built)
+            co_await built->draw_unseen();
+    }
 
     template <class T>
     static constexpr layer layer_of() {
