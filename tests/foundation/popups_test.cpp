@@ -81,6 +81,31 @@ TEST(dialogs, the_one_shown_last_takes_the_taps_and_a_question_ignores_its_backd
     EXPECT_FALSE(background_controller::is_any_active());
 }
 
+// Drawn once while hidden, so that its first showing finds its texts and pictures made, a window is not seen, counts
+// as hidden and takes no taps; a showing that begins meanwhile stands.
+TEST(dialogs, a_window_drawn_unseen_stays_out_of_the_way_for_its_frame) {
+    support::saved_game game;
+    const auto unseen = window<message_dialog>();
+    engine::start(window<yes_no_dialog>()->show_and_wait("Sell?"));
+    game.run(0.3);
+    engine::start(unseen->draw_unseen());
+    EXPECT_TRUE(unseen->is_active());
+    EXPECT_EQ(unseen->self().opacity(), 0);
+    EXPECT_FALSE(is_window_shown<message_dialog>());
+    EXPECT_FALSE(unseen->self().get_bool("enabled"));
+    game.driver().step();
+    EXPECT_FALSE(unseen->is_active());
+    EXPECT_EQ(unseen->self().opacity(), 1);
+
+    engine::start(unseen->draw_unseen());
+    engine::start(unseen->show_and_wait("Wait"));
+    EXPECT_TRUE(is_window_shown<message_dialog>());
+    game.run(0.3);
+    EXPECT_TRUE(game.shows("Wait"));
+    game.tap("m_ok");
+    EXPECT_TRUE(game.can_tap("m_no"));
+}
+
 TEST(dialogs, are_built_ahead_only_in_real_time_so_a_stepped_run_builds_each_when_asked_for) {
     support::saved_game game;
     popups2::instance()->build_ahead<message_dialog>();

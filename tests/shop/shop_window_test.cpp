@@ -85,6 +85,37 @@ double income_per_second() {
     return world().businesses[0].production_in_sec;
 }
 
+// The main screen makes the list ahead only in real time; here by hand. A tile keeps its price from its making.
+TEST(shop_window, a_list_made_ahead_opens_as_it_is_unless_what_it_was_made_from_changed) {
+    shopper game;
+    const auto shop = window<boosters_controller>();
+    const auto speed_up_price = [&] { return engine::label(shop->self().find("speed_up/m_buy_button")).text(); };
+    shop->prepare_all();
+    const engine::node made_ahead = shop->self().find("speed_up");
+    game.open_shop();
+    EXPECT_EQ(shop->self().find("speed_up"), made_ahead);
+    game.pick("speed_up/m_buy_button");
+    EXPECT_EQ(world().num_speed_up_boosters, 1);
+    EXPECT_EQ(common().gold, 1000 - config::current().speed_up_price);
+    game.collect_rewards();
+    game.tap("m_close");
+    game.run(1);
+
+    // Changed while hidden, after the list was made.
+    shop->prepare_all();
+    config::current().speed_up_price = 77;
+    game.open_shop();
+    EXPECT_EQ(speed_up_price(), "77");
+    game.tap("m_close");
+    game.run(1);
+
+    shop->prepare_all();
+    world().event_boost = world_data::event_boost_t::golden_boost;
+    config::current().show_speed_up_in_shop = false;
+    game.open_shop();
+    EXPECT_FALSE(shop->self().find("speed_up"));
+}
+
 TEST(shop_window, goods_are_saved_with_the_gold_that_paid_for_them) {
     const struct {
         const char* tile;

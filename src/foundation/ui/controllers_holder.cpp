@@ -25,6 +25,7 @@ engine::task<> controllers_holder::build_ahead_in_turn() {
         // Left in the queue until it is filled in, so that a window asked for meanwhile does not start a second turn.
         const std::function<void()> build = std::move(m_ahead.front().build);
         const std::function<bool(int)> prepare = std::move(m_ahead.front().prepare);
+        const std::function<engine::task<>()> draw_unseen = std::move(m_ahead.front().draw_unseen);
         build();
         co_await engine::next_frame();
         for (int part = 0; prepare; ++part) {
@@ -33,6 +34,8 @@ engine::task<> controllers_holder::build_ahead_in_turn() {
                 break;
             co_await engine::next_frame();
         }
+        co_await engine::wait_until(has_time_to_spare);
+        co_await draw_unseen();
         m_ahead.pop_front();
     }
 }

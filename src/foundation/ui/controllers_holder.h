@@ -54,8 +54,9 @@ public:
         return popup;
     }
     /// Builds the one `T`, hidden, in a later frame that has time to spare, and fills it in (its `prepare`) a part in
-    /// each of the next such frames, so that its first showing only refreshes what changed and shows it. In real time
-    /// only: a stepped run builds and fills each window when it is first shown, the same in every run.
+    /// each of the next such frames, then draws it once unseen, so that its first showing only refreshes what changed
+    /// and shows it. In real time only: a stepped run builds and fills each window when it is first shown, the same in
+    /// every run.
     template <class T>
     void build_ahead(layer where = layer_of<T>()) {
         if (engine::is_stepped())
@@ -66,7 +67,8 @@ public:
                 const engine::ref<T> built = existing<T>();
                 return built && !built->is_active() && built->prepare(part);
             };
-        m_ahead.push_back({T::c_template, [this, where] { get<T>(where); }, std::move(prepare)});
+        m_ahead.push_back({T::c_template, [this, where] { get<T>(where); }, std::move(prepare),
+                           [this] { return draw_unseen<T>(existing<T>()); }});
         if (m_ahead.size() == 1)
             start(build_ahead_in_turn());
     }
@@ -84,9 +86,15 @@ private:
         std::function<void()> build;
         /// Empty for a window with nothing to fill in ahead.
         std::function<bool(int)> prepare;
+        std::function<engine::task<>()> draw_unseen;
     };
 
     engine::task<> build_ahead_in_turn();
+    template <class T>
+    static engine::task<> draw_unseen(engine::ref<T> built) {
+        if (built)
+            co_await built->draw_unseen();
+    }
 
     template <class T>
     static constexpr layer layer_of() {
@@ -127,6 +135,8 @@ template <class T>
 bool is_window_shown() {
     const auto holder = popups2::instance();
     const auto found = holder ? holder->existing<T>() : nullptr;
+    if constexpr (requires { found->is_shown(); })
+        return found && found->is_shown();
     return found && found->is_active();
 }
 

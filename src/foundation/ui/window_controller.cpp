@@ -36,8 +36,26 @@ engine::task<> window_controller::appear() {
         self().draw_from_next_frame();
     ++m_showing;
     m_closing = false;
+    m_unseen = false;
     set_active(true);
     co_await m_animation.popup_window_appear(self(), m_window, m_background);
+}
+
+engine::task<> window_controller::draw_unseen() {
+    if (is_active())
+        co_return;
+    const int showing = m_showing;
+    const float opacity = self().opacity();
+    self().set_opacity(0);
+    self().set("enabled", false);
+    set_active(m_unseen = true);
+    co_await engine::next_frame();
+    m_unseen = false;
+    self().set_opacity(opacity);
+    self().set("enabled", true);
+    // A showing may have begun meanwhile.
+    if (showing == m_showing)
+        set_active(false);
 }
 
 engine::task<> window_controller::disappear() {

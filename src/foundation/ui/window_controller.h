@@ -19,7 +19,7 @@ namespace orvanta {
 class window_controller : public base_controller {
 public:
     /// From the start of `appear` to the end of `disappear`.
-    bool is_shown() const { return is_active(); }
+    bool is_shown() const { return is_active() && !m_unseen; }
     /// Fills in, while hidden, the part `part` (from 0) of what a showing shows whatever its moment: rows made from
     /// templates and their texts. False when there is no such part. The main screen fills the parts ahead, one in a
     /// frame with time to spare; a showing fills them all again, which then makes only what is missing and lays out
@@ -29,6 +29,9 @@ public:
         for (int part = 0; prepare(part); ++part) {
         }
     }
+    /// While hidden: has it drawn once, unseen and deaf to taps, so that its first showing finds the scene's nodes of
+    /// its texts and pictures made and has only to move them.
+    engine::task<> draw_unseen();
 
 protected:
     explicit window_controller(const window_animation& animation = window_animators);
@@ -67,6 +70,8 @@ private:
     std::deque<std::weak_ptr<void>> m_turns;
     int m_showing = 0;
     bool m_closing = false;
+    /// In its frame of `draw_unseen`.
+    bool m_unseen = false;
 };
 
 /// A popup that closes by itself, on its close button or its backdrop: `show` ends as soon as it is up.

@@ -10,6 +10,8 @@ engine::task<> sliding_window::hide() {
         screen->on_sliding_window_self_closed();
     on_hiding();
     co_await disappear();
+    if (!is_active())
+        on_hidden();
     co_await ads::instance().watch_interstitial_if_needed_and_wait("close-window");
 }
 

@@ -20,6 +20,8 @@ protected:
     void restart_bindings();
     /// As the window begins to slide out.
     virtual void on_hiding() {}
+    /// Once it has slid out, unless it was opened again on its way.
+    virtual void on_hidden() {}
 
     engine::button m_close_button = bind("m_close");
 };

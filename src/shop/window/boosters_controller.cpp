@@ -25,17 +25,40 @@ void boosters_controller::on_create() {
 engine::task<> boosters_controller::show(list_section section) {
     logic::current().m_changes_notifier.visited("boosters");
     logic::current().m_changes_notifier.visited("shop");
-    fill(is_active() ? fill_mode::first_screen : fill_mode::sliding_in);
+    start_offer_cycles();
+    if (is_active() || std::exchange(m_made_ahead_from, {}) != list_inputs())
+        fill(is_active() ? fill_mode::first_screen : fill_mode::sliding_in);
+    else if (!m_unfilled.empty())
+        m_filling = engine::start(fill_the_rest());
     co_await appear();
     finish_filling();
     start(select_section(section));
 }
 
+bool boosters_controller::prepare(int part) {
+    if (part == 0) {
+        start_offer_cycles();
+        fill(fill_mode::ahead);
+        m_made_ahead_from = list_inputs();
+        return true;
+    }
+    if (m_unfilled.empty())
+        return false;
+    fill_next();
+    return true;
+}
+
 void boosters_controller::on_hiding() {
-    // The next opening fills the list anew.
+    // The next opening fills the list anew, unless it is made ahead meanwhile.
     m_filling.stop();
     m_buy_subscriptions.cancel();
     m_free_gift_anchor->reset();
+}
+
+void boosters_controller::on_hidden() {
+    // The list's bindings ended with the showing: the next is made ahead again, in frames with time to spare.
+    if (const auto holder = popups2::instance())
+        holder->build_ahead<boosters_controller>();
 }
 
 engine::task<> boosters_controller::select_section(list_section section) {

@@ -26,6 +26,8 @@ public:
 
     /// Ends when the window has slid in.
     engine::task<> show(list_section section);
+    /// Makes the list while hidden, a part at a time. The showing keeps it while what it was made from is unchanged.
+    bool prepare(int part) override;
 
 private:
     struct time_warp {
@@ -44,6 +46,7 @@ private:
     void on_create() override;
     void on_update() override;
     void on_hiding() override;
+    void on_hidden() override;
     engine::task<> select_section(list_section section);
     void select_section_impl(list_section section);
     void update_free_gift_anchor_visibility_state() const;
@@ -51,8 +54,14 @@ private:
     // The list: boosters_controller_list.cpp
 
     /// A window that slides in shows little of its list in the first frames, and needs only its top part at once.
-    enum class fill_mode { first_screen, sliding_in };
+    /// A list made ahead gets its parts from `prepare`.
+    enum class fill_mode { first_screen, sliding_in, ahead };
     void fill(fill_mode mode = fill_mode::first_screen);
+    /// Starts the cycles of the offers that the list may show.
+    static void start_offer_cycles();
+    /// All that the list's rows are chosen and made from, but what they follow by themselves (stock, prices, times).
+    /// A list made from other inputs is stale.
+    static std::string list_inputs();
     /// Adds the next part of the list.
     void fill_next();
     /// The parts below the first screen, one in each frame, so that the window opens quickly.
@@ -105,6 +114,9 @@ private:
 
     // What the last fill made, and what it has still to make.
     std::deque<void (boosters_controller::*)()> m_unfilled;
+    /// The `list_inputs` of the list made while hidden; empty once it is shown, since its bindings end with the
+    /// showing.
+    std::string m_made_ahead_from;
     engine::flow m_filling;
     std::vector<engine::node> m_items;
     std::vector<engine::node> m_offer_rows;

@@ -1,6 +1,7 @@
 #include "shop/window/boosters_controller.h"
 
 #include "app/config/config.h"
+#include "app/context/context.h"
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "foundation/localization/localization.h"
@@ -77,13 +78,52 @@ engine::node boosters_controller::add_separator(const char* title_key) {
     return header;
 }
 
+void boosters_controller::start_offer_cycles() {
+    logic& rules = logic::current();
+    if (rules.is_permanent_no_ads_pass_available())
+        rules.start_permanent_no_ads_pass_cycle_if_needed();
+}
+
+std::string boosters_controller::list_inputs() {
+    const logic& rules = logic::current();
+    const common_data& common = application::common();
+    const config& settings = config::current();
+    const auto& catalogue = context::current().m_purchases;
+    std::string inputs =
+        fmt::format("{} {} {} {} {} {} {} {} {} {} {}", static_cast<int>(localization::language()), common.world_index,
+                    common.is_game_event(), static_cast<int>(application::world().event_boost), catalogue.size(),
+                    rules.is_permanent_no_ads_pass_offer_visible(), is_ad_removal_pass_for_sale(),
+                    logic::is_ad_removal_pass_active(), rules.show_ad_time_warp_in_shop(),
+                    rules.show_free_gift_time_warp_in_shop(), rules.is_legacy_special_offers_logic_active());
+    inputs += fmt::format(
+        " {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", settings.show_ad_removal_pass_in_shop,
+        settings.show_vip_pass_in_shop, settings.show_claim_investors_in_shop, settings.show_speed_up_in_shop,
+        settings.show_ad_watch_boost_in_shop, settings.gold_to_keep_progress, settings.speed_up_price,
+        settings.speed_up_value, settings.speed_up_delux_price, settings.ad_watch_profit_boost_price,
+        settings.ad_watch_profit_boost_mult, settings.event_boost_gold_price, settings.event_boost_platinum_price,
+        settings.event_boost_gold_to_platinum_price, settings.min_progressive_offer_version);
+    inputs += fmt::format(" {} {} {} {} {} {} {}", settings.event_boost_gold_multiplier,
+                          settings.event_boost_platinum_multiplier, common.investors_offer_available,
+                          common.investors_offer_end_time >= 1, common.offer_available, common.offer_end_time,
+                          common.offer_version);
+    for (const auto& name :
+         {application::instance().current_investors_offer_name(), application::instance().current_offer_name()})
+        inputs += " " + name.value_or("-");
+    for (const shop_config::offer_pack_data& pack : rules.get_available_event_offers())
+        inputs += " " + pack.id;
+    const smart_offers_api& smart = smart_offers_api::instance();
+    const smart_offers::smart_offer_model* offer =
+        smart.is_offer_available() ? smart.data_provider().get_active_offer_model() : nullptr;
+    inputs += offer ? fmt::format(" {} {}", offer->id, static_cast<int>(offer->type)) : " -";
+    return inputs;
+}
+
 void boosters_controller::fill(fill_mode mode) {
     logic& rules = logic::current();
     const config& settings = config::current();
     restart_bindings();
     m_buy_subscriptions.cancel();
-    if (rules.is_permanent_no_ads_pass_available())
-        rules.start_permanent_no_ads_pass_cycle_if_needed();
+    start_offer_cycles();
 
     for (const engine::node& item : std::exchange(m_items, {}))
         item.destroy();
@@ -110,11 +150,11 @@ void boosters_controller::fill(fill_mode mode) {
     m_filling.stop();
     // What shows at the top is there at once; the rest follows, a part in each frame.
     fill_next();
-    const float shown = mode == fill_mode::sliding_in ? 0 : m_scroll_rect.size().y;
+    const float shown = mode == fill_mode::first_screen ? m_scroll_rect.size().y : 0;
     while (!m_unfilled.empty() && filled_height() < shown)
         fill_next();
     m_scroll_rect.set_scrolled(0);
-    if (!m_unfilled.empty())
+    if (!m_unfilled.empty() && mode != fill_mode::ahead)
         m_filling = engine::start(fill_the_rest());
 }
 
