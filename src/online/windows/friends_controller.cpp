@@ -128,11 +128,13 @@ engine::task<> friends_controller::show() {
     m_tab_button_invite->select();
     main_screen::instance()->try_to_accept_pending_social_rewards();
     co_await appear();
-    m_making_tasks = engine::start(make_tasks_next_frame());
+    m_making_tasks = engine::start(make_tasks_after_slide());
 }
 
-// Once the window has slid in, whose every frame until then draws it whole.
-engine::task<> friends_controller::make_tasks_next_frame() {
+// Once the window has slid in, whose every frame until then draws it whole: its clip draws the last step of the slide
+// in the frame after its wait ends, so the page is made in the frame after that one.
+engine::task<> friends_controller::make_tasks_after_slide() {
+    co_await engine::next_frame();
     co_await engine::next_frame();
     m_friends_tasks_tab->make();
 }

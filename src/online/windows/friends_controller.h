@@ -49,7 +49,7 @@ public:
     engine::task<> show();
 
 private:
-    engine::task<> make_tasks_next_frame();
+    engine::task<> make_tasks_after_slide();
 
     engine::ref<friends_invite_tab> m_friends_invite_tab = attach<friends_invite_tab>("m_friends_invite_tab");
     engine::ref<friends_tasks_tab> m_friends_tasks_tab = attach<friends_tasks_tab>("m_friends_tasks_tab");
