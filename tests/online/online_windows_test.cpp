@@ -1,3 +1,4 @@
+#include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "engine/scenes.h"
@@ -81,6 +82,28 @@ TEST_F(online_windows, one_player_invites_another_and_collects_the_reward_once) 
     game.tap("m_friends_button");
     game.run(1);
     EXPECT_EQ(application::common().gold, gold + 10 + 30);
+}
+
+// The tasks page is made apart from the window, once: whole when chosen, and not again at the next opening.
+TEST_F(online_windows, the_friends_tasks_page_is_whole_once_chosen) {
+    support::played_game game(setup_of("ada", c_friends_on), prepare_player);
+    const auto rows_made = [] {
+        return engine::scenes::current_root().child("m_friends_tasks_tab/content").children().size();
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        game.tap("m_friends_button");
+        game.tap("m_tab_button_tasks");
+        EXPECT_TRUE(game.shows("You are paid each time one of your friends does this"));
+        for (int task = 0; task < social_tasks::tasks_count; ++task) {
+            const std::string row = social_tasks::task_key(task);
+            EXPECT_EQ(text_of(row + "/m_gold_value"),
+                      std::to_string(config::current().social_reward_gold_by_task(task)));
+            EXPECT_EQ(text_of(row + "/m_finished_friends_count"), "0");
+        }
+        // The template and the rows it made.
+        EXPECT_EQ(rows_made(), 2U);
+        game.tap("m_close");
+    }
 }
 
 TEST_F(online_windows, the_sister_game_pays_once_after_it_was_installed) {

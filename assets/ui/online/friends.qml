@@ -120,11 +120,21 @@ Panel {
         anchors.fill: parent
         anchors.topMargin: Theme.touch + Theme.gap
 
-        Paragraph { size: Theme.small; key: "FRIENDS_TASKS_HINT" }
-        FriendsTask { objectName: "task_0"; shade: 0; icon: "worlds/0/art/business_9"; key: "FRIENDS_TASK_0" }
-        FriendsTask { objectName: "task_1"; shade: 1; icon: "worlds/1/art/business_9"; key: "FRIENDS_TASK_1" }
-        FriendsTask { objectName: "task_2"; shade: 2; icon: "worlds/2/art/business_9"; key: "FRIENDS_TASK_2" }
-        FriendsTask { objectName: "task_3"; shade: 3; icon: "art/icons/shop"; key: "FRIENDS_TASK_3" }
-        FriendsTask { objectName: "task_4"; shade: 4; icon: "art/icons/trophy"; key: "FRIENDS_TASK_4" }
+        // Made when the page is first chosen, or once the window is in place.
+        Template {
+            objectName: "m_tasks_template"
+
+            Column {
+                width: parent.width
+                spacing: Theme.gap
+
+                Paragraph { size: Theme.small; key: "FRIENDS_TASKS_HINT" }
+                FriendsTask { objectName: "task_0"; shade: 0; icon: "worlds/0/art/business_9"; key: "FRIENDS_TASK_0" }
+                FriendsTask { objectName: "task_1"; shade: 1; icon: "worlds/1/art/business_9"; key: "FRIENDS_TASK_1" }
+                FriendsTask { objectName: "task_2"; shade: 2; icon: "worlds/2/art/business_9"; key: "FRIENDS_TASK_2" }
+                FriendsTask { objectName: "task_3"; shade: 3; icon: "art/icons/shop"; key: "FRIENDS_TASK_3" }
+                FriendsTask { objectName: "task_4"; shade: 4; icon: "art/icons/trophy"; key: "FRIENDS_TASK_4" }
+            }
+        }
     }
 }

@@ -100,7 +100,13 @@ void friends_invite_tab::hand_out_link(bool with_invitation) const {
     notices::tell(m_notice, "FRIENDS_LINK_COPIED");
 }
 
-void friends_tasks_tab::fill() const {
+void friends_tasks_tab::make() {
+    if (!m_rows)
+        m_rows = m_template.clone();
+}
+
+void friends_tasks_tab::fill() {
+    make();
     for (int task = 0; task < social_tasks::tasks_count; ++task) {
         const engine::node row = bind(social_tasks::task_key(task));
         set_number(row.child("m_gold_value"), config::current().social_reward_gold_by_task(task));
@@ -122,6 +128,15 @@ engine::task<> friends_controller::show() {
     m_tab_button_invite->select();
     main_screen::instance()->try_to_accept_pending_social_rewards();
     co_await appear();
+    m_making_tasks = engine::start(make_tasks_after_slide());
+}
+
+// Once the window has slid in, whose every frame until then draws it whole: its clip draws the last step of the slide
+// in the frame after its wait ends, so the page is made in the frame after that one.
+engine::task<> friends_controller::make_tasks_after_slide() {
+    co_await engine::next_frame();
+    co_await engine::next_frame();
+    m_friends_tasks_tab->make();
 }
 
 engine::task<> social_reward_receive_controller::show_and_wait(std::int64_t gold, double soft_bonus) {

@@ -29,10 +29,15 @@ private:
     std::vector<engine::node> m_friend_views;
 };
 
-/// What a friend can do to earn the player gold, and how many have.
+/// What a friend can do to earn the player gold, and how many have. Its rows are made once, when they are first needed.
 class friends_tasks_tab : public engine::component {
 public:
-    void fill() const;
+    void make();
+    void fill();
+
+private:
+    engine::node m_template = bind("m_tasks_template");
+    engine::node m_rows;
 };
 
 /// The window of the friends.
@@ -44,12 +49,15 @@ public:
     engine::task<> show();
 
 private:
+    engine::task<> make_tasks_after_slide();
+
     engine::ref<friends_invite_tab> m_friends_invite_tab = attach<friends_invite_tab>("m_friends_invite_tab");
     engine::ref<friends_tasks_tab> m_friends_tasks_tab = attach<friends_tasks_tab>("m_friends_tasks_tab");
     engine::ref<tab_button_controller> m_tab_button_invite =
         attach<tab_button_controller>("m_tab_button_invite", m_friends_invite_tab->self());
     engine::ref<tab_button_controller> m_tab_button_tasks =
         attach<tab_button_controller>("m_tab_button_tasks", m_friends_tasks_tab->self());
+    engine::flow m_making_tasks;
 };
 
 /// Shows the gold and then the energy that friends have brought, each only when there is any.
