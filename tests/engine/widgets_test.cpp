@@ -392,6 +392,22 @@ TEST_F(widgets, a_text_rastered_once_follows_each_change_and_shows_its_glyphs_wh
     }
 }
 
+TEST_F(widgets, a_padded_text_is_rastered_whole_where_its_paddings_put_it) {
+    const support::temp_folder folder;
+    const auto picture = [&] {
+        robot::save_picture(folder.file("shot.png"));
+        return std::hash<std::string>()(folder.read("shot.png"));
+    };
+    const engine::node texts = engine::instantiate("tests/padded_text", engine::screen::canvas());
+    const auto only = [&](const char* shown) {
+        for (const engine::node& text : texts.children())
+            text.set_active(text.name() == shown);
+        draw(40);
+        return picture();
+    };
+    EXPECT_EQ(only("m_padded"), only("m_placed"));
+}
+
 TEST_F(widgets, a_new_text_in_a_window_that_grows_in_is_rastered_at_once_and_ends_as_sharp_as_any) {
     const support::temp_folder folder;
     const auto picture = [&] {

@@ -99,6 +99,8 @@ private:
     void await_rest();
     /// The product of the scales of the items above, where it is one that a window grows from; otherwise 1.
     qreal scale_of_ancestors() const;
+    /// Where the laid-out text lies, its paddings counted.
+    QRectF drawn_bounds() const;
 
     QString m_key;
     QString m_suffix;

@@ -232,7 +232,7 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     const bool upright = to_window.type() <= QTransform::TxScale && growing == 1;
     // Letters may reach a little beyond the lines that they are laid out in.
     const qreal margin = std::ceil(font().pixelSize() * 0.3) + 2 / std::min(across, down);
-    QRectF area = boundingRect().adjusted(-margin, -margin, margin, margin);
+    QRectF area = drawn_bounds().adjusted(-margin, -margin, margin, margin);
     if (upright) {
         const QPointF at = to_window.map(area.topLeft()) * ratio;
         area.translate((std::round(at.x()) - at.x()) / across, (std::round(at.y()) - at.y()) / down);
@@ -247,6 +247,18 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     drawn->show_rastered(glyphs, area, pixels, upright);
     stage.raster_time_left -= std::chrono::steady_clock::now() - start;
     return drawn;
+}
+
+QRectF text_item::drawn_bounds() const {
+    // Qt's bounding rectangle aligns the text in the whole item, while the text is drawn aligned within the paddings:
+    // move it by the difference, which for each alignment is linear in the paddings.
+    const auto shift = [](qreal before, qreal after, bool at_start, bool at_end) {
+        return at_start ? before : at_end ? -after : (before - after) / 2;
+    };
+    const HAlignment across = effectiveHAlign();
+    return boundingRect().translated(
+        shift(leftPadding(), rightPadding(), across == AlignLeft || across == AlignJustify, across == AlignRight),
+        shift(topPadding(), bottomPadding(), vAlign() == AlignTop, vAlign() == AlignBottom));
 }
 
 qreal text_item::scale_of_ancestors() const {
