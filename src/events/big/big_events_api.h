@@ -2,6 +2,7 @@
 
 #include "economy/event_schedule.h"
 #include "engine/event.h"
+#include "engine/task.h"
 #include "foundation/data/ordered_map.h"
 #include "foundation/data/record.h"
 #include "services/big_event_link.h"
@@ -205,6 +206,8 @@ private:
     /// The live provider of the type, made for the current round when there is none.
     template <class Provider>
     Provider* get_live_provider(std::unique_ptr<Provider>& live, big_event_type type);
+    /// Parses the round's milestones, in a later frame.
+    engine::task<> read_milestones_ahead(big_event_type type);
     /// Calls `visit` with the live provider and the display-only provider of the type, as the event's own class.
     template <class Visit>
     decltype(auto) visit_providers(big_event_type type, Visit&& visit);

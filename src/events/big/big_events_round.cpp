@@ -10,6 +10,7 @@
 #include "events/dice/dice_data_provider.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/text/strings.h"
+#include "foundation/ui/controllers_holder.h"
 #include "foundation/util/debug.h"
 #include "platform/preferences.h"
 #include "services/measurement/mmp.h"
@@ -119,7 +120,16 @@ Provider* big_events_api::get_live_provider(std::unique_ptr<Provider>& live, big
         reports_of(type).on_event_start("start", !was_finished);
     }
     provider.set_allow_predefined_rolls(!was_event_tutor_finished(type));
+    engine::start(read_milestones_ahead(type));
     return &provider;
+}
+
+engine::task<> big_events_api::read_milestones_ahead(big_event_type type) {
+    // The milestones are the largest table of a round's settings, read at their first use: in a frame with time to
+    // spare, not in the one that opens the event's window and fills in its bar.
+    co_await engine::wait_until(has_time_to_spare);
+    if (const big_event_data_provider_base* round = live_provider(type))
+        round->get_rewards_data();
 }
 
 slot::slots_data_provider* big_events_api::get_slot_data_provider() {

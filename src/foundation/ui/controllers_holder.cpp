@@ -11,12 +11,12 @@ namespace {
 constexpr double c_spare_seconds_into_frame = 0.002;
 constexpr double c_frames_on_time = 1.25;
 
+} // namespace
+
 bool has_time_to_spare() {
     return engine::clock::seconds_into_frame() < c_spare_seconds_into_frame &&
            engine::clock::real_delta() < c_frames_on_time / engine::clock::target_frame_rate();
 }
-
-} // namespace
 
 engine::task<> controllers_holder::build_ahead_in_turn() {
     while (!m_ahead.empty()) {

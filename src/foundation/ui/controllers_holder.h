@@ -16,6 +16,9 @@
 
 namespace orvanta {
 
+/// Whether this frame came on time and is still early: one in which some milliseconds of work made ahead fit.
+bool has_time_to_spare();
+
 /// Builds windows on first use and keeps them for as long as its scene lives. A window class names its template in
 /// `c_template`, and in `c_layer` any layer other than `layer_0`.
 class controllers_holder : public engine::component {
