@@ -12,6 +12,7 @@
 #include "shop/window/boosters_controller.h"
 #include "shop/window/pass_rows.h"
 #include "shop/window/permanent_no_ads_pass.h"
+#include "shop/window/shop_tiles.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,25 @@ TEST(shop_window, a_list_made_ahead_opens_as_it_is_unless_what_it_was_made_from_
     config::current().show_speed_up_in_shop = false;
     game.open_shop();
     EXPECT_FALSE(shop->self().find("speed_up"));
+}
+
+// The frame that makes the window makes none of its list, and each frame of its slide at most one tile.
+TEST(shop_window, its_list_comes_a_tile_in_each_frame_and_ends_whole) {
+    shopper game;
+    const auto tiles = [] { return window<boosters_controller>()->self().get_all<booster_shop_item>().size(); };
+    engine::start(window<boosters_controller>()->show(shop_section::top));
+    game.driver().step();
+    EXPECT_EQ(tiles(), 0);
+    std::size_t made = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.driver().step();
+        EXPECT_LE(tiles(), made + 1);
+        made = tiles();
+    }
+    // The gold tab finishes whatever is left.
+    game.tap("m_golds_tab_button");
+    EXPECT_EQ(tiles(), made);
+    EXPECT_GE(made, 9);
 }
 
 TEST(shop_window, goods_are_saved_with_the_gold_that_paid_for_them) {
@@ -269,11 +289,13 @@ TEST(shop_window, a_timed_pass_shows_its_time_across_restarts_and_is_sold_again_
         EXPECT_TRUE(pass.is_active());
         application::instance().m_pending_rewards.clear();
         game.finish(window<boosters_controller>()->show(shop_section::top));
+        game.run(0.5);
         const engine::node row = window<boosters_controller>()->self().child(pass.button).parent();
         EXPECT_EQ(engine::label(row.child("m_remain_text")).text(), pass.after_ten_days);
 
         game.restart(22 * c_day);
         game.finish(window<boosters_controller>()->show(shop_section::top));
+        game.run(0.5);
         EXPECT_TRUE(window<boosters_controller>()->self().child(pass.button).is_active());
     }
 }

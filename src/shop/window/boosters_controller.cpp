@@ -29,9 +29,8 @@ engine::task<> boosters_controller::show(list_section section) {
     if (is_active() || std::exchange(m_made_ahead_from, {}) != list_inputs())
         fill(is_active() ? fill_mode::first_screen : fill_mode::sliding_in);
     else if (!m_unfilled.empty())
-        m_filling = engine::start(fill_the_rest());
+        fill_the_rest();
     co_await appear();
-    finish_filling();
     start(select_section(section));
 }
 
@@ -42,10 +41,7 @@ bool boosters_controller::prepare(int part) {
         m_made_ahead_from = list_inputs();
         return true;
     }
-    if (m_unfilled.empty())
-        return false;
-    fill_next();
-    return true;
+    return fill_next();
 }
 
 void boosters_controller::on_hiding() {
@@ -67,10 +63,12 @@ engine::task<> boosters_controller::select_section(list_section section) {
 }
 
 void boosters_controller::select_section_impl(list_section section) {
+    if (section == list_section::top)
+        return;
     finish_filling();
     if (section == list_section::list_golds)
         m_scroll_to_selected->move_to(m_golds_rect);
-    else if (section != list_section::top)
+    else
         m_scroll_to_selected->move_to(m_offers_rect ? m_offers_rect : m_time_warps_rect);
 }
 

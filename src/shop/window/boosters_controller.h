@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/save/world_data.h"
+#include "engine/in_turn.h"
 #include "foundation/ui/scrolling.h"
 #include "foundation/ui/tabs.h"
 #include "services/ui/sliding_window.h"
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,8 +55,8 @@ private:
 
     // The list: boosters_controller_list.cpp
 
-    /// A window that slides in shows little of its list in the first frames, and needs only its top part at once.
-    /// A list made ahead gets its parts from `prepare`.
+    /// A window that slides in shows little of its list in the first frames: its frame of making, the heaviest of
+    /// the slide, makes none of it. A list made ahead gets its parts from `prepare`.
     enum class fill_mode { first_screen, sliding_in, ahead };
     void fill(fill_mode mode = fill_mode::first_screen);
     /// Starts the cycles of the offers that the list may show.
@@ -62,14 +64,17 @@ private:
     /// All that the list's rows are chosen and made from, but what they follow by themselves (stock, prices, times).
     /// A list made from other inputs is stale.
     static std::string list_inputs();
-    /// Adds the next part of the list.
-    void fill_next();
-    /// The parts below the first screen, one in each frame, so that the window opens quickly.
-    engine::task<> fill_the_rest();
+    /// Adds the next row or tile of the list, and says false when none was left.
+    bool fill_next();
+    /// Within a part of the list: leaves a piece of it to a later frame, ahead of the parts after it.
+    void then(std::function<void()> piece);
+    /// The rows and tiles that are missing, one in each frame, so that the window opens quickly.
+    void fill_the_rest();
     void finish_filling();
     float filled_height() const;
-    void add_offers();
-    void add_timed_offers();
+    void add_event_offers();
+    void add_investors_offer();
+    void add_special_offer();
     void add_permanent_no_ads_pass();
     void add_smart_offer();
     void add_time_warps();
@@ -84,12 +89,18 @@ private:
     void add_vip_pass();
     template <class Row>
     void add_pass(const char* title_key);
+    /// Tiles side by side, made one in a piece. The row shows once it has them all, so that none is seen wider than
+    /// it ends.
+    engine::ref<new_shop_group> add_group(std::vector<std::function<void(const new_shop_group&)>> tiles);
+    engine::ref<new_shop_group> add_group(std::vector<shop_good> goods);
     template <class Row, class... Args>
     engine::ref<Row> add_row(const char* template_path = Row::c_template, Args&&... args);
     /// Under the offers' header, which it makes if need be.
     template <class Row>
     engine::ref<Row> add_offer_row();
     void remove_offer_row(const engine::node& row);
+    /// What a tap on an offer row's price does.
+    std::function<void(const std::string& product_id)> offer_buyer();
     engine::node add_separator(const char* title_key);
 
     // What the buttons do: boosters_controller_actions.cpp
@@ -113,11 +124,15 @@ private:
     subscriptions m_buy_subscriptions;
 
     // What the last fill made, and what it has still to make.
-    std::deque<void (boosters_controller::*)()> m_unfilled;
+    std::deque<std::function<void()>> m_unfilled;
+    /// How many pieces the part that runs has put before the others.
+    std::size_t m_then = 0;
+    /// Rows and tiles made by this window, to tell a piece that made one from one that found nothing to show.
+    int m_made = 0;
     /// The `list_inputs` of the list made while hidden; empty once it is shown, since its bindings end with the
     /// showing.
     std::string m_made_ahead_from;
-    engine::flow m_filling;
+    engine::in_turn m_filling;
     std::vector<engine::node> m_items;
     std::vector<engine::node> m_offer_rows;
     std::vector<engine::node> m_gold_groups;

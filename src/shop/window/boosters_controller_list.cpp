@@ -17,6 +17,9 @@
 #include "shop/window/pass_rows.h"
 #include "shop/window/permanent_no_ads_pass.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace orvanta {
 namespace {
 
@@ -45,6 +48,7 @@ template <class Row, class... Args>
 engine::ref<Row> boosters_controller::add_row(const char* template_path, Args&&... args) {
     const auto row = engine::spawn<Row>(template_path, m_scroll_rect.content(), std::forward<Args>(args)...);
     m_items.push_back(row->self());
+    ++m_made;
     return row;
 }
 
@@ -63,6 +67,30 @@ void boosters_controller::add_pass(const char* title_key) {
     add_row<Row>()->fill(m_buy_subscriptions, [this](const std::string& id) {
         engine::start(on_buy_product(id, true, c_shop_purchase_source));
     });
+}
+
+engine::ref<new_shop_group>
+boosters_controller::add_group(std::vector<std::function<void(const new_shop_group&)>> tiles) {
+    const auto group = add_row<new_shop_group>();
+    tiles.front()(*group);
+    if (tiles.size() > 1)
+        group->self().set_opacity(0);
+    for (std::size_t index = 1; index < tiles.size(); ++index)
+        then([this, group, tile = std::move(tiles[index]), last = index + 1 == tiles.size()] {
+            tile(*group);
+            ++m_made;
+            if (last)
+                group->self().set_opacity(1);
+        });
+    return group;
+}
+
+engine::ref<new_shop_group> boosters_controller::add_group(std::vector<shop_good> goods) {
+    std::vector<std::function<void(const new_shop_group&)>> tiles;
+    for (shop_good& good : goods)
+        tiles.emplace_back(
+            [this, good = std::move(good)](const new_shop_group& group) { group.add_item(m_subscriptions, good); });
+    return add_group(std::move(tiles));
 }
 
 void boosters_controller::remove_offer_row(const engine::node& row) {
@@ -142,41 +170,52 @@ void boosters_controller::fill(fill_mode mode) {
         on_click(tab->self(), [this, section] { select_section_impl(section); });
     m_speed_up_boost_indicator.set_active(settings.show_speed_up_in_shop);
 
-    using self = boosters_controller;
-    m_unfilled = {&self::add_offers,          &self::add_time_warps,          &self::add_boosters,
-                  &self::add_multipliers,     &self::add_claim_and_speed_ups, &self::add_ad_watch_boost,
-                  &self::add_ad_removal_pass, &self::add_free_gift,           &self::add_gold_packs,
-                  &self::add_vip_pass};
+    m_unfilled.clear();
+    for (const auto add : {&boosters_controller::add_event_offers, &boosters_controller::add_investors_offer,
+                           &boosters_controller::add_special_offer, &boosters_controller::add_permanent_no_ads_pass,
+                           &boosters_controller::add_smart_offer, &boosters_controller::add_time_warps,
+                           &boosters_controller::add_boosters, &boosters_controller::add_multipliers,
+                           &boosters_controller::add_claim_and_speed_ups, &boosters_controller::add_ad_watch_boost,
+                           &boosters_controller::add_ad_removal_pass, &boosters_controller::add_free_gift,
+                           &boosters_controller::add_gold_packs, &boosters_controller::add_vip_pass})
+        m_unfilled.emplace_back(std::bind_front(add, this));
     m_filling.stop();
-    // What shows at the top is there at once; the rest follows, a part in each frame.
-    fill_next();
-    const float shown = mode == fill_mode::first_screen ? m_scroll_rect.size().y : 0;
-    while (!m_unfilled.empty() && filled_height() < shown)
+    // What shows at the top is there at once; the rest follows, a row or tile in each frame.
+    if (mode == fill_mode::ahead)
         fill_next();
+    const float shown = mode == fill_mode::first_screen ? m_scroll_rect.size().y : 0;
+    while (filled_height() < shown && fill_next()) {
+    }
     m_scroll_rect.set_scrolled(0);
     if (!m_unfilled.empty() && mode != fill_mode::ahead)
-        m_filling = engine::start(fill_the_rest());
+        fill_the_rest();
 }
 
-void boosters_controller::fill_next() {
-    const auto add = m_unfilled.front();
-    m_unfilled.pop_front();
-    (this->*add)();
-}
-
-engine::task<> boosters_controller::fill_the_rest() {
-    // The next frame may be the first that draws the window; the rest begins in the one after it.
-    co_await engine::next_frame();
-    while (!m_unfilled.empty()) {
-        co_await engine::next_frame();
-        fill_next();
+bool boosters_controller::fill_next() {
+    // A part with nothing to show takes no frame of its own.
+    const int made = m_made;
+    while (!m_unfilled.empty() && m_made == made) {
+        const std::function<void()> piece = std::move(m_unfilled.front());
+        m_unfilled.pop_front();
+        m_then = 0;
+        piece();
     }
+    return m_made != made;
+}
+
+void boosters_controller::then(std::function<void()> piece) {
+    m_unfilled.insert(m_unfilled.begin() + static_cast<std::ptrdiff_t>(m_then++), std::move(piece));
+}
+
+void boosters_controller::fill_the_rest() {
+    // The next frame may be the first that draws the window; the rest begins in the one after it.
+    m_filling.make(0, 1, [this, first = true]() mutable { return std::exchange(first, false) || fill_next(); });
 }
 
 void boosters_controller::finish_filling() {
     m_filling.stop();
-    while (!m_unfilled.empty())
-        fill_next();
+    while (fill_next()) {
+    }
 }
 
 float boosters_controller::filled_height() const {
@@ -202,43 +241,46 @@ void boosters_controller::add_vip_pass() {
         add_pass<vip_pass_controller>("BECOME_VIP");
 }
 
-void boosters_controller::add_offers() {
-    const bool in_event = application::common().is_game_event();
-    for (const shop_config::offer_pack_data& pack : logic::current().get_available_event_offers())
-        add_offer_row<event_offer_shop_item_controller>()->fill(
-            pack, m_buy_subscriptions, [this](const std::string& id) { engine::start(on_buy_product(id, true)); });
-    if (!in_event)
-        add_timed_offers();
-    if (logic::current().is_permanent_no_ads_pass_offer_visible())
-        add_permanent_no_ads_pass();
-    if (!in_event)
-        add_smart_offer();
+std::function<void(const std::string&)> boosters_controller::offer_buyer() {
+    return [this](const std::string& id) { engine::start(on_buy_product(id, true)); };
 }
 
-void boosters_controller::add_timed_offers() {
+void boosters_controller::add_event_offers() {
+    for (const shop_config::offer_pack_data& pack : logic::current().get_available_event_offers())
+        then([this, pack] {
+            add_offer_row<event_offer_shop_item_controller>()->fill(pack, m_buy_subscriptions, offer_buyer());
+        });
+}
+
+void boosters_controller::add_investors_offer() {
     const common_data& common = application::common();
-    const auto buy = [this](const std::string& id) { engine::start(on_buy_product(id, true)); };
-
     const auto investors_offer = application::instance().current_investors_offer_name();
-    if (investors_offer && common.investors_offer_available == 1 && common.investors_offer_end_time >= 1) {
-        const auto row = add_offer_row<investors_offer_shop_item_controller>();
-        row->fill(*investors_offer, m_buy_subscriptions, buy, [this, node = row->self()] { remove_offer_row(node); });
-    }
+    if (common.is_game_event() || !investors_offer || common.investors_offer_available != 1 ||
+        common.investors_offer_end_time < 1)
+        return;
+    const auto row = add_offer_row<investors_offer_shop_item_controller>();
+    row->fill(*investors_offer, m_buy_subscriptions, offer_buyer(),
+              [this, node = row->self()] { remove_offer_row(node); });
+}
 
+void boosters_controller::add_special_offer() {
+    const common_data& common = application::common();
     const auto special_offer = application::instance().current_offer_name();
     const bool was_made = common.offer_end_time > 0 || common.offer_end_time == logic::c_offer_without_end;
-    if (special_offer && logic::current().is_legacy_special_offers_logic_active() && common.offer_available == 1 &&
-        was_made) {
-        const auto row = add_offer_row<special_offer_shop_item_controller>();
-        row->fill(*special_offer, m_buy_subscriptions, buy, [this, node = row->self()] {
-            // The lowest step of the ladder has nothing to give way to.
-            if (application::common().offer_version > config::current().min_progressive_offer_version)
-                remove_offer_row(node);
-        });
-    }
+    if (common.is_game_event() || !special_offer || !logic::current().is_legacy_special_offers_logic_active() ||
+        common.offer_available != 1 || !was_made)
+        return;
+    const auto row = add_offer_row<special_offer_shop_item_controller>();
+    row->fill(*special_offer, m_buy_subscriptions, offer_buyer(), [this, node = row->self()] {
+        // The lowest step of the ladder has nothing to give way to.
+        if (application::common().offer_version > config::current().min_progressive_offer_version)
+            remove_offer_row(node);
+    });
 }
 
 void boosters_controller::add_permanent_no_ads_pass() {
+    if (!logic::current().is_permanent_no_ads_pass_offer_visible())
+        return;
     const auto row = add_offer_row<permanent_no_ads_pass_item>();
     on_guarded_click(row->m_buy_button, m_subscriptions, [this] { on_buy_permanent_no_ads_pass(); });
     on_guarded_click(row->m_more_button, m_subscriptions,
@@ -248,7 +290,7 @@ void boosters_controller::add_permanent_no_ads_pass() {
 void boosters_controller::add_smart_offer() {
     using namespace smart_offers;
     // A saved offer outlasts the switch, but its product may then be a pack with other goods.
-    if (!smart_offers_api::instance().is_offer_available())
+    if (application::common().is_game_event() || !smart_offers_api::instance().is_offer_available())
         return;
     const smart_offer_model* offer = active_offer_with(1, "Active offer model is not valid");
     if (!offer)
@@ -268,21 +310,21 @@ void boosters_controller::add_time_warps() {
                                      {7, 25, &common_data::time_warps_7d},
                                      {14, 40, &common_data::time_warps_14d}};
     m_time_warps_rect = add_separator("TIME_WARPS");
-    const auto group = add_row<new_shop_group>();
+    std::vector<shop_good> goods;
     for (const time_warp warp : c_warps)
-        group->add_item(m_subscriptions,
-                        {
-                            .name = fmt::format("time_warp_{}", warp.days),
-                            .picture = time_warp_picture(warp.days),
-                            .title = time_warp_title(warp.days),
-                            .describe = [warp] { return describe_time_warp(warp.days); },
-                            .price = warp.price,
-                            .stock = warp.stock,
-                            .on_tap =
-                                [this, warp](bool from_stock) {
-                                    engine::start(from_stock ? on_use_time_warp(warp) : on_buy_time_warp(warp));
-                                },
-                        });
+        goods.push_back({
+            .name = fmt::format("time_warp_{}", warp.days),
+            .picture = time_warp_picture(warp.days),
+            .title = time_warp_title(warp.days),
+            .describe = [warp] { return describe_time_warp(warp.days); },
+            .price = warp.price,
+            .stock = warp.stock,
+            .on_tap =
+                [this, warp](bool from_stock) {
+                    engine::start(from_stock ? on_use_time_warp(warp) : on_buy_time_warp(warp));
+                },
+        });
+    add_group(std::move(goods));
 }
 
 void boosters_controller::add_event_boosters() {
@@ -320,39 +362,37 @@ void boosters_controller::add_multipliers() {
         {12, 50, &common_data::permanent_multiplier_to_use_x12},
         {27, 100, &common_data::permanent_multiplier_to_use_x27},
     };
-    const auto group = add_row<new_shop_group>();
+    std::vector<shop_good> goods;
     for (const multiplier item : c_multipliers)
-        group->add_item(m_subscriptions, {
-                                             .name = fmt::format("multiplier_{}", item.value),
-                                             .picture = fmt::format("art/rewards/multiplier_{}", item.value),
-                                             .title = multiplier_title(item.value),
-                                             .describe = fixed(localization::format("APPLIES_PERM_MULT_X", item.value)),
-                                             .price = item.price,
-                                             .stock = item.stock,
-                                             .on_tap = [this, item](bool) { engine::start(on_buy_multiplier(item)); },
-                                         });
+        goods.push_back({
+            .name = fmt::format("multiplier_{}", item.value),
+            .picture = fmt::format("art/rewards/multiplier_{}", item.value),
+            .title = multiplier_title(item.value),
+            .describe = fixed(localization::format("APPLIES_PERM_MULT_X", item.value)),
+            .price = item.price,
+            .stock = item.stock,
+            .on_tap = [this, item](bool) { engine::start(on_buy_multiplier(item)); },
+        });
+    add_group(std::move(goods));
 }
 
 void boosters_controller::add_claim_and_speed_ups() {
     const config& settings = config::current();
     if (!settings.show_claim_investors_in_shop && !settings.show_speed_up_in_shop)
         return;
-    const auto group = add_row<new_shop_group>();
+    std::vector<shop_good> goods;
     if (settings.show_claim_investors_in_shop)
-        group->add_item(m_subscriptions, {
-                                             .name = "investor_claim",
-                                             .picture = c_investor_claim_picture,
-                                             .title = localize("CLAIM_INVESTORS_SHOP_TITLE"),
-                                             .describe = fixed(localize("CLAIM_INVESTORS_SHOP_DESC")),
-                                             .price = settings.gold_to_keep_progress,
-                                             .stock = &common_data::available_free_investor_claims,
-                                             .on_tap = claim_investors,
-                                         });
-    if (!settings.show_speed_up_in_shop)
-        return;
-    group->add_item(
-        m_subscriptions,
-        {
+        goods.push_back({
+            .name = "investor_claim",
+            .picture = c_investor_claim_picture,
+            .title = localize("CLAIM_INVESTORS_SHOP_TITLE"),
+            .describe = fixed(localize("CLAIM_INVESTORS_SHOP_DESC")),
+            .price = settings.gold_to_keep_progress,
+            .stock = &common_data::available_free_investor_claims,
+            .on_tap = claim_investors,
+        });
+    if (settings.show_speed_up_in_shop) {
+        goods.push_back({
             .name = "speed_up",
             .picture = "art/rewards/speed_up",
             .title = localize("SPEED_UP_SHOP_TITLE"),
@@ -361,9 +401,7 @@ void boosters_controller::add_claim_and_speed_ups() {
             .stock = &common_data::num_speed_up_to_use,
             .on_tap = [this](bool) { engine::start(on_buy_speed_up_booster(false, config::current().speed_up_price)); },
         });
-    group->add_item(
-        m_subscriptions,
-        {
+        goods.push_back({
             .name = "speed_up_deluxe",
             .picture = "art/rewards/speed_up_deluxe",
             .title = localize("SPEED_UP_DELUXE_SHOP_TITLE"),
@@ -372,6 +410,8 @@ void boosters_controller::add_claim_and_speed_ups() {
             .on_tap =
                 [this](bool) { engine::start(on_buy_speed_up_booster(true, config::current().speed_up_delux_price)); },
         });
+    }
+    add_group(std::move(goods));
 }
 
 void boosters_controller::add_ad_watch_boost() {
@@ -417,15 +457,16 @@ void boosters_controller::add_free_gift() {
 
 void boosters_controller::add_gold_packs() {
     m_golds_rect = add_separator("MIND_CRYSTALS");
-    engine::ref<new_shop_group> group;
-    for (std::size_t index = 0; index < c_gold_packs.size(); ++index) {
-        if (index % 3 == 0) {
-            group = add_row<new_shop_group>();
-            m_gold_groups.push_back(group->self());
-        }
-        group->add_item(m_buy_subscriptions, c_gold_packs[index], true,
-                        [this](const std::string& id) { engine::start(on_buy_product(id, false)); });
-    }
+    for (std::size_t first = 0; first < c_gold_packs.size(); first += 3)
+        then([this, first] {
+            std::vector<std::function<void(const new_shop_group&)>> tiles;
+            for (std::size_t index = first; index < std::min(first + 3, c_gold_packs.size()); ++index)
+                tiles.emplace_back([this, index](const new_shop_group& group) {
+                    group.add_item(m_buy_subscriptions, c_gold_packs[index], true,
+                                   [this](const std::string& id) { engine::start(on_buy_product(id, false)); });
+                });
+            m_gold_groups.push_back(add_group(std::move(tiles))->self());
+        });
 }
 
 } // namespace orvanta
