@@ -4,6 +4,10 @@
 
 namespace engine {
 
+in_turn::make_next in_turn::after_a_frame(make_next next) {
+    return [next = std::move(next), waited = false]() mutable { return !std::exchange(waited, true) || next(); };
+}
+
 void in_turn::make(int at_once, int per_frame, make_next next, const node& owner) {
     stop();
     m_next = std::move(next);

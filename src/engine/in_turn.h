@@ -15,6 +15,10 @@ public:
     /// Makes the next piece, and says false when none was left to make.
     using make_next = std::function<bool()>;
 
+    /// The same pieces, of which the first frame after gets none: that frame first draws a window made with them, and
+    /// has enough to do.
+    static make_next after_a_frame(make_next next);
+
     /// Ends what an earlier call left to make, makes up to `at_once` pieces now and the others `per_frame` in each
     /// frame after. With `owner`, those frames end when that node leaves the scene.
     void make(int at_once, int per_frame, make_next next, const node& owner = {});

@@ -210,8 +210,7 @@ TEST_F(playing_an_event, a_window_opened_on_a_tab_makes_some_rows_at_once_and_th
         const char* not_yet;
         const char* last;
     };
-    for (const opening& each : {opening{event_controller::tab_name::tab_goals, "goal_1", "goal_2", "reward_11"},
-                                opening{event_controller::tab_name::tab_rewards, "tier_4", "tier_5", "tier_10"}}) {
+    for (const opening& each : {opening{event_controller::tab_name::tab_rewards, "tier_4", "tier_5", "tier_10"}}) {
         engine::start(window<event_controller>()->show(each.tab));
         EXPECT_TRUE(found(each.made)) << each.made;
         EXPECT_FALSE(found(each.not_yet)) << "the frame that makes the window makes only some rows: " << each.not_yet;
@@ -223,6 +222,20 @@ TEST_F(playing_an_event, a_window_opened_on_a_tab_makes_some_rows_at_once_and_th
         window<event_controller>()->self().destroy();
         game.run(0.1);
     }
+}
+
+TEST_F(playing_an_event, the_goals_tab_that_a_window_opens_on_comes_a_row_in_each_frame_after_its_first_drawing) {
+    join(c_tutorial_event);
+    const auto found = [](std::string_view name) { return bool(engine::scenes::current_root().find(name)); };
+    engine::start(window<event_controller>()->show(event_controller::tab_name::tab_goals));
+    EXPECT_FALSE(found("goal_0")) << "the frame that makes the window";
+    game.driver().step();
+    EXPECT_FALSE(found("goal_0")) << "the window's first drawing";
+    game.driver().step();
+    EXPECT_TRUE(found("goal_0"));
+    EXPECT_FALSE(found("goal_1"));
+    game.run(0.4);
+    EXPECT_TRUE(found("reward_11"));
 }
 
 TEST_F(playing_an_event, the_goals_button_is_marked_while_something_can_be_claimed) {

@@ -80,10 +80,10 @@ void goals_and_rewads_tab::fill(std::function<void()> on_goal_claimed) {
     std::ranges::for_each(std::exchange(m_track_items, {}), &engine::node::destroy);
     m_selected_reward.set_active(has_track());
     if (self().is_active() && !self().is_active_in_scene()) {
-        // The tab that its window opens on: some goals in the frame that makes the window, the others and the track
-        // in the frames after, of which the first is the window's first drawing.
-        m_making.make(c_goals_at_once, c_rows_per_frame_shown,
-                      [this] { return make_next_goal() || make_next_track_item(); });
+        // The tab that its window opens on, as it slides in: nothing in the frame that makes the window nor in its
+        // first drawing, the two heaviest of the slide, and then a row in each frame.
+        m_making.make(0, 1,
+                      engine::in_turn::after_a_frame([this] { return make_next_goal() || make_next_track_item(); }));
         m_track_follows = true;
     } else {
         m_making.make(self().is_active() ? std::numeric_limits<int>::max() : 0, c_rows_per_frame,

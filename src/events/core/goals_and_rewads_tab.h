@@ -9,14 +9,12 @@
 namespace orvanta {
 
 /// The four goals, and under them the track of twelve rewards with the selected one in detail. Filled behind another
-/// tab, its rows come a few in each frame, or all at once when it is chosen. When its window opens on it, two goals
-/// come at once and the rest over the next frames.
+/// tab, its rows come a few in each frame, or all at once when it is chosen. When its window opens on it, they come one
+/// in each frame from the second after the window is made.
 class goals_and_rewads_tab : public base_controller {
 public:
     static constexpr int c_rewards_on_track = 12;
     static constexpr int c_rows_per_frame = 2;
-    static constexpr int c_goals_at_once = 2;
-    static constexpr int c_rows_per_frame_shown = 6;
 
     void fill(std::function<void()> on_goal_claimed);
 

@@ -18,7 +18,6 @@
 #include "shop/window/permanent_no_ads_pass.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace orvanta {
 namespace {
@@ -209,7 +208,7 @@ void boosters_controller::then(std::function<void()> piece) {
 
 void boosters_controller::fill_the_rest() {
     // The next frame may be the first that draws the window; the rest begins in the one after it.
-    m_filling.make(0, 1, [this, first = true]() mutable { return std::exchange(first, false) || fill_next(); });
+    m_filling.make(0, 1, engine::in_turn::after_a_frame([this] { return fill_next(); }));
 }
 
 void boosters_controller::finish_filling() {
