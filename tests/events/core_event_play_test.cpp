@@ -238,6 +238,16 @@ TEST_F(playing_an_event, the_goals_tab_that_a_window_opens_on_comes_a_row_in_eac
     EXPECT_TRUE(found("reward_11"));
 }
 
+TEST_F(playing_an_event, the_tabs_behind_the_one_that_a_window_opens_on_are_made_once_it_has_slid_in) {
+    join(c_tutorial_event);
+    const auto found = [](std::string_view name) { return bool(engine::scenes::current_root().find(name)); };
+    engine::start(window<event_controller>()->show(event_controller::tab_name::tab_goals));
+    game.run(0.15);
+    EXPECT_FALSE(found("tier_1"));
+    game.run(0.5);
+    EXPECT_TRUE(found("tier_10"));
+}
+
 TEST_F(playing_an_event, the_goals_button_is_marked_while_something_can_be_claimed) {
     join(c_tutorial_event);
     const engine::node mark = side_buttons_manager::instance()->m_goals->m_notification;

@@ -14,8 +14,9 @@ engine::task<> event_controller::show(tab_name tab, std::function<void()> on_clo
     // Chosen first, so that a tab filled behind another knows it is hidden.
     select_tab(tab);
     fill_tab(tab);
-    m_filling = engine::start(fill_hidden_tabs(tab));
     co_await appear();
+    // The frames of the slide, which draw the whole window anew, are its heaviest: the tabs behind it wait for its end.
+    m_filling = engine::start(fill_hidden_tabs(tab));
 }
 
 engine::task<> event_controller::fill_hidden_tabs(tab_name shown) {

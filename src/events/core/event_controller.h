@@ -31,7 +31,7 @@ private:
     void fill_goals();
     void fill_standings() const;
     void fill_tab(tab_name tab);
-    /// Each in a frame of its own after the window's first drawing, so that the window opens in one frame.
+    /// Each in a frame of its own once the window has slid in, so that the window opens in one frame.
     engine::task<> fill_hidden_tabs(tab_name shown);
 
     engine::ref<leaderboard_tab> m_leaderboard_tab = attach<leaderboard_tab>("m_leaderboard_tab");
