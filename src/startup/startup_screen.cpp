@@ -38,6 +38,7 @@
 #include "services/notifications.h"
 #include "services/social_network.h"
 #include "shop/purchaser.h"
+#include "shop/smart_offers/smart_offers_api.h"
 #include "startup/startup_identity.h"
 
 #include <cstdint>
@@ -183,6 +184,7 @@ engine::task<> startup_screen::start_up() {
     application::instance().initialize_save_data();
     // For the main screen, which comes after the services have answered.
     data_helper::read_world_tables_ahead(application::common().world_index, !application::common().is_game_event());
+    smart_offers::smart_offers_api::read_model_ahead();
 
     co_await ask_for_consent();
     co_await start_services();
