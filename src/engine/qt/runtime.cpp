@@ -154,6 +154,7 @@ void runtime::step() {
         state().sound_waits = false;
         detail::open_audio();
     }
+    detail::follow_audio();
     commit();
 }
 
