@@ -141,11 +141,15 @@ public:
 
     void play(const audio_source* source) {
         const auto file = resources::find(source->clip().path());
-        const bool stream = source->clip().length() > c_longest_effect;
-        if (file && stream && is_opening())
-            m_stream_waiting = source;
-        if (!file || !is_open())
+        if (!file)
             return;
+        const bool stream = source->clip().length() > c_longest_effect;
+        // Music waits for the device, which may not yet have been asked for.
+        if (!is_open()) {
+            if (stream)
+                m_stream_waiting = source;
+            return;
+        }
         if (stream && !m_stream_owner)
             play_stream(source, *file);
         else

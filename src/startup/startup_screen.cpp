@@ -167,6 +167,8 @@ void startup_screen::on_start() {
 
 void startup_screen::hide() {
     engine::per_run<engine::ref<startup_screen>>() = nullptr;
+    // The music that the main screen asked for starts once the device is open.
+    engine::open_sound_device();
     engine::scenes::preload("ui/");
     coroutines::execute(preload_language_names_later());
     self().destroy();
