@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/per_run.h"
 #include "engine/resources.h"
+#include "engine/runtime.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -112,7 +113,7 @@ int to_sdl_volume(float volume) {
 class mixer {
 public:
     ~mixer() {
-        if (!is_open())
+        if (!wait_until_open())
             return;
         stop(m_stream_owner, true);
         sound().Mix_HaltChannel(-1);
@@ -140,12 +141,29 @@ public:
 
     void play(const audio_source* source) {
         const auto file = resources::find(source->clip().path());
-        if (!file || !is_open())
+        if (!file)
             return;
-        if (source->clip().length() > c_longest_effect && !m_stream_owner)
+        const bool stream = source->clip().length() > c_longest_effect;
+        // Music waits for the device, which may not yet have been asked for.
+        if (!is_open()) {
+            if (stream)
+                m_stream_waiting = source;
+            return;
+        }
+        if (stream && !m_stream_owner)
             play_stream(source, *file);
         else
             play_effect(source, *file);
+    }
+
+    /// The music asked for while the device was opening starts in the frame that finds it open.
+    void follow_opening() {
+        if (m_opening.valid() && !is_opening() && is_open()) {
+            if (const audio_source* waiting = std::exchange(m_stream_waiting, nullptr);
+                waiting && waiting->is_playing())
+                play(waiting);
+            pause(m_paused);
+        }
     }
 
     /// Only what plays has a voice or the stream, and only an open device plays.
@@ -160,6 +178,8 @@ public:
     void stop(const audio_source* source, bool cut_off) {
         if (!source)
             return;
+        if (source == m_stream_waiting)
+            m_stream_waiting = nullptr;
         if (source == m_stream_owner) {
             sound().Mix_FreeMusic(std::exchange(m_stream, nullptr));
             m_stream_owner = nullptr;
@@ -171,8 +191,17 @@ public:
     }
 
 private:
-    /// Waits for the device the first time that it is needed, which is long after the start has asked for it.
-    bool is_open() {
+    /// The frames go on while the device opens on its thread, which a loaded machine may keep waiting: what plays
+    /// before then is not heard, but for the music. Stepped frames wait for it, as tests must not depend on how fast
+    /// another thread is.
+    bool is_opening() const {
+        return m_opening.valid() && !is_stepped() &&
+               m_opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
+
+    bool is_open() { return !is_opening() && wait_until_open(); }
+
+    bool wait_until_open() {
         if (m_opening.valid()) {
             const std::string fault = m_opening.get();
             m_open = fault.empty();
@@ -222,6 +251,7 @@ private:
     std::array<const audio_source*, c_voices> m_voice_owners{};
     Mix_Music* m_stream = nullptr;
     const audio_source* m_stream_owner = nullptr;
+    const audio_source* m_stream_waiting = nullptr;
     bool m_paused = false;
     bool m_stream_held = false;
 };
@@ -230,6 +260,10 @@ private:
 
 void detail::open_audio() {
     per_run<mixer>().open();
+}
+
+void detail::follow_audio() {
+    per_run<mixer>().follow_opening();
 }
 
 void detail::pause_audio(bool paused) {

@@ -32,6 +32,8 @@ void end_flows_inside(const mortal& object);
 void end_all_flows();
 
 void open_audio();
+/// In each frame, for what waits for the device to open.
+void follow_audio();
 void pause_audio(bool paused);
 
 } // namespace engine::detail

@@ -52,6 +52,10 @@ const event<>& on_commit();
 const event<>& on_before_commit();
 
 bool has_focus();
+/// In real time the sound device opens on a thread when this is first called. The sound library loads some forty
+/// libraries while it holds the loader's lock, which every new thread and a template's plugin wait for, so a game asks
+/// for it once its start is over. Stepped, it opens once the first scene is made, where a driver is named.
+void open_sound_device();
 /// Whether the clock is stepped. Whatever answers in real time must then be finished before the next frame.
 bool is_stepped();
 

@@ -1,5 +1,7 @@
 #include "platform/options.h"
 
+#include "platform/settings.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -57,6 +59,7 @@ int run_program(int argc, char** argv, std::vector<option> extra, const std::fun
     }
     try {
         read_arguments(arguments, known);
+        settings::read_ahead(chosen);
         return run(chosen);
     } catch (const start_failure& failure) {
         fmt::print(stderr, "{}: {}\n", program, failure.what());

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 namespace platform::settings {
@@ -21,6 +22,8 @@ using json = nlohmann::ordered_json;
 struct loaded {
     json values = json::object();
     std::map<std::string, std::string> remote;
+    /// What to log once the run has begun.
+    std::vector<std::string> complaints;
 };
 
 std::string read_text(const std::string& file) {
@@ -70,9 +73,9 @@ std::vector<member_span> outer_members(const std::string& text) {
     return members;
 }
 
-/// As a fetch would: a value nested too deeply is logged and left out, so that its built-in value holds, and the rest
-/// are taken.
-json read_remote(const std::string& file) {
+/// As a fetch would: a value nested too deeply is left out, with a complaint, so that its built-in value holds, and
+/// the rest are taken.
+json read_remote(const std::string& file, std::vector<std::string>& complaints) {
     std::string text = read_text(file);
     if (json_guard::is_too_deep(text)) {
         const std::vector<member_span> members = outer_members(text);
@@ -82,8 +85,8 @@ json read_remote(const std::string& file) {
             if (each.deepest <= json_guard::c_deepest)
                 kept.append(kept.empty() ? "" : ",").append(member);
             else
-                engine::log::error("a remote value in " + file + " is nested too deeply and is not read: " +
-                                   std::string(member.substr(0, std::min<std::size_t>(member.find(':'), 60))));
+                complaints.push_back("a remote value in " + file + " is nested too deeply and is not read: " +
+                                     std::string(member.substr(0, std::min<std::size_t>(member.find(':'), 60))));
         }
         text = members.empty() ? "{}" : "{" + kept + "}";
     }
@@ -114,18 +117,48 @@ Value get(std::string_view path) {
     return engine::per_run<loaded>().values.value(json::json_pointer("/" + std::string(path)), Value{});
 }
 
+loaded read_files(const options& chosen) {
+    loaded read;
+    read.values = read_object(shipped("data/settings"));
+    if (!chosen.settings_file.empty())
+        override_with(read.values, read_object(chosen.settings_file), "");
+
+    const json remote = read_remote(
+        chosen.remote_config_file.empty() ? shipped("data/remote_config") : chosen.remote_config_file, read.complaints);
+    for (const auto& [key, value] : remote.items())
+        read.remote[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return read;
+}
+
+/// The files that a program's options name are read while the toolkit starts, before the run that uses them; it lives
+/// outside the run, whose state is emptied as it begins.
+struct reading_ahead {
+    std::string settings_file;
+    std::string remote_config_file;
+    std::future<loaded> reading;
+};
+
+reading_ahead& read_ahead_of_the_run() {
+    static reading_ahead s_ahead;
+    return s_ahead;
+}
+
 } // namespace
 
 void load(const options& chosen) {
-    auto& state = engine::per_run<loaded>();
-    state.values = read_object(shipped("data/settings"));
-    if (!chosen.settings_file.empty())
-        override_with(state.values, read_object(chosen.settings_file), "");
+    auto& ahead = read_ahead_of_the_run();
+    const bool same = ahead.reading.valid() && ahead.settings_file == chosen.settings_file &&
+                      ahead.remote_config_file == chosen.remote_config_file;
+    loaded read = same ? ahead.reading.get() : read_files(chosen);
+    ahead = {};
+    for (const std::string& complaint : read.complaints)
+        engine::log::error(complaint);
+    engine::per_run<loaded>() = std::move(read);
+}
 
-    const json remote =
-        read_remote(chosen.remote_config_file.empty() ? shipped("data/remote_config") : chosen.remote_config_file);
-    for (const auto& [key, value] : remote.items())
-        state.remote[key] = value.is_string() ? value.get<std::string>() : value.dump();
+void read_ahead(const options& chosen) {
+    read_ahead_of_the_run() = {chosen.settings_file, chosen.remote_config_file,
+                               std::async(std::launch::async, read_files, chosen)};
 }
 
 std::string text(std::string_view path) {

@@ -14,6 +14,9 @@ struct options;
 namespace settings {
 
 void load(const options& chosen);
+/// Starts reading what `load` reads on a thread, for the next `load` with the same files; a program does it before its
+/// run begins.
+void read_ahead(const options& chosen);
 
 std::string text(std::string_view path);
 std::vector<std::string> texts(std::string_view path);

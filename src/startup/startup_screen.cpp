@@ -38,6 +38,7 @@
 #include "services/notifications.h"
 #include "services/social_network.h"
 #include "shop/purchaser.h"
+#include "shop/smart_offers/smart_offers_api.h"
 #include "startup/startup_identity.h"
 
 #include <cstdint>
@@ -166,6 +167,8 @@ void startup_screen::on_start() {
 
 void startup_screen::hide() {
     engine::per_run<engine::ref<startup_screen>>() = nullptr;
+    // The music that the main screen asked for starts once the device is open.
+    engine::open_sound_device();
     engine::scenes::preload("ui/");
     coroutines::execute(preload_language_names_later());
     self().destroy();
@@ -183,6 +186,7 @@ engine::task<> startup_screen::start_up() {
     application::instance().initialize_save_data();
     // For the main screen, which comes after the services have answered.
     data_helper::read_world_tables_ahead(application::common().world_index, !application::common().is_game_event());
+    smart_offers::smart_offers_api::read_model_ahead();
 
     co_await ask_for_consent();
     co_await start_services();

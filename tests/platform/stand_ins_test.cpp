@@ -129,3 +129,25 @@ TEST_F(stand_ins, refuse_outside_json_that_is_nested_far_too_deeply) {
     const std::string file = m_game->folder.write("deep.json", R"({"stand_ins": )" + deep + "}");
     EXPECT_THROW(settings::load({.settings_file = file}), start_failure);
 }
+
+// A program reads its files while the toolkit starts; a run that names others reads those.
+TEST_F(stand_ins, settings_read_ahead_serve_only_a_load_of_the_same_files) {
+    launch();
+    const std::string first = m_game->folder.write("first.json", R"({"device": {"installer": "first"}})");
+    const std::string second = m_game->folder.write("second.json", R"({"device": {"installer": "second"}})");
+    const std::string remote = m_game->folder.write("remote.json", R"({"count": 9})");
+
+    settings::read_ahead({.settings_file = first, .remote_config_file = remote});
+    settings::load({.settings_file = first, .remote_config_file = remote});
+    EXPECT_EQ(settings::text("device/installer"), "first");
+    EXPECT_EQ(settings::remote_values(), (std::map<std::string, std::string>{{"count", "9"}}));
+
+    settings::read_ahead({.settings_file = first});
+    settings::load({.settings_file = second});
+    EXPECT_EQ(settings::text("device/installer"), "second");
+    EXPECT_FALSE(settings::remote_values().contains("count"));
+
+    const std::string bad = m_game->folder.write("bad.json", R"({"no_such_setting": 1})");
+    settings::read_ahead({.settings_file = bad});
+    EXPECT_THROW(settings::load({.settings_file = bad}), start_failure);
+}

@@ -148,12 +148,10 @@ void runtime::step() {
     detail::resume_end_of_frame_flows();
     detail::free_doomed_nodes();
     detail::finish_scene_load();
-    // The sound device opens on a thread once the first scene is made: the libraries that compiling its template
-    // loads would otherwise wait for the sound library's.
-    if (state().sound_waits && !scenes::current_name().empty()) {
-        state().sound_waits = false;
-        detail::open_audio();
-    }
+    // Stepped, the sound device opens once the first scene is made, so that what a test plays is heard.
+    if (is_stepped() && !scenes::current_name().empty())
+        open_sound_device();
+    detail::follow_audio();
     commit();
 }
 
@@ -189,6 +187,11 @@ const event<>& on_before_commit() {
 
 bool has_focus() {
     return state().focused;
+}
+
+void open_sound_device() {
+    if (std::exchange(state().sound_waits, false))
+        detail::open_audio();
 }
 
 void quit() {

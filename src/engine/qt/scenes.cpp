@@ -43,9 +43,12 @@ bool is_part(const std::string& template_path) {
     return std::isupper(template_path[template_path.rfind('/') + 1]);
 }
 
-// One at a time, so that a template which is needed at once has only one other to wait for.
-task<> compile_in_turn(std::vector<std::string> template_paths) {
-    for (const std::string& path : template_paths) {
+// One at a time, so that a template which is needed at once has only one other to wait for. They are listed in the
+// next frame, as the first listing takes a while and the frame that asks for them may be the one that uncovers a
+// scene.
+task<> compile_in_turn(std::string prefix) {
+    co_await next_frame();
+    for (const std::string& path : stage::template_paths(prefix)) {
         if (is_part(path))
             continue;
         const QQmlComponent* source = compile(path);
@@ -72,7 +75,7 @@ std::shared_ptr<const scenes::load_state> scenes::load(std::string_view name) {
 
 void scenes::preload(std::string_view prefix) {
     if (!is_stepped())
-        start(compile_in_turn(stage::template_paths(prefix)));
+        start(compile_in_turn(std::string(prefix)));
 }
 
 void scenes::compile_ahead(std::initializer_list<std::string_view> template_paths) {

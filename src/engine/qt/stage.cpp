@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <future>
 #include <iterator>
 
 // Fontconfig holds its data by offsets, which LeakSanitizer cannot follow and so takes for leaks.
@@ -62,16 +63,29 @@ constexpr auto c_stand_in_font = "Noto Sans CJK JP";
 /// The fonts beside our font configuration are known to the system's font library, which keeps what it learns of them
 /// from one run to the next; only under a configuration of the player's own are they registered here, which reads
 /// them whole each time.
-void register_fonts(bool configured) {
-    QStringList families;
+QStringList font_families(bool configured) {
     if (configured)
-        families = QFontDatabase::families();
-    else
-        for (const std::string& font : resources::list("fonts/", ".otf"))
-            families += QFontDatabase::applicationFontFamilies(
-                QFontDatabase::addApplicationFont(to_qt(*resources::find(font))));
+        return QFontDatabase::families();
+    QStringList families;
+    for (const std::string& font : resources::list("fonts/", ".otf"))
+        families +=
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(to_qt(*resources::find(font))));
+    return families;
+}
+
+/// Qt's font database locks itself, and the system's font library takes a while to read its configuration and its
+/// cache, so the families are asked for on a thread while the window and the game's settings come up.
+std::future<QStringList>& families_on_their_way() {
+    static std::future<QStringList> s_families;
+    return s_families;
+}
+
+/// Once, before the first template is made.
+void register_fonts() {
+    if (!families_on_their_way().valid())
+        return;
     // Left to itself, the system may draw Japanese with the Chinese forms of its characters.
-    for (const QString& family : families)
+    for (const QString& family : families_on_their_way().get())
         if (family != c_stand_in_font)
             QFont::insertSubstitution(family, c_stand_in_font);
 }
@@ -104,7 +118,9 @@ void start_qt(bool stepped) {
     static char* s_argv[] = {s_name, nullptr};
     new QGuiApplication(s_argc, s_argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    register_fonts(configured);
+    // Fonts added to the database are added on this thread, only when the first template is made.
+    families_on_their_way() = configured ? std::async(std::launch::async, font_families, true)
+                                         : std::async(std::launch::deferred, font_families, false);
     register_items();
 }
 
@@ -305,6 +321,7 @@ std::vector<std::string> stage::template_paths(std::string_view prefix) {
 QObject* stage::create(QQmlComponent* source, QQuickItem* parent) {
     if (!source || !parent)
         return nullptr;
+    register_fonts();
     QQmlContext* context = source->creationContext() ? source->creationContext() : m_qml->rootContext();
     QObject* made = source->isReady() ? source->beginCreate(context) : nullptr;
     if (!made) {

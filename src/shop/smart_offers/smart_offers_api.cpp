@@ -7,17 +7,43 @@
 #include "engine/resources.h"
 #include "foundation/data/serializer.h"
 
+#include <future>
+#include <optional>
 #include <utility>
 
 namespace orvanta::smart_offers {
+namespace {
+
+struct model_read_ahead {
+    std::future<std::optional<smart_offers_model>> model;
+};
+
+/// Of the shipped offers, as the first use of the run would read them; on the main thread a missing file is reported.
+smart_offers_model read_model() {
+    return serializer::from_string_json<smart_offers_model>(engine::resources::text("data/smart_offers_model").value());
+}
+
+smart_offers_model take_model() {
+    std::future<std::optional<smart_offers_model>>& ahead = engine::per_run<model_read_ahead>().model;
+    if (std::optional<smart_offers_model> model = ahead.valid() ? ahead.get() : std::nullopt)
+        return std::move(*model);
+    return read_model();
+}
+
+} // namespace
+
+void smart_offers_api::read_model_ahead() {
+    engine::per_run<model_read_ahead>().model = std::async(std::launch::async, [] {
+        const std::optional<std::string> text = engine::resources::optional_text("data/smart_offers_model");
+        return text ? std::optional(serializer::from_string_json<smart_offers_model>(*text)) : std::nullopt;
+    });
+}
 
 smart_offers_api& smart_offers_api::instance() {
     return engine::per_run<smart_offers_api>();
 }
 
-smart_offers_api::smart_offers_api()
-    : m_data(serializer::from_string_json<smart_offers_model>(
-          engine::resources::text("data/smart_offers_model").value())) {
+smart_offers_api::smart_offers_api() : m_data(take_model()) {
     e_offer_removed.subscribe(m_subscriptions, [this] { clear_triggered_offer_popup(); });
 }
 

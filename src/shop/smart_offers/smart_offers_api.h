@@ -11,6 +11,9 @@ class smart_offers_api : public smart_offers_events {
 public:
     static smart_offers_api& instance();
     smart_offers_api();
+    /// Starts reading the offers' model on a thread, for the first `instance()` of the run, which would otherwise read
+    /// it then.
+    static void read_model_ahead();
 
     static bool is_feature_enabled();
     const smart_offers_data_provider& data_provider() const { return m_data; }
