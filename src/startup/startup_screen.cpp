@@ -200,6 +200,8 @@ engine::task<> startup_screen::start_up() {
 
 engine::task<> startup_screen::ask_for_consent() {
     if (co_await consent::check_current_consent_information_status() == consent::status::required) {
+        // The start now waits for the player, whose taps on the terms and the consent form are heard.
+        engine::open_sound_device();
         using terms = accept_privacy_and_terms_controller;
         co_await engine::spawn<terms>(terms::c_template, self())->show_and_wait();
         analytics::log_event("policy_accepted");
