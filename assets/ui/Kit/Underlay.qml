@@ -7,6 +7,7 @@ import QtQuick
 Rectangle {
     required property Card card
 
+    objectName: "m_underlay"
     x: card.x + 4
     y: card.y + card.radius
     width: card.width - 8
