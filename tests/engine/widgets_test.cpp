@@ -216,6 +216,24 @@ TEST_F(widgets, a_sheen_passing_over_bars_leaves_the_screen_as_a_fresh_drawing_w
     EXPECT_TRUE(drawn == afresh);
 }
 
+// Under a window's card lies an opaque underlay, so that the software renderer leaves out what the card hides. It is
+// never seen, whatever its colour: the card covers it whole, up to its rounded corners and its smoothed sides.
+TEST_F(widgets, a_windows_underlay_is_hidden_by_its_card_whatever_its_colour) {
+    for (const char* kind : {"ui/Kit/Popup", "ui/Kit/Panel"}) {
+        const engine::node window = engine::instantiate(kind, engine::screen::canvas());
+        window.child("m_underlay").set("color", engine::color::from_hex("#ff00ff"));
+        step();
+        const QImage drawn = engine::detail::stage::current().window().grabWindow();
+        int seen = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                seen += drawn.pixelColor(x, y).rgb() == QColor(255, 0, 255).rgb();
+        EXPECT_EQ(seen, 0) << kind;
+        window.destroy();
+        step();
+    }
+}
+
 TEST_F(widgets, rows_scrolled_out_of_a_list_hear_it_and_are_drawn_again_as_they_come_back) {
     const engine::node list = engine::instantiate("tests/rows_in_view", engine::screen::canvas());
     const engine::rect view = list.bounds_in(engine::screen::canvas());

@@ -26,7 +26,9 @@ Item {
         height: parent.height - panel.topInset
 
         TouchArea { anchors.fill: parent; blocker: true }
+        Underlay { card: card }
         Card {
+            id: card
             anchors.fill: parent
             anchors.bottomMargin: -60
             radius: 52

@@ -26,7 +26,8 @@ Item {
         height: column.y + column.height + 48
 
         TouchArea { anchors.fill: parent; blocker: true }
-        Card { anchors.fill: parent; radius: 48; border.width: 4 }
+        Underlay { card: card }
+        Card { id: card; anchors.fill: parent; radius: 48; border.width: 4 }
         Column {
             id: column
             x: 48
