@@ -160,14 +160,18 @@ void crystals_tab::build_crystals(subscriptions& bindings, bool share_with_next_
     };
     lead_to(m_resource_indicator_megatoken, adventures_tab::tab_megatoken);
     lead_to(m_resource_indicator_cryptocoin, adventures_tab::tab_exchange);
-    m_cryptocoin_upgrades_holder->update();
     on_update();
+    if (m_cryptocoin_upgrades_holder->is_active())
+        m_cryptocoin_upgrades_holder->update();
 }
 
 void crystals_tab::on_update() {
     const bool all_used = logic::current().is_all_disasters_used_reality_crystal();
     m_megatoken_upgrades_holder.set_active(!all_used);
     m_resource_indicator_megatoken.set_active(!all_used);
+    // The super upgrades stay hidden, and unformatted, until every business has its crystal.
+    if (all_used && !m_cryptocoin_upgrades_holder->is_active())
+        m_cryptocoin_upgrades_holder->update();
     m_cryptocoin_upgrades_holder->set_active(all_used);
     m_resource_indicator_cryptocoin.set_active(all_used);
     engine::label(m_resource_indicator_megatoken).set_text(std::to_string(application::common().megatokens));
