@@ -3,6 +3,7 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
+#include "engine/scenes.h"
 #include "events/core/click_boost_controller.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/animation_popups.h"
@@ -13,6 +14,7 @@
 #include "screens/main/game_over_controller.h"
 #include "screens/main/upgrade_texts.h"
 #include "screens/main/upgrades_controller.h"
+#include "screens/meta/achievements_controller.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,27 @@ TEST_F(economy_windows, reality_crystals_for_every_business_lead_to_three_super_
     }
     EXPECT_EQ(common().cryptocoins, 0);
     EXPECT_FALSE(game.can_tap("m_use_pc_button"));
+}
+
+// Made in the frame that opens it, the window is first drawn in the next, which still makes rows for that drawing.
+TEST_F(economy_windows, a_window_made_as_it_opens_makes_half_of_its_rows_then_and_the_others_before_it_is_drawn) {
+    using enum upgrades_controller::tab_name;
+    const auto found = [](std::string_view name) { return bool(engine::scenes::current_root().find(name)); };
+    engine::start(window<upgrades_controller>()->show(false, tab_crystals));
+    EXPECT_TRUE(found("crystal_row_4"));
+    EXPECT_FALSE(found("crystal_row_5")) << "the frame that makes the window makes only half of the rows";
+    game.driver().step();
+    EXPECT_TRUE(found("crystal_row_9"));
+
+    engine::start(window<achievements_controller>()->show());
+    EXPECT_TRUE(found("milestones_all"));
+    EXPECT_FALSE(found("LIFETIME_EARNINGS")) << "the statistics' rows wait for their tab";
+
+    // Shown again, it is drawn in the frame that shows it: the rows in view come at once.
+    game.run(1);
+    game.tap("m_close");
+    engine::start(window<upgrades_controller>()->show(false, tab_dark_energy));
+    EXPECT_TRUE(found("m_dark_energy_list/row_8"));
 }
 
 struct upgrade_for_an_ad : economy_windows {

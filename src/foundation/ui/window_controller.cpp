@@ -31,8 +31,7 @@ engine::task<std::shared_ptr<void>> window_controller::take_turn() {
 engine::task<> window_controller::appear() {
     // Made in this frame, or shown in a frame already busy, it is first drawn in the next, so that making or filling
     // it and drawing it are not one frame's work.
-    if ((m_showing == 0 && engine::clock::frame() == m_made_in_frame) ||
-        engine::clock::seconds_into_frame() > c_busy_seconds_into_frame)
+    if (is_made_in_this_frame() || engine::clock::seconds_into_frame() > c_busy_seconds_into_frame)
         self().draw_from_next_frame();
     ++m_showing;
     m_closing = false;

@@ -39,6 +39,9 @@ protected:
     /// Lets showings come one after the other, in the order of their calls. Keep the result for the whole showing.
     engine::task<std::shared_ptr<void>> take_turn();
 
+    /// Made in this frame and not yet shown: its first showing is drawn from the next frame, so that rows made in
+    /// that frame are still in its first drawing.
+    bool is_made_in_this_frame() const { return m_showing == 0 && engine::clock::frame() == m_made_in_frame; }
     /// Activates the window, on top of its siblings, and waits for its animation.
     engine::task<> appear();
     /// Cancels `m_subscriptions`, waits for the animation and deactivates the window.

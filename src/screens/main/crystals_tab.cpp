@@ -111,22 +111,44 @@ void power_crystals_upgrade_item_controller::buy() {
     application::instance().save();
 }
 
+bool crystals_tab::add_row() {
+    if (m_rows.size() >= application::world().businesses.size())
+        return false;
+    m_rows.push_back(
+        m_row_template.clone().add<reality_crystals_upgrade_item_controller>(static_cast<int>(m_rows.size())));
+    m_rows.back()->refresh();
+    return true;
+}
+
 void crystals_tab::fill_rows() {
     if (application::common().is_game_event())
         return;
-    while (m_rows.size() < application::world().businesses.size())
-        m_rows.push_back(
-            m_row_template.clone().add<reality_crystals_upgrade_item_controller>(static_cast<int>(m_rows.size())));
+    // What a showing left to make is made now, deaf until the next showing binds it.
+    m_adding.stop();
     for (const auto& row : m_rows)
         row->refresh();
+    while (add_row()) {
+    }
 }
 
-void crystals_tab::build_crystals(subscriptions& bindings) {
+void crystals_tab::build_crystals(subscriptions& bindings, bool share_with_next_frame) {
     if (application::common().is_game_event())
         return;
-    fill_rows();
-    for (const auto& row : m_rows)
+    const auto bind_row = [&bindings](const engine::ref<reality_crystals_upgrade_item_controller>& row) {
         button_extensions::on_click(row->m_use_rc_button, bindings, [row] { row->buy(); });
+    };
+    for (const auto& row : m_rows) {
+        row->refresh();
+        bind_row(row);
+    }
+    // `bindings` are the window's, which lives as long as this page.
+    if (const auto missing = static_cast<int>(application::world().businesses.size() - m_rows.size()); missing > 0)
+        m_adding.make(share_with_next_frame ? missing / 2 : missing, missing, [this, bind_row] {
+            if (!add_row())
+                return false;
+            bind_row(m_rows.back());
+            return true;
+        });
     button_extensions::on_click(m_cryptocoin_upgrades_holder->m_use_pc_button, bindings,
                                 power_crystals_upgrade_item_controller::buy);
 
@@ -138,14 +160,18 @@ void crystals_tab::build_crystals(subscriptions& bindings) {
     };
     lead_to(m_resource_indicator_megatoken, adventures_tab::tab_megatoken);
     lead_to(m_resource_indicator_cryptocoin, adventures_tab::tab_exchange);
-    m_cryptocoin_upgrades_holder->update();
     on_update();
+    if (m_cryptocoin_upgrades_holder->is_active())
+        m_cryptocoin_upgrades_holder->update();
 }
 
 void crystals_tab::on_update() {
     const bool all_used = logic::current().is_all_disasters_used_reality_crystal();
     m_megatoken_upgrades_holder.set_active(!all_used);
     m_resource_indicator_megatoken.set_active(!all_used);
+    // The super upgrades stay hidden, and unformatted, until every business has its crystal.
+    if (all_used && !m_cryptocoin_upgrades_holder->is_active())
+        m_cryptocoin_upgrades_holder->update();
     m_cryptocoin_upgrades_holder->set_active(all_used);
     m_resource_indicator_cryptocoin.set_active(all_used);
     engine::label(m_resource_indicator_megatoken).set_text(std::to_string(application::common().megatokens));

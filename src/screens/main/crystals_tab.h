@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/in_turn.h"
 #include "engine/widgets.h"
 #include "foundation/reactive/subscriptions.h"
 
@@ -58,11 +59,14 @@ class crystals_tab : public engine::component {
 public:
     /// Makes the rows that are missing and brings all of them up to date.
     void fill_rows();
-    /// The same, and binds the rows' buttons into `bindings`.
-    void build_crystals(subscriptions& bindings);
+    /// The same, and binds the rows' buttons into `bindings`. In a window made in this frame and first drawn in the
+    /// next, `share_with_next_frame` makes half of the missing rows now and the others in that frame.
+    void build_crystals(subscriptions& bindings, bool share_with_next_frame);
 
 private:
     void on_update() override;
+    /// The next of the rows that are missing, up to date; false when none is.
+    bool add_row();
 
     engine::node m_megatoken_upgrades_holder = bind("m_megatoken_upgrades_holder");
     engine::node m_row_template = bind("m_reality_row_template");
@@ -71,6 +75,7 @@ private:
     engine::button m_resource_indicator_megatoken = bind("m_resource_indicator_megatoken");
     engine::button m_resource_indicator_cryptocoin = bind("m_resource_indicator_cryptocoin");
     std::vector<engine::ref<reality_crystals_upgrade_item_controller>> m_rows;
+    engine::in_turn m_adding;
 };
 
 } // namespace orvanta

@@ -97,6 +97,10 @@ void add_row(upgrade_list& list, const logic::villain& manager, const manager_ki
 
 engine::task<> managers_controller::show() {
     restart_bindings();
+    if (is_made_in_this_frame()) {
+        m_energy_items->share_rows_with_next_frame();
+        m_dark_energy_items->share_rows_with_next_frame();
+    }
     m_tab_button_energy_villains->subscribe(m_subscriptions);
     m_tab_button_dark_energy_villains->subscribe(m_subscriptions, [this](bool selected) {
         if (selected)

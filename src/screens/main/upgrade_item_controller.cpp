@@ -50,7 +50,9 @@ engine::ref<upgrade_item_controller> upgrade_list::add(const upgrade_offer& offe
 }
 
 void upgrade_list::add_in_turn(upgrade_offer offer, std::function<void()> buy, made_row made) {
-    if (m_waiting.empty() && (m_used < std::ssize(m_rows) || m_used < c_rows_at_once)) {
+    const bool shared = m_shared_in_frame == engine::clock::frame();
+    const int at_once = shared ? c_rows_at_once / 2 : c_rows_at_once;
+    if (m_waiting.empty() && (m_used < std::ssize(m_rows) || m_used < at_once)) {
         const auto row = add(offer, std::move(buy));
         if (made)
             made(row);
@@ -58,7 +60,8 @@ void upgrade_list::add_in_turn(upgrade_offer offer, std::function<void()> buy, m
     }
     m_waiting.push_back({std::move(offer), std::move(buy), std::move(made)});
     if (!m_adding.is_making())
-        m_adding.make(0, c_rows_per_frame, [this] { return add_the_next_waiting(); });
+        m_adding.make(0, shared ? c_rows_at_once - at_once : c_rows_per_frame,
+                      [this] { return add_the_next_waiting(); });
 }
 
 bool upgrade_list::add_the_next_waiting() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/clock.h"
 #include "engine/component.h"
 #include "engine/in_turn.h"
 #include "engine/widgets.h"
@@ -8,6 +9,7 @@
 
 #include "engine/task.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -71,6 +73,9 @@ public:
     /// so that a list opened for the first time fills in one frame. `made` hears of the row once it is there.
     using made_row = std::function<void(const engine::ref<upgrade_item_controller>&)>;
     void add_in_turn(upgrade_offer offer, std::function<void()> buy, made_row made = {});
+    /// For rows added in this frame to a list whose window is made in it and first drawn in the next: half of those
+    /// in view come now and the others in that frame, so that making the window and its rows is not one frame's work.
+    void share_rows_with_next_frame() { m_shared_in_frame = engine::clock::frame(); }
     /// Keeps the rows on the screen, but deaf.
     void unbind() { m_buy_subscriptions.cancel(); }
     /// With the rows still to come.
@@ -93,6 +98,7 @@ private:
     std::deque<waiting_row> m_waiting;
     engine::in_turn m_adding;
     subscriptions m_buy_subscriptions;
+    std::int64_t m_shared_in_frame = -1;
 };
 
 /// The row that buys every upgrade in reach with one tap.

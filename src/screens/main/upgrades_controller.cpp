@@ -79,6 +79,10 @@ engine::task<> upgrades_controller::show(bool preload_only, tab_name tab) {
                                 with_upgrade_sound([this] { engine::start(take_ads_upgrade()); }));
     m_building_crystals.stop();
     m_crystals_built = false;
+    if (is_made_in_this_frame()) {
+        m_energy_items->share_rows_with_next_frame();
+        m_dark_energy_items->share_rows_with_next_frame();
+    }
     if (preload_only || tab == tab_name::tab_crystals)
         build_crystals();
     bind_tabs();
@@ -116,7 +120,7 @@ engine::task<> upgrades_controller::build_crystals_next_frame() {
 
 void upgrades_controller::build_crystals() {
     if (!std::exchange(m_crystals_built, true))
-        m_crystals->build_crystals(m_subscriptions);
+        m_crystals->build_crystals(m_subscriptions, is_made_in_this_frame());
 }
 
 // A list is built only when its tab is chosen.

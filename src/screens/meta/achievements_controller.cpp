@@ -119,7 +119,8 @@ void statistics_tab::update() {
 
 engine::task<> achievements_controller::show() {
     restart_bindings();
-    prepare_all();
+    // The statistics' rows wait for their tab, which the window does not open on.
+    m_milestones->fill();
     m_tab_button_levels->subscribe(m_subscriptions);
     m_tab_button_statistics->subscribe(m_subscriptions);
     m_tab_button_levels->select();

@@ -53,8 +53,12 @@ bool player_profile_controller::prepare(int part) {
     m_name_input.set_text(social().user_nick());
     m_player_id.set_text(social().user_id());
     bind("m_id_row").set_active(!social().user_id().empty());
+    // A window made in this frame is first drawn in the next, which makes the other half of the faces in view.
+    const bool shared = is_made_in_this_frame();
+    const int at_once = shared ? c_avatars_at_once / 2 : c_avatars_at_once;
     if (!m_making.is_making())
-        m_making.make(std::max(0, c_avatars_at_once - static_cast<int>(std::ssize(m_avatars))), c_avatars_per_frame,
+        m_making.make(std::max(0, at_once - static_cast<int>(std::ssize(m_avatars))),
+                      shared ? c_avatars_at_once - at_once : c_avatars_per_frame,
                       [this] { return make_next_avatar(); });
     update_avatars_state();
     return true;
