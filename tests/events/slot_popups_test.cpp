@@ -12,6 +12,7 @@
 #include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
+#include "events/leaderboard/leaderboard_models.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/localization/localization.h"
@@ -273,6 +274,14 @@ TEST_F(a_slot_round, the_prize_list_opens_at_the_next_milestone_and_the_other_ro
     EXPECT_GT(step, shown.height);
     for (int index = 0; index < count; ++index)
         EXPECT_FLOAT_EQ(place_in_view(index).y, place_in_view(0).y + static_cast<float>(index) * step) << index;
+}
+
+// The window's leaderboard button needs them in its first drawing: the round has read them before, in a quiet frame.
+TEST_F(a_slot_round, the_leaderboards_models_are_read_soon_after_the_round_is_made_before_its_window_opens) {
+    round();
+    game.run(1);
+    EXPECT_FALSE(is_window_shown<slot::slot_event_controller>());
+    EXPECT_TRUE(tavrun::leaderboard::leaderboards_models_registry::is_read());
 }
 
 TEST_F(a_slot_round, the_bar_counts_between_milestones_and_a_new_round_drops_the_old_count) {

@@ -1,7 +1,9 @@
 import QtQuick
+import Engine
 
 // The red mark of something new. Its label is "!" unless code gives it a count; `icon` puts a picture before it.
-Rectangle {
+// A surface, so that a badge made hidden rasters its round ends only once it shows.
+Surface {
     id: badge
 
     property alias text: mark.text

@@ -20,7 +20,9 @@ Item {
         return Qt.hsla((tint.hslHue + step / 8 + 1) % 1, tint.hslSaturation, Math.min(1, tint.hslLightness + step), 1);
     }
 
-    Rectangle {
+    // Surfaces rather than rectangles, here and in the face: a button made hidden, as a window's stop button is, or
+    // made in the frame before its window's first drawing, rasters its rounded corners only when it is drawn.
+    Surface {
         y: 10
         width: gloss.width
         height: gloss.height - 10
@@ -38,7 +40,7 @@ Item {
             GradientStop { position: 1; color: gloss.colors.bottom }
         }
 
-        Rectangle {
+        Surface {
             x: 9
             y: 7
             width: face.width - 18

@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/dice/dice_data_provider.h"
+#include "events/leaderboard/leaderboard_models.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/text/strings.h"
 #include "foundation/ui/controllers_holder.h"
@@ -126,10 +127,14 @@ Provider* big_events_api::get_live_provider(std::unique_ptr<Provider>& live, big
 
 engine::task<> big_events_api::read_milestones_ahead(big_event_type type) {
     // The milestones are the largest table of a round's settings, read at their first use: in a frame with time to
-    // spare, not in the one that opens the event's window and fills in its bar.
+    // spare, not in the one that opens the event's window and fills in its bar. The leaderboards' models, which the
+    // window's leaderboard button reads in its first drawing, come in another such frame.
     co_await engine::wait_until(has_time_to_spare);
     if (const big_event_data_provider_base* round = live_provider(type))
         round->get_rewards_data();
+    co_await engine::next_frame();
+    co_await engine::wait_until(has_time_to_spare);
+    tavrun::leaderboard::leaderboards_models_registry::instance();
 }
 
 slot::slots_data_provider* big_events_api::get_slot_data_provider() {

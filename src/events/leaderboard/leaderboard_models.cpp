@@ -71,6 +71,10 @@ const leaderboards_models_registry& leaderboards_models_registry::instance() {
     return engine::per_run<loaded_registry>();
 }
 
+bool leaderboards_models_registry::is_read() {
+    return engine::per_run_made<loaded_registry>();
+}
+
 const leaderboard_template* leaderboards_models_registry::get_leaderboard_model(std::string_view event_id) const {
     const auto found = std::ranges::find(m_leaderboard_templates, event_id, &leaderboard_template::m_event_id);
     return found == m_leaderboard_templates.end() ? nullptr : &*found;

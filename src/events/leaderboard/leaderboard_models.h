@@ -80,6 +80,8 @@ struct leaderboard_template {
 /// All templates, read once in a run from "data/leaderboards_models_registry".
 struct leaderboards_models_registry {
     static const leaderboards_models_registry& instance();
+    /// Whether this run has read them yet: an event round reads them ahead of its window.
+    static bool is_read();
 
     /// Null for an unknown id.
     const leaderboard_template* get_leaderboard_model(std::string_view event_id) const;

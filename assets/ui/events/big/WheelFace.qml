@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import Kit
 
 // The six sectors of the wheel. Sector i sits under the pointer when the face is turned by i × 60 degrees
@@ -28,7 +29,8 @@ Item {
             anchors.fill: parent
             rotation: -index * 60
 
-            Rectangle {
+            // Surfaces, not rectangles: a hidden face, as the mini slot's until it comes up, rasters none of its corners.
+            Surface {
                 objectName: "m_glow"
                 visible: false
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -42,7 +44,7 @@ Item {
             }
             Icon { objectName: "m_icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 80; size: 130 }
             // A dark pill under the count, so that it reads on every sector's colour.
-            Rectangle {
+            Surface {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 218
                 width: Math.max(count.contentWidth + 36, 80)
