@@ -234,6 +234,21 @@ TEST_F(widgets, a_windows_underlay_is_hidden_by_its_card_whatever_its_colour) {
     }
 }
 
+TEST_F(widgets, a_sheen_carried_by_its_sweep_goes_and_fades_as_one_animated_by_its_place_and_opacity_apart) {
+    const engine::node sweeps = engine::instantiate("tests/sweeps", engine::screen::canvas());
+    const engine::node parts = sweeps.child("m_parts");
+    const engine::node swept = sweeps.child("m_swept");
+    bool shone = false;
+    // Past the turn of its fading and into its next round.
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        EXPECT_NEAR(swept.position().x, parts.position().x, 1e-3) << "frame " << frame;
+        EXPECT_NEAR(swept.opacity(), parts.opacity(), 1e-5) << "frame " << frame;
+        shone = shone || parts.opacity() > 0.99f;
+    }
+    EXPECT_TRUE(shone);
+}
+
 TEST_F(widgets, rows_scrolled_out_of_a_list_hear_it_and_are_drawn_again_as_they_come_back) {
     const engine::node list = engine::instantiate("tests/rows_in_view", engine::screen::canvas());
     const engine::rect view = list.bounds_in(engine::screen::canvas());

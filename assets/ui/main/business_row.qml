@@ -94,14 +94,15 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 5
 
-                    // Its place and its opacity are animated as they are, with no binding to work out in every frame:
+                    // Its place and its opacity follow its sweep, with no binding to work out in every frame:
                     // across the bar in a straight line, fading in and out as the sine of the way gone.
                     onWidthChanged: if (shining.running) shining.restart()
 
-                    Surface {
+                    Sheen {
                         id: shine
                         width: 110
                         height: flow.height
+                        span: flow.width - width
                         radius: 19
                         opacity: 0
                         gradient: Gradient {
@@ -110,16 +111,15 @@ Item {
                             GradientStop { position: 1; color: "#30ffffff" }
                         }
                     }
-                    ParallelAnimation {
+                    NumberAnimation {
                         id: shining
+                        target: shine
+                        property: "sweep"
+                        from: 0
+                        to: 1
+                        duration: 1100
                         running: flow.visible && row.inView
                         loops: Animation.Infinite
-
-                        NumberAnimation { target: shine; property: "x"; from: 0; to: flow.width - shine.width; duration: 1100 }
-                        SequentialAnimation {
-                            NumberAnimation { target: shine; property: "opacity"; from: 0; to: 1; duration: 550; easing.type: Easing.OutSine }
-                            NumberAnimation { target: shine; property: "opacity"; from: 1; to: 0; duration: 550; easing.type: Easing.InSine }
-                        }
                     }
                 }
                 Figure {

@@ -182,6 +182,27 @@ private:
     std::shared_ptr<QSGTexture> m_texture;
 };
 
+/// `Sheen`: a `Surface` that `sweep`, going from 0 to 1, carries across `span` in a straight line, fading it in and out
+/// as the sine of the way gone. One animation of `sweep` then moves it in each frame with a single write, where
+/// animating its place and its opacity apart takes five animation jobs and two writes through the QML engine. Its base
+/// is named in full: the type registrar, which tells the linter what a `Sheen` is, knows types only by such names.
+class sheen : public engine::detail::surface {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Sheen)
+    Q_PROPERTY(qreal span MEMBER m_span)
+    Q_PROPERTY(qreal sweep READ sweep WRITE set_sweep)
+
+public:
+    using surface::surface;
+
+    qreal sweep() const { return m_sweep; }
+    void set_sweep(qreal sweep);
+
+private:
+    qreal m_span = 0;
+    qreal m_sweep = 0;
+};
+
 QSizeF native_size_of(const QString& source);
 /// Draws a picture into `area`, which may reach beyond the raster.
 QImage raster(const QString& source, QSize pixels, QRectF area);

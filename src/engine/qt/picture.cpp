@@ -13,7 +13,9 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cmath>
 #include <future>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -390,6 +392,12 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     drawn->setRect(0, 0, width(), height());
     m_drawn_key = key;
     return drawn;
+}
+
+void sheen::set_sweep(qreal sweep) {
+    m_sweep = sweep;
+    setX(m_span * sweep);
+    setOpacity(std::sin(sweep * std::numbers::pi));
 }
 
 } // namespace engine::detail
