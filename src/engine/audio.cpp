@@ -93,30 +93,16 @@ const sound_library& sound() {
     return s_library;
 }
 
-/// The device, and the effects decoded for it by their files; or the fault in words.
-struct opened_device {
-    std::string fault;
-    std::map<std::string, Mix_Chunk*> effects;
-};
-
-/// Opens the device on the thread that loads the library, then decodes every effect there: decoded at its first play,
-/// an effect took one or two milliseconds of the frame that played it, such as the frame of a first tap.
-opened_device open_device() {
+/// The device, opened on the thread that loads the library; a fault in words, or nothing.
+std::string open_device() {
     const sound_library& sdl = sound();
     if (!sdl.fault.empty())
-        return {.fault = sdl.fault};
+        return sdl.fault;
     sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl.SDL_Init(SDL_INIT_AUDIO) != 0 || sdl.Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
-        return {.fault = sdl.SDL_GetError()};
+        return sdl.SDL_GetError();
     sdl.Mix_AllocateChannels(c_voices);
-    opened_device device;
-    for (const std::string& path : resources::list("sound/", ".ogg")) {
-        const auto file = resources::find(path);
-        if (file && ogg_length(resources::optional_text(path).value_or("")) <= c_longest_effect)
-            if (Mix_Chunk* const effect = sdl.Mix_LoadWAV_RW(sdl.SDL_RWFromFile(file->c_str(), "rb"), 1))
-                device.effects.emplace(*file, effect);
-    }
-    return device;
+    return {};
 }
 
 int to_sdl_volume(float volume) {
@@ -217,11 +203,10 @@ private:
 
     bool wait_until_open() {
         if (m_opening.valid()) {
-            opened_device device = m_opening.get();
-            m_open = device.fault.empty();
-            m_effects.merge(device.effects);
+            const std::string fault = m_opening.get();
+            m_open = fault.empty();
             if (!m_open)
-                log::warning("playing without sound: " + device.fault);
+                log::warning("playing without sound: " + fault);
         }
         return m_open;
     }
@@ -259,7 +244,7 @@ private:
         sound().Mix_PlayChannelTimed(voice, effect, source->loops() ? -1 : 0, -1);
     }
 
-    std::future<opened_device> m_opening;
+    std::future<std::string> m_opening;
     bool m_open = false;
     std::map<std::string, double> m_lengths;
     std::map<std::string, Mix_Chunk*> m_effects;
