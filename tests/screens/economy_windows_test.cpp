@@ -17,6 +17,7 @@
 #include "screens/meta/achievements_controller.h"
 #include "support/test_game.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,6 +88,33 @@ TEST_F(economy_windows, an_upgrade_is_paid_once_keeps_the_names_of_the_rest_and_
     game.kill();
     game.start();
     EXPECT_EQ(world().activated_upgrades, std::vector{0});
+}
+
+// The rows below the bought one move up as they are, on the screen too, and only the row that comes in is filled.
+TEST_F(economy_windows, a_purchase_moves_the_rows_below_up_and_fills_only_the_last) {
+    game.tap("m_upgrades_button");
+    const engine::node list = window<upgrades_controller>()->self().child("m_energy_list");
+    auto name_in = [&](int row) { return engine::label(list.child(fmt::format("row_{}/m_name", row))).text(); };
+    std::vector<std::string> expected;
+    for (int index = 1; index < std::ssize(rules().m_all_energy_upgrades) && std::ssize(expected) < 15; ++index)
+        if (rules().m_all_energy_upgrades[index].m_type != logic::upgrade_data::type_t::level_up)
+            expected.push_back(localization::localize(upgrade_texts::name_key({.index = index})));
+    ASSERT_EQ(name_in(1), expected[0]);
+    const engine::node bought = list.child("row_0");
+    const engine::node second = list.child("row_1");
+
+    world().money = rules().m_all_energy_upgrades[0].m_price;
+    game.tap("row_0/m_buy_button");
+    EXPECT_EQ(world().activated_upgrades, std::vector{0});
+    EXPECT_EQ(list.child("row_0"), second);
+    EXPECT_EQ(list.child("row_14"), bought);
+    game.run(0.1);
+    for (int row = 0; row < 15; ++row) {
+        EXPECT_EQ(name_in(row), expected[row]) << row;
+        if (row > 0)
+            EXPECT_GT(list.child(fmt::format("row_{}", row)).position().y,
+                      list.child(fmt::format("row_{}", row - 1)).position().y);
+    }
 }
 
 // The main screen fills it in ahead only in real time; here by hand, then the first upgrade is bought elsewhere.

@@ -17,15 +17,14 @@ void offer_row::display(const upgrade_offer& offer) const {
 }
 
 void upgrade_item_controller::fill(const upgrade_offer& offer) {
-    m_is_dark_energy = offer.is_dark_energy;
-    m_price = offer.price;
+    m_offer = offer;
     display(offer);
     update();
 }
 
 bool upgrade_item_controller::can_buy() const {
     const world_data& world = application::world();
-    return m_price <= (m_is_dark_energy ? world.investors : world.money);
+    return m_offer.price <= (m_offer.is_dark_energy ? world.investors : world.money);
 }
 
 void upgrade_list::clear() {
@@ -62,6 +61,49 @@ void upgrade_list::add_in_turn(upgrade_offer offer, std::function<void()> buy, m
     if (!m_adding.is_making())
         m_adding.make(0, shared ? c_rows_at_once - at_once : c_rows_per_frame,
                       [this] { return add_the_next_waiting(); });
+}
+
+void upgrade_list::refill(std::vector<offered_row> rows) {
+    m_adding.stop();
+    m_waiting.clear();
+    unbind();
+    arrange_for(rows);
+    m_used = 0;
+    for (offered_row& row : rows)
+        add_in_turn(std::move(row.offer), std::move(row.buy));
+    for (int spare = m_used; spare < std::ssize(m_rows); ++spare)
+        m_rows[spare]->set_active(false);
+}
+
+// Filling a row with what it shows already changes nothing on the screen, so the scene has nothing to draw anew
+// but the one row that comes in and the positions of those below it.
+void upgrade_list::arrange_for(const std::vector<offered_row>& rows) {
+    if (m_rows.empty())
+        return;
+    const int first_sibling = m_rows.front()->self().sibling_index();
+    std::vector<engine::ref<upgrade_item_controller>> unmatched = m_rows;
+    std::vector<engine::ref<upgrade_item_controller>> arranged(rows.size());
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        if (const auto same =
+                std::ranges::find_if(unmatched, [&](const auto& row) { return row->offer() == rows[at].offer; });
+            same != unmatched.end()) {
+            arranged[at] = *same;
+            unmatched.erase(same);
+        }
+    auto spare = unmatched.begin();
+    for (auto& row : arranged)
+        if (!row && spare != unmatched.end())
+            row = *spare++;
+    // An offer that finds no row ends the arranged ones: from there on rows are filled whatever they show.
+    arranged.erase(std::ranges::find(arranged, engine::ref<upgrade_item_controller>{}), arranged.end());
+    for (const auto& row : m_rows)
+        if (std::ranges::find(arranged, row) == arranged.end())
+            arranged.push_back(row);
+    m_rows = std::move(arranged);
+    for (int at = 0; at < std::ssize(m_rows); ++at) {
+        m_rows[at]->self().set_sibling_index(first_sibling + at);
+        m_rows[at]->self().set_name("row_" + std::to_string(at));
+    }
 }
 
 bool upgrade_list::add_the_next_waiting() {

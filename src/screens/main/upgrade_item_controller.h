@@ -27,6 +27,8 @@ struct upgrade_offer {
     bool is_dark_energy = false;
     /// -1 when it is not for one business.
     int disaster_index = -1;
+
+    bool operator==(const upgrade_offer&) const = default;
 };
 
 /// The picture, name, description and price of a row.
@@ -50,12 +52,13 @@ public:
     void fill(const upgrade_offer& offer);
     bool can_buy() const;
     void update() const { m_buy_button.set_interactable(can_buy()); }
+    /// What the row shows.
+    const upgrade_offer& offer() const { return m_offer; }
 
 private:
     void on_update() override { update(); }
 
-    bool m_is_dark_energy = false;
-    double m_price = 0;
+    upgrade_offer m_offer;
 };
 
 /// A scrolling list of offers. Rows are built when first needed and used again, so a purchase builds none.
@@ -73,6 +76,13 @@ public:
     /// so that a list opened for the first time fills in one frame. `made` hears of the row once it is there.
     using made_row = std::function<void(const engine::ref<upgrade_item_controller>&)>;
     void add_in_turn(upgrade_offer offer, std::function<void()> buy, made_row made = {});
+    struct offered_row {
+        upgrade_offer offer;
+        std::function<void()> buy;
+    };
+    /// Shows `rows` in place of those there now, as `clear` and then `add_in_turn` would. A row that shows one of
+    /// the offers already is moved into its place as it is, so that a purchase fills only the row that comes in.
+    void refill(std::vector<offered_row> rows);
     /// For rows added in this frame to a list whose window is made in it and first drawn in the next: half of those
     /// in view come now and the others in that frame, so that making the window and its rows is not one frame's work.
     void share_rows_with_next_frame() { m_shared_in_frame = engine::clock::frame(); }
@@ -85,6 +95,9 @@ public:
 private:
     void on_update() override;
     bool add_the_next_waiting();
+    /// Orders the rows, on the screen too, so that each of `rows` meets the row that shows its offer already, or
+    /// else one that shows none of them.
+    void arrange_for(const std::vector<offered_row>& rows);
 
     engine::node m_row_template = bind("m_row_template");
     engine::node m_empty = bind("m_empty");

@@ -181,27 +181,29 @@ void upgrades_controller::update() {
 
 void upgrades_controller::build_energy_items() {
     const auto& table = logic::current().m_all_energy_upgrades;
-    m_energy_items->clear();
-    for (int index = 0; index < std::ssize(table) && m_energy_items->size() < c_max_energy_rows; ++index) {
+    std::vector<upgrade_list::offered_row> rows;
+    for (int index = 0; index < std::ssize(table) && std::ssize(rows) < c_max_energy_rows; ++index) {
         const upgrade_id upgrade{.index = index};
         if (is_bought(upgrade) || table[index].m_type == logic::upgrade_data::type_t::level_up)
             continue;
-        m_energy_items->add_in_turn(upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)),
-                                    with_upgrade_sound([this, index] { buy_energy_upgrade(index); }));
+        rows.push_back({upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)),
+                        with_upgrade_sound([this, index] { buy_energy_upgrade(index); })});
         m_last_listed_energy_upgrade = index;
     }
+    m_energy_items->refill(std::move(rows));
     build_ads_upgrade_item();
 }
 
 void upgrades_controller::build_dark_energy_items() {
     const auto count = std::ssize(logic::current().m_all_dark_energy_upgrades);
-    m_dark_energy_items->clear();
-    for (int index = 0; index < count && m_dark_energy_items->size() < c_max_dark_energy_rows; ++index) {
+    std::vector<upgrade_list::offered_row> rows;
+    for (int index = 0; index < count && std::ssize(rows) < c_max_dark_energy_rows; ++index) {
         const upgrade_id upgrade{.is_dark_energy = true, .index = index};
         if (!is_bought(upgrade))
-            m_dark_energy_items->add_in_turn(upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)),
-                                             with_upgrade_sound([this, index] { buy_dark_energy_upgrade(index); }));
+            rows.push_back({upgrade_texts::offer(upgrade, upgrade_texts::name_key(upgrade)),
+                            with_upgrade_sound([this, index] { buy_dark_energy_upgrade(index); })});
     }
+    m_dark_energy_items->refill(std::move(rows));
 }
 
 void upgrades_controller::buy_energy_upgrade(int index) {
