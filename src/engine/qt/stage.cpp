@@ -42,6 +42,8 @@ constexpr float c_tall_from = 1.6842105f;
 
 constexpr std::chrono::nanoseconds c_raster_time = std::chrono::milliseconds(4);
 constexpr std::chrono::nanoseconds c_no_hurry = std::chrono::hours(1);
+// Beyond any screen.
+constexpr float c_far_aside = 1e6f;
 
 stage* s_current = nullptr;
 
@@ -352,8 +354,11 @@ void stage::hold_back(QQuickItem* item) {
     queue_input([this, held = QPointer(item), opacity] {
         std::erase(m_held_back, held);
         std::erase(m_held_back, nullptr);
-        if (held)
+        if (held) {
             held->setOpacity(opacity);
+            // Qt puts its node back in place.
+            QQuickItemPrivate::get(held)->dirty(QQuickItemPrivate::Transform);
+        }
         for (const QPointer<QQuickItem>& waiting : std::exchange(m_waiting_for_drawing, {}))
             if (waiting)
                 waiting->update();
@@ -426,6 +431,15 @@ void stage::tell_rows_in_view() {
 /// After Qt has brought the nodes up to date, and before they are drawn: the far rows, and what is hidden but for what
 /// an effect draws from.
 void stage::leave_out_undrawn() {
+    // The software renderer repaints wherever a node is added, even at opacity 0, and under a window made in this frame
+    // lies most of the screen: what is held back is drawn far aside until its frame comes. Only its node moves, so
+    // taps still find it where it is.
+    for (const QPointer<QQuickItem>& held : m_held_back)
+        if (QSGTransformNode* const node = held ? QQuickItemPrivate::get(held)->itemNodeInstance : nullptr) {
+            QMatrix4x4 aside;
+            aside.translate(c_far_aside, 0);
+            node->setMatrix(aside * node->matrix());
+        }
     for (const watched_rows& watched : m_watched) {
         if (!watched.view || !watched.view->isVisible())
             continue;
