@@ -6,6 +6,7 @@
 #include "economy/shorthands.h"
 #include "engine/scenes.h"
 #include "events/core/event_controller.h"
+#include "events/core/event_pictures.h"
 #include "events/core/event_settlement.h"
 #include "events/core/leader_board_proxi.h"
 #include "foundation/ui/controllers_holder.h"
@@ -201,26 +202,28 @@ TEST_F(playing_an_event, a_tab_filled_behind_another_is_whole_once_it_is_chosen)
     EXPECT_TRUE(found("tier_10"));
 }
 
-TEST_F(playing_an_event, a_window_opened_on_a_tab_makes_some_rows_at_once_and_the_rest_after) {
+// The window's slide uncovers fewer of them in each frame than come, so that no place in sight lacks its row.
+TEST_F(playing_an_event, the_tiers_that_a_window_opens_on_come_from_its_first_drawing_ahead_of_its_slide) {
     join(c_tutorial_event);
-    const auto found = [](std::string_view name) { return bool(engine::scenes::current_root().find(name)); };
-    struct opening {
-        event_controller::tab_name tab;
-        const char* made;
-        const char* not_yet;
-        const char* last;
+    const auto tier = [](int number) { return engine::scenes::current_root().find(fmt::format("tier_{}", number)); };
+    const auto foot_on_screen = [](engine::node row) {
+        float foot = row.size().y;
+        for (; row; row = row.parent())
+            foot += row.position().y + row.offset().y;
+        return foot;
     };
-    for (const opening& each : {opening{event_controller::tab_name::tab_rewards, "tier_4", "tier_5", "tier_10"}}) {
-        engine::start(window<event_controller>()->show(each.tab));
-        EXPECT_TRUE(found(each.made)) << each.made;
-        EXPECT_FALSE(found(each.not_yet)) << "the frame that makes the window makes only some rows: " << each.not_yet;
-        game.run(0.2);
-        EXPECT_TRUE(found(each.last)) << each.last;
-        game.tap("m_close");
-        game.run(1);
-        // The next opening makes the window afresh.
-        window<event_controller>()->self().destroy();
-        game.run(0.1);
+    engine::start(window<event_controller>()->show(event_controller::tab_name::tab_rewards));
+    EXPECT_FALSE(tier(1)) << "the frame that makes the window makes none";
+    for (int frame = 1; !tier(event_pictures::c_tiers); ++frame) {
+        ASSERT_LT(frame, 8);
+        game.driver().step();
+        engine::force_layout();
+        int made = 0;
+        while (tier(made + 1))
+            ++made;
+        EXPECT_GT(made, 0) << "the window's first drawing";
+        if (made > 0 && made < event_pictures::c_tiers)
+            EXPECT_GT(foot_on_screen(tier(made)), engine::scenes::current_root().size().y) << "frame " << frame;
     }
 }
 

@@ -69,12 +69,13 @@ void tier_awards_tab::fill() {
     m_player.set("rank", is_ranked ? fmt::format("{} {}", localization::localize("RANK"), progress->latest_rank) : "");
     for (int tier = 1; const engine::node& row : m_rows)
         show_row(row, tier++);
-    // Made at the first filling: behind another tab a few in each frame, and on the tab that its window opens on half
-    // of those in view at once and the others in the next frame, the window's first drawing.
+    // Made at the first filling: behind another tab a few in each frame, and so on the tab that its window opens on,
+    // from the window's first drawing: the slide uncovers fewer rows in each frame than come, and the frame that makes
+    // the window has the most to do.
     if (m_rows.empty()) {
         const bool opening = self().is_active() && !self().is_active_in_scene();
-        const int at_once = !self().is_active() ? 0 : opening ? c_rows_at_opening : event_pictures::c_tiers;
-        m_making.make(at_once, opening ? c_rows_at_opening : c_rows_per_frame, [this] { return make_next_row(); });
+        const bool shown = self().is_active() && !opening;
+        m_making.make(shown ? event_pictures::c_tiers : 0, c_rows_per_frame, [this] { return make_next_row(); });
         m_rows_follow = opening;
     }
     m_list.set_scrolled(0);

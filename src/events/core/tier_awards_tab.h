@@ -11,9 +11,8 @@ namespace orvanta {
 /// The ten tiers into which the ranks fall, with the player's marked. A tap on one shows what it pays.
 class tier_awards_tab : public base_controller {
 public:
+    /// Of some eight rows in view, which the window's slide uncovers more slowly.
     static constexpr int c_rows_per_frame = 2;
-    /// Of some eight rows in view.
-    static constexpr int c_rows_at_opening = 4;
 
     void fill();
 
