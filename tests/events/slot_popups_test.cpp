@@ -218,6 +218,28 @@ TEST_F(a_slot_round, a_task_pays_its_level_once_and_rows_with_a_reward_come_firs
     EXPECT_EQ(holder.locations, std::vector<std::string>{"watch_ad"});
 }
 
+// Both windows slide in, and their first two frames are the heaviest of it.
+TEST_F(a_slot_round, the_shop_and_tasks_come_a_row_in_each_frame_from_the_second_after_their_window_is_made) {
+    const auto rows_made = [this](auto popup) {
+        popup->init(round(), holder);
+        engine::start(popup->show_and_wait());
+        std::vector<std::size_t> made;
+        for (int frame = 0; frame < 3; ++frame, game.driver().step())
+            made.push_back(popup->items().size());
+        game.run(1);
+        made.push_back(popup->items().size());
+        popup->hide();
+        game.run(1);
+        return made;
+    };
+    const std::vector<std::size_t> shop = rows_made(window<slot_shop_popup>());
+    EXPECT_EQ(shop, (std::vector<std::size_t>{0, 0, 1, round().get_shop_data_with_all_optional_packs().size()}));
+    const std::vector<std::size_t> tasks = rows_made(window<slot_tasks_popup>());
+    ASSERT_EQ(tasks.size(), 4u);
+    EXPECT_EQ(tasks, (std::vector<std::size_t>{0, 0, 1, tasks.back()}));
+    EXPECT_GT(tasks.back(), 3u);
+}
+
 // Its rows are reused: a row that showed a claimed milestone must not keep that look for the next one.
 TEST_F(a_slot_round, the_grand_prize_row_shows_the_next_grand_prize_once_one_is_claimed) {
     slot::slots_data_provider& live = round();

@@ -184,12 +184,8 @@ void slot_shop_popup::build_content() {
     if (!m_data_provider)
         return;
     m_packs = m_data_provider->get_shop_data_with_all_optional_packs();
-    // What the list shows is there at once; the rows below follow.
-    for (int shown = 0; m_items.size() < m_packs.size() && shown < c_rows_at_once;) {
-        make_next_row();
-        shown += m_items.back()->self().is_active();
-    }
-    m_making.make(0, c_rows_per_frame, [this] { return make_next_row(); });
+    // The window slides in: nothing in the frame that makes it nor in its first drawing, then a row in each frame.
+    m_making.make(0, 1, engine::in_turn::after_a_frame([this] { return make_next_row(); }));
     m_is_checkout_offer_active = false;
     update_checkout_offer_banner_view_visibility();
 }

@@ -55,15 +55,11 @@ private:
     slot_item_views m_reward_views{bind("m_item_template")};
 };
 
-/// The event shop: every pack of the round's table, with the banner of the checkout booster while it lasts.
+/// The event shop: every pack of the round's table, with the banner of the checkout booster while it lasts. Its rows
+/// come one in each frame from the second after the window is made.
 class slot_shop_popup : public base_slot_popup {
 public:
     static constexpr auto c_template = "ui/events/big/slot_shop";
-
-    /// The list shows six rows: half of them at once, the others in the next frame, which is the first to draw a window
-    /// made in the frame that opens it; the rows below come as many in each frame after.
-    static constexpr int c_rows_at_once = 3;
-    static constexpr int c_rows_per_frame = 3;
 
     void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder);
     void build_content();

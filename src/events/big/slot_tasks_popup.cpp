@@ -124,11 +124,8 @@ void slot_tasks_popup::build_content() {
     for (const auto& [unclaimable, finished, index] : order)
         sorted.push_back(std::move(m_tasks[index]));
     m_tasks = std::move(sorted);
-    for (int shown = 0; m_items.size() < m_tasks.size() && shown < c_rows_at_once;) {
-        make_next_row();
-        shown += m_items.back()->self().is_active();
-    }
-    m_making.make(0, c_rows_per_frame, [this] { return make_next_row(); });
+    // The window slides in: nothing in the frame that makes it nor in its first drawing, then a row in each frame.
+    m_making.make(0, 1, engine::in_turn::after_a_frame([this] { return make_next_row(); }));
 }
 
 bool slot_tasks_popup::make_next_row() {
