@@ -170,6 +170,8 @@ void startup_screen::hide() {
     // The music that the main screen asked for starts once the device is open.
     engine::open_sound_device();
     engine::scenes::preload("ui/");
+    // The clips that windows play as they come and go, which would otherwise be compiled in the frame of a first tap.
+    engine::scenes::preload("animations/");
     coroutines::execute(preload_language_names_later());
     self().destroy();
 }
