@@ -193,6 +193,8 @@ stage::stage(const runtime_options& options) {
     connect(m_window.get(), &QWindow::heightChanged, this, &stage::fit_canvas);
 
     connect(m_window.get(), &QQuickWindow::afterSynchronizing, this, &stage::leave_out_undrawn, Qt::DirectConnection);
+    connect(m_window.get(), &QQuickWindow::afterSynchronizing, this, &stage::move_held_back_aside,
+            Qt::DirectConnection);
     m_animation_clock = std::make_unique<animation_clock>();
     m_window->show();
     QCoreApplication::processEvents();
@@ -428,18 +430,21 @@ void stage::tell_rows_in_view() {
     }
 }
 
-/// After Qt has brought the nodes up to date, and before they are drawn: the far rows, and what is hidden but for what
-/// an effect draws from.
-void stage::leave_out_undrawn() {
-    // The software renderer repaints wherever a node is added, even at opacity 0, and under a window made in this frame
-    // lies most of the screen: what is held back is drawn far aside until its frame comes. Only its node moves, so
-    // taps still find it where it is.
+/// After Qt has brought the nodes up to date: the software renderer repaints wherever a node is added, even at opacity
+/// 0, and under a window made in this frame lies most of the screen, so what is held back is drawn far aside until its
+/// frame comes. Only its node moves, so taps still find it where it is.
+void stage::move_held_back_aside() {
     for (const QPointer<QQuickItem>& held : m_held_back)
         if (QSGTransformNode* const node = held ? QQuickItemPrivate::get(held)->itemNodeInstance : nullptr) {
             QMatrix4x4 aside;
             aside.translate(c_far_aside, 0);
             node->setMatrix(aside * node->matrix());
         }
+}
+
+/// After Qt has brought the nodes up to date, and before they are drawn: the far rows, and what is hidden but for what
+/// an effect draws from.
+void stage::leave_out_undrawn() {
     for (const watched_rows& watched : m_watched) {
         if (!watched.view || !watched.view->isVisible())
             continue;

@@ -95,6 +95,7 @@ private:
     void fit_canvas();
     void tell_rows_in_view();
     void leave_out_undrawn();
+    void move_held_back_aside();
     /// Texts too, as they are rastered for the pixels that they cover, after a change of the canvas's scale.
     void redraw_pictures(bool with_texts);
     void observe(const QPointerEvent& event);
