@@ -1,7 +1,7 @@
 import QtQuick
 import Engine
 
-// Two rounded gradients that share their colours, one of them with an edge.
+// Two rounded gradients that share their colours, one of them with an edge, and a rounded flat fill of that colour.
 Item {
     id: surfaces
 
@@ -30,5 +30,13 @@ Item {
                 GradientStop { position: 1; color: "#102040" }
             }
         }
+    }
+    Surface {
+        x: 60
+        y: 660
+        width: surfaces.across
+        height: 120
+        radius: 40
+        color: surfaces.shade
     }
 }

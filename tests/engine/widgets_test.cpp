@@ -177,7 +177,7 @@ TEST_F(widgets, a_field_that_goes_with_its_scene_says_nothing_afterwards) {
     step();
 }
 
-TEST_F(widgets, a_rounded_gradient_drawn_once_follows_its_colours_and_size) {
+TEST_F(widgets, a_rounded_surface_drawn_once_follows_its_colours_and_size) {
     const support::temp_folder folder;
     // A hash, so that a failure does not print the pictures.
     const auto picture = [&] {
@@ -185,11 +185,22 @@ TEST_F(widgets, a_rounded_gradient_drawn_once_follows_its_colours_and_size) {
         robot::save_picture(folder.file("shot.png"));
         return std::hash<std::string>()(folder.read("shot.png"));
     };
+    const auto pixels_of = [](QColor color) {
+        const QImage drawn = engine::detail::stage::current().window().grabWindow();
+        int seen = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                seen += drawn.pixelColor(x, y).rgb() == color.rgb();
+        return seen;
+    };
     const engine::node surfaces = engine::instantiate("tests/surfaces", engine::screen::canvas());
     const std::size_t first = picture();
     surfaces.set("shade", engine::color::from_hex("#e03010"));
     const std::size_t recoloured = picture();
     EXPECT_NE(recoloured, first);
+    // The flat fill is of the new colour through and through, and none of it is left of the old one.
+    EXPECT_GT(pixels_of(QColor("#e03010")), 1000);
+    EXPECT_LT(pixels_of(QColor("#3050c0")), 100);
     surfaces.set("across", 600);
     EXPECT_NE(picture(), recoloured);
     surfaces.set("across", 400);

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 
 // A progress bar. Children, such as a label, lie on top of it.
 Well {
@@ -23,7 +24,8 @@ Well {
         height: bar.height
         color: bar.color
     }
-    Rectangle {
+    // Surfaces, whose rounded ends are drawn one to one on the screen's pixels in every frame that a shimmer passes.
+    Surface {
         x: bar.inset
         y: bar.inset
         // Whole pixels of a small window: a slow bar then needs no redrawing in most frames.
@@ -32,7 +34,7 @@ Well {
         radius: bar.radius - bar.inset
         color: bar.tint
 
-        Rectangle {
+        Surface {
             x: 8
             y: 4
             width: Math.max(parent.width - 16, 0)

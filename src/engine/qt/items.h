@@ -161,8 +161,8 @@ private:
     QString m_drawn_key;
 };
 
-/// `Surface`: a `Rectangle` whose rounded gradient is rastered once for the pixels that it covers. The software
-/// renderer would otherwise trace its corners and fill its gradient again in every frame that draws over it.
+/// `Surface`: a `Rectangle` whose rounded fill, flat or a gradient, is rastered once for the pixels that it covers. The
+/// software renderer would otherwise fill its gradient again, and scale its corners, in every frame that draws over it.
 class surface : public QQuickRectangle {
     Q_OBJECT
     QML_NAMED_ELEMENT(Surface)
@@ -176,7 +176,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    QImage bake(QSize pixels, qreal scale, const QQuickGradient& gradient) const;
+    QImage bake(QSize pixels, qreal scale, const QQuickGradient* gradient) const;
 
     QString m_drawn_key;
     std::shared_ptr<QSGTexture> m_texture;

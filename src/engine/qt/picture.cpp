@@ -9,8 +9,10 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QSGImageNode>
+#include <QSGTransformNode>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <private/qquickitem_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -108,6 +110,34 @@ QImage bake(const bake_order& order) {
     }
     recolor(image, order.tint, order.greyscale);
     return opaque_if_possible(blurred(image, order.blur_radius));
+}
+
+/// A picture of `pixels` drawn one to one on the window's whole pixels where `item` lies: the software renderer copies
+/// a picture so placed, where it resamples one drawn through the canvas's scale pixel by pixel. Under an item that
+/// scales or turns it, as a window growing in, the picture is only scaled back to the item's units, and filtered. The
+/// place is found when the node is made: an item moved since by a part of a pixel is drawn that part off the whole
+/// pixels.
+QSGTransformNode* placed_on_pixels(const QQuickItem& item, QSGTexture* texture, QSize pixels) {
+    const qreal scale = stage::current().pixel_scale();
+    const QTransform to_window = QQuickItemPrivate::get(&item)->itemToWindowTransform();
+    const qreal ratio = item.window()->effectiveDevicePixelRatio();
+    const bool one_to_one = to_window.type() <= QTransform::TxScale && qFuzzyCompare(to_window.m11() * ratio, scale) &&
+                            qFuzzyCompare(to_window.m22() * ratio, scale);
+    QMatrix4x4 to_item;
+    to_item.scale(1 / scale);
+    if (one_to_one) {
+        const QPointF at = to_window.map(QPointF()) * ratio;
+        to_item.translate(std::round(at.x()) - at.x(), std::round(at.y()) - at.y());
+    }
+    auto* placed = new QSGTransformNode;
+    placed->setMatrix(to_item);
+    QSGImageNode* image = item.window()->createImageNode();
+    image->setTexture(texture);
+    image->setOwnsTexture(false);
+    image->setFiltering(one_to_one ? QSGTexture::Nearest : QSGTexture::Linear);
+    image->setRect(QRectF({}, pixels));
+    placed->appendChildNode(image);
+    return placed;
 }
 
 } // namespace
@@ -304,7 +334,7 @@ void surface::geometryChange(const QRectF& now, const QRectF& before) {
         update();
 }
 
-QImage surface::bake(QSize pixels, qreal scale, const QQuickGradient& gradient) const {
+QImage surface::bake(QSize pixels, qreal scale, const QQuickGradient* gradient) const {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -323,10 +353,14 @@ QImage surface::bake(QSize pixels, qreal scale, const QQuickGradient& gradient) 
         ring.addRoundedRect(inner, inner_corner, inner_corner);
         painter.fillPath(ring, pen->color());
     }
-    const bool across = gradient.orientation() == QQuickGradient::Horizontal;
-    QLinearGradient fill(inner.topLeft(), across ? inner.topRight() : inner.bottomLeft());
-    fill.setStops(gradient.gradientStops());
-    painter.setBrush(fill);
+    if (gradient) {
+        const bool across = gradient->orientation() == QQuickGradient::Horizontal;
+        QLinearGradient fill(inner.topLeft(), across ? inner.topRight() : inner.bottomLeft());
+        fill.setStops(gradient->gradientStops());
+        painter.setBrush(fill);
+    } else {
+        painter.setBrush(color());
+    }
     painter.drawRoundedRect(inner, inner_corner, inner_corner);
     painter.end();
     return opaque_if_possible(image);
@@ -343,8 +377,8 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     if (!old && (!isVisible() || stage::current().is_held_back(this)))
         return nullptr;
     const auto* gradient = qobject_cast<QQuickGradient*>(this->gradient().toQObject());
-    // Other renderers keep their own rectangles, which cost nothing to draw again; so do square corners and flat fills.
-    if (!gradient || radius() <= 0 || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+    // Other renderers keep their own rectangles, which cost nothing to draw again; so do square corners.
+    if (radius() <= 0 || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
         if (!std::exchange(m_drawn_key, {}).isEmpty()) {
             delete old;
             old = nullptr;
@@ -362,13 +396,14 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     QQuickPen* pen = border();
     QString key = QString::asprintf("surface %dx%d %g %g %x %d", pixels.width(), pixels.height(), radius() * scale,
                                     pen->isValid() ? pen->width() * scale : 0.0, pen->color().rgba(),
-                                    int{gradient->orientation()});
-    for (const auto& [at, color] : gradient->gradientStops())
-        key += QString::asprintf(" %g:%x", at, color.rgba());
-    if (key == m_drawn_key) {
-        static_cast<QSGImageNode*>(old)->setRect(0, 0, width(), height());
+                                    gradient ? int{gradient->orientation()} : -1);
+    if (!gradient)
+        key += QString::asprintf(" %x", color().rgba());
+    else
+        for (const auto& [at, color] : gradient->gradientStops())
+            key += QString::asprintf(" %g:%x", at, color.rgba());
+    if (key == m_drawn_key)
         return old;
-    }
     // The rows of a list share one texture.
     auto& surfaces = per_run<picture_cache>().surfaces;
     if (surfaces.size() > 256)
@@ -378,20 +413,15 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     if (!m_texture) {
         auto& rasters = per_run<picture_cache>().rasters;
         const QImage* known = rasters[key];
-        const QImage image = known ? *known : bake(pixels, scale, *gradient);
+        const QImage image = known ? *known : bake(pixels, scale, gradient);
         if (!known)
             rasters.insert(key, new QImage(image), image.sizeInBytes());
         m_texture.reset(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
         shared = m_texture;
     }
     delete old;
-    auto* drawn = window()->createImageNode();
-    drawn->setTexture(m_texture.get());
-    drawn->setOwnsTexture(false);
-    drawn->setFiltering(QSGTexture::Linear);
-    drawn->setRect(0, 0, width(), height());
     m_drawn_key = key;
-    return drawn;
+    return placed_on_pixels(*this, m_texture.get(), pixels);
 }
 
 void sheen::set_sweep(qreal sweep) {

@@ -26,7 +26,8 @@ constexpr std::chrono::nanoseconds c_left_for_others = std::chrono::milliseconds
 /// the text changes, as a shimmer passing beneath it does in every frame; so a text that keeps still is rastered once
 /// into a picture of its own, which is then only copied. A text that is new or keeps changing shows its glyphs
 /// themselves, and a hidden one keeps no picture. A node that holds a transform, even of none, is one whose place the
-/// software renderer knows for what is put in it later.
+/// software renderer knows for what is put in it later; while it shows the picture, its transform lays the picture's
+/// pixels over the text.
 class rastered_text : public QSGTransformNode {
 public:
     explicit rastered_text(QQuickWindow& window) : m_context(QQuickWindowPrivate::get(&window)->context) {
@@ -56,10 +57,12 @@ public:
         adopt(glyphs, this);
         if (m_image->parent())
             removeChildNode(m_image);
+        setMatrix({});
         m_layer.reset();
     }
 
-    /// Rasters `area` of the glyphs at `pixels`, and shows the picture over it.
+    /// Rasters `area` of the glyphs at `pixels`, and shows the picture over it, laid out in its own pixels: an upright
+    /// text's area lies on whole pixels of the window, so its picture is drawn one to one on them.
     void show_rastered(QSGNode* glyphs, const QRectF& area, QSize pixels, bool upright) {
         adopt(glyphs, &m_root);
         if (!m_layer) {
@@ -78,9 +81,14 @@ public:
         m_layer->updateTexture();
         // Whole pixels onto whole pixels need no filtering; a turned text does.
         m_image->setFiltering(upright ? QSGTexture::Nearest : QSGTexture::Linear);
-        m_image->setRect(area);
-        m_image->setSourceRect(QRectF(QPointF(), pixels));
+        const QRectF drawn(QPointF(), pixels);
+        m_image->setRect(drawn);
+        m_image->setSourceRect(drawn);
         m_image->markDirty(DirtyMaterial);
+        QMatrix4x4 to_item;
+        to_item.translate(area.x(), area.y());
+        to_item.scale(area.width() / pixels.width(), area.height() / pixels.height());
+        setMatrix(to_item);
         if (!m_image->parent())
             appendChildNode(m_image);
     }
