@@ -32,6 +32,7 @@ Item {
         }
     }
     Surface {
+        objectName: "m_flat"
         x: 60
         y: 660
         width: surfaces.across

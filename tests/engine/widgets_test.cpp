@@ -8,10 +8,12 @@
 #include "support/workbench.h"
 
 #include <QImage>
+#include <QSGTransformNode>
 #include <QThreadPool>
 #include <fmt/core.h>
 
 #include <future>
+#include <private/qquickitem_p.h>
 
 namespace {
 
@@ -204,9 +206,32 @@ TEST_F(widgets, a_rounded_surface_drawn_once_follows_its_colours_and_size) {
     surfaces.set("across", 600);
     EXPECT_NE(picture(), recoloured);
     surfaces.set("across", 400);
+    // A flat fill is pictured again once its size has kept still.
+    draw(31);
     EXPECT_EQ(picture(), recoloured);
     surfaces.set("shade", engine::color::from_hex("#3050c0"));
     EXPECT_EQ(picture(), first);
+}
+
+// A filling bar would need a new picture at each width: its flat fill is drawn as a rectangle while it grows, and
+// pictured once it has kept still.
+TEST_F(widgets, a_flat_surface_is_pictured_but_drawn_as_a_rectangle_while_its_size_keeps_changing) {
+    const engine::node surfaces = engine::instantiate("tests/surfaces", engine::screen::canvas());
+    const auto pictured = [] {
+        const auto* flat = engine::detail::stage::current().window().contentItem()->findChild<QQuickItem*>("m_flat");
+        return dynamic_cast<QSGTransformNode*>(QQuickItemPrivate::get(flat)->paintNode) != nullptr;
+    };
+    draw(1);
+    EXPECT_TRUE(pictured());
+    for (int frame = 1; frame <= 10; ++frame) {
+        surfaces.set("across", 400 + 8 * frame);
+        draw(1);
+        EXPECT_FALSE(pictured()) << frame;
+    }
+    draw(20);
+    EXPECT_FALSE(pictured());
+    draw(20);
+    EXPECT_TRUE(pictured());
 }
 
 TEST_F(widgets, a_sheen_passing_over_bars_leaves_the_screen_as_a_fresh_drawing_would) {

@@ -163,6 +163,7 @@ private:
 
 /// `Surface`: a `Rectangle` whose rounded fill, flat or a gradient, is rastered once for the pixels that it covers. The
 /// software renderer would otherwise fill its gradient again, and scale its corners, in every frame that draws over it.
+/// A flat fill whose size keeps changing, as a filling bar's, is drawn as a rectangle until it keeps still.
 class surface : public QQuickRectangle {
     Q_OBJECT
     QML_NAMED_ELEMENT(Surface)
@@ -177,9 +178,13 @@ protected:
 
 private:
     QImage bake(QSize pixels, qreal scale, const QQuickGradient* gradient) const;
+    /// Asks to be drawn again once the size has kept still long enough.
+    void await_still();
 
     QString m_drawn_key;
     std::shared_ptr<QSGTexture> m_texture;
+    std::int64_t m_resized_frame = std::numeric_limits<std::int64_t>::min() / 2;
+    bool m_awaiting_still = false;
 };
 
 /// `Sheen`: a `Surface` that `sweep`, going from 0 to 1, carries across `span` in a straight line, fading it in and out

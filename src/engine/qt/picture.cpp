@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/per_run.h"
 #include "engine/qt/items.h"
@@ -25,6 +26,8 @@ namespace engine::detail {
 namespace {
 
 constexpr qsizetype c_cache_bytes = 16 << 20;
+/// A flat surface whose size has not changed for this many frames is baked.
+constexpr std::int64_t c_still_frames = 30;
 
 /// A picture on its way from another thread, and those that asked for it before it was made. Only the main thread
 /// touches the list.
@@ -330,8 +333,25 @@ surface::surface(QQuickItem* parent) : QQuickRectangle(parent) {}
 
 void surface::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickRectangle::geometryChange(now, before);
-    if (now.size() != before.size())
+    if (now.size() != before.size()) {
+        // One not drawn yet is still being laid out; one that grows once drawn would need a new picture in each frame.
+        if (QQuickItemPrivate::get(this)->paintNode)
+            m_resized_frame = clock::frame();
         update();
+    }
+}
+
+void surface::await_still() {
+    if (std::exchange(m_awaiting_still, true))
+        return;
+    stage::current().queue_input([self = QPointer(this)] {
+        if (!self)
+            return;
+        self->m_awaiting_still = false;
+        if (clock::frame() - self->m_resized_frame < c_still_frames)
+            return self->await_still();
+        self->update();
+    });
 }
 
 QImage surface::bake(QSize pixels, qreal scale, const QQuickGradient* gradient) const {
@@ -377,8 +397,12 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     if (!old && (!isVisible() || stage::current().is_held_back(this)))
         return nullptr;
     const auto* gradient = qobject_cast<QQuickGradient*>(this->gradient().toQObject());
-    // Other renderers keep their own rectangles, which cost nothing to draw again; so do square corners.
-    if (radius() <= 0 || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+    // Other renderers keep their own rectangles, which cost nothing to draw again; so do square corners, and flat
+    // fills whose size keeps changing.
+    const bool resizing = !gradient && clock::frame() - m_resized_frame < c_still_frames;
+    if (resizing)
+        await_still();
+    if (resizing || radius() <= 0 || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
         if (!std::exchange(m_drawn_key, {}).isEmpty()) {
             delete old;
             old = nullptr;
