@@ -403,7 +403,7 @@ public:
     static int get_tier_by_rank(int rank_1_to_100);
 
     /// Empty while both minigames are switched off. The times are in seconds, and -1 when there is no such event.
-    static std::vector<event_schedule_data> m_big_events_schedule();
+    static const std::vector<event_schedule_data>& m_big_events_schedule();
     static double get_big_event_time_left_sec(engine::date_time time);
     static double get_big_event_time_to_start(engine::date_time time);
     static std::int64_t get_big_event_start_time(engine::date_time time);
