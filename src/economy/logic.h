@@ -188,8 +188,8 @@ public:
     double get_accumulated_levels_multiplier(int index, bool speed, bool profit) const;
     double get_accumulated_all_levels_multiplier_for_affected_disaster(bool speed, bool profit, int index) const;
     double get_accumulated_all_levels_multiplier_affecting_all_businesses(bool speed, bool profit) const;
-    /// Drops the milestone and upgrade products, which are otherwise worked out again only when what they are made
-    /// of changes.
+    /// Drops the milestone and upgrade products and the upgrades left to buy, which are otherwise worked out again
+    /// only when the levels or the upgrades bought change. Call it after replacing the tables.
     void forget_multipliers() const { m_multipliers.filled = false; }
 
     // Upgrades and crystals: logic_upgrades.cpp
@@ -517,6 +517,10 @@ private:
         std::vector<double> upgrade_products;
         std::vector<int> extra_levels;
         double dark_energy_effectiveness = 0;
+        /// The prices and ids of the upgrades not bought yet, cheapest first, in energy and in dark energy: the badges
+        /// count those within reach in every frame.
+        std::vector<std::pair<double, int>> unbought_upgrades;
+        std::vector<std::pair<double, int>> unbought_investor_upgrades;
 
         bool is_for(const world_data& world, double start_effectiveness) const;
         static double part_of(const std::array<double, 2>& parts, bool speed, bool profit) {
