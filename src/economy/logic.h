@@ -531,6 +531,9 @@ private:
         double every_business(bool speed, bool profit) const {
             return part_of(every_business_milestones, speed, profit);
         }
+        int extra_levels_of(int index) const {
+            return index >= 0 && index < std::ssize(extra_levels) ? extra_levels[index] : 0;
+        }
     };
     const multiplier_cache& multipliers() const;
     void work_out_milestone_multipliers(multiplier_cache& cache) const;
@@ -559,8 +562,11 @@ private:
 
     int get_levels_left(int index) const;
     boosts running_boosts() const;
-    void update_production(world_data::business_desc& business, int index, const boosts& active) const;
-    void update_cost(world_data::business_desc& business, int index) const;
+    /// The main screen's frame works out every business, so the products are looked up once for all of them.
+    void update_production(world_data::business_desc& business, int index, const boosts& active,
+                           const multiplier_cache& cache) const;
+    void update_cost(world_data::business_desc& business, int index, const multiplier_cache& cache) const;
+    int paid_levels(const multiplier_cache& cache, int index) const;
     void add_income(double amount);
     void pay_time_away(const boost_ends& ends);
     double get_offline_earnings(std::int64_t left_at, std::int64_t back_at, const boost_ends& ends);

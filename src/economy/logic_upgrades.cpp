@@ -102,8 +102,7 @@ double logic::get_accumulated_dark_energy_effectiveness() const {
 }
 
 int logic::get_accumulated_additional_energy_levels_from_de_upgrades(int index) const {
-    const auto& extra = multipliers().extra_levels;
-    return index >= 0 && index < std::ssize(extra) ? extra[index] : 0;
+    return multipliers().extra_levels_of(index);
 }
 
 int logic::get_num_energy_upgrades_available() const {
