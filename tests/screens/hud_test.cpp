@@ -49,13 +49,20 @@ TEST(side_buttons, run_all_starts_the_idle_businesses_from_the_last_one) {
 
 TEST(side_buttons, a_boost_is_reached_by_its_button_which_then_counts_down) {
     support::played_game game({}, prepare_owner);
+    const auto lit = [] { return on_screen("m_speed_boost").get_bool("lit"); };
     game.tap("m_speed_boost");
     EXPECT_TRUE(is_window_shown<boost_controller>());
     EXPECT_EQ(text_of("m_speed_boost/m_active_timer"), "");
+    EXPECT_FALSE(lit());
     logic::current().on_speed_boosted();
     game.tap("m_close");
     game.run(1);
     EXPECT_EQ(text_of("m_speed_boost/m_active_timer"), "3h 59m");
+    EXPECT_TRUE(lit());
+    application::world().speed_multipliers_end_time = network_time::now_seconds() - 1;
+    game.run(0.1);
+    EXPECT_EQ(text_of("m_speed_boost/m_active_timer"), "");
+    EXPECT_FALSE(lit());
     game.tap("m_profit_boost");
     EXPECT_TRUE(is_window_shown<profit_boost_controller>());
 }
