@@ -188,8 +188,8 @@ public:
     double get_accumulated_levels_multiplier(int index, bool speed, bool profit) const;
     double get_accumulated_all_levels_multiplier_for_affected_disaster(bool speed, bool profit, int index) const;
     double get_accumulated_all_levels_multiplier_affecting_all_businesses(bool speed, bool profit) const;
-    /// Drops the milestone and upgrade products, which are otherwise worked out again only when what they are made
-    /// of changes.
+    /// Drops the milestone and upgrade products and the upgrades left to buy, which are otherwise worked out again
+    /// only when the levels or the upgrades bought change. Call it after replacing the tables.
     void forget_multipliers() const { m_multipliers.filled = false; }
 
     // Upgrades and crystals: logic_upgrades.cpp
@@ -403,7 +403,7 @@ public:
     static int get_tier_by_rank(int rank_1_to_100);
 
     /// Empty while both minigames are switched off. The times are in seconds, and -1 when there is no such event.
-    static std::vector<event_schedule_data> m_big_events_schedule();
+    static const std::vector<event_schedule_data>& m_big_events_schedule();
     static double get_big_event_time_left_sec(engine::date_time time);
     static double get_big_event_time_to_start(engine::date_time time);
     static std::int64_t get_big_event_start_time(engine::date_time time);
@@ -517,6 +517,10 @@ private:
         std::vector<double> upgrade_products;
         std::vector<int> extra_levels;
         double dark_energy_effectiveness = 0;
+        /// The prices and ids of the upgrades not bought yet, cheapest first, in energy and in dark energy: the badges
+        /// count those within reach in every frame.
+        std::vector<std::pair<double, int>> unbought_upgrades;
+        std::vector<std::pair<double, int>> unbought_investor_upgrades;
 
         bool is_for(const world_data& world, double start_effectiveness) const;
         static double part_of(const std::array<double, 2>& parts, bool speed, bool profit) {
@@ -526,6 +530,9 @@ private:
         double levels(int index, bool speed, bool profit) const;
         double every_business(bool speed, bool profit) const {
             return part_of(every_business_milestones, speed, profit);
+        }
+        int extra_levels_of(int index) const {
+            return index >= 0 && index < std::ssize(extra_levels) ? extra_levels[index] : 0;
         }
     };
     const multiplier_cache& multipliers() const;
@@ -555,8 +562,11 @@ private:
 
     int get_levels_left(int index) const;
     boosts running_boosts() const;
-    void update_production(world_data::business_desc& business, int index, const boosts& active) const;
-    void update_cost(world_data::business_desc& business, int index) const;
+    /// The main screen's frame works out every business, so the products are looked up once for all of them.
+    void update_production(world_data::business_desc& business, int index, const boosts& active,
+                           const multiplier_cache& cache) const;
+    void update_cost(world_data::business_desc& business, int index, const multiplier_cache& cache) const;
+    int paid_levels(const multiplier_cache& cache, int index) const;
     void add_income(double amount);
     void pay_time_away(const boost_ends& ends);
     double get_offline_earnings(std::int64_t left_at, std::int64_t back_at, const boost_ends& ends);

@@ -55,11 +55,13 @@ void logic::earn(double amount) {
 void logic::produce(double seconds) {
     const double worked = seconds * get_speed_up_multiplier();
     const double speed = get_effective_speed_multiplier();
+    // Earning buys nothing, so the products hold for every business of the frame.
+    const multiplier_cache& cache = multipliers();
     for (int index = 0; index < std::ssize(world().businesses); ++index) {
         business_desc& business = world().businesses[index];
         if (!is_running(business))
             continue;
-        const double cycle = get_duration(index, speed);
+        const double cycle = duration_with(cache, index, speed);
         const bool continuous = earns_continuously(business, cycle);
         if (!continuous && business.timer < cycle) {
             business.timer += worked;

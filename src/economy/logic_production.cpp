@@ -41,15 +41,21 @@ bool logic::is_disaster_boosted(int index) const {
 }
 
 void logic::update_production_and_cost() {
-    for (int index = 0; index < std::ssize(world().businesses); ++index)
-        update_production_and_cost(index, false);
+    const boosts active = running_boosts();
+    const multiplier_cache& cache = multipliers();
+    for (int index = 0; index < std::ssize(world().businesses); ++index) {
+        auto& business = world().businesses[index];
+        update_production(business, index, active, cache);
+        update_cost(business, index, cache);
+    }
 }
 
 void logic::update_production_and_cost(int index, bool update_cost_only) {
     auto& business = world().businesses.at(index);
+    const multiplier_cache& cache = multipliers();
     if (!update_cost_only)
-        update_production(business, index, running_boosts());
-    update_cost(business, index);
+        update_production(business, index, running_boosts(), cache);
+    update_cost(business, index, cache);
 }
 
 void logic::update_production_and_cost_advanced(std::vector<world_data::business_desc>& businesses,
@@ -59,9 +65,10 @@ void logic::update_production_and_cost_advanced(std::vector<world_data::business
         .profit = use_profit_boost ? static_cast<double>(common().ad_watch_boost) : 0,
         .vip = use_vip_pass ? static_cast<double>(settings().vip_pass_multiplier_one_time) : 0,
     };
+    const multiplier_cache& cache = multipliers();
     for (int index = 0; index < std::ssize(businesses); ++index) {
-        update_production(businesses[index], index, assumed);
-        update_cost(businesses[index], index);
+        update_production(businesses[index], index, assumed, cache);
+        update_cost(businesses[index], index, cache);
     }
 }
 
@@ -73,9 +80,9 @@ logic::boosts logic::running_boosts() const {
     };
 }
 
-void logic::update_production(world_data::business_desc& business, int index, const boosts& active) const {
+void logic::update_production(world_data::business_desc& business, int index, const boosts& active,
+                              const multiplier_cache& cache) const {
     // Speed shortens the cycles of a business. Once it earns continuously it has none, and speed raises its rate.
-    const multiplier_cache& cache = multipliers();
     const bool continuous = business.has_manager && duration_with(cache, index, active.speed) < c_small_duration;
     const double timed_boosts = (continuous ? active.speed : 0) + active.profit;
 
@@ -92,10 +99,9 @@ void logic::update_production(world_data::business_desc& business, int index, co
         business.event_production_in_sec = clamped(rate * std::max(1.0, timed_boosts));
 }
 
-void logic::update_cost(world_data::business_desc& business, int index) const {
-    const int paid_levels = get_levels_count_for_cost_calculating(index);
+void logic::update_cost(world_data::business_desc& business, int index, const multiplier_cache& cache) const {
     business.cost = clamped(business.get_initial_cost(common().world_index) *
-                            std::pow(business.coefficient, std::max(0, paid_levels - 1)));
+                            std::pow(business.coefficient, std::max(0, paid_levels(cache, index) - 1)));
 }
 
 double logic::get_effective_speed_multiplier() const {
@@ -133,8 +139,11 @@ double logic::get_dark_energy_percentage_profit() const {
 }
 
 int logic::get_levels_count_for_cost_calculating(int index) const {
-    return std::max(0, world().businesses.at(index).level -
-                           get_accumulated_additional_energy_levels_from_de_upgrades(index));
+    return paid_levels(multipliers(), index);
+}
+
+int logic::paid_levels(const multiplier_cache& cache, int index) const {
+    return std::max(0, world().businesses.at(index).level - cache.extra_levels_of(index));
 }
 
 double logic::get_price_of_upgrade(double coefficient, double base_price, int index, int count) const {

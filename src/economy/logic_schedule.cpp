@@ -28,21 +28,39 @@ struct occurrence {
     std::optional<std::string> name;
 };
 
-std::vector<occurrence> two_weeks_around(date_time date, const std::vector<event_schedule_data>& slots,
-                                         bool with_shift) {
-    std::vector<occurrence> result;
+/// Calls `visit` with the start, end and slot of each week's turn from a week before that date to a week after it, in
+/// order of days, until it answers yes.
+template <class Visit>
+void for_two_weeks_around(date_time date, const std::vector<event_schedule_data>& slots, bool with_shift, Visit visit) {
     const days today = duration_cast<days>(date - c_anchor);
-    for (days day = today - weeks(1); day < today + weeks(1); ++day) {
+    const days first = today - weeks(1);
+    weekday day_of_week(c_anchor + first);
+    for (days day = first; day < today + weeks(1); ++day, ++day_of_week) {
         for (const event_schedule_data& slot : slots) {
-            if (slot.day_of_week != static_cast<int>(weekday(c_anchor + day).c_encoding()))
+            if (slot.day_of_week != static_cast<int>(day_of_week.c_encoding()))
                 continue;
             const date_time start =
                 c_anchor + day + hours(slot.utc_hours) + minutes(with_shift ? slot.minutes_shift : 0);
-            occurrence& added = result.emplace_back(start, start + hours(slot.duration_h));
-            if (const auto count = std::ssize(slot.world_names))
-                added.name = slot.world_names[(floor<weeks>(day).count() % count + count) % count];
+            if (visit(start, start + hours(slot.duration_h), slot, day))
+                return;
         }
     }
+}
+
+occurrence make_occurrence(date_time start, date_time end, const event_schedule_data& slot, days day) {
+    occurrence made{start, end, std::nullopt};
+    if (const auto count = std::ssize(slot.world_names))
+        made.name = slot.world_names[(floor<weeks>(day).count() % count + count) % count];
+    return made;
+}
+
+std::vector<occurrence> two_weeks_around(date_time date, const std::vector<event_schedule_data>& slots,
+                                         bool with_shift) {
+    std::vector<occurrence> result;
+    for_two_weeks_around(date, slots, with_shift, [&](date_time start, date_time end, const auto& slot, days day) {
+        result.push_back(make_occurrence(start, end, slot, day));
+        return false;
+    });
     return result;
 }
 
@@ -52,14 +70,27 @@ std::optional<Event> first_of(const std::vector<Event>& events, Condition condit
     return found == events.end() ? std::nullopt : std::optional(*found);
 }
 
+/// The first big event's turn that meets `condition`. The main screen asks several times in each frame, so the turns
+/// are walked without being listed and only the one found is named.
+template <class Condition>
+std::optional<occurrence> first_big_event(date_time time, Condition condition) {
+    std::optional<occurrence> found;
+    for_two_weeks_around(time, logic::m_big_events_schedule(), true,
+                         [&](date_time start, date_time end, const auto& slot, days day) {
+                             if (!condition(start, end))
+                                 return false;
+                             found = make_occurrence(start, end, slot, day);
+                             return true;
+                         });
+    return found;
+}
+
 std::optional<occurrence> running_big_event(date_time time) {
-    return first_of(two_weeks_around(time, logic::m_big_events_schedule(), true),
-                    [time](const occurrence& it) { return it.start <= time && time < it.end; });
+    return first_big_event(time, [time](date_time start, date_time end) { return start <= time && time < end; });
 }
 
 std::optional<occurrence> next_big_event(date_time time) {
-    return first_of(two_weeks_around(time, logic::m_big_events_schedule(), true),
-                    [time](const occurrence& it) { return it.start > time; });
+    return first_big_event(time, [time](date_time start, date_time) { return start > time; });
 }
 
 std::optional<occurrence> running_or_next_big_event(date_time time) {
@@ -188,10 +219,11 @@ int logic::get_tier_by_rank(int rank_1_to_100) {
 
 // Big events
 
-std::vector<event_schedule_data> logic::m_big_events_schedule() {
+const std::vector<event_schedule_data>& logic::m_big_events_schedule() {
+    static const std::vector<event_schedule_data> c_none;
     const config& settings = shorthands::settings();
     if (!settings.use_slot_event && !settings.use_dice_event)
-        return {};
+        return c_none;
     return settings.events_schedule.big_events_schedule;
 }
 

@@ -3,6 +3,8 @@
 #include "economy/shorthands.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -29,6 +31,19 @@ void for_each_unbought(const upgrade_list& upgrades, const std::vector<int>& bou
         if (!is_bought[id])
             visit(id, upgrades[id].m_price);
     }
+}
+
+std::vector<std::pair<double, int>> unbought_by_price(const upgrade_list& upgrades, const std::vector<int>& bought) {
+    std::vector<std::pair<double, int>> unbought;
+    for_each_unbought(upgrades, bought, [&](int id, double price) { unbought.emplace_back(price, id); });
+    std::ranges::sort(unbought);
+    return unbought;
+}
+
+/// How many of the cheapest pass `affordable`, which a dearer price never passes when a cheaper one fails.
+int count_cheapest(const std::vector<std::pair<double, int>>& unbought, auto affordable) {
+    return static_cast<int>(std::ranges::partition_point(unbought, affordable, &std::pair<double, int>::first) -
+                            unbought.begin());
 }
 
 double with_decimals(const logic& economy, double multiplier, bool use_decimal) {
@@ -73,6 +88,9 @@ void logic::work_out_upgrade_multipliers(multiplier_cache& cache) const {
     });
     for (std::size_t index = 0; index < count; ++index)
         cache.extra_levels[index] = to_level_count(levels[index]);
+
+    cache.unbought_upgrades = unbought_by_price(m_all_energy_upgrades, cache.upgrades);
+    cache.unbought_investor_upgrades = unbought_by_price(m_all_dark_energy_upgrades, cache.investor_upgrades);
 }
 
 double logic::get_accumulated_upgrades_multiplier(int index) const {
@@ -84,22 +102,17 @@ double logic::get_accumulated_dark_energy_effectiveness() const {
 }
 
 int logic::get_accumulated_additional_energy_levels_from_de_upgrades(int index) const {
-    const auto& extra = multipliers().extra_levels;
-    return index >= 0 && index < std::ssize(extra) ? extra[index] : 0;
+    return multipliers().extra_levels_of(index);
 }
 
 int logic::get_num_energy_upgrades_available() const {
-    int count = 0;
-    for_each_unbought(m_all_energy_upgrades, world().activated_upgrades,
-                      [&count, money = world().money](int, double price) { count += price <= money; });
-    return count;
+    return count_cheapest(multipliers().unbought_upgrades,
+                          [money = world().money](double price) { return price <= money; });
 }
 
 int logic::get_num_dark_energy_upgrades_available(double less_then_price) const {
-    int count = 0;
-    for_each_unbought(m_all_dark_energy_upgrades, world().activated_investor_upgrades,
-                      [&](int, double price) { count += price <= world().investors && price < less_then_price; });
-    return count;
+    return count_cheapest(multipliers().unbought_investor_upgrades,
+                          [&](double price) { return price <= world().investors && price < less_then_price; });
 }
 
 bool logic::has_upgrades_available(bool show_dark_energy_as_well) const {
@@ -109,14 +122,9 @@ bool logic::has_upgrades_available(bool show_dark_energy_as_well) const {
 
 /// The badge also keeps track of the upgrade that an ad can pay for, and stays on while there is one.
 int logic::count_energy_upgrades_for_badge() {
-    if (m_is_ads_upgrade_available) {
-        for_each_unbought(m_all_energy_upgrades, world().activated_upgrades, [this](int id, double price) {
-            if (price < m_cheapest_available_upgrade_price) {
-                m_cheapest_available_upgrade_price = price;
-                m_cheapest_available_upgrade_index = id;
-            }
-        });
-    }
+    if (const auto& unbought = multipliers().unbought_upgrades;
+        m_is_ads_upgrade_available && !unbought.empty() && unbought.front().first < m_cheapest_available_upgrade_price)
+        std::tie(m_cheapest_available_upgrade_price, m_cheapest_available_upgrade_index) = unbought.front();
     m_can_ads_upgrade_be_generated = can_ads_upgrade_be_generated();
     if (m_can_ads_upgrade_be_generated)
         m_changes_notifier.register_force_notification_override(c_upgrades_energy_changes_notifier_name);

@@ -78,9 +78,12 @@ TEST_F(production, follows_the_crystal_upgrades) {
     EXPECT_THAT(multipliers(), Pair(28, 28));
 }
 
-/// Every product of milestones and upgrades that production is made of, with what it makes.
+/// Every product of milestones and upgrades that production is made of, with what it makes, and the upgrades that the
+/// badges count.
 std::vector<double> worked_out(logic& economy) {
-    std::vector<double> values{economy.get_accumulated_dark_energy_effectiveness()};
+    std::vector<double> values{economy.get_accumulated_dark_energy_effectiveness(),
+                               static_cast<double>(economy.get_num_energy_upgrades_available()),
+                               static_cast<double>(economy.get_num_dark_energy_upgrades_available())};
     for (const bool speed : {false, true}) {
         for (const bool profit : {false, true})
             values.push_back(economy.get_accumulated_all_levels_multiplier_affecting_all_businesses(speed, profit));

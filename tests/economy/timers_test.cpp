@@ -77,6 +77,8 @@ TEST_F(ad_rewards, the_next_upgrade_is_priced_by_the_wait_it_saves) {
         {10 * c_hour, true, 10}, {3 * c_day, false, 20}, {8 * c_day, false, 40}, {15 * c_day, false, -1}};
     for (const auto& [missing, for_an_ad, gold] : cases) {
         economy().m_all_energy_upgrades[0].m_price = missing;
+        // Only a change of world replaces the tables, and that forgets what was worked out from them.
+        economy().forget_multipliers();
         economy().reset_ads_upgrade_cached_data();
         tick_after(0);
         int price = 0;

@@ -153,6 +153,7 @@ TEST_F(economy_windows, buying_in_bulk_passes_over_what_is_too_dear_and_never_as
     energy[20].m_price = energy[2].m_price = 40;
     dark[0].m_price = 2.5;
     dark[1].m_price = 1;
+    rules().forget_multipliers();
     world().money = 100;
     world().investors = 100;
     world().fast_upgrade = true;

@@ -3,6 +3,7 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "engine/scenes.h"
+#include "events/big/big_events_api.h"
 #include "events/core/feature_popups.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/adventures_controller.h"
@@ -14,6 +15,8 @@
 
 namespace orvanta {
 namespace {
+
+using big_event_type = big_events_api::big_event_type;
 
 /// A player past the tutorials who owns the first three businesses and no manager.
 void prepare_owner() {
@@ -49,15 +52,45 @@ TEST(side_buttons, run_all_starts_the_idle_businesses_from_the_last_one) {
 
 TEST(side_buttons, a_boost_is_reached_by_its_button_which_then_counts_down) {
     support::played_game game({}, prepare_owner);
+    const auto lit = [] { return on_screen("m_speed_boost").get_bool("lit"); };
     game.tap("m_speed_boost");
     EXPECT_TRUE(is_window_shown<boost_controller>());
     EXPECT_EQ(text_of("m_speed_boost/m_active_timer"), "");
+    EXPECT_FALSE(lit());
     logic::current().on_speed_boosted();
     game.tap("m_close");
     game.run(1);
     EXPECT_EQ(text_of("m_speed_boost/m_active_timer"), "3h 59m");
+    EXPECT_TRUE(lit());
+    application::world().speed_multipliers_end_time = network_time::now_seconds() - 1;
+    game.run(0.1);
+    EXPECT_EQ(text_of("m_speed_boost/m_active_timer"), "");
+    EXPECT_FALSE(lit());
     game.tap("m_profit_boost");
     EXPECT_TRUE(is_window_shown<profit_boost_controller>());
+}
+
+TEST(side_buttons, a_minigames_button_comes_with_its_round_and_goes_when_it_ends) {
+    support::played_game game({}, [] {
+        prepare_owner();
+        for (const auto type : {big_event_type::slot, big_event_type::dice})
+            big_events_api::instance().set_event_tutor_finished(type);
+    });
+    big_events_api& events = big_events_api::instance();
+    if (events.current_event_type() == big_event_type::undefined)
+        game.away(static_cast<double>(events.current_event_time_to_start_sec() + 60));
+    const big_event_type running = events.current_event_type();
+    ASSERT_NE(running, big_event_type::undefined);
+    const engine::node button = on_screen(running == big_event_type::slot ? "m_slot_event" : "m_dice_event");
+    game.run(0.1);
+    EXPECT_TRUE(button.is_active());
+
+    game.away(static_cast<double>(events.current_event_time_left_sec() - 1));
+    game.run(0.5);
+    EXPECT_TRUE(button.is_active());
+    game.run(1);
+    EXPECT_EQ(events.current_event_type(), big_event_type::undefined);
+    EXPECT_FALSE(button.is_active());
 }
 
 TEST(side_buttons, a_free_reward_drains_away_when_it_is_left_alone) {

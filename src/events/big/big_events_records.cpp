@@ -32,11 +32,13 @@ bool is_mechanic_live(event_type type, mechanic_type mechanic) {
                .slot_event_offers_booster.active;
 }
 
+/// The key is put together only for the first reading: the main screen asks in every frame.
 template <class Record>
-Record& cached(std::map<event_type, Record>& cache, event_type type, const std::string& key) {
-    if (!cache.contains(type))
-        cache[type] = stored_record::load<Record>(key).value_or(Record());
-    return cache[type];
+Record& cached(std::map<event_type, Record>& cache, event_type type, auto key) {
+    auto found = cache.find(type);
+    if (found == cache.end())
+        found = cache.emplace(type, stored_record::load<Record>(key()).value_or(Record())).first;
+    return found->second;
 }
 
 } // namespace
@@ -100,7 +102,7 @@ void big_events_api::reset_all_data(big_event_type type) {
 }
 
 big_event_type_record& big_events_api::get_type_record(big_event_type type) {
-    return cached(m_type_records, type, c_type_record_key_prefix + name_of(type));
+    return cached(m_type_records, type, [type] { return c_type_record_key_prefix + name_of(type); });
 }
 
 void big_events_api::save_type_record(big_event_type type) {
@@ -146,7 +148,7 @@ std::optional<bool> big_events_api::try_decide_mechanic_availability(big_event_t
 }
 
 const slot_leaderboard_cycle_history& big_events_api::get_leaderboard_history(big_event_type type) {
-    return cached(m_leaderboard_histories, type, c_leaderboard_history_key_prefix + name_of(type));
+    return cached(m_leaderboard_histories, type, [type] { return c_leaderboard_history_key_prefix + name_of(type); });
 }
 
 void big_events_api::save_leaderboard_history(big_event_type type, slot_leaderboard_cycle_history history) {

@@ -75,7 +75,8 @@ void disaster_item_controller::update() {
     m_upgrade_button.set_active(!offer.maxed);
     m_upgrade_button.set_interactable(offer.can_buy);
     m_upgrade_price2->set_big_number(offer.price);
-    m_upgrade_multiplier.set_text("x" + std::to_string(offer.levels));
+    if (std::exchange(m_shown_levels, offer.levels) != offer.levels)
+        m_upgrade_multiplier.set_text("x" + std::to_string(offer.levels));
 }
 
 disaster_item_controller::finish disaster_item_controller::current_finish() const {

@@ -61,6 +61,7 @@ private:
     mutable helpers::formatted_time m_cycle_left;
     mutable std::tuple<int, const logic*, int> m_shown_level{-1, nullptr, -1};
     mutable float m_shown_fill = -1;
+    int m_shown_levels = -1;
     effect m_run_effect{bind("m_run_effect")};
     effect m_new_level_effect{bind("m_new_level_effect")};
     effect m_milestone_effect{bind("m_milestone_effect")};

@@ -38,7 +38,8 @@ void side_button_controller::on_update() {
     case type::speed:
         return show_boost(rules.get_effective_speed_multiplier(), world.speed_multipliers_end_time, "SPEED_UP");
     case type::profit:
-        m_value_lable.set_text(fmt::format("x{}", common.ad_watch_boost));
+        if (std::exchange(m_shown_boost, common.ad_watch_boost) != common.ad_watch_boost)
+            m_value_lable.set_text(fmt::format("x{}", common.ad_watch_boost));
         return show_boost(rules.get_effective_profit_multiplier(), world.profit_multipliers_end_time, "BOOST_X2");
     case type::deal: return show_time_until(common.offer_end_time);
     case type::investors_deal: return show_time_until(common.investors_offer_end_time);
@@ -82,7 +83,8 @@ void side_button_controller::show_smart_offer() const {
 
 void side_button_controller::show_boost(double multiplier, std::int64_t end_time, const char* lasting_key) const {
     const bool running = multiplier > c_least_boost;
-    self().set("lit", running);
+    if (std::exchange(m_shown_lit, running) != running)
+        self().set("lit", running);
     if (!running)
         m_active_timer.set_text("");
     else if (logic::is_permanent_no_ads_pass_active())

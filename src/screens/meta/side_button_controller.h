@@ -6,6 +6,7 @@
 #include "foundation/text/time_text.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace orvanta {
 
@@ -66,6 +67,9 @@ private:
     engine::node m_active_group = bind("m_active_group");
     engine::label m_active_timer = bind("m_active_timer");
     mutable helpers::formatted_time m_timer_text;
+    /// What the boosts' buttons show, written again only when it changes.
+    mutable std::optional<bool> m_shown_lit;
+    std::optional<std::int64_t> m_shown_boost;
     engine::label m_active_lable = bind("m_active_lable");
     engine::label m_value_lable = bind("m_value_lable");
     engine::image m_active_image = bind("m_active_image");

@@ -32,6 +32,7 @@ void side_buttons_manager::on_create() {
 }
 
 void side_buttons_manager::on_update() {
+    m_running_big_event = big_events_api::instance().current_event_type();
     bool changed = false;
     for (const auto& [button, is_due] : m_entries) {
         const bool due = is_due();

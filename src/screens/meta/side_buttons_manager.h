@@ -74,6 +74,8 @@ private:
     std::optional<scheduled_event> m_core_event;
     bool m_is_core_event_running = false;
     std::int64_t m_schedule_time = 0;
+    /// The big event that runs, asked once in each frame for both minigames' buttons.
+    big_events_api::big_event_type m_running_big_event = big_events_api::big_event_type::undefined;
     /// The world of the running core event, told to the big events in the frame after the schedule's.
     std::optional<int> m_core_event_world_to_tell;
 

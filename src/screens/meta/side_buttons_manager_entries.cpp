@@ -217,7 +217,7 @@ bool side_buttons_manager::update_big_event(big_events_api::big_event_type type)
     if (is_big_event_window_open(type))
         return button->self().is_active();
     big_events_api& api = big_events_api::instance();
-    const bool running = api.current_event_type() == type;
+    const bool running = m_running_big_event == type;
     const bool shown = running || api.is_event_announce_active(type);
     button->m_notification.set_active(running && shows_notification(type));
     if (shown) {
