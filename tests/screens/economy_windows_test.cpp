@@ -215,6 +215,33 @@ TEST_F(economy_windows, a_window_made_as_it_opens_makes_half_of_its_rows_then_an
     EXPECT_TRUE(found("m_dark_energy_list/row_8"));
 }
 
+// The window's slide uncovers fewer rows in each frame than come, so that no place in sight lacks its row.
+TEST_F(economy_windows, the_rows_of_a_window_made_as_it_opens_come_after_its_first_drawing_ahead_of_its_slide) {
+    const auto row = [](int number) {
+        return engine::scenes::current_root().find(fmt::format("m_energy_list/row_{}", number));
+    };
+    const auto foot_on_screen = [](engine::node of) {
+        float foot = of.size().y;
+        for (; of; of = of.parent())
+            foot += of.position().y + of.offset().y;
+        return foot;
+    };
+    engine::start(window<upgrades_controller>()->show(false, upgrades_controller::tab_name::tab_energy));
+    EXPECT_TRUE(row(0));
+    EXPECT_FALSE(row(1)) << "the frame that makes the window makes one row";
+    game.driver().step();
+    EXPECT_FALSE(row(1)) << "the window's first drawing makes none";
+    for (int frame = 2; !row(upgrade_list::c_rows_at_once - 1); ++frame) {
+        ASSERT_LT(frame, 8);
+        game.driver().step();
+        engine::force_layout();
+        int made = 1;
+        while (row(made))
+            ++made;
+        EXPECT_GT(foot_on_screen(row(made - 1)), engine::scenes::current_root().size().y) << "frame " << frame;
+    }
+}
+
 struct upgrade_for_an_ad : economy_windows {
     upgrade_for_an_ad()
         : economy_windows(
