@@ -205,6 +205,12 @@ TEST_F(economy_windows, a_window_made_as_it_opens_makes_half_of_its_rows_then_an
     EXPECT_TRUE(found("crystal_row_9"));
 
     engine::start(window<achievements_controller>()->show());
+    EXPECT_FALSE(found("milestones_0")) << "the milestones' cells come from the window's first drawing";
+    game.driver().step();
+    EXPECT_TRUE(found("milestones_3"));
+    EXPECT_FALSE(found("milestones_4")) << "a line of four cells in each frame";
+    game.driver().step();
+    game.driver().step();
     EXPECT_TRUE(found("milestones_all"));
     EXPECT_FALSE(found("LIFETIME_EARNINGS")) << "the statistics' rows wait for their tab";
 
