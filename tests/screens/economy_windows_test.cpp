@@ -205,12 +205,7 @@ TEST_F(economy_windows, a_window_made_as_it_opens_makes_half_of_its_rows_then_an
     EXPECT_TRUE(found("crystal_row_9"));
 
     engine::start(window<achievements_controller>()->show());
-    EXPECT_FALSE(found("milestones_0")) << "the milestones' cells come from the window's first drawing";
-    game.driver().step();
-    EXPECT_TRUE(found("milestones_3"));
-    EXPECT_FALSE(found("milestones_4")) << "a line of four cells in each frame";
-    game.driver().step();
-    game.driver().step();
+    game.run(0.2);
     EXPECT_TRUE(found("milestones_all"));
     EXPECT_FALSE(found("LIFETIME_EARNINGS")) << "the statistics' rows wait for their tab";
 
@@ -245,6 +240,33 @@ TEST_F(economy_windows, the_rows_of_a_window_made_as_it_opens_come_after_its_fir
         while (row(made))
             ++made;
         EXPECT_GT(foot_on_screen(row(made - 1)), engine::scenes::current_root().size().y) << "frame " << frame;
+    }
+}
+
+TEST_F(economy_windows, the_milestones_of_a_window_made_as_it_opens_come_after_its_first_drawing_ahead_of_its_slide) {
+    const auto cell = [](int number) {
+        return engine::scenes::current_root().find(fmt::format("milestones_{}", number));
+    };
+    const auto foot_on_screen = [](engine::node of) {
+        float foot = of.size().y;
+        for (; of; of = of.parent())
+            foot += of.position().y + of.offset().y;
+        return foot;
+    };
+    engine::start(window<achievements_controller>()->show());
+    game.driver().step();
+    EXPECT_FALSE(cell(0)) << "neither the frame that makes the window nor its first drawing makes a cell";
+    for (int frame = 2;; ++frame) {
+        ASSERT_LT(frame, 8);
+        game.driver().step();
+        engine::force_layout();
+        int made = 0;
+        while (cell(made))
+            ++made;
+        if (engine::scenes::current_root().find("milestones_all"))
+            break;
+        EXPECT_EQ(made % 4, 0) << "whole lines of the grid";
+        EXPECT_GT(foot_on_screen(cell(made - 1)), engine::scenes::current_root().size().y) << "frame " << frame;
     }
 }
 

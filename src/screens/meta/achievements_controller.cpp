@@ -41,20 +41,25 @@ constexpr statistic c_statistics[] = {
 
 } // namespace
 
-void unlocks_tab::fill(bool a_line_in_each_frame) {
+void unlocks_tab::fill(bool after_a_frame) {
     const int cells = static_cast<int>(std::ssize(logic::current().m_disasters)) + 1;
     if (std::ssize(m_items) != cells) {
         m_subscriptions.cancel();
         for (const engine::node& item : std::exchange(m_items, {}))
             item.destroy();
-        m_making.make(a_line_in_each_frame ? 0 : cells, c_cells_in_a_line, [this, cells] {
+        engine::in_turn::make_next next = [this, cells] {
             if (std::ssize(m_items) == cells)
                 return false;
             add_item(std::ssize(m_items) + 1 == cells ? unlocks_list_controller::c_group_milestones
                                                       : static_cast<int>(std::ssize(m_items)));
             show_next_of(static_cast<int>(std::ssize(m_items)) - 1);
             return true;
-        });
+        };
+        constexpr int c_per_frame = 2 * c_cells_in_a_line;
+        if (after_a_frame)
+            m_making.make(0, c_per_frame, engine::in_turn::after_a_frame(std::move(next), c_per_frame));
+        else
+            m_making.make(cells, c_per_frame, std::move(next));
     } else {
         for (int index = 0; index < cells; ++index)
             show_next_of(index);
@@ -129,8 +134,8 @@ void statistics_tab::update() {
 
 engine::task<> achievements_controller::show() {
     restart_bindings();
-    // The statistics' rows wait for their tab, which the window does not open on; a window made now, first drawn
-    // in the next frame, has its cells come a line in each frame from that drawing, ahead of what its slide uncovers.
+    // The statistics' rows wait for their tab, which the window does not open on. A window made now is first drawn in
+    // the next frame, where its slide shows none of the cells yet, which then come ahead of what it uncovers.
     m_milestones->fill(is_made_in_this_frame());
     m_tab_button_levels->subscribe(m_subscriptions);
     m_tab_button_statistics->subscribe(m_subscriptions);

@@ -12,9 +12,9 @@ namespace orvanta {
 /// The next milestone of each business and of the group. A cell opens the list of all of them.
 class unlocks_tab : public base_controller {
 public:
-    /// Makes the cells once for the world's businesses, and brings their texts up to date. With
-    /// `a_line_in_each_frame`, the cells come a line of them in each frame from the next.
-    void fill(bool a_line_in_each_frame);
+    /// Makes the cells once for the world's businesses, and brings their texts up to date. With `after_a_frame`, for
+    /// a window first drawn in the next frame, they come two lines of the grid in each frame from the one after.
+    void fill(bool after_a_frame);
 
 private:
     /// As the grid's columns.
