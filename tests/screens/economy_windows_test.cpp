@@ -252,24 +252,28 @@ TEST_F(economy_windows, the_rows_of_a_window_made_as_it_opens_come_after_its_fir
     }
 }
 
-TEST_F(economy_windows, the_milestones_of_a_window_made_as_it_opens_come_after_its_first_drawing_ahead_of_its_slide) {
-    const auto cell = [](int number) {
-        return engine::scenes::current_root().find(fmt::format("milestones_{}", number));
+TEST_F(economy_windows, the_milestones_of_a_window_made_as_it_opens_show_after_its_first_drawing_ahead_of_its_slide) {
+    const auto shown = [](std::string_view name) {
+        const engine::node cell = engine::scenes::current_root().find(name);
+        return cell && cell.is_active();
     };
+    const auto cell = [](int number) { return fmt::format("milestones_{}", number); };
     engine::start(window<achievements_controller>()->show());
     game.driver().step();
-    EXPECT_FALSE(cell(0)) << "neither the frame that makes the window nor its first drawing makes a cell";
-    for (int frame = 2;; ++frame) {
+    EXPECT_FALSE(shown(cell(0))) << "neither the frame that makes the window nor its first drawing shows a cell";
+    for (int frame = 2; !shown("milestones_all"); ++frame) {
         ASSERT_LT(frame, 8);
         game.driver().step();
         engine::force_layout();
         int made = 0;
-        while (cell(made))
+        while (shown(cell(made)))
             ++made;
-        if (engine::scenes::current_root().find("milestones_all"))
+        if (shown("milestones_all"))
             break;
         EXPECT_EQ(made % 4, 0) << "whole lines of the grid";
-        EXPECT_GT(foot_on_screen(cell(made - 1)), engine::scenes::current_root().size().y) << "frame " << frame;
+        EXPECT_GT(foot_on_screen(engine::scenes::current_root().find(cell(made - 1))),
+                  engine::scenes::current_root().size().y)
+            << "frame " << frame;
     }
 }
 

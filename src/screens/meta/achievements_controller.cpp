@@ -47,23 +47,26 @@ void unlocks_tab::fill(bool after_a_frame) {
         m_subscriptions.cancel();
         for (const engine::node& item : std::exchange(m_items, {}))
             item.destroy();
-        engine::in_turn::make_next next = [this, cells] {
-            if (std::ssize(m_items) == cells)
-                return false;
-            add_item(std::ssize(m_items) + 1 == cells ? unlocks_list_controller::c_group_milestones
-                                                      : static_cast<int>(std::ssize(m_items)));
-            show_next_of(static_cast<int>(std::ssize(m_items)) - 1);
-            return true;
-        };
+        for (int index = 0; index < cells; ++index) {
+            add_item(index + 1 == cells ? unlocks_list_controller::c_group_milestones : index);
+            m_items.back().set_active(!after_a_frame);
+        }
+        // Made with the window, which costs that frame little more, but drawn only from the frame after its first
+        // drawing: a cell costs more to draw for the first time than to make.
         constexpr int c_per_frame = 2 * c_cells_in_a_line;
         if (after_a_frame)
-            m_making.make(0, c_per_frame, engine::in_turn::after_a_frame(std::move(next), c_per_frame));
-        else
-            m_making.make(cells, c_per_frame, std::move(next));
-    } else {
-        for (int index = 0; index < cells; ++index)
-            show_next_of(index);
+            m_showing.make(0, c_per_frame,
+                           engine::in_turn::after_a_frame(
+                               [this, shown = 0]() mutable {
+                                   if (shown == std::ssize(m_items))
+                                       return false;
+                                   m_items[shown++].set_active(true);
+                                   return true;
+                               },
+                               c_per_frame));
     }
+    for (int index = 0; index < cells; ++index)
+        show_next_of(index);
     engine::scroll_view(self()).set_scrolled(0);
 }
 

@@ -13,7 +13,7 @@ namespace orvanta {
 class unlocks_tab : public base_controller {
 public:
     /// Makes the cells once for the world's businesses, and brings their texts up to date. With `after_a_frame`, for
-    /// a window first drawn in the next frame, they come two lines of the grid in each frame from the one after.
+    /// a window first drawn in the next frame, they show two lines of the grid in each frame from the one after.
     void fill(bool after_a_frame);
 
 private:
@@ -26,7 +26,7 @@ private:
 
     engine::node m_item_template = bind("m_item_template");
     std::vector<engine::node> m_items;
-    engine::in_turn m_making;
+    engine::in_turn m_showing;
 };
 
 /// The figures of the current world, which follow the economy while they are shown. Its rows are made when it is
