@@ -4,8 +4,8 @@
 
 namespace engine {
 
-in_turn::make_next in_turn::after_a_frame(make_next next) {
-    return [next = std::move(next), waited = false]() mutable { return !std::exchange(waited, true) || next(); };
+in_turn::make_next in_turn::after_a_frame(make_next next, int per_frame) {
+    return [next = std::move(next), skipped = 0, per_frame]() mutable { return skipped++ < per_frame || next(); };
 }
 
 void in_turn::make(int at_once, int per_frame, make_next next, const node& owner) {

@@ -16,8 +16,8 @@ public:
     using make_next = std::function<bool()>;
 
     /// The same pieces, of which the first frame after gets none: that frame first draws a window made with them, and
-    /// has enough to do.
-    static make_next after_a_frame(make_next next);
+    /// has enough to do. `per_frame` is what `make` is given.
+    static make_next after_a_frame(make_next next, int per_frame = 1);
 
     /// Ends what an earlier call left to make, makes up to `at_once` pieces now and the others `per_frame` in each
     /// frame after. With `owner`, those frames end when that node leaves the scene.

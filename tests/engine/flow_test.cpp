@@ -167,6 +167,14 @@ TEST_F(flows, a_list_made_in_turn_makes_some_at_once_and_the_rest_a_few_in_each_
     EXPECT_EQ(made.size(), 4U);
     EXPECT_FALSE(list.is_making());
 
+    // Made after a frame, the first frame after makes none, however many the others make.
+    made.clear();
+    list.make(0, 2, engine::in_turn::after_a_frame(up_to(5), 2));
+    per_frame.clear();
+    for (int frame = 0; frame < 4; ++frame)
+        step(), per_frame.push_back(made.size());
+    EXPECT_THAT(per_frame, ElementsAre(0, 2, 4, 5));
+
     // With an owner, the frames after end when it leaves the scene.
     made.clear();
     list.make(1, 1, up_to(10), at("m_list"));

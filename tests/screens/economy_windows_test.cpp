@@ -38,6 +38,14 @@ std::int64_t seconds_until(std::int64_t time) {
     return time - network_time::now_seconds();
 }
 
+/// Where the foot of a row lies on the screen as it is drawn, through the slide of its window.
+float foot_on_screen(engine::node row) {
+    float foot = row.size().y;
+    for (; row; row = row.parent())
+        foot += row.position().y + row.offset().y;
+    return foot;
+}
+
 /// A player past the tutorials, on the built-in configuration unless a test says otherwise.
 class economy_windows : public testing::Test {
 protected:
@@ -195,17 +203,25 @@ TEST_F(economy_windows, reality_crystals_for_every_business_lead_to_three_super_
     EXPECT_FALSE(game.can_tap("m_use_pc_button"));
 }
 
-// Made in the frame that opens it, the window is first drawn in the next, which still makes rows for that drawing.
-TEST_F(economy_windows, a_window_made_as_it_opens_makes_half_of_its_rows_then_and_the_others_before_it_is_drawn) {
+// Made in the frame that opens it, the window is first drawn in the next, where its slide shows none of the rows yet.
+TEST_F(economy_windows, a_window_made_as_it_opens_makes_one_row_then_and_the_others_after_its_first_drawing) {
     using enum upgrades_controller::tab_name;
     const auto found = [](std::string_view name) { return bool(engine::scenes::current_root().find(name)); };
     engine::start(window<upgrades_controller>()->show(false, tab_crystals));
-    EXPECT_TRUE(found("crystal_row_4"));
-    EXPECT_FALSE(found("crystal_row_5")) << "the frame that makes the window makes only half of the rows";
+    EXPECT_TRUE(found("crystal_row_0"));
+    EXPECT_FALSE(found("crystal_row_1")) << "the frame that makes the window makes one row";
     game.driver().step();
+    EXPECT_FALSE(found("crystal_row_1")) << "the window's first drawing makes none";
+    game.driver().step();
+    engine::force_layout();
+    EXPECT_FALSE(found("crystal_row_4")) << "three in each frame after";
+    EXPECT_GT(foot_on_screen(engine::scenes::current_root().find("crystal_row_3")),
+              engine::scenes::current_root().size().y);
+    game.run(0.2);
     EXPECT_TRUE(found("crystal_row_9"));
 
     engine::start(window<achievements_controller>()->show());
+    game.run(0.2);
     EXPECT_TRUE(found("milestones_all"));
     EXPECT_FALSE(found("LIFETIME_EARNINGS")) << "the statistics' rows wait for their tab";
 
@@ -214,6 +230,52 @@ TEST_F(economy_windows, a_window_made_as_it_opens_makes_half_of_its_rows_then_an
     game.tap("m_close");
     engine::start(window<upgrades_controller>()->show(false, tab_dark_energy));
     EXPECT_TRUE(found("m_dark_energy_list/row_8"));
+}
+
+// The window's slide uncovers fewer rows in each frame than come, so that no place in sight lacks its row.
+TEST_F(economy_windows, the_rows_of_a_window_made_as_it_opens_come_after_its_first_drawing_ahead_of_its_slide) {
+    const auto row = [](int number) {
+        return engine::scenes::current_root().find(fmt::format("m_energy_list/row_{}", number));
+    };
+    engine::start(window<upgrades_controller>()->show(false, upgrades_controller::tab_name::tab_energy));
+    EXPECT_TRUE(row(0));
+    EXPECT_FALSE(row(1)) << "the frame that makes the window makes one row";
+    game.driver().step();
+    EXPECT_FALSE(row(1)) << "the window's first drawing makes none";
+    for (int frame = 2; !row(upgrade_list::c_rows_at_once - 1); ++frame) {
+        ASSERT_LT(frame, 8);
+        game.driver().step();
+        engine::force_layout();
+        int made = 1;
+        while (row(made))
+            ++made;
+        EXPECT_GT(foot_on_screen(row(made - 1)), engine::scenes::current_root().size().y) << "frame " << frame;
+    }
+}
+
+TEST_F(economy_windows, the_milestones_of_a_window_made_as_it_opens_show_after_its_first_drawing_ahead_of_its_slide) {
+    const auto shown = [](std::string_view name) {
+        const engine::node cell = engine::scenes::current_root().find(name);
+        return cell && cell.is_active();
+    };
+    const auto cell = [](int number) { return fmt::format("milestones_{}", number); };
+    engine::start(window<achievements_controller>()->show());
+    game.driver().step();
+    EXPECT_FALSE(shown(cell(0))) << "neither the frame that makes the window nor its first drawing shows a cell";
+    for (int frame = 2; !shown("milestones_all"); ++frame) {
+        ASSERT_LT(frame, 8);
+        game.driver().step();
+        engine::force_layout();
+        int made = 0;
+        while (shown(cell(made)))
+            ++made;
+        if (shown("milestones_all"))
+            break;
+        EXPECT_EQ(made % 4, 0) << "whole lines of the grid";
+        EXPECT_GT(foot_on_screen(engine::scenes::current_root().find(cell(made - 1))),
+                  engine::scenes::current_root().size().y)
+            << "frame " << frame;
+    }
 }
 
 struct upgrade_for_an_ad : economy_windows {

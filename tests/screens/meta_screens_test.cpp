@@ -12,9 +12,12 @@
 #include "screens/meta/player_profile_controller.h"
 #include "screens/meta/settings_controller.h"
 #include "screens/meta/spare_popups.h"
+#include "screens/meta/unlocks_list_controller.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace orvanta {
 namespace {
@@ -101,6 +104,25 @@ TEST(achievements, show_the_next_milestones_and_list_them_all) {
     EXPECT_EQ(text_of("LIFETIME_INVESTORS_EARNED/m_text"), "2,000");
     EXPECT_EQ(text_of("TOTAL_RESETS/m_text"), "1234");
     EXPECT_EQ(text_of("TOTAL_UNLOCKS/m_text"), "2");
+}
+
+TEST(achievements, a_list_makes_the_milestones_in_view_at_once_and_the_others_a_line_in_each_frame) {
+    support::played_game game({}, prepare_player);
+    std::vector<std::string> names;
+    for (const logic::level_t& milestone : logic::current().m_levels[0])
+        if (milestone.m_multiplier > 1.0001)
+            names.push_back("level_" + std::to_string(milestone.m_level));
+    const auto made = [&names] {
+        return std::ranges::count_if(
+            names, [](const std::string& name) { return bool(engine::scenes::current_root().find(name)); });
+    };
+    ASSERT_GT(names.size(), 30U);
+    engine::start(window<unlocks_list_controller>()->show_and_wait(0));
+    EXPECT_EQ(made(), 25) << "five lines of five";
+    game.driver().step();
+    EXPECT_EQ(made(), 30);
+    game.run(1);
+    EXPECT_EQ(made(), std::ssize(names));
 }
 
 // The main screen fills it in ahead only in real time; here by hand, before a business passes two milestones.

@@ -142,13 +142,20 @@ void crystals_tab::build_crystals(subscriptions& bindings, bool share_with_next_
         bind_row(row);
     }
     // `bindings` are the window's, which lives as long as this page.
-    if (const auto missing = static_cast<int>(application::world().businesses.size() - m_rows.size()); missing > 0)
-        m_adding.make(share_with_next_frame ? missing / 2 : missing, missing, [this, bind_row] {
-            if (!add_row())
-                return false;
-            bind_row(m_rows.back());
-            return true;
-        });
+    const engine::in_turn::make_next add_bound_row = [this, bind_row] {
+        if (!add_row())
+            return false;
+        bind_row(m_rows.back());
+        return true;
+    };
+    // In a window first drawn in the next frame, where its slide shows at most the top of the first row, the others
+    // come from the frame after, ahead of what the slide uncovers.
+    constexpr int c_rows_per_frame = 3;
+    if (const auto missing = static_cast<int>(application::world().businesses.size() - m_rows.size());
+        missing > 0 && !share_with_next_frame)
+        m_adding.make(missing, missing, add_bound_row);
+    else if (missing > 0 && add_bound_row())
+        m_adding.make(0, c_rows_per_frame, engine::in_turn::after_a_frame(add_bound_row, c_rows_per_frame));
     button_extensions::on_click(m_cryptocoin_upgrades_holder->m_use_pc_button, bindings,
                                 power_crystals_upgrade_item_controller::buy);
 

@@ -60,7 +60,7 @@ public:
     /// Makes the rows that are missing and brings all of them up to date.
     void fill_rows();
     /// The same, and binds the rows' buttons into `bindings`. In a window made in this frame and first drawn in the
-    /// next, `share_with_next_frame` makes half of the missing rows now and the others in that frame.
+    /// next, `share_with_next_frame` makes one of the missing rows now and the others from the frame after that.
     void build_crystals(subscriptions& bindings, bool share_with_next_frame);
 
 private:

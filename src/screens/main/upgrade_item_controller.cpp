@@ -50,7 +50,7 @@ engine::ref<upgrade_item_controller> upgrade_list::add(const upgrade_offer& offe
 
 void upgrade_list::add_in_turn(upgrade_offer offer, std::function<void()> buy, made_row made) {
     const bool shared = m_shared_in_frame == engine::clock::frame();
-    const int at_once = shared ? c_rows_at_once / 2 : c_rows_at_once;
+    const int at_once = shared ? 1 : c_rows_at_once;
     if (m_waiting.empty() && (m_used < std::ssize(m_rows) || m_used < at_once)) {
         const auto row = add(offer, std::move(buy));
         if (made)
@@ -58,9 +58,13 @@ void upgrade_list::add_in_turn(upgrade_offer offer, std::function<void()> buy, m
         return;
     }
     m_waiting.push_back({std::move(offer), std::move(buy), std::move(made)});
-    if (!m_adding.is_making())
-        m_adding.make(0, shared ? c_rows_at_once - at_once : c_rows_per_frame,
-                      [this] { return add_the_next_waiting(); });
+    if (m_adding.is_making())
+        return;
+    // The window's slide uncovers fewer rows in each frame than come, and in its first drawing none but the top of the
+    // first: the rows of a list whose window is made now come from the frame after that drawing, as it slides in.
+    engine::in_turn::make_next next = [this] { return add_the_next_waiting(); };
+    m_adding.make(0, c_rows_per_frame,
+                  shared ? engine::in_turn::after_a_frame(std::move(next), c_rows_per_frame) : std::move(next));
 }
 
 void upgrade_list::refill(std::vector<offered_row> rows) {

@@ -83,8 +83,9 @@ public:
     /// Shows `rows` in place of those there now, as `clear` and then `add_in_turn` would. A row that shows one of
     /// the offers already is moved into its place as it is, so that a purchase fills only the row that comes in.
     void refill(std::vector<offered_row> rows);
-    /// For rows added in this frame to a list whose window is made in it and first drawn in the next: half of those
-    /// in view come now and the others in that frame, so that making the window and its rows is not one frame's work.
+    /// For rows added in this frame to a list whose window is made in it and first drawn in the next: one comes now
+    /// and the others a few in each frame after that first drawing, ahead of what the window's slide uncovers, so
+    /// that the frames that make and first draw the window do not draw its rows as well.
     void share_rows_with_next_frame() { m_shared_in_frame = engine::clock::frame(); }
     /// Keeps the rows on the screen, but deaf.
     void unbind() { m_buy_subscriptions.cancel(); }

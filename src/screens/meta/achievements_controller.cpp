@@ -41,23 +41,43 @@ constexpr statistic c_statistics[] = {
 
 } // namespace
 
-void unlocks_tab::fill() {
-    const logic& rules = logic::current();
-    constexpr int c_group = unlocks_list_controller::c_group_milestones;
-    const int businesses = static_cast<int>(std::ssize(rules.m_disasters));
-    if (std::ssize(m_items) != businesses + 1) {
+void unlocks_tab::fill(bool after_a_frame) {
+    const int cells = static_cast<int>(std::ssize(logic::current().m_disasters)) + 1;
+    if (std::ssize(m_items) != cells) {
         m_subscriptions.cancel();
         for (const engine::node& item : std::exchange(m_items, {}))
             item.destroy();
-        for (int index = 0; index < businesses; ++index)
-            add_item(index);
-        add_item(c_group);
+        for (int index = 0; index < cells; ++index) {
+            add_item(index + 1 == cells ? unlocks_list_controller::c_group_milestones : index);
+            m_items.back().set_active(!after_a_frame);
+        }
+        // Made with the window, which costs that frame little more, but drawn only from the frame after its first
+        // drawing: a cell costs more to draw for the first time than to make.
+        constexpr int c_per_frame = 2 * c_cells_in_a_line;
+        if (after_a_frame)
+            m_showing.make(0, c_per_frame,
+                           engine::in_turn::after_a_frame(
+                               [this, shown = 0]() mutable {
+                                   if (shown == std::ssize(m_items))
+                                       return false;
+                                   m_items[shown++].set_active(true);
+                                   return true;
+                               },
+                               c_per_frame));
     }
+    for (int index = 0; index < cells; ++index)
+        show_next_of(index);
+    engine::scroll_view(self()).set_scrolled(0);
+}
 
-    for (int index = 0; index < businesses; ++index) {
-        const logic::level_t& next = rules.get_next_level(index, application::world().businesses.at(index).level);
-        set_item(m_items[index], next.m_affected_disaster_index, next.m_level,
-                 milestone_texts::multiplier(next.m_multiplier));
+// The last cell is the group's.
+void unlocks_tab::show_next_of(int cell) {
+    const logic& rules = logic::current();
+    const engine::node& item = m_items[cell];
+    if (cell < std::ssize(rules.m_disasters)) {
+        const logic::level_t& next = rules.get_next_level(cell, application::world().businesses.at(cell).level);
+        set_item(item, next.m_affected_disaster_index, next.m_level, milestone_texts::multiplier(next.m_multiplier));
+        return;
     }
     const logic::all_levels_reward* next = rules.get_group_milestone();
     const bool multiplies = next && next->m_multiplier >= c_least_shown_multiplier;
@@ -66,12 +86,10 @@ void unlocks_tab::fill() {
     const std::string reward = multiplies     ? milestone_texts::multiplier(next->m_multiplier)
                                : crystals > 0 ? "+" + std::to_string(crystals)
                                               : "";
-    const engine::node& group = m_items.back();
-    set_item(group, c_group, next ? next->m_level : 0, reward);
-    group.set("rewardIcon", multiplies || crystals <= 0 ? ""
-                            : next->m_mind_crystals > 0 ? "art/icons/mind_crystal"
-                                                        : "art/icons/power_crystal");
-    engine::scroll_view(self()).set_scrolled(0);
+    set_item(item, unlocks_list_controller::c_group_milestones, next ? next->m_level : 0, reward);
+    item.set("rewardIcon", multiplies || crystals <= 0 ? ""
+                           : next->m_mind_crystals > 0 ? "art/icons/mind_crystal"
+                                                       : "art/icons/power_crystal");
 }
 
 void unlocks_tab::add_item(int index) {
@@ -119,8 +137,9 @@ void statistics_tab::update() {
 
 engine::task<> achievements_controller::show() {
     restart_bindings();
-    // The statistics' rows wait for their tab, which the window does not open on.
-    m_milestones->fill();
+    // The statistics' rows wait for their tab, which the window does not open on. A window made now is first drawn in
+    // the next frame, where its slide shows none of the cells yet, which then come ahead of what it uncovers.
+    m_milestones->fill(is_made_in_this_frame());
     m_tab_button_levels->subscribe(m_subscriptions);
     m_tab_button_statistics->subscribe(m_subscriptions);
     m_tab_button_levels->select();
@@ -129,7 +148,7 @@ engine::task<> achievements_controller::show() {
 
 bool achievements_controller::prepare(int part) {
     if (part == 0)
-        m_milestones->fill();
+        m_milestones->fill(false);
     else if (part == 1)
         m_statistics->make_rows();
     return part <= 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/in_turn.h"
 #include "foundation/ui/tabs.h"
 #include "services/ui/sliding_window.h"
 
@@ -11,15 +12,21 @@ namespace orvanta {
 /// The next milestone of each business and of the group. A cell opens the list of all of them.
 class unlocks_tab : public base_controller {
 public:
-    /// Makes the cells once for the world's businesses, and brings their texts up to date.
-    void fill();
+    /// Makes the cells once for the world's businesses, and brings their texts up to date. With `after_a_frame`, for
+    /// a window first drawn in the next frame, they show two lines of the grid in each frame from the one after.
+    void fill(bool after_a_frame);
 
 private:
+    /// As the grid's columns.
+    static constexpr int c_cells_in_a_line = 4;
+
     void add_item(int index);
+    void show_next_of(int cell);
     static void set_item(const engine::node& item, int affected_index, int level, const std::string& multiplier);
 
     engine::node m_item_template = bind("m_item_template");
     std::vector<engine::node> m_items;
+    engine::in_turn m_showing;
 };
 
 /// The figures of the current world, which follow the economy while they are shown. Its rows are made when it is
