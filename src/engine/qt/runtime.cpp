@@ -10,14 +10,17 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
+#include <optional>
 #include <sys/eventfd.h>
-#include <thread>
+#include <sys/timerfd.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace engine {
@@ -56,6 +59,51 @@ int descriptor_of_end_signals() {
     return s_descriptor;
 }
 
+using steady = std::chrono::steady_clock;
+
+/// Fires at a moment of the steady clock, to within the kernel's timer slack. A timer of the event loop counts whole
+/// milliseconds and wakes early, which left the rest of the wait to a sleep: the processor then woke twice a frame, and
+/// each wake finds its caches cold.
+class deadline_timer {
+public:
+    deadline_timer() : m_descriptor(timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK)) {
+        if (m_descriptor < 0)
+            throw std::system_error(errno, std::generic_category(), "the frame timer");
+        m_notifier.emplace(m_descriptor, QSocketNotifier::Read);
+    }
+    deadline_timer(const deadline_timer&) = delete;
+    deadline_timer& operator=(const deadline_timer&) = delete;
+    ~deadline_timer() {
+        m_notifier.reset();
+        close(m_descriptor);
+    }
+
+    /// A moment already past fires at once.
+    void start(steady::time_point when) {
+        const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(when.time_since_epoch()).count();
+        // A zero moment would stop the timer rather than fire it.
+        const std::int64_t nanoseconds = std::max<std::int64_t>(since, 1);
+        itimerspec moment{};
+        moment.it_value = {.tv_sec = nanoseconds / 1'000'000'000, .tv_nsec = nanoseconds % 1'000'000'000};
+        timerfd_settime(m_descriptor, TFD_TIMER_ABSTIME, &moment, nullptr);
+    }
+    void stop() {
+        const itimerspec never{};
+        timerfd_settime(m_descriptor, TFD_TIMER_ABSTIME, &never, nullptr);
+        take();
+    }
+    /// Clears the firing, so that the descriptor is not read as ready again.
+    void take() const {
+        std::uint64_t expirations = 0;
+        [[maybe_unused]] const auto read_bytes = read(m_descriptor, &expirations, sizeof expirations);
+    }
+    const QSocketNotifier& notifier() const { return *m_notifier; }
+
+private:
+    int m_descriptor;
+    std::optional<QSocketNotifier> m_notifier;
+};
+
 } // namespace
 
 runtime::runtime(runtime_options options) {
@@ -80,23 +128,19 @@ runtime::~runtime() {
 
 void runtime::run() {
     QEventLoop loop;
-    QTimer frames;
-    frames.setTimerType(Qt::PreciseTimer);
-    frames.setSingleShot(true);
+    deadline_timer frames;
     // Frames keep to deadlines a whole number of periods after the first, so that a frame within its budget never
-    // delays the next. The timer counts whole milliseconds and wakes up to one early, so the rest is slept. A late
-    // frame is followed at once, and the deadlines go on from there.
-    using steady = std::chrono::steady_clock;
+    // delays the next. A late frame is followed at once, and the deadlines go on from there.
     steady::time_point deadline;
     const auto schedule = [&](bool afresh) {
         const steady::time_point now = steady::now();
         const auto period = std::chrono::duration_cast<steady::duration>(
             std::chrono::duration<double>(1.0 / clock::target_frame_rate()));
         deadline = std::max(afresh ? now : deadline, now - period) + period;
-        frames.start(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now));
+        frames.start(deadline);
     };
-    QObject::connect(&frames, &QTimer::timeout, &loop, [&] {
-        std::this_thread::sleep_until(deadline);
+    QObject::connect(&frames.notifier(), &QSocketNotifier::activated, &loop, [&] {
+        frames.take();
         if (detail::time_since_frame() > c_suspension_seconds) {
             // The game leaves at the moment of its last frame, and only then learns how late it is.
             detail::hold_clock(true);

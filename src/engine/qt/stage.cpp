@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlContext>
 #include <QScreen>
 #include <QThreadPool>
@@ -19,6 +22,7 @@
 #include <qpa/qplatformwindow_p.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <future>
 #include <iterator>
@@ -103,6 +107,25 @@ bool use_our_font_configuration() {
     return file.has_value();
 }
 
+/// Whether OpenGL here is drawn by the processor, as on a machine without a graphics card. Qt would then draw the
+/// whole window in every frame through it, on as many threads as there are cores; its own software renderer draws only
+/// what changed, at a small part of the cost.
+bool draws_on_a_software_rasteriser() {
+    if (QGuiApplication::platformName() == "offscreen")
+        return false;
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!context.create() || !surface.isValid() || !context.makeCurrent(&surface))
+        return false;
+    const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    context.doneCurrent();
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"},
+                               [&](const char* soft) { return renderer.find(soft) != std::string::npos; });
+}
+
 /// Qt allows one application object for each process, so it outlives the runs.
 void start_qt(bool stepped) {
     if (QCoreApplication::instance())
@@ -120,6 +143,8 @@ void start_qt(bool stepped) {
     static char* s_argv[] = {s_name, nullptr};
     new QGuiApplication(s_argc, s_argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (!stepped && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && draws_on_a_software_rasteriser())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // Fonts added to the database are added on this thread, only when the first template is made.
     families_on_their_way() = configured ? std::async(std::launch::async, font_families, true)
                                          : std::async(std::launch::deferred, font_families, false);
