@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game in a real window, under xvfb-run: a popup takes a real click, music comes out, and SIGTERM saves.
+# The game in a real window, under xvfb-run: a popup takes a real click, music comes out, the main screen takes a small
+# share of the processor, and SIGTERM saves.
 # This is the one test on the real clock, so it polls.
 set -euo pipefail
 build=$1
@@ -41,6 +42,15 @@ eventually click_through
 eventually grep -q policy_accepted "$folder/data/journal.jsonl"
 sleep 2 # for the clicks to die away, so that what is heard is the music
 eventually is_loud
+
+# Xvfb's OpenGL is drawn by the processor, on a thread for each core: the game draws with its software renderer there
+# instead, or it takes more than two cores.
+grep -q 'OpenGL is drawn by the processor' "$folder/log"
+used() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+before=$(used)
+sleep 2
+share=$((($(used) - before) * 50 / $(getconf CLK_TCK)))
+((share < 100)) || { echo "the main screen took $share% of a core"; exit 1; }
 
 kill -TERM $game
 wait $game

@@ -26,6 +26,8 @@
 #include <deque>
 #include <future>
 #include <iterator>
+#include <optional>
+#include <string>
 
 // Fontconfig holds its data by offsets, which LeakSanitizer cannot follow and so takes for leaks.
 extern "C" const char* __lsan_default_suppressions() {
@@ -107,23 +109,25 @@ bool use_our_font_configuration() {
     return file.has_value();
 }
 
-/// Whether OpenGL here is drawn by the processor, as on a machine without a graphics card. Qt would then draw the
-/// whole window in every frame through it, on as many threads as there are cores; its own software renderer draws only
-/// what changed, at a small part of the cost.
-bool draws_on_a_software_rasteriser() {
+/// The name of OpenGL's renderer if it is drawn by the processor, as on a machine without a graphics card. Qt would
+/// then draw the whole window in every frame through it, on as many threads as there are cores; its own software
+/// renderer draws only what changed, at a small part of the cost.
+std::optional<std::string> software_rasteriser() {
     if (QGuiApplication::platformName() == "offscreen")
-        return false;
+        return std::nullopt;
     QOpenGLContext context;
     QOffscreenSurface surface;
     surface.setFormat(context.format());
     surface.create();
     if (!context.create() || !surface.isValid() || !context.makeCurrent(&surface))
-        return false;
+        return std::nullopt;
     const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    const std::string renderer = name ? name : "";
+    std::string renderer = name ? name : "";
     context.doneCurrent();
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"},
-                               [&](const char* soft) { return renderer.find(soft) != std::string::npos; });
+    if (std::ranges::none_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"},
+                             [&](const char* soft) { return renderer.find(soft) != std::string::npos; }))
+        return std::nullopt;
+    return renderer;
 }
 
 /// Qt allows one application object for each process, so it outlives the runs.
@@ -143,8 +147,11 @@ void start_qt(bool stepped) {
     static char* s_argv[] = {s_name, nullptr};
     new QGuiApplication(s_argc, s_argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    if (!stepped && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && draws_on_a_software_rasteriser())
+    const bool renderer_chosen = stepped || qEnvironmentVariableIsSet("QT_QUICK_BACKEND");
+    if (const auto rasteriser = renderer_chosen ? std::nullopt : software_rasteriser()) {
+        log::info("OpenGL is drawn by the processor here (" + *rasteriser + "): the software renderer draws instead");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     // Fonts added to the database are added on this thread, only when the first template is made.
     families_on_their_way() = configured ? std::async(std::launch::async, font_families, true)
                                          : std::async(std::launch::deferred, font_families, false);
