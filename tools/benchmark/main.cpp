@@ -471,7 +471,16 @@ struct frame_gaps {
     /// From one turn of the tapping flow to its next, as measured before: it also counts what a frame does before
     /// that turn, such as the tap's own work, even in a frame that keeps within its time.
     double between_turns = 0;
+    /// The most processor time that the main thread took from one turn to the next: a long gap with little work in it
+    /// is a frame that the machine started late.
+    double most_work = 0;
 };
+
+double main_thread_milliseconds() {
+    timespec worked{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &worked);
+    return static_cast<double>(worked.tv_sec) * 1e3 + static_cast<double>(worked.tv_nsec) / 1e6;
+}
 
 /// Taps, and returns the longest gaps in the half second after it.
 engine::task<frame_gaps> longest_frame_after_tap(engine::vec2 point) {
@@ -480,15 +489,18 @@ engine::task<frame_gaps> longest_frame_after_tap(engine::vec2 point) {
     frame_gaps longest;
     for (const double end = milliseconds_now() + 500; milliseconds_now() < end;) {
         const double before = milliseconds_now();
+        const double worked_before = main_thread_milliseconds();
         co_await engine::next_frame();
         longest.between_starts = std::max(longest.between_starts, engine::clock::real_delta() * 1000.0);
         longest.between_turns = std::max(longest.between_turns, milliseconds_now() - before);
+        longest.most_work = std::max(longest.most_work, main_thread_milliseconds() - worked_before);
     }
     co_return longest;
 }
 
 std::string format_gaps(const frame_gaps& gaps) {
-    return fmt::format("{:.0f} ms ({:.0f} between turns)", gaps.between_starts, gaps.between_turns);
+    return fmt::format("{:.0f} ms ({:.0f} between turns, at most {:.0f} of work)", gaps.between_starts,
+                       gaps.between_turns, gaps.most_work);
 }
 
 engine::task<> close_everything() {
@@ -538,11 +550,8 @@ engine::task<> measure_live(double launched_at, bool start_only, std::jthread* w
     co_await engine::wait_until([] { return engine::scenes::current_name() == "game" && !startup_screen::instance(); });
     co_await engine::next_frame();
     // How much of it the main thread worked, and so how much it waited for others.
-    timespec worked{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &worked);
-    report("start to playable main screen",
-           fmt::format("{:.0f} ms, of which the main thread worked {:.0f} ms", milliseconds_now() - launched_at,
-                       static_cast<double>(worked.tv_sec) * 1e3 + static_cast<double>(worked.tv_nsec) / 1e6));
+    report("start to playable main screen", fmt::format("{:.0f} ms, of which the main thread worked {:.0f} ms",
+                                                        milliseconds_now() - launched_at, main_thread_milliseconds()));
     if (start_only) {
         std::raise(SIGTERM);
         co_return;
