@@ -525,14 +525,43 @@ engine::task<> open_every_window() {
     }
 }
 
-/// The processor time that the main screen takes while the player only watches it.
-engine::task<> measure_at_rest() {
+/// The share of a core that the process takes over four seconds of real time, after one to settle.
+engine::task<double> share_at_rest() {
     co_await engine::wait_seconds(1);
     const std::clock_t before = std::clock();
     co_await engine::wait_seconds(4);
-    report("main screen at rest", fmt::format("{:.1f}% of a core; {} scene nodes",
-                                              100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 4,
-                                              engine::robot::scene_nodes()));
+    co_return 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 4;
+}
+
+/// The processor time that the main screen takes while the player only watches it.
+engine::task<> measure_at_rest() {
+    const double share = co_await share_at_rest();
+    report("main screen at rest",
+           fmt::format("{:.1f}% of a core; {} scene nodes", share, engine::robot::scene_nodes()));
+}
+
+/// The bare scene in real time, measured as the main screen at rest is. A share this small swings with what else
+/// the machine runs, and the bare scene's share of the same hour shows by how much.
+int serve_bare_real_time() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 1);
+    engine::runtime runtime({.stepped = false});
+    engine::instantiate("tests/bare_rows", engine::screen::canvas());
+    engine::start([]() -> engine::task<> {
+        report("bare scene in real time", fmt::format("{:.1f}% of a core", co_await share_at_rest()));
+        engine::quit();
+    }());
+    runtime.run();
+    return 0;
+}
+
+/// The real-time part in a process of its own, then the bare scene in real time in another.
+int run_live_child(const platform::options& options) {
+    const int result = std::system(
+        fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now())
+            .c_str());
+    const int bare = std::system(fmt::format("/proc/{}/exe --bare-real-time", getpid()).c_str());
+    return result == 0 && bare == 0 ? 0 : 1;
 }
 
 /// On a thread, since no frames run while the window is minimised.
@@ -578,15 +607,14 @@ int run_live(const platform::options& options, double launched_at, bool start_on
     return 0;
 }
 
-/// The real-time part alone: a start, the windows tapped from the main screen, the screen at rest and minimised.
+/// The real-time part alone: a start, the windows tapped from the main screen, the screen at rest and minimised, and
+/// the bare scene in real time.
 int run_live_apart(platform::options options) {
     options.data_dir = std::filesystem::temp_directory_path() / fmt::format("orvanta-benchmark-{}", getpid());
     prepare_late_game(options);
-    const int result = std::system(
-        fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now())
-            .c_str());
+    const int result = run_live_child(options);
     std::filesystem::remove_all(options.data_dir);
-    return result == 0 ? 0 : 1;
+    return result;
 }
 
 int run_all(platform::options options, int tries, const std::string& only) {
@@ -617,12 +645,10 @@ int run_all(platform::options options, int tries, const std::string& only) {
     }
     measure_stepped(options, false);
     measure_back_after_a_month(options);
-    const int result = std::system(
-        fmt::format("/proc/{}/exe --data-dir '{}' --launched-at {}", getpid(), options.data_dir, milliseconds_now())
-            .c_str());
+    const int result = run_live_child(options);
     std::filesystem::remove_all(options.data_dir);
     measure_windows(tries, "");
-    return result == 0 ? 0 : 1;
+    return result;
 }
 
 } // namespace
@@ -634,6 +660,7 @@ int main(int argc, char** argv) {
     std::string pictures;
     bool live = false;
     bool bare_rounds = false;
+    bool bare_real_time = false;
     std::string only;
     std::string window;
     std::vector<platform::option> options{
@@ -653,12 +680,16 @@ int main(int argc, char** argv) {
          [&](const std::string&) { return live = true; }},
         {"--bare-rounds", "", "marks the benchmark's own process of the bare scene",
          [&](const std::string&) { return bare_rounds = true; }},
+        {"--bare-real-time", "", "marks the benchmark's own process of the bare scene in real time",
+         [&](const std::string&) { return bare_real_time = true; }},
         {"--window", "NAME", "marks a process of the benchmark's own that times one window",
          [&](const std::string& value) { return !(window = value).empty(); }},
     };
     return platform::run_program(argc, argv, std::move(options), [&](const platform::options& options) {
         if (bare_rounds)
             return serve_bare_rounds();
+        if (bare_real_time)
+            return serve_bare_real_time();
         if (!window.empty())
             return time_window(window);
         if (late_frames > 0)
