@@ -78,6 +78,9 @@ public:
     /// Leaves the node out of this frame's drawing, so that the frame that made it need not draw it for the first
     /// time as well: it shows from the next frame on.
     void draw_from_next_frame() const;
+    /// Whether the last drawing left something below this node for a later frame: a picture still being made on another
+    /// thread, or one that the frame had no time for.
+    bool has_drawing_left() const;
     vec2 map_to(const node& other, vec2 point) const;
     rect bounds_in(const node& other) const;
 

@@ -395,9 +395,12 @@ TEST_F(widgets, pictures_made_only_after_the_frames_that_wanted_them_are_drawn_a
         workers.start([released] { released.wait(); });
     const engine::node locks = engine::instantiate("tests/pictures", engine::screen::canvas());
     draw(3);
+    EXPECT_TRUE(locks.has_drawing_left());
+    EXPECT_FALSE(at("m_plain").has_drawing_left());
     release.set_value();
     workers.waitForDone();
     draw(2);
+    EXPECT_FALSE(locks.has_drawing_left());
     // Only what the frames drew: a grab of the robot's would draw every picture again.
     const QImage drawn = engine::detail::stage::current().window().grabWindow();
     for (const char* name : {"m_lock_0", "m_lock_1", "m_lock_2"}) {

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
+#include <future>
+
 namespace orvanta {
 namespace {
 
@@ -104,6 +108,36 @@ TEST(dialogs, a_window_drawn_unseen_stays_out_of_the_way_for_its_frame) {
     EXPECT_TRUE(game.shows("Wait"));
     game.tap("m_ok");
     EXPECT_TRUE(game.can_tap("m_no"));
+}
+
+// Its pictures are made on other threads, and a frame may have no time for some: it stays unseen until they are all
+// drawn.
+TEST(dialogs, a_window_drawn_unseen_stays_unseen_until_its_pictures_are_drawn) {
+    support::saved_game game;
+    const auto frame = [&] {
+        game.driver().step();
+        game.driver().runtime().draw();
+    };
+    frame();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    QThreadPool& workers = *QThreadPool::globalInstance();
+    for (int held = 0; held < workers.maxThreadCount(); ++held)
+        workers.start([released] { released.wait(); });
+    const auto unseen = window<common_congrats>();
+    engine::start(unseen->draw_unseen());
+    game.driver().runtime().draw();
+    for (int frames = 0; frames < 5; ++frames)
+        frame();
+    EXPECT_TRUE(unseen->is_active());
+    EXPECT_FALSE(is_window_shown<common_congrats>());
+    EXPECT_EQ(unseen->self().opacity(), 0);
+    release.set_value();
+    workers.waitForDone();
+    for (int frames = 0; frames < 3; ++frames)
+        frame();
+    EXPECT_FALSE(unseen->is_active());
+    EXPECT_EQ(unseen->self().opacity(), 1);
 }
 
 TEST(dialogs, are_built_ahead_only_in_real_time_so_a_stepped_run_builds_each_when_asked_for) {

@@ -110,6 +110,8 @@ private:
     bool m_awaiting_rest = false;
     bool m_settling = false;
     bool m_raster_when_frame_allows = false;
+    /// Shown since its last drawing, as a window built ahead is on its first showing.
+    bool m_shown_again = false;
 };
 
 /// `Picture`: an SVG or PNG resource, rastered for exactly the pixels that it covers and only when it is drawn.

@@ -153,6 +153,10 @@ void node::draw_from_next_frame() const {
         detail::stage::current().hold_back(m_state->item);
 }
 
+bool node::has_drawing_left() const {
+    return *this && detail::stage::current().has_drawing_left(m_state->item);
+}
+
 vec2 node::map_to(const node& other, vec2 point) const {
     if (!*this || !other)
         return point;

@@ -265,23 +265,15 @@ void picture::start_baking(const wanted_raster& raster) {
 
 // A picture is made on another thread while the frame waits for it as long as it can spare. One that takes longer
 // comes in a later frame, as the picture before it or nothing stays until then, so that a large new picture does not
-// stall the frame that first shows it.
+// stall the frame that first shows it. All that a drawing misses start at once, side by side: a window full of new
+// pictures then waits in its first frame for no more than that frame can spare, and the rest come together soon after.
 QImage picture::image_for(const wanted_raster& raster) {
     picture_cache& cache = per_run<picture_cache>();
     if (const QImage* known = cache.rasters[raster.key])
         return *known;
     stage& stage = stage::current();
-    if (!cache.baking.contains(raster.key)) {
-        // A window full of new pictures would stall its first frame; the rest come while it is still opening.
-        if (stage.raster_time_left <= std::chrono::nanoseconds::zero()) {
-            stage.queue_input([self = QPointer(this)] {
-                if (self)
-                    self->update();
-            });
-            return {};
-        }
+    if (!cache.baking.contains(raster.key))
         start_baking(raster);
-    }
     const auto baking = cache.baking.find(raster.key);
     const std::shared_ptr<baking_job> job = *baking;
     const auto start = std::chrono::steady_clock::now();
@@ -310,8 +302,11 @@ QSGNode* picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* drawn = static_cast<QSGImageNode*>(old);
     if (!drawn || raster->key != m_drawn_key) {
         const QImage image = image_for(*raster);
-        if (image.isNull())
+        if (image.isNull()) {
+            stage::current().leave_for_later(this);
             return old;
+        }
+        stage::current().drawn_in_full(this);
         delete drawn;
         drawn = window()->createImageNode();
         drawn->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));

@@ -411,6 +411,18 @@ bool stage::is_held_back(QQuickItem* item) {
     return false;
 }
 
+void stage::leave_for_later(QQuickItem* item) {
+    if (std::ranges::find(m_left_for_later, item, &QPointer<QQuickItem>::data) == m_left_for_later.end())
+        m_left_for_later.emplace_back(item);
+}
+
+bool stage::has_drawing_left(const QQuickItem* root) {
+    std::erase(m_left_for_later, nullptr);
+    return std::ranges::any_of(m_left_for_later, [root](const QPointer<QQuickItem>& item) {
+        return item->isVisible() && (item == root || root->isAncestorOf(item));
+    });
+}
+
 void stage::set_shown(QQuickItem* item, bool shown) {
     item->setVisible(shown);
     if (!shown && std::ranges::find(m_hidden, item, &QPointer<QQuickItem>::data) == m_hidden.end())

@@ -54,6 +54,15 @@ public:
     void hold_back(QQuickItem* item);
     /// Whether `item` lies under one held back, which then asks it to draw itself again once it is let go.
     bool is_held_back(QQuickItem* item);
+    /// An item that a drawing could not draw in full tells so, and asks to be drawn again when it can; once it has
+    /// been, it tells that too.
+    void leave_for_later(QQuickItem* item);
+    void drawn_in_full(QQuickItem* item) {
+        if (!m_left_for_later.empty())
+            std::erase(m_left_for_later, item);
+    }
+    /// Whether `root` or anything shown below it waits to be drawn in full.
+    bool has_drawing_left(const QQuickItem* root);
     /// Shows or hides `item`. While it is hidden its nodes are left out of the drawing, which would otherwise walk
     /// them in every frame; they are kept up to date all the same, and put back in the frame that shows it again.
     void set_shown(QQuickItem* item, bool shown);
@@ -123,6 +132,7 @@ private:
     /// Items hidden by `set_shown`, some of which may have been shown since.
     std::vector<QPointer<QQuickItem>> m_hidden;
     std::vector<QPointer<QQuickItem>> m_waiting_for_drawing;
+    std::vector<QPointer<QQuickItem>> m_left_for_later;
     std::vector<input::touch> m_touches;
     std::vector<input::touch> m_frame_touches;
     bool m_changed = true;

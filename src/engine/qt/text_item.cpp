@@ -207,7 +207,9 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     }
     // A new text in a window that scales in would make its glyphs afresh at each step of the scale: it is rastered at
     // once, at the size that it has when the window is whole, and that picture is scaled until the text keeps still.
-    const bool fresh = !old || std::exchange(m_raster_when_frame_allows, false);
+    // So is one shown again, as every text of a window that was drawn unseen ahead of its first showing is.
+    const bool shown_again = std::exchange(m_shown_again, false);
+    const bool fresh = !old || std::exchange(m_raster_when_frame_allows, false) || shown_again;
     const qreal growing = fresh && !settled ? scale_of_ancestors() : 1;
     const bool changing = !settled && (!old || frame - m_changed_frame < c_changing_frames) && growing == 1;
     if (!settled)
@@ -218,6 +220,7 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
         // One that this frame has no time left for comes in a later one while the window grows, as its pictures do.
         if (growing != 1 && isVisible() && !changing) {
             drawn->show_nothing(glyphs);
+            stage.leave_for_later(this);
             m_raster_when_frame_allows = true;
             stage.queue_input([self = QPointer(this)] {
                 if (self)
@@ -225,11 +228,13 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
             });
             return drawn;
         }
+        stage.drawn_in_full(this);
         drawn->show_directly(glyphs);
         if (isVisible() && !std::exchange(m_awaiting_rest, true))
             await_rest();
         return drawn;
     }
+    stage.drawn_in_full(this);
     const auto start = std::chrono::steady_clock::now();
 
     // The size of the pixels that the text covers, and where they lie, so that its picture lands on whole pixels.
@@ -270,8 +275,10 @@ QRectF text_item::drawn_bounds() const {
 }
 
 qreal text_item::scale_of_ancestors() const {
+    // The canvas's own scale fits the design to the window, and stays.
+    const QQuickItem* canvas = stage::current().canvas();
     qreal scale = 1;
-    for (const QQuickItem* above = parentItem(); above; above = above->parentItem())
+    for (const QQuickItem* above = parentItem(); above && above != canvas; above = above->parentItem())
         scale *= above->scale();
     // Scales that stay put, and those too small to be a window on its way in, keep to the usual road.
     return scale > 0.25 && scale < 1 ? scale : 1;
@@ -279,9 +286,11 @@ qreal text_item::scale_of_ancestors() const {
 
 void text_item::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickText::itemChange(change, value);
-    // A hidden text lets its picture go, and a text shown again is drawn from its glyphs until it has kept still.
+    // A hidden text lets its picture go, and a text shown again is drawn from its glyphs until it has kept still,
+    // unless it comes with a window that grows in.
     if (change == ItemVisibleHasChanged) {
         m_changed_frame = clock::frame();
+        m_shown_again = value.boolValue;
         update();
     }
 }

@@ -10,6 +10,9 @@ namespace {
 
 // A window's first drawing takes about as long as filling it in does: past this much of a frame, it waits for the next.
 constexpr double c_busy_seconds_into_frame = 0.004;
+// Its pictures are made on other threads, and a frame draws only as many texts as it has time for; one that has not
+// drawn everything after this many frames unseen leaves the rest to its showing.
+constexpr int c_most_unseen_frames = 30;
 
 } // namespace
 
@@ -35,7 +38,7 @@ engine::task<> window_controller::appear() {
         self().draw_from_next_frame();
     ++m_showing;
     m_closing = false;
-    m_unseen = false;
+    stop_being_unseen();
     set_active(true);
     co_await m_animation.popup_window_appear(self(), m_window, m_background);
 }
@@ -44,17 +47,28 @@ engine::task<> window_controller::draw_unseen() {
     if (is_active())
         co_return;
     const int showing = m_showing;
-    const float opacity = self().opacity();
+    m_opacity_seen = self().opacity();
     self().set_opacity(0);
     self().set("enabled", false);
     set_active(m_unseen = true);
-    co_await engine::next_frame();
-    m_unseen = false;
-    self().set_opacity(opacity);
-    self().set("enabled", true);
-    // A showing may have begun meanwhile.
+    for (int frame = 0; frame < c_most_unseen_frames; ++frame) {
+        co_await engine::next_frame();
+        // A showing that began meanwhile has shown it.
+        if (!m_unseen)
+            co_return;
+        if (!self().has_drawing_left())
+            break;
+    }
+    stop_being_unseen();
     if (showing == m_showing)
         set_active(false);
+}
+
+void window_controller::stop_being_unseen() {
+    if (!std::exchange(m_unseen, false))
+        return;
+    self().set_opacity(m_opacity_seen);
+    self().set("enabled", true);
 }
 
 engine::task<> window_controller::disappear() {

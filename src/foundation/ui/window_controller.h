@@ -29,8 +29,8 @@ public:
         for (int part = 0; prepare(part); ++part) {
         }
     }
-    /// While hidden: has it drawn once, unseen and deaf to taps, so that its first showing finds the scene's nodes of
-    /// its texts and pictures made and has only to move them.
+    /// While hidden: has it drawn, unseen and deaf to taps, until all its pictures are made, so that its first showing
+    /// finds the scene's nodes of its texts and pictures made and has only to move them.
     engine::task<> draw_unseen();
 
 protected:
@@ -67,14 +67,16 @@ protected:
 
 private:
     engine::task<engine::button> first_click_of(std::vector<engine::button> buttons);
+    void stop_being_unseen();
 
     const window_animation& m_animation;
     std::int64_t m_made_in_frame = engine::clock::frame();
     std::deque<std::weak_ptr<void>> m_turns;
     int m_showing = 0;
     bool m_closing = false;
-    /// In its frame of `draw_unseen`.
+    /// In its frames of `draw_unseen`.
     bool m_unseen = false;
+    float m_opacity_seen = 1;
 };
 
 /// A popup that closes by itself, on its close button or its backdrop: `show` ends as soon as it is up.
