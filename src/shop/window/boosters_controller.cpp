@@ -59,6 +59,10 @@ void boosters_controller::on_hidden() {
 
 engine::task<> boosters_controller::select_section(list_section section) {
     co_await engine::wait_seconds(0.1);
+    // The list goes on filling a part in each frame: the scroll waits until it is whole, rather than making all that
+    // is left in one frame.
+    if (section != list_section::top)
+        co_await engine::wait_until([this] { return !m_filling.is_making(); });
     select_section_impl(section);
 }
 
