@@ -140,6 +140,18 @@ TEST(dialogs, a_window_drawn_unseen_stays_unseen_until_its_pictures_are_drawn) {
     EXPECT_EQ(unseen->self().opacity(), 1);
 }
 
+// Shown in the frame that made it and began to draw it unseen, it is held back for that frame and then seen whole.
+TEST(dialogs, a_window_shown_while_it_is_drawn_unseen_is_seen_whole) {
+    support::saved_game game;
+    const auto made_now = window<message_dialog>();
+    engine::start(made_now->draw_unseen());
+    engine::start(made_now->show_and_wait("Wait"));
+    game.run(0.5);
+    EXPECT_TRUE(is_window_shown<message_dialog>());
+    EXPECT_EQ(made_now->self().opacity(), 1);
+    EXPECT_TRUE(game.shows("Wait"));
+}
+
 TEST(dialogs, are_built_ahead_only_in_real_time_so_a_stepped_run_builds_each_when_asked_for) {
     support::saved_game game;
     popups2::instance()->build_ahead<message_dialog>();

@@ -32,13 +32,14 @@ engine::task<std::shared_ptr<void>> window_controller::take_turn() {
 }
 
 engine::task<> window_controller::appear() {
+    // Before it is held back, which keeps its opacity for the next frame.
+    stop_being_unseen();
     // Made in this frame, or shown in a frame already busy, it is first drawn in the next, so that making or filling
     // it and drawing it are not one frame's work.
     if (is_made_in_this_frame() || engine::clock::seconds_into_frame() > c_busy_seconds_into_frame)
         self().draw_from_next_frame();
     ++m_showing;
     m_closing = false;
-    stop_being_unseen();
     set_active(true);
     co_await m_animation.popup_window_appear(self(), m_window, m_background);
 }
