@@ -4,6 +4,7 @@
 #include "engine/qt/stage.h"
 #include "engine/runtime.h"
 #include "engine/tween.h"
+#include "support/held_workers.h"
 #include "support/temp_folder.h"
 #include "support/workbench.h"
 
@@ -12,7 +13,6 @@
 #include <QThreadPool>
 #include <fmt/core.h>
 
-#include <future>
 #include <private/qquickitem_p.h>
 
 namespace {
@@ -388,17 +388,12 @@ TEST_F(widgets, a_hidden_window_leaves_the_drawing_and_comes_back_as_it_is_now_i
 TEST_F(widgets, pictures_made_only_after_the_frames_that_wanted_them_are_drawn_also_where_they_share_one) {
     draw(1);
     // Every worker is held, so that the frames that first want the picture cannot have it.
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    QThreadPool& workers = *QThreadPool::globalInstance();
-    for (int held = 0; held < workers.maxThreadCount(); ++held)
-        workers.start([released] { released.wait(); });
+    support::held_workers workers;
     const engine::node locks = engine::instantiate("tests/pictures", engine::screen::canvas());
     draw(3);
     EXPECT_TRUE(locks.has_drawing_left());
     EXPECT_FALSE(at("m_plain").has_drawing_left());
-    release.set_value();
-    workers.waitForDone();
+    workers.release();
     draw(2);
     EXPECT_FALSE(locks.has_drawing_left());
     // Only what the frames drew: a grab of the robot's would draw every picture again.

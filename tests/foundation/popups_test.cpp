@@ -6,13 +6,10 @@
 #include "foundation/ui/dialogs.h"
 #include "foundation/ui/number_widgets.h"
 #include "services/ui/reward_receive_controller.h"
+#include "support/held_workers.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
-
-#include <QThreadPool>
-
-#include <future>
 
 namespace orvanta {
 namespace {
@@ -119,11 +116,7 @@ TEST(dialogs, a_window_drawn_unseen_stays_unseen_until_its_pictures_are_drawn) {
         game.driver().runtime().draw();
     };
     frame();
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    QThreadPool& workers = *QThreadPool::globalInstance();
-    for (int held = 0; held < workers.maxThreadCount(); ++held)
-        workers.start([released] { released.wait(); });
+    support::held_workers workers;
     const auto unseen = window<common_congrats>();
     engine::start(unseen->draw_unseen());
     game.driver().runtime().draw();
@@ -132,8 +125,7 @@ TEST(dialogs, a_window_drawn_unseen_stays_unseen_until_its_pictures_are_drawn) {
     EXPECT_TRUE(unseen->is_active());
     EXPECT_FALSE(is_window_shown<common_congrats>());
     EXPECT_EQ(unseen->self().opacity(), 0);
-    release.set_value();
-    workers.waitForDone();
+    workers.release();
     for (int frames = 0; frames < 3; ++frames)
         frame();
     EXPECT_FALSE(unseen->is_active());
