@@ -51,6 +51,10 @@ const event<>& on_commit();
 /// Sent just before: the last chance to save something with this frame.
 const event<>& on_before_commit();
 
+/// In real time, by how many seconds the frame drawn last finished after the end of the period in which it was due;
+/// negative while frames keep their time.
+double last_frame_late_by();
+
 bool has_focus();
 /// In real time the sound device opens on a thread when this is first called. The sound library loads some forty
 /// libraries while it holds the loader's lock, which every new thread and a template's plugin wait for, so a game asks

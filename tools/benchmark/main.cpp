@@ -474,6 +474,9 @@ struct frame_gaps {
     /// The most processor time that the main thread took from one turn to the next: a long gap with little work in it
     /// is a frame that the machine started late.
     double most_work = 0;
+    /// How late the latest frame was drawn after the end of the period in which it was due: above zero, a display
+    /// would have shown the frame before it once more.
+    double most_late = -1e9;
 };
 
 double main_thread_milliseconds() {
@@ -494,13 +497,17 @@ engine::task<frame_gaps> longest_frame_after_tap(engine::vec2 point) {
         longest.between_starts = std::max(longest.between_starts, engine::clock::real_delta() * 1000.0);
         longest.between_turns = std::max(longest.between_turns, milliseconds_now() - before);
         longest.most_work = std::max(longest.most_work, main_thread_milliseconds() - worked_before);
+        longest.most_late = std::max(longest.most_late, engine::last_frame_late_by() * 1000.0);
     }
     co_return longest;
 }
 
 std::string format_gaps(const frame_gaps& gaps) {
-    return fmt::format("{:.0f} ms ({:.0f} between turns, at most {:.0f} of work)", gaps.between_starts,
-                       gaps.between_turns, gaps.most_work);
+    const std::string drawn = gaps.most_late > 0
+                                  ? fmt::format("a frame drawn {:.0f} ms late", gaps.most_late)
+                                  : fmt::format("each drawn in time, {:.0f} ms to spare", -gaps.most_late);
+    return fmt::format("{:.0f} ms ({:.0f} between turns, at most {:.0f} of work; {})", gaps.between_starts,
+                       gaps.between_turns, gaps.most_work, drawn);
 }
 
 engine::task<> close_everything() {

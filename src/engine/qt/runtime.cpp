@@ -40,6 +40,7 @@ struct run_state {
     bool focused = true;
     bool quitting = false;
     bool sound_waits = false;
+    double last_frame_late_by = 0;
 };
 
 run_state& state() {
@@ -132,11 +133,13 @@ void runtime::run() {
     // Frames keep to deadlines a whole number of periods after the first, so that a frame within its budget never
     // delays the next. A late frame is followed at once, and the deadlines go on from there.
     steady::time_point deadline;
+    const auto period = [] {
+        return std::chrono::duration_cast<steady::duration>(
+            std::chrono::duration<double>(1.0 / clock::target_frame_rate()));
+    };
     const auto schedule = [&](bool afresh) {
         const steady::time_point now = steady::now();
-        const auto period = std::chrono::duration_cast<steady::duration>(
-            std::chrono::duration<double>(1.0 / clock::target_frame_rate()));
-        deadline = std::max(afresh ? now : deadline, now - period) + period;
+        deadline = std::max(afresh ? now : deadline, now - period()) + period();
         frames.start(deadline);
     };
     QObject::connect(&frames.notifier(), &QSocketNotifier::activated, &loop, [&] {
@@ -148,8 +151,12 @@ void runtime::run() {
             detail::hold_clock(false);
             set_focus(true);
         }
+        const steady::time_point due = deadline;
         step();
         draw();
+        // A display shows a frame at the end of the period in which it was due: one drawn later shows the one before
+        // for a second period, whatever made it late, its own work or a machine that woke it late.
+        state().last_frame_late_by = std::chrono::duration<double>(steady::now() - (due + period())).count();
         if (is_quitting())
             loop.quit();
         else
@@ -227,6 +234,10 @@ const event<>& on_commit() {
 
 const event<>& on_before_commit() {
     return state().on_before_commit;
+}
+
+double last_frame_late_by() {
+    return state().last_frame_late_by;
 }
 
 bool has_focus() {
