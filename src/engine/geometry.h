@@ -46,6 +46,16 @@ struct rect {
     bool operator==(const rect&) const = default;
 };
 
+/// A map of the plane, x' = a x + c y + tx and y' = b x + d y + ty, for a property of the type `matrix4x4`.
+struct affine {
+    float a = 1;
+    float b = 0;
+    float c = 0;
+    float d = 1;
+    float tx = 0;
+    float ty = 0;
+};
+
 struct color {
     float r = 1;
     float g = 1;

@@ -91,6 +91,8 @@ public:
     void set(const char* property, std::string_view value) const;
     void set(const char* property, const char* value) const { set(property, std::string_view(value)); }
     void set(const char* property, color value) const;
+    /// In one write, so that what follows the map works it out once.
+    void set(const char* property, const affine& value) const;
     bool has(const char* property) const;
     bool get_bool(const char* property) const;
     double get_number(const char* property) const;

@@ -5,6 +5,7 @@
 #include "engine/qt/stage.h"
 
 #include <QColor>
+#include <QMatrix4x4>
 #include <QMetaProperty>
 #include <private/qquicktranslate_p.h>
 
@@ -191,6 +192,11 @@ void node::set(const char* property, std::string_view value) const {
 
 void node::set(const char* property, color value) const {
     write(*this, property, QColor::fromRgbF(value.r, value.g, value.b, value.a));
+}
+
+void node::set(const char* property, const affine& value) const {
+    write(*this, property,
+          QMatrix4x4(value.a, value.c, 0, value.tx, value.b, value.d, 0, value.ty, 0, 0, 1, 0, 0, 0, 0, 1));
 }
 
 bool node::has(const char* property) const {

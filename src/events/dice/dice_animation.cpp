@@ -264,12 +264,7 @@ void dice_animation::pose(float t) const {
         view.set_active(shown);
         if (!shown)
             continue;
-        view.set("ma", static_cast<double>(face.a));
-        view.set("mb", static_cast<double>(face.b));
-        view.set("mc", static_cast<double>(face.c));
-        view.set("md", static_cast<double>(face.d));
-        view.set("mtx", static_cast<double>(face.tx));
-        view.set("mty", static_cast<double>(face.ty));
+        view.set("affine", engine::affine{face.a, face.b, face.c, face.d, face.tx, face.ty});
         // A face that turns away darkens as it goes.
         view.set("light", static_cast<double>(smoothstep(face.facing / 0.6f) * 0.75f + 0.25f));
     }

@@ -7,19 +7,14 @@ Item {
     id: die
 
     property int face: 1
-    property real ma: 1
-    property real mb: 0
-    property real mc: 0
-    property real md: 1
-    property real mtx: 0
-    property real mty: 0
+    // Written whole by the code in each frame that turns the die: a binding over its six numbers would be worked out
+    // again at each of them.
+    property alias affine: map.matrix
     property real light: 1
 
     width: 128
     height: 128
-    transform: Matrix4x4 {
-        matrix: Qt.matrix4x4(die.ma, die.mc, 0, die.mtx, die.mb, die.md, 0, die.mty, 0, 0, 1, 0, 0, 0, 0, 1)
-    }
+    transform: Matrix4x4 { id: map }
 
     Picture {
         anchors.fill: parent
