@@ -13,6 +13,7 @@
 #include "screens/main/disasters_controller.h"
 #include "screens/main/upgrades_controller.h"
 #include "screens/meta/achievements_controller.h"
+#include "screens/meta/settings_controller.h"
 #include "services/ui/small_popups.h"
 #include "support/test_game.h"
 
@@ -230,6 +231,45 @@ TEST_F(main_screen, a_bottom_button_opens_and_closes_its_window) {
         EXPECT_FALSE(button->is_selected());
         EXPECT_TRUE(disasters_controller::instance()->is_main_screen_only());
     }
+}
+
+// The main screen prepares its windows ahead and draws them unseen only in real time; here by hand. Each opens on the
+// page and with the rows that were drawn so, and what they hold still answers.
+TEST_F(main_screen, a_window_prepared_ahead_opens_with_what_was_drawn_unseen) {
+    const engine::node root = engine::scenes::current_root();
+    const auto worlds = window<adventures_controller>();
+    worlds->prepare_all();
+    const engine::node second_world = worlds->self().find("world_1");
+    ASSERT_TRUE(second_world);
+    EXPECT_TRUE(worlds->self().child("m_planets_tab").is_active());
+    game.tap("m_multivers_button");
+    EXPECT_EQ(worlds->self().find("world_1"), second_world);
+    world().money = 2 * logic::current().get_second_world_price_in_energy();
+    game.tap("world_1/m_buy_button");
+    EXPECT_TRUE(logic::current().is_world_unlocked(1));
+    game.tap("m_close");
+    game.run(1);
+
+    const auto upgrades = window<upgrades_controller>();
+    upgrades->prepare_all();
+    EXPECT_TRUE(upgrades->self().child("m_energy_list").is_active());
+    EXPECT_FALSE(upgrades->self().child("m_dark_energy_list").is_active());
+    const engine::node first_row = upgrades->self().child("m_energy_list").find("row_0");
+    ASSERT_TRUE(first_row);
+    game.tap("m_upgrades_button");
+    EXPECT_EQ(upgrades->self().child("m_energy_list").find("row_0"), first_row);
+    game.tap("m_close");
+    game.run(1);
+
+    // Drawn unseen with the rows that its showing hides, the menu would be laid out anew as it opens.
+    const auto menu = window<settings_controller>();
+    menu->prepare_all();
+    game.run(0.1);
+    const float prepared_height = menu->self().child("m_window").size().y;
+    EXPECT_FALSE(menu->self().child("m_cheats_button").is_active());
+    game.tap("m_menu_button");
+    EXPECT_EQ(menu->self().child("m_window").size().y, prepared_height);
+    EXPECT_TRUE(root.child("m_copy_id_button").is_active_in_scene());
 }
 
 TEST_F(main_screen, the_features_below_it_press_its_buttons_and_open_its_windows) {

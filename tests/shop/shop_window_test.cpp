@@ -117,6 +117,34 @@ TEST(shop_window, a_list_made_ahead_opens_as_it_is_unless_what_it_was_made_from_
     EXPECT_FALSE(shop->self().find("speed_up"));
 }
 
+// What may change the list also tells of what was so already, as the first tick after a start does for the permanent
+// pass: a list made ahead, drawn unseen, keeps its rows then, and is made anew only once what it shows has changed.
+TEST(shop_window, a_list_made_ahead_is_made_again_only_when_what_it_shows_changed) {
+    const struct {
+        const char* button;
+        std::int64_t common_data::* end_time;
+    } passes[] = {{"subs/m_buy_button", &common_data::ad_removal_pass_end_time},
+                  {"subs_profit/m_buy_button", &common_data::vip_pass_end_time}};
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.button);
+        shopper game;
+        const auto shop = window<boosters_controller>();
+        common().*pass.end_time = network_time::now_seconds() + 2;
+        shop->prepare_all();
+        const engine::node made_ahead = shop->self().find("speed_up");
+        EXPECT_FALSE(shop->self().find(pass.button).is_active());
+        logic::current().m_on_permanent_no_ads_pass_offer_visibility_changed.send();
+        game.run(0.1);
+        EXPECT_TRUE(made_ahead);
+        EXPECT_EQ(shop->self().find("speed_up"), made_ahead);
+
+        // The pass runs out while the list waits.
+        game.run(3);
+        game.open_shop();
+        EXPECT_TRUE(shop->self().find(pass.button).is_active());
+    }
+}
+
 // The frame that makes the window makes none of its list, and each frame of its slide at most one tile.
 TEST(shop_window, its_list_comes_a_tile_in_each_frame_and_ends_whole) {
     shopper game;

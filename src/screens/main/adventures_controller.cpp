@@ -32,15 +32,35 @@ void adventures_controller::fill_when_chosen(tab_name tab) {
         return;
     switch (tab) {
     case tab_name::tab_planets: return m_planets_tab->fill(m_subscriptions);
-    case tab_name::tab_exchange:
-        if (!m_exchange_tab)
-            m_exchange_tab = engine::spawn<exchange_tab>(exchange_tab::c_template, bind("m_exchange_tab"));
-        return m_exchange_tab->fill(m_subscriptions);
-    case tab_name::tab_megatoken:
-        if (!m_megatoken_tab)
-            m_megatoken_tab = engine::spawn<megatoken_tab>(megatoken_tab::c_template, bind("m_megatoken_tab"));
-        return m_megatoken_tab->fill(m_subscriptions);
+    case tab_name::tab_exchange: make_exchange_tab(); return m_exchange_tab->fill(m_subscriptions);
+    case tab_name::tab_megatoken: make_megatoken_tab(); return m_megatoken_tab->fill(m_subscriptions);
     case tab_name::tab_events: return m_events_tab->fill(m_subscriptions);
+    }
+}
+
+void adventures_controller::make_exchange_tab() {
+    if (!m_exchange_tab)
+        m_exchange_tab = engine::spawn<exchange_tab>(exchange_tab::c_template, bind("m_exchange_tab"));
+}
+
+void adventures_controller::make_megatoken_tab() {
+    if (!m_megatoken_tab)
+        m_megatoken_tab = engine::spawn<megatoken_tab>(megatoken_tab::c_template, bind("m_megatoken_tab"));
+}
+
+bool adventures_controller::prepare(int part) {
+    switch (part) {
+    case 0:
+        // The worlds button opens this page: drawn unseen on it, the window has its rows drawn when it first shows
+        // there. Their buttons are bound by the showing.
+        m_planets_tab->make();
+        for (const tab_button& button :
+             {m_planets_tab_button, m_exchange_tab_button, m_megatoken_tab_button, m_events_tab_button})
+            button->change_state(button == m_planets_tab_button, false);
+        return true;
+    case 1: make_exchange_tab(); return true;
+    case 2: make_megatoken_tab(); return true;
+    default: return false;
     }
 }
 

@@ -22,12 +22,16 @@ public:
     engine::task<> show(tab_name tab, std::function<void()> on_closed = {});
     engine::task<> hide(std::function<void()> on_closed = {});
     void select_tab(tab_name tab) const;
+    /// Ahead of a showing: the worlds' page that the window opens on, as chosen, and the exchanges' pages, hidden.
+    bool prepare(int part) override;
 
 private:
     using tab_button = engine::ref<tab_button_controller>;
 
     /// Fills a page the first time that it is chosen in a showing, so that the window opens with only its own page.
     void fill_when_chosen(tab_name tab);
+    void make_exchange_tab();
+    void make_megatoken_tab();
 
     engine::ref<planets_tab> m_planets_tab = attach<planets_tab>("m_planets_tab");
     engine::ref<exchange_tab> m_exchange_tab;

@@ -106,6 +106,11 @@ bool upgrades_controller::prepare(int part) {
     if (part == 0) {
         build_energy_items();
         m_energy_items->unbind();
+        // The upgrades button opens this page: drawn unseen on it, the window has its rows and its tab drawn when it
+        // first shows there.
+        m_tab_button_energy->change_state(true, false);
+        m_tab_button_dark_energy->change_state(false, false);
+        m_tab_button_crystals->change_state(false, false);
     } else if (part == 1) {
         m_crystals->fill_rows();
     }

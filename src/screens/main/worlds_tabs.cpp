@@ -13,6 +13,8 @@
 #include "screens/main/disasters_controller.h"
 #include "services/ads/ads.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 
@@ -40,11 +42,15 @@ engine::task<> travel_to_planet(int world_index) {
 
 } // namespace
 
-worlds_item_controller::worlds_item_controller(int world_index, subscriptions& set) : m_world_index(world_index) {
+worlds_item_controller::worlds_item_controller(int world_index) : m_world_index(world_index) {
     dress_as_world(self(), world_index);
     engine::label(bind("m_desc")).set_key(fmt::format("WORLD_DESC_{}", world_index));
+    update();
+}
+
+void worlds_item_controller::bind_to(subscriptions& set) {
     button_extensions::on_click(m_buy_button, set, [this] { try_to_unlock(); });
-    button_extensions::on_click(m_open_button, set, [world_index, &set] {
+    button_extensions::on_click(m_open_button, set, [world_index = m_world_index, &set] {
         stop_taking_taps(set);
         engine::start(travel_to_planet(world_index));
     });
@@ -126,15 +132,28 @@ engine::node worlds_list::add_row() {
     return m_items.emplace_back(m_item_template.clone());
 }
 
-void planets_tab::fill(subscriptions& set) {
-    clear();
-    // The worlds to go to come first; the one that is being played closes the list, marked so.
+// Kept from one showing to the next, so that a window made and drawn ahead opens with its rows drawn.
+void planets_tab::make() {
     const int current = application::common().world_index;
+    if (!m_rows.empty() && m_made_for == current &&
+        std::ranges::all_of(m_rows, [](const auto& row) { return static_cast<bool>(row); }))
+        return;
+    clear();
+    m_rows.clear();
+    m_made_for = current;
+    // The worlds to go to come first; the one that is being played closes the list, marked so.
     for (int index = 0; index < logic::c_main_world_count; ++index)
         if (index != current)
-            add_row().add<worlds_item_controller>(index, set);
+            m_rows.push_back(add_row().add<worlds_item_controller>(index));
     if (current >= 0 && current < logic::c_main_world_count)
-        add_row().add<worlds_item_controller>(current, set);
+        m_rows.push_back(add_row().add<worlds_item_controller>(current));
+}
+
+void planets_tab::fill(subscriptions& set) {
+    make();
+    engine::scroll_view(self()).set_scrolled(0);
+    for (const engine::ref<worlds_item_controller>& row : m_rows)
+        row->bind_to(set);
 }
 
 void events_tab::fill(subscriptions& set) {

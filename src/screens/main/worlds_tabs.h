@@ -14,7 +14,10 @@ namespace orvanta {
 /// A main world: its price until it is unlocked, then the way in.
 class worlds_item_controller : public engine::component {
 public:
-    worlds_item_controller(int world_index, subscriptions& set);
+    explicit worlds_item_controller(int world_index);
+
+    /// Binds the buttons in the window's set, and shows the world as it now is.
+    void bind_to(subscriptions& set);
 
 private:
     void update() const;
@@ -54,7 +57,15 @@ private:
 
 class planets_tab : public worlds_list {
 public:
+    /// Makes the rows, unless those made before are in the order that the current world gives.
+    void make();
+    /// Makes them if need be, and binds them in `set`.
     void fill(subscriptions& set);
+
+private:
+    std::vector<engine::ref<worlds_item_controller>> m_rows;
+    /// The world that was being played when the rows were made.
+    int m_made_for = -1;
 };
 
 class events_tab : public worlds_list {

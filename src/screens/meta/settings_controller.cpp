@@ -29,17 +29,14 @@ engine::task<> settings_controller::show_and_wait() {
     on_click(bind("m_notifications"), [] { notifications::instance().clear(); });
     bind_links();
 
-    bind_way_out("m_game_over_reset_button", application::world().is_game_over,
-                 [] { game_over_controller::ask_and_reset_game(); });
-    bind_way_out("m_dev_reset_button", config::current().developer_build_show_reset,
-                 [] { logic::current().on_reset_on_stuck(); });
-    bind_way_out("m_cheats_button", config::current().developer_build, [] {
+    show_what_applies();
+    bind_way_out("m_game_over_reset_button", [] { game_over_controller::ask_and_reset_game(); });
+    bind_way_out("m_dev_reset_button", [] { logic::current().on_reset_on_stuck(); });
+    bind_way_out("m_cheats_button", [] {
         if (const auto& open = developer_windows::instance().open_cheats)
             open();
     });
-    bind_way_out("m_earn_button",
-                 cross_promo::is_vorrinth_cross_promo_available() || cross_promo::are_okx_tasks_available(),
-                 [] { engine::start(promotion_actions::open()); });
+    bind_way_out("m_earn_button", [] { engine::start(promotion_actions::open()); });
 
     co_await appear();
     co_await wait_for_close(m_close_button, m_backdrop);
@@ -61,17 +58,32 @@ void settings_controller::bind_links() {
     on_click(bind("m_support"), [] { platform::device::open_link(application::get_mailus_url()); });
     on_click(bind("m_language_button"), [] { engine::start(window<language_controller>()->show_and_wait()); });
 
-    m_copied.set_active(false);
-    m_user_id.set_text(user_id::instance().m_value);
-    bind("m_id_row").set_active(user_id::instance().is_ready());
     on_click(bind("m_copy_id_button"), [this] {
         platform::device::copy_to_clipboard(user_id::instance().m_value);
         m_copied.set_active(true);
     });
 }
 
-void settings_controller::bind_way_out(std::string_view name, bool offered, std::function<void()> action) {
-    bind(name).set_active(offered);
+bool settings_controller::prepare(int part) {
+    if (part == 0)
+        show_what_applies();
+    return part == 0;
+}
+
+// The way outs and the id row set the popup's height: drawn unseen with all of them, it would be laid out and drawn
+// afresh at its showing.
+void settings_controller::show_what_applies() {
+    bind("m_game_over_reset_button").set_active(application::world().is_game_over);
+    bind("m_dev_reset_button").set_active(config::current().developer_build_show_reset);
+    bind("m_cheats_button").set_active(config::current().developer_build);
+    bind("m_earn_button")
+        .set_active(cross_promo::is_vorrinth_cross_promo_available() || cross_promo::are_okx_tasks_available());
+    m_copied.set_active(false);
+    m_user_id.set_text(user_id::instance().m_value);
+    bind("m_id_row").set_active(user_id::instance().is_ready());
+}
+
+void settings_controller::bind_way_out(std::string_view name, std::function<void()> action) {
     on_click(bind(name), [this, action = std::move(action)] {
         m_subscriptions.pause();
         close();

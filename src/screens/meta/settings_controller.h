@@ -17,12 +17,16 @@ public:
 
     /// Ends after the popup has closed and an interstitial has had its chance.
     engine::task<> show_and_wait();
+    /// Shows only the rows that apply, so that a popup drawn unseen ahead has the height of its showing.
+    bool prepare(int part) override;
 
 private:
     void bind_switch(std::string_view name, toggle_variable& value);
     void bind_links();
-    /// Such a button is there only while `offered`, and closes the popup.
-    void bind_way_out(std::string_view name, bool offered, std::function<void()> action);
+    /// The way outs that are offered, and the player's id once it is known.
+    void show_what_applies();
+    /// Such a button closes the popup; `show_what_applies` says whether it is there.
+    void bind_way_out(std::string_view name, std::function<void()> action);
 
     engine::button m_close_button = bind("m_close");
     engine::label m_user_id = bind("m_user_id");

@@ -59,6 +59,9 @@ private:
     /// the slide, makes none of it. A list made ahead gets its parts from `prepare`.
     enum class fill_mode { first_screen, sliding_in, ahead };
     void fill(fill_mode mode = fill_mode::first_screen);
+    /// What the list shows may have changed: a list on screen is made again at once, one made ahead only if what it
+    /// was made from did change.
+    void on_list_changed();
     /// Starts the cycles of the offers that the list may show.
     static void start_offer_cycles();
     /// All that the list's rows are chosen and made from, but what they follow by themselves (stock, prices, times).

@@ -129,10 +129,10 @@ std::string boosters_controller::list_inputs() {
         settings.speed_up_value, settings.speed_up_delux_price, settings.ad_watch_profit_boost_price,
         settings.ad_watch_profit_boost_mult, settings.event_boost_gold_price, settings.event_boost_platinum_price,
         settings.event_boost_gold_to_platinum_price, settings.min_progressive_offer_version);
-    inputs += fmt::format(" {} {} {} {} {} {} {}", settings.event_boost_gold_multiplier,
+    inputs += fmt::format(" {} {} {} {} {} {} {} {}", settings.event_boost_gold_multiplier,
                           settings.event_boost_platinum_multiplier, common.investors_offer_available,
                           common.investors_offer_end_time >= 1, common.offer_available, common.offer_end_time,
-                          common.offer_version);
+                          common.offer_version, logic::is_vip_pass_active());
     for (const auto& name :
          {application::instance().current_investors_offer_name(), application::instance().current_offer_name()})
         inputs += " " + name.value_or("-");
@@ -161,9 +161,9 @@ void boosters_controller::fill(fill_mode mode) {
 
     for (const empty_stream* change : {&rules.m_on_ad_removal_pass_ended, &rules.m_on_vip_pass_ended,
                                        &rules.m_on_permanent_no_ads_pass_offer_visibility_changed})
-        change->subscribe(m_subscriptions, [this] { fill(); });
-    smart_offers_api::instance().e_offer_activated.subscribe(m_subscriptions, [this] { fill(); });
-    smart_offers_api::instance().e_offer_removed.subscribe(m_subscriptions, [this] { fill(); });
+        change->subscribe(m_subscriptions, [this] { on_list_changed(); });
+    smart_offers_api::instance().e_offer_activated.subscribe(m_subscriptions, [this] { on_list_changed(); });
+    smart_offers_api::instance().e_offer_removed.subscribe(m_subscriptions, [this] { on_list_changed(); });
     for (const auto& [tab, section] : {std::pair(m_boosters_tab_button, list_section::list_time_warps),
                                        std::pair(m_golds_tab_button, list_section::list_golds)})
         on_click(tab->self(), [this, section] { select_section_impl(section); });
@@ -188,6 +188,20 @@ void boosters_controller::fill(fill_mode mode) {
     m_scroll_rect.set_scrolled(0);
     if (!m_unfilled.empty() && mode != fill_mode::ahead)
         fill_the_rest();
+}
+
+void boosters_controller::on_list_changed() {
+    if (is_shown())
+        return fill();
+    // A list made ahead is drawn unseen so that its showing finds its pictures made; made again here, all in this
+    // frame, it would be neither. One that still shows what it was made from stays, as the first tick after a start
+    // tells of a change to what was already so.
+    if (m_made_ahead_from.empty() || m_made_ahead_from == list_inputs())
+        return;
+    // Otherwise its showing would make it anew; it is made again ahead, in frames with time to spare.
+    m_made_ahead_from.clear();
+    if (const auto holder = popups2::instance())
+        holder->build_ahead<boosters_controller>();
 }
 
 bool boosters_controller::fill_next() {
