@@ -120,7 +120,7 @@ QImage bake(const bake_order& order) {
 /// scales or turns it, as a window growing in, the picture is only scaled back to the item's units, and filtered. The
 /// place is found when the node is made: an item moved since by a part of a pixel is drawn that part off the whole
 /// pixels.
-QSGTransformNode* placed_on_pixels(const QQuickItem& item, QSGTexture* texture, QSize pixels) {
+QSGTransformNode* placed_on_pixels(const QQuickItem& item, QSGTexture* texture, QSize pixels, bool owns_texture) {
     const qreal scale = stage::current().pixel_scale();
     const QTransform to_window = QQuickItemPrivate::get(&item)->itemToWindowTransform();
     const qreal ratio = item.window()->effectiveDevicePixelRatio();
@@ -136,7 +136,7 @@ QSGTransformNode* placed_on_pixels(const QQuickItem& item, QSGTexture* texture, 
     placed->setMatrix(to_item);
     QSGImageNode* image = item.window()->createImageNode();
     image->setTexture(texture);
-    image->setOwnsTexture(false);
+    image->setOwnsTexture(owns_texture);
     image->setFiltering(one_to_one ? QSGTexture::Nearest : QSGTexture::Linear);
     image->setRect(QRectF({}, pixels));
     placed->appendChildNode(image);
@@ -299,25 +299,31 @@ QSGNode* picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         delete old;
         return nullptr;
     }
-    auto* drawn = static_cast<QSGImageNode*>(old);
-    if (!drawn || raster->key != m_drawn_key) {
+    auto* placed = static_cast<QSGTransformNode*>(old);
+    // One in a window made in this frame, which is drawn from the next, is rastered on another thread meanwhile: the
+    // frame that made the window has no time to wait for it.
+    if (!placed && stage::current().is_held_back(this)) {
+        start_baking(*raster);
+        return nullptr;
+    }
+    if (!placed || raster->key != m_drawn_key) {
         const QImage image = image_for(*raster);
         if (image.isNull()) {
             stage::current().leave_for_later(this);
             return old;
         }
         stage::current().drawn_in_full(this);
-        delete drawn;
-        drawn = window()->createImageNode();
-        drawn->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-        drawn->setOwnsTexture(true);
-        drawn->setFiltering(QSGTexture::Linear);
+        delete placed;
+        placed = placed_on_pixels(*this, window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas),
+                                  raster->pixels, true);
         m_drawn_key = raster->key;
     }
-    const qreal fill = std::clamp(m_fill, 0.0, 1.0);
-    drawn->setRect(0, 0, width() * fill, height());
-    drawn->setSourceRect(0, 0, raster->pixels.width() * fill, raster->pixels.height());
-    return drawn;
+    // Filled in part, as a bar of pictures: the share of the raster's columns.
+    const qreal columns = raster->pixels.width() * std::clamp(m_fill, 0.0, 1.0);
+    auto* drawn = static_cast<QSGImageNode*>(placed->firstChild());
+    drawn->setRect(0, 0, columns, raster->pixels.height());
+    drawn->setSourceRect(0, 0, columns, raster->pixels.height());
+    return placed;
 }
 
 } // namespace engine::detail
@@ -440,7 +446,7 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     }
     delete old;
     m_drawn_key = key;
-    return placed_on_pixels(*this, m_texture.get(), pixels);
+    return placed_on_pixels(*this, m_texture.get(), pixels, false);
 }
 
 void sheen::set_sweep(qreal sweep) {
