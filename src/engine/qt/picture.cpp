@@ -277,8 +277,10 @@ QImage picture::image_for(const wanted_raster& raster) {
     const auto baking = cache.baking.find(raster.key);
     const std::shared_ptr<baking_job> job = *baking;
     const auto start = std::chrono::steady_clock::now();
-    const bool made = job->image.wait_for(std::max(stage.raster_time_left, std::chrono::nanoseconds::zero())) ==
-                      std::future_status::ready;
+    const auto spare =
+        std::min<std::chrono::nanoseconds>(stage.raster_time_left, stage.wait_for_pictures_until - start);
+    const bool made =
+        job->image.wait_for(std::max(spare, std::chrono::nanoseconds::zero())) == std::future_status::ready;
     stage.raster_time_left -= std::chrono::steady_clock::now() - start;
     if (!made) {
         if (std::ranges::find(job->waiting, QPointer(this)) == job->waiting.end())

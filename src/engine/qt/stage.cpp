@@ -47,6 +47,9 @@ constexpr qreal c_widest_canvas = 1440;
 constexpr float c_tall_from = 1.6842105f;
 
 constexpr std::chrono::nanoseconds c_raster_time = std::chrono::milliseconds(4);
+// A frame waits for pictures from other threads only until this far into its work, which leaves it the time to paint:
+// one that comes later shows in a later frame.
+constexpr std::chrono::nanoseconds c_waiting_ends = std::chrono::milliseconds(6);
 constexpr std::chrono::nanoseconds c_no_hurry = std::chrono::hours(1);
 // Beyond any screen.
 constexpr float c_far_aside = 1e6f;
@@ -309,7 +312,9 @@ void stage::draw_if_changed() {
         return;
     m_drawing = true;
     tell_rows_in_view();
-    raster_time_left = std::exchange(m_in_full, false) ? c_no_hurry : c_raster_time;
+    const bool in_full = std::exchange(m_in_full, false);
+    raster_time_left = in_full ? c_no_hurry : c_raster_time;
+    wait_for_pictures_until = in_full ? std::chrono::steady_clock::time_point::max() : m_frame_began + c_waiting_ends;
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(m_window.get(), &request);
     m_drawing = false;
@@ -319,6 +324,7 @@ void stage::draw_if_changed() {
 
 QImage stage::grab() {
     raster_time_left = c_no_hurry;
+    wait_for_pictures_until = std::chrono::steady_clock::time_point::max();
     tell_rows_in_view();
     redraw_pictures(false);
     // A lifted control is drawn from what the frame before has rendered.
@@ -507,7 +513,9 @@ void stage::leave_out_undrawn() {
     });
 }
 
+// The first thing that a frame does on the stage.
 void stage::dispatch_input() {
+    m_frame_began = std::chrono::steady_clock::now();
     m_frame_touches = m_touches;
     std::erase_if(m_touches, [](const input::touch& touch) { return touch.ended; });
     for (input::touch& touch : m_touches)

@@ -88,6 +88,8 @@ public:
     QMarginsF safe_insets;
     /// What the drawing under way may still spend on new pictures.
     std::chrono::nanoseconds raster_time_left = std::chrono::hours(1);
+    /// Until when the drawing under way may wait for a picture from another thread.
+    std::chrono::steady_clock::time_point wait_for_pictures_until = std::chrono::steady_clock::time_point::max();
     std::function<std::string(std::string_view)> translate;
 
 Q_SIGNALS:
@@ -135,6 +137,7 @@ private:
     std::vector<QPointer<QQuickItem>> m_left_for_later;
     std::vector<input::touch> m_touches;
     std::vector<input::touch> m_frame_touches;
+    std::chrono::steady_clock::time_point m_frame_began;
     bool m_changed = true;
     bool m_drawing = false;
     bool m_in_full = true;
