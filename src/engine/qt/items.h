@@ -2,12 +2,14 @@
 
 #include "engine/widgets.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSGTexture>
 #include <QtQml/qqmlregistration.h>
 #include <limits>
+#include <optional>
 #include <private/qquickrectangle_p.h>
 #include <private/qquicktext_p.h>
 
@@ -179,7 +181,21 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    QImage bake(QSize pixels, qreal scale, const QQuickGradient* gradient) const;
+    /// All that its raster depends on, under the key of the cache, so that another thread can make it.
+    struct look {
+        QString key;
+        QSize pixels;
+        qreal corner = 0;
+        qreal edge = 0;
+        QColor edge_color;
+        QGradientStops stops;
+        bool across = false;
+        QColor fill;
+    };
+    /// Nothing for one that is drawn as a plain rectangle: under another renderer, with square corners, or while a
+    /// flat fill keeps changing its size.
+    std::optional<look> wanted() const;
+    static QImage bake(const look& wanted);
     /// Asks to be drawn again once the size has kept still long enough.
     void await_still();
 

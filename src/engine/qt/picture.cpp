@@ -357,32 +357,60 @@ void surface::await_still() {
     });
 }
 
-QImage surface::bake(QSize pixels, qreal scale, const QQuickGradient* gradient) const {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+std::optional<surface::look> surface::wanted() const {
+    const auto* gradient = qobject_cast<QQuickGradient*>(this->gradient().toQObject());
+    const bool resizing = !gradient && clock::frame() - m_resized_frame < c_still_frames;
+    if (resizing || radius() <= 0 || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return std::nullopt;
+    const qreal scale = stage::current().pixel_scale();
+    look wanted{.pixels = (size() * scale).toSize()};
+    if (wanted.pixels.isEmpty())
+        return wanted;
+    const QRectF outer({}, wanted.pixels);
+    wanted.corner = std::min(radius() * scale, std::min(outer.width(), outer.height()) / 2);
+    QQuickPen* pen = const_cast<surface*>(this)->border();
+    if (pen->isValid())
+        wanted.edge = std::min(pen->width() * scale, wanted.corner > 0 ? wanted.corner : outer.height() / 2);
+    wanted.edge_color = pen->color();
+    wanted.key = QString::asprintf("surface %dx%d %g %g %x %d", wanted.pixels.width(), wanted.pixels.height(),
+                                   radius() * scale, pen->isValid() ? pen->width() * scale : 0.0, pen->color().rgba(),
+                                   gradient ? int{gradient->orientation()} : -1);
+    if (!gradient) {
+        wanted.fill = color();
+        wanted.key += QString::asprintf(" %x", color().rgba());
+    } else {
+        wanted.stops = gradient->gradientStops();
+        wanted.across = gradient->orientation() == QQuickGradient::Horizontal;
+        for (const auto& [at, color] : wanted.stops)
+            wanted.key += QString::asprintf(" %g:%x", at, color.rgba());
+    }
+    return wanted;
+}
+
+/// Touches nothing shared, so that another thread can make it.
+QImage surface::bake(const look& wanted) {
+    QImage image(wanted.pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const QRectF outer({}, pixels);
-    const qreal corner = std::min(radius() * scale, std::min(outer.width(), outer.height()) / 2);
-    QQuickPen* pen = const_cast<surface*>(this)->border();
-    const qreal edge = pen->isValid() ? std::min(pen->width() * scale, corner > 0 ? corner : outer.height() / 2) : 0;
+    const QRectF outer({}, wanted.pixels);
+    const qreal edge = wanted.edge;
     const QRectF inner = outer.adjusted(edge, edge, -edge, -edge);
-    const qreal inner_corner = std::max(corner - edge, 0.0);
+    const qreal inner_corner = std::max(wanted.corner - edge, 0.0);
     if (edge > 0) {
         QPainterPath ring;
         ring.setFillRule(Qt::OddEvenFill);
-        ring.addRoundedRect(outer, corner, corner);
+        ring.addRoundedRect(outer, wanted.corner, wanted.corner);
         ring.addRoundedRect(inner, inner_corner, inner_corner);
-        painter.fillPath(ring, pen->color());
+        painter.fillPath(ring, wanted.edge_color);
     }
-    if (gradient) {
-        const bool across = gradient->orientation() == QQuickGradient::Horizontal;
-        QLinearGradient fill(inner.topLeft(), across ? inner.topRight() : inner.bottomLeft());
-        fill.setStops(gradient->gradientStops());
+    if (!wanted.stops.isEmpty()) {
+        QLinearGradient fill(inner.topLeft(), wanted.across ? inner.topRight() : inner.bottomLeft());
+        fill.setStops(wanted.stops);
         painter.setBrush(fill);
     } else {
-        painter.setBrush(color());
+        painter.setBrush(wanted.fill);
     }
     painter.drawRoundedRect(inner, inner_corner, inner_corner);
     painter.end();
@@ -397,58 +425,63 @@ void surface::itemChange(ItemChange change, const ItemChangeData& value) {
 
 QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     // Qt asks hidden items too: one never drawn is made when it comes into sight.
-    if (!old && (!isVisible() || stage::current().is_held_back(this)))
+    if (!old && !isVisible())
         return nullptr;
-    const auto* gradient = qobject_cast<QQuickGradient*>(this->gradient().toQObject());
+    const std::optional<look> raster = wanted();
+    picture_cache& cache = per_run<picture_cache>();
+    // One in a window made in this frame, which is drawn from the next, is rastered on another thread meanwhile.
+    if (!old && stage::current().is_held_back(this)) {
+        if (raster && !raster->pixels.isEmpty() && !cache.rasters.contains(raster->key) &&
+            !cache.baking.contains(raster->key)) {
+            auto made = std::make_shared<std::promise<QImage>>();
+            cache.baking.insert(raster->key, std::make_shared<baking_job>(baking_job{made->get_future().share(), {}}));
+            QThreadPool::globalInstance()->start(
+                [raster = *raster, made = std::move(made)] { made->set_value(bake(raster)); });
+        }
+        return nullptr;
+    }
     // Other renderers keep their own rectangles, which cost nothing to draw again; so do square corners, and flat
     // fills whose size keeps changing.
-    const bool resizing = !gradient && clock::frame() - m_resized_frame < c_still_frames;
-    if (resizing)
-        await_still();
-    if (resizing || radius() <= 0 || window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software) {
+    if (!raster) {
+        if (clock::frame() - m_resized_frame < c_still_frames)
+            await_still();
         if (!std::exchange(m_drawn_key, {}).isEmpty()) {
             delete old;
             old = nullptr;
         }
         return QQuickRectangle::updatePaintNode(old, data);
     }
-    const qreal scale = stage::current().pixel_scale();
-    const QSize pixels = (size() * scale).toSize();
-    if (pixels.isEmpty()) {
+    if (raster->pixels.isEmpty()) {
         delete old;
         m_drawn_key.clear();
         m_texture.reset();
         return nullptr;
     }
-    QQuickPen* pen = border();
-    QString key = QString::asprintf("surface %dx%d %g %g %x %d", pixels.width(), pixels.height(), radius() * scale,
-                                    pen->isValid() ? pen->width() * scale : 0.0, pen->color().rgba(),
-                                    gradient ? int{gradient->orientation()} : -1);
-    if (!gradient)
-        key += QString::asprintf(" %x", color().rgba());
-    else
-        for (const auto& [at, color] : gradient->gradientStops())
-            key += QString::asprintf(" %g:%x", at, color.rgba());
-    if (key == m_drawn_key)
+    if (raster->key == m_drawn_key)
         return old;
     // The rows of a list share one texture.
-    auto& surfaces = per_run<picture_cache>().surfaces;
-    if (surfaces.size() > 256)
-        surfaces.removeIf([](const auto& known) { return known.value().expired(); });
-    std::weak_ptr<QSGTexture>& shared = surfaces[key];
+    if (cache.surfaces.size() > 256)
+        cache.surfaces.removeIf([](const auto& known) { return known.value().expired(); });
+    std::weak_ptr<QSGTexture>& shared = cache.surfaces[raster->key];
     m_texture = shared.lock();
     if (!m_texture) {
-        auto& rasters = per_run<picture_cache>().rasters;
-        const QImage* known = rasters[key];
-        const QImage image = known ? *known : bake(pixels, scale, gradient);
-        if (!known)
-            rasters.insert(key, new QImage(image), image.sizeInBytes());
+        QImage image;
+        if (const QImage* known = cache.rasters[raster->key]) {
+            image = *known;
+        } else {
+            // Made on another thread since its window was made, or else now.
+            const auto baking = cache.baking.find(raster->key);
+            image = baking != cache.baking.end() ? (*baking)->image.get() : bake(*raster);
+            if (baking != cache.baking.end())
+                cache.baking.erase(baking);
+            cache.rasters.insert(raster->key, new QImage(image), image.sizeInBytes());
+        }
         m_texture.reset(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
         shared = m_texture;
     }
     delete old;
-    m_drawn_key = key;
-    return placed_on_pixels(*this, m_texture.get(), pixels, false);
+    m_drawn_key = raster->key;
+    return placed_on_pixels(*this, m_texture.get(), raster->pixels, false);
 }
 
 void sheen::set_sweep(qreal sweep) {
