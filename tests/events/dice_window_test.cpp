@@ -9,6 +9,7 @@
 #include "events/big/wheel_controller.h"
 #include "events/dice/dice_event_controller.h"
 #include "events/dice/dice_game_controller.h"
+#include "events/dice/dice_tile_view.h"
 #include "events/dice/dice_tutorials_controller.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/ui/controllers_holder.h"
@@ -129,6 +130,39 @@ protected:
                               .engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}};
     bool m_tutorial_done;
 };
+
+// Made and shown in one frame, the window would stall it: made on the tap that opens it, it is neither shown nor drawn
+// in that frame, its ring of tiles comes in a frame of its own, and it is drawn unseen before it is shown, every tile
+// bound by then and showing what the round pays.
+TEST_F(dice_window, made_on_a_tap_it_comes_over_frames_of_its_own_with_every_tile_bound_before_it_is_drawn) {
+    coroutines::execute(window<dice_event_controller>()->show_and_wait());
+    dice_event_controller& made = screen();
+    EXPECT_FALSE(made.is_active()) << "not drawn in the frame that makes it";
+    EXPECT_TRUE(made.board().tiles().empty());
+    int frames = 0;
+    for (; frames < 10 && !made.is_shown(); ++frames) {
+        game.driver().step();
+        if (made.is_active()) {
+            EXPECT_EQ(made.board().tiles().size(), static_cast<std::size_t>(provider().board_size())) << frames;
+            EXPECT_EQ(made.self().opacity(), made.is_shown() ? 1 : 0) << frames;
+        }
+        game.driver().runtime().draw();
+    }
+    EXPECT_TRUE(made.is_shown());
+    EXPECT_GE(frames, 3) << "its tiles, its drawing unseen and its showing each take a frame";
+    game.run(1);
+    for (int i = 0; i < provider().board_size(); ++i) {
+        const tile_data* entry = provider().tile_at(i);
+        EXPECT_EQ(made.board().tiles().at(static_cast<std::size_t>(i))->shown_value(),
+                  entry && entry->value >= 0 ? std::to_string(entry->value * made.board().current_factor()) : "")
+            << i;
+    }
+    EXPECT_TRUE(made.board().tiles().at(static_cast<std::size_t>(state().current_tile_index))->is_highlighted());
+    const int rolls = state().dice_rolls_count;
+    game.tap("m_go");
+    EXPECT_EQ(state().dice_rolls_count, rolls + 1);
+    collect_and_settle();
+}
 
 TEST_F(dice_window, a_roll_is_paid_before_the_pawn_moves_and_a_kill_neither_refunds_nor_repeats_it) {
     open();

@@ -97,6 +97,10 @@ void big_event_event_controller_base::refresh_on_show() {
     m_countdown = start(update_time_coroutine());
 }
 
+bool big_event_event_controller_base::is_settling() const {
+    return m_leaderboard_button && m_leaderboard_button->is_making_rank();
+}
+
 void big_event_event_controller_base::init_leaderboard() {
     if (!m_leaderboard_button)
         return;

@@ -134,6 +134,7 @@ protected:
     void on_update() override;
     void on_disable() override;
     void on_focus_changed(bool focused) override;
+    bool is_settling() const override;
 
     /// The countdown, the offer buttons, the leaderboard button and the countdown loop; call each time the screen
     /// becomes active.

@@ -50,6 +50,8 @@ public:
     void show_tooltip();
 
     bool is_revealed() const { return m_is_revealed; }
+    /// The board is being made, in the frames after the one that showed the button.
+    bool is_making_rank() const { return m_rank_later.is_running(); }
     engine::button button() const { return m_button; }
     std::string rank_text() const { return m_rank_text.text(); }
     bool is_arrow_shown() const { return m_arrow.is_active(); }

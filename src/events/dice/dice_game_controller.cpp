@@ -92,9 +92,9 @@ float dice_game_controller::move_duration(int steps, bool epic_target) const {
 
 void dice_game_controller::on_create() {
     m_pawn_rect_parent = m_pawn_rect.parent();
-    for (int i = 0; i < c_tile_views; ++i)
-        if (const engine::node view = self().find("m_tile_" + std::to_string(i)))
-            m_game_tiles.push_back(view.add<dice_tile_view>());
+    // Looking for tiles that a board made without them does not have would walk the whole board for each.
+    if (self().get_number("tiles") > 0)
+        bind_tiles();
     m_pawn_controller = m_pawn_rect.add<dice_pawn_controller>();
     m_first_dice_animations = bind("m_die_0").add<dice_animation>();
     m_second_dice_animations = bind("m_die_1").add<dice_animation>();
@@ -113,9 +113,8 @@ void dice_game_controller::init(dice_data_provider* provider) {
     const engine::vec2 threshold = m_pawn_rect_sibling_index_threshold_rect.map_to(
         m_pawn_rect_parent, m_pawn_rect_sibling_index_threshold_rect.size() * 0.5f);
     m_pawn_sibling_index_threshold_y = threshold.y;
-    if (m_provider->board_size() != static_cast<int>(m_game_tiles.size()))
-        engine::log::error("dice board: the round has " + std::to_string(m_provider->board_size()) + " positions for " +
-                           std::to_string(m_game_tiles.size()) + " tile views");
+    if (!m_game_tiles.empty())
+        check_tile_count();
     if (!m_provider->is_factor_index_valid(m_current_factor_index))
         m_current_factor_index = 0;
     m_current_factor = m_provider->factor_at(m_current_factor_index);
@@ -127,6 +126,31 @@ void dice_game_controller::init(dice_data_provider* provider) {
     }
     if (is_active_in_scene())
         on_enable();
+}
+
+void dice_game_controller::make_tiles() {
+    if (!m_game_tiles.empty())
+        return;
+    self().set("tiles", c_tile_views);
+    bind_tiles();
+    if (!m_provider)
+        return;
+    check_tile_count();
+    // A hidden board shows them as it is enabled.
+    if (is_active_in_scene())
+        full_refresh();
+}
+
+void dice_game_controller::bind_tiles() {
+    for (int i = 0; i < c_tile_views; ++i)
+        if (const engine::node view = self().find("m_tile_" + std::to_string(i)))
+            m_game_tiles.push_back(view.add<dice_tile_view>());
+}
+
+void dice_game_controller::check_tile_count() const {
+    if (m_provider->board_size() != static_cast<int>(m_game_tiles.size()))
+        engine::log::error("dice board: the round has " + std::to_string(m_provider->board_size()) + " positions for " +
+                           std::to_string(m_game_tiles.size()) + " tile views");
 }
 
 void dice_game_controller::on_enable() {

@@ -76,6 +76,9 @@ public:
 
     /// Null leaves the board idle (logged).
     void init(dice_data_provider* provider);
+    /// The ring of a board made without its tiles, as the event's window makes it: makes them, binds them and shows
+    /// them as the round has them. A board that has its tiles keeps them.
+    void make_tiles();
     dice_data_provider* data_provider() const { return m_provider; }
     /// The factor button; returns the current factor.
     int next_factor();
@@ -148,6 +151,9 @@ private:
     void on_disable() override;
     void on_update() override;
 
+    void bind_tiles();
+    /// Logs a round that has more or fewer positions than the ring has tiles.
+    void check_tile_count() const;
     void full_refresh();
     void set_factor_index(int index, bool notify);
     void show_factor() const;

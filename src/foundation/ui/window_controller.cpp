@@ -13,6 +13,8 @@ constexpr double c_busy_seconds_into_frame = 0.004;
 // Its pictures are made on other threads, and a frame draws only as many texts as it has time for; one that has not
 // drawn everything after this many frames unseen leaves the rest to its showing.
 constexpr int c_most_unseen_frames = 30;
+// A window that keeps settling is shown all the same after this many frames unseen.
+constexpr int c_most_settling_frames = 10;
 
 } // namespace
 
@@ -32,8 +34,13 @@ engine::task<std::shared_ptr<void>> window_controller::take_turn() {
 }
 
 engine::task<> window_controller::appear() {
-    // Before it is held back, which keeps its opacity for the next frame.
-    stop_being_unseen();
+    // One shown unseen just before has the first frame of its growing in drawn unseen: that frame makes the nodes of
+    // its texts and pictures, at the scale that it grows from, and paints none of it. Any other is seen at once, so
+    // that a window held back keeps its opacity for the next frame.
+    if (std::exchange(m_first_frame_unseen, false) && m_unseen)
+        start(be_seen_from_next_frame());
+    else
+        stop_being_unseen();
     // Made in this frame, or shown in a frame already busy, it is first drawn in the next, so that making or filling
     // it and drawing it are not one frame's work.
     if (is_made_in_this_frame() || engine::clock::seconds_into_frame() > c_busy_seconds_into_frame)
@@ -44,14 +51,27 @@ engine::task<> window_controller::appear() {
     co_await m_animation.popup_window_appear(self(), m_window, m_background);
 }
 
+engine::task<> window_controller::draw_unseen_before_showing() {
+    if (is_active())
+        co_return;
+    start_being_unseen();
+    for (int frame = 0; frame == 0 || (is_settling() && frame < c_most_settling_frames); ++frame) {
+        self().draw_from_next_frame();
+        co_await engine::next_frame();
+    }
+    m_first_frame_unseen = true;
+}
+
+engine::task<> window_controller::be_seen_from_next_frame() {
+    co_await engine::next_frame();
+    stop_being_unseen();
+}
+
 engine::task<> window_controller::draw_unseen() {
     if (is_active())
         co_return;
     const int showing = m_showing;
-    m_opacity_seen = self().opacity();
-    self().set_opacity(0);
-    self().set("enabled", false);
-    set_active(m_unseen = true);
+    start_being_unseen();
     for (int frame = 0; frame < c_most_unseen_frames; ++frame) {
         co_await engine::next_frame();
         // A showing that began meanwhile has shown it.
@@ -63,6 +83,14 @@ engine::task<> window_controller::draw_unseen() {
     stop_being_unseen();
     if (showing == m_showing)
         set_active(false);
+}
+
+void window_controller::start_being_unseen() {
+    if (!m_unseen)
+        m_opacity_seen = self().opacity();
+    self().set_opacity(0);
+    self().set("enabled", false);
+    set_active(m_unseen = true);
 }
 
 void window_controller::stop_being_unseen() {

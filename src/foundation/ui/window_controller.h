@@ -42,6 +42,14 @@ protected:
     /// Made in this frame and not yet shown: its first showing is drawn from the next frame, so that rows made in
     /// that frame are still in its first drawing.
     bool is_made_in_this_frame() const { return m_showing == 0 && engine::clock::frame() == m_made_in_frame; }
+    /// For a heavy window made in an earlier frame than its showing, just before `appear`: it is shown unseen in this
+    /// frame, held back so that the frame only walks its tree, and held back for as long as it is settling; `appear`
+    /// then keeps the first frame of its animation unseen, which makes the nodes of its texts, surfaces and pictures,
+    /// and the frames after have only to paint it. A window shown or drawn unseen already is left as it is.
+    engine::task<> draw_unseen_before_showing();
+    /// Whether work that enabling it started is still on its way, some frames later, as a leaderboard made for its
+    /// button: a window shown unseen before its showing waits for it, so that it comes in a frame of its own.
+    virtual bool is_settling() const { return false; }
     /// Activates the window, on top of its siblings, and waits for its animation.
     engine::task<> appear();
     /// Cancels `m_subscriptions`, waits for the animation and deactivates the window.
@@ -67,15 +75,21 @@ protected:
 
 private:
     engine::task<engine::button> first_click_of(std::vector<engine::button> buttons);
+    /// Active, transparent and deaf to taps.
+    void start_being_unseen();
     void stop_being_unseen();
+    engine::task<> be_seen_from_next_frame();
 
     const window_animation& m_animation;
     std::int64_t m_made_in_frame = engine::clock::frame();
     std::deque<std::weak_ptr<void>> m_turns;
     int m_showing = 0;
     bool m_closing = false;
-    /// In its frames of `draw_unseen`.
+    /// In its frames of `draw_unseen` or `draw_unseen_before_showing`, and in the first frame of a showing after the
+    /// latter.
     bool m_unseen = false;
+    /// Shown unseen by `draw_unseen_before_showing`, for its showing to begin unseen.
+    bool m_first_frame_unseen = false;
     float m_opacity_seen = 1;
 };
 

@@ -11,6 +11,9 @@ Item {
     readonly property int side: 7
     // The night square around the table, for a board shown without its window.
     property bool scenery: false
+    // How many tiles the ring has made. The event's window makes its board without them and raises this a frame
+    // later, so that making the window and making two dozen tiles are not one frame's work.
+    property int tiles: 24
 
     objectName: "m_board"
     width: 1080
@@ -44,7 +47,7 @@ Item {
         height: width
 
         Repeater {
-            model: 24
+            model: board.tiles
 
             DiceTile {
                 required property int index

@@ -132,7 +132,7 @@ Item {
                 width: 1080
                 height: board.height + 230
 
-                DiceBoard { id: board; objectName: "m_board"; anchors.horizontalCenter: parent.horizontalCenter }
+                DiceBoard { id: board; objectName: "m_board"; anchors.horizontalCenter: parent.horizontalCenter; tiles: 0 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: board.height + 10
