@@ -43,14 +43,19 @@ TEST(reward_popup, calls_that_nobody_awaits_show_one_kind_at_a_time_and_in_order
 }
 
 // Made and drawn in one frame, a large window would stall it; it counts as shown at once all the same.
-TEST(dialogs, a_window_made_in_a_frame_is_shown_at_once_and_drawn_from_the_next) {
+// Its first frame drawn makes its nodes and paints nothing of it: it is seen from the frame after, and counts as shown
+// and takes taps all along.
+TEST(dialogs, a_window_made_in_a_frame_is_shown_at_once_drawn_unseen_in_the_next_and_seen_from_the_one_after) {
     support::saved_game game;
     engine::start(window<message_dialog>()->show_and_wait("Wait"));
     const engine::node made = window<message_dialog>()->self();
-    EXPECT_TRUE(is_window_shown<message_dialog>());
-    EXPECT_TRUE(background_controller::is_any_active());
-    EXPECT_EQ(made.opacity(), 0);
-    game.driver().step();
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(is_window_shown<message_dialog>());
+        EXPECT_TRUE(background_controller::is_any_active());
+        EXPECT_EQ(made.opacity(), 0);
+        EXPECT_TRUE(made.get_bool("enabled"));
+        game.driver().step();
+    }
     EXPECT_EQ(made.opacity(), 1);
     game.run(0.3);
     EXPECT_TRUE(game.shows("Wait"));

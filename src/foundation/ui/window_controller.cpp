@@ -34,18 +34,25 @@ engine::task<std::shared_ptr<void>> window_controller::take_turn() {
 }
 
 engine::task<> window_controller::appear() {
-    // One shown unseen just before has the first frame of its growing in drawn unseen: that frame makes the nodes of
-    // its texts and pictures, at the scale that it grows from, and paints none of it. Any other is seen at once, so
-    // that a window held back keeps its opacity for the next frame.
-    if (std::exchange(m_first_frame_unseen, false) && m_unseen)
-        start(be_seen_from_next_frame());
-    else
-        stop_being_unseen();
     // Made in this frame, or shown in a frame already busy, it is first drawn in the next, so that making or filling
     // it and drawing it are not one frame's work.
-    if (is_made_in_this_frame() || engine::clock::seconds_into_frame() > c_busy_seconds_into_frame)
+    const bool held_back = is_made_in_this_frame() || engine::clock::seconds_into_frame() > c_busy_seconds_into_frame;
+    const bool first = m_showing++ == 0;
+    // The first frame of a first growing in is drawn unseen, when it is still all but transparent: that frame makes
+    // the nodes of its texts, surfaces and pictures, at the scale that it grows from, and paints none of it, so the
+    // frames after have only to paint it. One drawn unseen before is shown as it is, unless it was shown unseen just
+    // before for this. A window held back keeps its opacity for the frame after that.
+    if (std::exchange(m_first_frame_unseen, false) && m_unseen)
+        start(be_seen_after(1));
+    else if (first && !m_drawn_unseen) {
+        // Transparent, but as open to taps as any window growing in.
+        start_being_unseen(false);
+        m_seen_soon = true;
+        start(be_seen_after(held_back ? 2 : 1));
+    } else
+        stop_being_unseen();
+    if (held_back)
         self().draw_from_next_frame();
-    ++m_showing;
     m_closing = false;
     set_active(true);
     co_await m_animation.popup_window_appear(self(), m_window, m_background);
@@ -62,9 +69,12 @@ engine::task<> window_controller::draw_unseen_before_showing() {
     m_first_frame_unseen = true;
 }
 
-engine::task<> window_controller::be_seen_from_next_frame() {
-    co_await engine::next_frame();
-    stop_being_unseen();
+engine::task<> window_controller::be_seen_after(int frames) {
+    const int showing = m_showing;
+    for (; frames > 0; --frames)
+        co_await engine::next_frame();
+    if (showing == m_showing)
+        stop_being_unseen();
 }
 
 engine::task<> window_controller::draw_unseen() {
@@ -81,19 +91,21 @@ engine::task<> window_controller::draw_unseen() {
             break;
     }
     stop_being_unseen();
+    m_drawn_unseen = true;
     if (showing == m_showing)
         set_active(false);
 }
 
-void window_controller::start_being_unseen() {
+void window_controller::start_being_unseen(bool deaf) {
     if (!m_unseen)
         m_opacity_seen = self().opacity();
     self().set_opacity(0);
-    self().set("enabled", false);
+    self().set("enabled", !deaf);
     set_active(m_unseen = true);
 }
 
 void window_controller::stop_being_unseen() {
+    m_seen_soon = false;
     if (!std::exchange(m_unseen, false))
         return;
     self().set_opacity(m_opacity_seen);

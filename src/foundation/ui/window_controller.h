@@ -19,7 +19,7 @@ namespace orvanta {
 class window_controller : public base_controller {
 public:
     /// From the start of `appear` to the end of `disappear`.
-    bool is_shown() const { return is_active() && !m_unseen; }
+    bool is_shown() const { return is_active() && (!m_unseen || m_seen_soon); }
     /// Fills in, while hidden, the part `part` (from 0) of what a showing shows whatever its moment: rows made from
     /// templates and their texts. False when there is no such part. The main screen fills the parts ahead, one in a
     /// frame with time to spare; a showing fills them all again, which then makes only what is missing and lays out
@@ -75,10 +75,11 @@ protected:
 
 private:
     engine::task<engine::button> first_click_of(std::vector<engine::button> buttons);
-    /// Active, transparent and deaf to taps.
-    void start_being_unseen();
+    /// Active, transparent and, unless told otherwise, deaf to taps.
+    void start_being_unseen(bool deaf = true);
     void stop_being_unseen();
-    engine::task<> be_seen_from_next_frame();
+    /// Seen again after that many frames, unless another showing has begun meanwhile.
+    engine::task<> be_seen_after(int frames);
 
     const window_animation& m_animation;
     std::int64_t m_made_in_frame = engine::clock::frame();
@@ -90,6 +91,10 @@ private:
     bool m_unseen = false;
     /// Shown unseen by `draw_unseen_before_showing`, for its showing to begin unseen.
     bool m_first_frame_unseen = false;
+    /// Unseen only for the first frames of its first showing, which counts as shown.
+    bool m_seen_soon = false;
+    /// Drawn by `draw_unseen`, so that its first showing finds its nodes made.
+    bool m_drawn_unseen = false;
     float m_opacity_seen = 1;
 };
 
