@@ -186,10 +186,13 @@ engine::task<> dice_event_controller::show_and_wait() {
     m_closed_for_task = false;
     m_event_timed_out = false;
     if (is_made_in_this_frame()) {
-        // Made on this tap, it is not shown in this frame: the ring's tiles come in the next, and it is drawn unseen
-        // before its showing, so that no frame of the opening does much of its work.
+        // Made on this tap, it is not shown in this frame: the ring's tiles come in the next, the round saves that its
+        // window was opened in the one after rather than as the window grows in, and the window is drawn unseen before
+        // its showing, so that no frame of the opening does much of its work.
         co_await engine::next_frame();
         m_dice_game_controller->make_tiles();
+        co_await engine::next_frame();
+        data_provider()->mark_event_window_opened();
         co_await engine::next_frame();
         co_await draw_unseen_before_showing();
     }
