@@ -11,7 +11,8 @@ using type = big_events_api::big_event_type;
 
 class big_event_cheats : public small_world {
 protected:
-    big_event_cheats() {
+    // The rules of the build, which are the developer's in a developer build.
+    big_event_cheats() : small_world({.remote_config = "{}"}) {
         common().tutorial_basic_event_start_time = 1;
         common().event_tutorial = common().investors_tutorial = false;
         // The cheats read the device's clock, the schedule the game's: here they agree.

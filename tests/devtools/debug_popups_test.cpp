@@ -15,9 +15,11 @@
 #include "events/slot/slots_data_provider.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/ui/controllers_holder.h"
+#include "gallery/gallery.h"
 #include "support/test_game.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace orvanta {
@@ -257,6 +259,16 @@ TEST_F(developer_tools_slot_debug, a_task_row_adds_one_or_a_hundred_to_its_task)
     support::skip_tutorials();
     logic::enter_world();
     EXPECT_EQ(provider().get_task_status("soft_upgrade").current_value, before + 101) << "saved with the frame";
+}
+
+// The shortcuts leave a task's name the width that the longest names need: German ones, on a tall screen.
+TEST(developer_tools_task_rows, leave_the_names_whole_in_german_on_a_tall_screen) {
+    if (!is_built_for_developers())
+        GTEST_SKIP() << "a developer build's";
+    gallery::sitting game({.engine = {.width = 442, .height = 960}, .language = localization::language_name::german});
+    for (const gallery::exhibit& shown : gallery::exhibits())
+        if (shown.name == "slot_tasks" || shown.name == "dice_tasks")
+            EXPECT_THAT(gallery::present(game, shown), testing::IsEmpty()) << shown.name;
 }
 
 class developer_tools_dice_debug_base : public testing::Test {

@@ -11,7 +11,8 @@ constexpr sys_days c_first_tuesday = 2023y / October / 3;
 /// What the cheats switch on counts in a developer build, and in no other.
 class developer_tools_effects : public small_world {
 protected:
-    developer_tools_effects() { common().tutorial_basic_event_start_time = 1; }
+    // The rules of the build, which are the developer's in a developer build.
+    developer_tools_effects() : small_world({.remote_config = "{}"}) { common().tutorial_basic_event_start_time = 1; }
 
     static system_data::cheats_t& cheats() { return application::system().cheats; }
     static bool counts() { return is_built_for_developers(); }

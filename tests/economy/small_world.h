@@ -13,7 +13,8 @@
 
 namespace orvanta {
 
-/// An economy of two businesses with round numbers, which a test ticks itself.
+/// An economy of two businesses with round numbers, which a test ticks itself, under the plain rules unless the test
+/// asks for others.
 class small_world : public testing::Test {
 protected:
     using tables = std::map<std::string, std::string>;
@@ -22,7 +23,10 @@ protected:
     static constexpr std::int64_t c_hour = 3600;
     static constexpr std::int64_t c_day = 24 * c_hour;
 
-    explicit small_world(support::game_setup setup = {.remote_config = "{}"}) : game(std::move(setup)) { enter(); }
+    explicit small_world(support::game_setup setup = {.remote_config = support::plain_rules()})
+        : game(std::move(setup)) {
+        enter();
+    }
 
     /// The small world's tables, with some of them replaced.
     static world_tables load(tables changed = {}) {

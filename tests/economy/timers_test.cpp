@@ -10,8 +10,10 @@ namespace {
 class timed_features : public small_world {
 protected:
     timed_features() {
-        // A configuration keeps what it has parsed, so this takes a new one.
+        // A configuration keeps what it has parsed, so this takes a new one, under the same rules.
+        const bool developer_build = settings().developer_build;
         settings() = config();
+        settings().developer_build = developer_build;
         for (std::string* text : {&settings().free_reward_params, &settings().ads_investors_bonus_params,
                                   &settings().ads_upgrade_params, &settings().permanent_no_ads_pass_params})
             *text = strings::replace_all(*text, "false", "true");

@@ -266,7 +266,8 @@ TEST_F(main_screen, a_window_prepared_ahead_opens_with_what_was_drawn_unseen) {
     menu->prepare_all();
     game.run(0.1);
     const float prepared_height = menu->self().child("m_window").size().y;
-    EXPECT_FALSE(menu->self().child("m_cheats_button").is_active());
+    // The cheats' way out applies in a developer build only.
+    EXPECT_EQ(menu->self().child("m_cheats_button").is_active(), config::current().developer_build);
     game.tap("m_menu_button");
     EXPECT_EQ(menu->self().child("m_window").size().y, prepared_height);
     EXPECT_TRUE(root.child("m_copy_id_button").is_active_in_scene());

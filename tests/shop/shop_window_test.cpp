@@ -29,12 +29,12 @@ constexpr auto c_pass_on_offer =
 
 using shorthands::common, shorthands::world;
 
-/// A player with one managed business and 1000 gold.
+/// A player with one managed business and 1000 gold, under the plain rules.
 class shopper : public support::played_game {
 public:
     explicit shopper(const std::string& remote_values = {})
-        : played_game({.remote_config = R"({"show_offer_on_start": false)" +
-                                        (remote_values.empty() ? "" : "," + remote_values) + "}"},
+        : played_game({.remote_config = support::plain_rules(R"({"show_offer_on_start": false)" +
+                                                             (remote_values.empty() ? "" : "," + remote_values) + "}")},
                       [] {
                           logic& rules = logic::enter_world();
                           support::skip_tutorials();

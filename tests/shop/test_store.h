@@ -20,13 +20,13 @@ inline std::string store_id(const std::string& name) {
     return std::string(helpers::c_product_prefix) + name;
 }
 
-/// The rules of the game and a connected store that sells without asking, but no main screen.
+/// The plain rules of the game and a connected store that sells without asking, but no main screen.
 class test_store : public support::saved_game {
 public:
-    explicit test_store(std::string remote_config = "{}", const std::string& store_settings = R"({"ask": false})",
+    explicit test_store(std::string_view remote_config = "{}", const std::string& store_settings = R"({"ask": false})",
                         engine::date_time date = engine::runtime_options().date)
         : saved_game({.settings = R"({"stand_ins": {"store": )" + store_settings + "}}",
-                      .remote_config = std::move(remote_config),
+                      .remote_config = support::plain_rules(remote_config),
                       .engine = {.date = date}}) {
         open();
     }

@@ -17,6 +17,7 @@
 #include "startup/wiring.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -36,6 +37,12 @@ void load_documents(test_game& game) {
 }
 
 } // namespace
+
+std::string plain_rules(std::string_view remote_config) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::parse(remote_config);
+    values["force_no_developer_build"] = true;
+    return values.dump();
+}
 
 test_game::~test_game() {
     quit();

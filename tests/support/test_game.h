@@ -21,6 +21,11 @@ struct game_setup {
     bool offline = false;
 };
 
+/// The remote configuration with the developer build's rules switched off, as `force_no_developer_build` switches
+/// them off for a player: its shortened durations, its prices of 1 and its buttons for developers. For a test of the
+/// plain rules, which a release build has, to run them in either build.
+std::string plain_rules(std::string_view remote_config = "{}");
+
 /// A game on a data folder of its own, which a test can quit and start again. Any fault fails the test.
 /// A helper that cannot do what it is asked throws, which ends the test with what was on the screen.
 class test_game {

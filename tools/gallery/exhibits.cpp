@@ -894,7 +894,7 @@ std::vector<exhibit> developer_tools() {
                 log_controller::add_log(line);
         });
     };
-    return {
+    std::vector<exhibit> tools = {
         {"cheats", cheats},
         {"cheats_end", cheats + scroll("m_list", 1)},
         {"cheats_input", cheats + tap("m_row_4")},
@@ -912,6 +912,9 @@ std::vector<exhibit> developer_tools() {
                         game.open([] { return popups2::instance()->create_new<log_controller>()->show_and_wait(); });
                     }},
     };
+    for (exhibit& tool : tools)
+        tool.for_developers = true;
+    return tools;
 }
 
 const std::vector<exhibit>& exhibits() {

@@ -96,6 +96,8 @@ struct exhibit {
     /// Caught in the middle of a motion (a wheel that turns), whose texts nobody reads until it stops: their
     /// contrast is not measured.
     bool in_motion = false;
+    /// A developer's tool, whose texts are in English whatever the language: they are not read for English.
+    bool for_developers = false;
 };
 
 const std::vector<exhibit>& exhibits();

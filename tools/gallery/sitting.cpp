@@ -361,9 +361,10 @@ std::vector<std::string> present(sitting& game, const exhibit& shown, const std:
     for (const auto& [text, ratio] :
          shown.in_motion ? std::vector<engine::robot::text_flaw>{} : engine::robot::faint_texts(c_least_contrast))
         flaws.push_back(fmt::format("contrast under {}:1 ({:.1f}): {}", c_least_contrast, ratio, text));
-    // The stand-ins of outside services speak their own words.
-    for (const std::string& text :
-         shown.name.ends_with("stand_in") ? std::vector<std::string>{} : english_texts(game.language()))
+    // The stand-ins of outside services speak their own words, and the developer's tools English.
+    for (const std::string& text : shown.name.ends_with("stand_in") || shown.for_developers
+                                       ? std::vector<std::string>{}
+                                       : english_texts(game.language()))
         flaws.push_back("in English: " + text);
     for (const std::string& path : engine::robot::controls_off_screen())
         flaws.push_back("leaves the screen: " + path);

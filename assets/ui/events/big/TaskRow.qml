@@ -32,7 +32,7 @@ Item {
         objectName: "m_description"
         x: 170
         y: 20
-        width: (shortcuts.visible ? shortcuts.x : claim.x) - x - 20
+        width: claim.x - x - 20
         height: 80
         size: Theme.body
         wrapMode: Text.WordWrap
@@ -40,6 +40,7 @@ Item {
         fontSizeMode: Text.Fit
     }
     Bar {
+        id: bar
         objectName: "m_progress_fill"
         x: 170
         y: 118
@@ -69,16 +70,16 @@ Item {
         tone: "blue"
         key: "SLOT_TASK_GO"
     }
-    // Between the bar and the button.
-    Column {
+    // Between the bar and the button, on the bar's line: the name keeps its width, which the longest names need.
+    Row {
         id: shortcuts
         visible: row.developer
         anchors.right: claim.left
         anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: bar.verticalCenter
         spacing: 8
 
-        Button { objectName: "m_plus1_button"; width: 120; height: 54; tone: "slate"; text: "+1"; textSize: 26 }
-        Button { objectName: "m_plus100_button"; width: 120; height: 54; tone: "slate"; text: "+100"; textSize: 26 }
+        Button { objectName: "m_plus1_button"; width: 120; height: 58; tone: "slate"; text: "+1"; textSize: 26 }
+        Button { objectName: "m_plus100_button"; width: 120; height: 58; tone: "slate"; text: "+100"; textSize: 26 }
     }
 }
