@@ -1,7 +1,7 @@
 #include "events/dice/dice_game_controller.h"
 
+#include "app/config/config.h"
 #include "app/save/application.h"
-#include "build_settings.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/scenes.h"
@@ -488,7 +488,7 @@ engine::vec2 dice_game_controller::get_pawn_position() const {
 // The developer overlay
 
 void dice_game_controller::toggle_dice_board_debug() {
-    m_is_board_debug_enabled = build_settings::c_developer_build && !m_is_board_debug_enabled;
+    m_is_board_debug_enabled = config::current().developer_build && !m_is_board_debug_enabled;
     for (const auto& view : m_game_tiles)
         view->set_debug_visibility(m_is_board_debug_enabled);
     refresh_debug_overlay();
