@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <numbers>
 #include <span>
@@ -56,6 +57,35 @@ QSvgRenderer& parsed_svg(const QString& file) {
 
 QString file_of(const QString& source) {
     return to_qt(resources::find(source.toStdString()).value_or(""));
+}
+
+/// Starts making the raster of `key` on another thread, unless it is made or on its way already. Once it is made, the
+/// pictures that asked for it meanwhile are asked again, on the main thread: one that asked in between would otherwise
+/// find it not yet made and never ask again.
+void bake_elsewhere(const QString& key, std::function<QImage()> make) {
+    picture_cache& cache = per_run<picture_cache>();
+    if (cache.rasters.contains(key) || cache.baking.contains(key))
+        return;
+    auto made = std::make_shared<std::promise<QImage>>();
+    auto job = std::make_shared<baking_job>(baking_job{made->get_future().share(), {}});
+    // Those that nobody took by the time they were made are kept like any other.
+    if (cache.baking.size() > 32)
+        cache.baking.removeIf([&rasters = cache.rasters](const auto& known) {
+            const std::shared_future<QImage>& image = known.value()->image;
+            if (image.wait_for(std::chrono::seconds::zero()) != std::future_status::ready)
+                return false;
+            rasters.insert(known.key(), new QImage(image.get()), image.get().sizeInBytes());
+            return true;
+        });
+    cache.baking.insert(key, job);
+    QThreadPool::globalInstance()->start([make = std::move(make), made = std::move(made), job]() mutable {
+        made->set_value(make());
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [job = std::move(job)] {
+            for (const QPointer<picture>& waiting : std::exchange(job->waiting, {}))
+                if (waiting)
+                    waiting->update();
+        });
+    });
 }
 
 // Shrinking and enlarging smoothly is blur enough for something that is moving fast.
@@ -232,35 +262,10 @@ void picture::bake_ahead() {
 }
 
 void picture::start_baking(const wanted_raster& raster) {
-    picture_cache& cache = per_run<picture_cache>();
-    if (cache.rasters.contains(raster.key) || cache.baking.contains(raster.key))
-        return;
     constexpr Qt::AspectRatioMode c_scaling[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
                                                  Qt::IgnoreAspectRatio};
-    auto made = std::make_shared<std::promise<QImage>>();
-    auto job = std::make_shared<baking_job>(baking_job{made->get_future().share(), {}});
-    // Those that the picture no longer wanted by the time they were made are kept like any other.
-    if (cache.baking.size() > 32)
-        cache.baking.removeIf([&rasters = cache.rasters](const auto& known) {
-            const std::shared_future<QImage>& image = known.value()->image;
-            if (image.wait_for(std::chrono::seconds::zero()) != std::future_status::ready)
-                return false;
-            rasters.insert(known.key(), new QImage(image.get()), image.get().sizeInBytes());
-            return true;
-        });
-    cache.baking.insert(raster.key, job);
-    // The pictures that waited are asked again only once the raster is there to be taken: one that asked in
-    // between would otherwise find it not yet made and never ask again.
-    QThreadPool::globalInstance()->start(
-        [order = bake_order{file_of(m_source), raster.pixels, c_scaling[m_mode], m_tint, m_greyscale, raster.radius},
-         made = std::move(made), job]() mutable {
-            made->set_value(bake(order));
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [job = std::move(job)] {
-                for (const QPointer<picture>& waiting : std::exchange(job->waiting, {}))
-                    if (waiting)
-                        waiting->update();
-            });
-        });
+    bake_elsewhere(raster.key, [order = bake_order{file_of(m_source), raster.pixels, c_scaling[m_mode], m_tint,
+                                                   m_greyscale, raster.radius}] { return bake(order); });
 }
 
 // A picture is made on another thread while the frame waits for it as long as it can spare. One that takes longer
@@ -431,13 +436,8 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     picture_cache& cache = per_run<picture_cache>();
     // One in a window made in this frame, which is drawn from the next, is rastered on another thread meanwhile.
     if (!old && stage::current().is_held_back(this)) {
-        if (raster && !raster->pixels.isEmpty() && !cache.rasters.contains(raster->key) &&
-            !cache.baking.contains(raster->key)) {
-            auto made = std::make_shared<std::promise<QImage>>();
-            cache.baking.insert(raster->key, std::make_shared<baking_job>(baking_job{made->get_future().share(), {}}));
-            QThreadPool::globalInstance()->start(
-                [raster = *raster, made = std::move(made)] { made->set_value(bake(raster)); });
-        }
+        if (raster && !raster->pixels.isEmpty())
+            bake_elsewhere(raster->key, [raster = *raster] { return bake(raster); });
         return nullptr;
     }
     // Other renderers keep their own rectangles, which cost nothing to draw again; so do square corners, and flat
