@@ -42,32 +42,28 @@ TEST(reward_popup, calls_that_nobody_awaits_show_one_kind_at_a_time_and_in_order
     EXPECT_FALSE(background_controller::is_any_active());
 }
 
-// Made and drawn in one frame, a large window would stall it; it counts as shown at once all the same.
-// Its first frame drawn makes its nodes and paints nothing of it: it is seen from the frame after, and counts as shown
-// and takes taps all along.
-TEST(dialogs, a_window_made_in_a_frame_is_shown_at_once_drawn_unseen_in_the_next_and_seen_from_the_one_after) {
+// Made or filled in and drawn in one frame, a large window would stall it; it counts as shown at once all the same.
+// The first frame that draws it brings its nodes up to date and paints nothing of it: it is seen from the frame after,
+// and counts as shown and takes taps all along. So at each showing, when its texts may have changed while it was hidden.
+TEST(dialogs, a_window_shown_is_drawn_unseen_in_the_next_frame_and_seen_from_the_one_after) {
     support::saved_game game;
-    engine::start(window<message_dialog>()->show_and_wait("Wait"));
     const engine::node made = window<message_dialog>()->self();
-    for (int frame = 0; frame < 2; ++frame) {
-        EXPECT_TRUE(is_window_shown<message_dialog>());
-        EXPECT_TRUE(background_controller::is_any_active());
-        EXPECT_EQ(made.opacity(), 0);
-        EXPECT_TRUE(made.get_bool("enabled"));
-        game.driver().step();
+    for (const char* text : {"Wait", "Again"}) {
+        engine::start(window<message_dialog>()->show_and_wait(text));
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_TRUE(is_window_shown<message_dialog>());
+            EXPECT_TRUE(background_controller::is_any_active());
+            EXPECT_EQ(made.opacity(), 0);
+            EXPECT_TRUE(made.get_bool("enabled"));
+            game.driver().step();
+        }
+        EXPECT_EQ(made.opacity(), 1);
+        game.run(0.3);
+        EXPECT_TRUE(game.shows(text));
+        game.tap("m_ok");
+        game.run(0.5);
+        EXPECT_FALSE(is_window_shown<message_dialog>());
     }
-    EXPECT_EQ(made.opacity(), 1);
-    game.run(0.3);
-    EXPECT_TRUE(game.shows("Wait"));
-    game.tap("m_ok");
-    game.run(0.5);
-    EXPECT_FALSE(is_window_shown<message_dialog>());
-
-    // Shown again, it is drawn in the frame that shows it.
-    engine::start(window<message_dialog>()->show_and_wait("Again"));
-    EXPECT_EQ(made.opacity(), 1);
-    game.run(0.3);
-    EXPECT_TRUE(game.shows("Again"));
 }
 
 TEST(dialogs, the_one_shown_last_takes_the_taps_and_a_question_ignores_its_backdrop) {
