@@ -299,6 +299,7 @@ TEST_F(slot_leaderboard, the_button_is_grey_with_a_tooltip_until_the_tutorial_is
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->self().is_active());
     EXPECT_FALSE(button->is_revealed());
+    EXPECT_FALSE(button->self().find("m_tooltip")) << "made at its first press, not with the screen";
     button->show_tooltip();
     game.run(0.3);
     EXPECT_TRUE(button->is_tooltip_shown());

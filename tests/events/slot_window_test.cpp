@@ -15,6 +15,7 @@
 #include "events/slot/slot_reward_panel.h"
 #include "events/slot/slot_tutorials_controller.h"
 #include "foundation/reactive/coroutines.h"
+#include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "support/test_game.h"
 
@@ -276,6 +277,50 @@ TEST_F(slot_window, the_safe_takes_one_key_a_tap_round_after_round_and_shows_the
         EXPECT_EQ(state().current_bitchips, chips + paid) << "nothing more than the spin paid";
         EXPECT_FALSE(screen().minigame_node().is_active());
     }
+}
+
+// Made and shown in one frame, the window would stall it: made on the tap that opens it, it is neither shown nor drawn
+// in that frame and is drawn unseen before it is shown. The safe's prize is not made with it but once it is up, and
+// shows the chips that the safe paid and takes the tap that collects them.
+TEST_F(slot_window, made_on_a_tap_it_comes_over_frames_of_its_own_and_its_safe_prize_is_made_once_it_is_up) {
+    coroutines::execute(window<slot_event_controller>()->show_and_wait());
+    slot_event_controller& made = screen();
+    EXPECT_FALSE(made.is_active()) << "not drawn in the frame that makes it";
+    EXPECT_FALSE(made.self().find("m_reward_popup")) << "the prize is not made with the window";
+    int frames = 0;
+    for (; frames < 20 && !made.is_shown(); ++frames) {
+        game.driver().step();
+        if (made.is_active())
+            EXPECT_EQ(made.self().opacity(), made.is_shown() ? 1 : 0) << frames;
+        game.driver().runtime().draw();
+    }
+    EXPECT_TRUE(made.is_shown());
+    EXPECT_GE(frames, 3) << "saving the opening, its drawing unseen and its showing each take a frame";
+    game.run(1);
+    const engine::node prize = made.self().find("m_reward_popup");
+    ASSERT_TRUE(prize) << "made once the window is up";
+    EXPECT_FALSE(prize.is_active());
+
+    std::int64_t paid = 0;
+    for (int round = 0; round < 5 && paid == 0; ++round) {
+        force(1);
+        const std::int64_t chips = state().current_bitchips;
+        game.tap("m_spin");
+        paid = state().current_bitchips - chips;
+        game.run_until([] { return screen().minigame_node().is_active_in_scene(); }, 10);
+        game.run(0.5);
+        for (const char* cell : {"m_cell_4", "m_cell_0", "m_cell_8"})
+            game.tap(cell);
+        if (paid == 0)
+            settle();
+    }
+    ASSERT_GT(paid, 0);
+    game.run_until([] { return screen().is_minigame_reward_shown(); }, 10);
+    EXPECT_EQ(engine::label(prize.find("m_reward_value")).text(), NumberExtensions::ToSpaceSeparatedString(paid));
+    game.tap("m_reward_gather");
+    settle();
+    EXPECT_FALSE(screen().is_minigame_reward_shown());
+    EXPECT_FALSE(screen().minigame_node().is_active());
 }
 
 TEST_F(slot_window, a_spin_whose_reels_were_still_turning_when_the_scene_went_does_not_hold_back_the_next) {

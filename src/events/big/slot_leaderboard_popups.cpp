@@ -57,7 +57,6 @@ bool approximately(float a, float b) {
 void slot_leaderboard_button_controller::init(i_leaderboard_data_provider* data_provider, big_event_type event_type) {
     m_data_provider = data_provider;
     m_event_type = event_type;
-    try_init_tooltip();
     m_is_revealed = is_leaderboard_revealed();
     apply_revealed_state(false);
     refresh();
@@ -143,17 +142,17 @@ void slot_leaderboard_button_controller::show_rank() {
         m_arrow.set_source(direction > 0 ? c_arrow_up_sprite : c_arrow_down_sprite);
 }
 
-bool slot_leaderboard_button_controller::try_init_tooltip() {
-    if (m_tooltip_known)
-        return true;
-    if (!m_tooltip_container)
-        return false;
-    m_tooltip_known = true;
-    return true;
+bool slot_leaderboard_button_controller::make_tooltip() {
+    if (!m_tooltip_container && m_tooltip_place) {
+        // Its text is laid out when it is made: a screen whose tutorial is done never needs it.
+        m_tooltip_container = engine::instantiate(c_tooltip_template, m_tooltip_place);
+        m_tooltip_container.set_active(false);
+    }
+    return static_cast<bool>(m_tooltip_container);
 }
 
 void slot_leaderboard_button_controller::show_tooltip() {
-    if (m_is_revealed || !try_init_tooltip())
+    if (m_is_revealed || !make_tooltip())
         return;
     m_hide_tooltip_coroutine.stop();
     m_tooltip_tween.kill();
@@ -180,7 +179,7 @@ engine::task<> slot_leaderboard_button_controller::hide_tooltip_in_timeout() {
 void slot_leaderboard_button_controller::hide_tooltip(bool animated) {
     m_hide_tooltip_coroutine.stop();
     m_tooltip_tween.kill();
-    if (!m_tooltip_known || !m_tooltip_container.is_active())
+    if (!m_tooltip_container.is_active())
         return;
     if (!animated) {
         finish_hiding_tooltip();

@@ -31,7 +31,7 @@ class countdown_timer_view;
 /// until the event's tutorial is finished; then the player's live rank, with an arrow when it last moved.
 ///
 /// Its node is the button; it has "m_button_image", "m_rank_container" with "m_rank_text" and "m_arrow", and
-/// "m_tooltip".
+/// "m_tooltip_place", where the tooltip is made at its first showing.
 class slot_leaderboard_button_controller : public engine::component {
 public:
     using big_event_type = big_events_api::big_event_type;
@@ -42,6 +42,7 @@ public:
     static constexpr float c_tooltip_hide_duration = 0.15f;
     static constexpr auto c_arrow_up_sprite = "art/leaderboard/arrow_up";
     static constexpr auto c_arrow_down_sprite = "art/leaderboard/arrow_down";
+    static constexpr auto c_tooltip_template = "ui/events/big/leaderboard_tooltip";
 
     void init(i_leaderboard_data_provider* data_provider, big_event_type event_type);
     /// Shows or hides the button, reveals it once the tutorial is done and renews the rank.
@@ -69,7 +70,8 @@ private:
     void show_rank();
     /// The rank of a board still to be made, in the frames after the one that shows the button.
     engine::task<> show_rank_later();
-    bool try_init_tooltip();
+    /// Makes the tooltip, hidden, unless it is made already; false when the button has no place for one.
+    bool make_tooltip();
     void set_tooltip_spread(float spread) const;
     engine::task<> hide_tooltip_in_timeout();
     void hide_tooltip(bool animated);
@@ -79,12 +81,13 @@ private:
     engine::node m_rank_container = bind("m_rank_container");
     engine::label m_rank_text = bind("m_rank_container/m_rank_text");
     engine::image m_arrow = bind("m_rank_container/m_arrow");
-    engine::node m_tooltip_container = bind("m_tooltip");
+    engine::node m_tooltip_place = bind("m_tooltip_place");
+    // Null until the tooltip is first shown.
+    engine::node m_tooltip_container;
     engine::image m_button_image = bind("m_button_image");
     i_leaderboard_data_provider* m_data_provider = nullptr;
     big_event_type m_event_type = big_event_type::undefined;
     bool m_is_revealed = false;
-    bool m_tooltip_known = false;
     engine::flow m_hide_tooltip_coroutine;
     engine::flow m_rank_later;
     engine::tween m_tooltip_tween;

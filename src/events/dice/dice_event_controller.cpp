@@ -36,15 +36,6 @@ dice_data_provider* live_dice_provider() {
     return big_events_api::instance().get_dice_data_provider();
 }
 
-/// A part of the window that is made after it is up: from its own template, in the place kept for it, hidden.
-template <class T>
-engine::ref<T> make_hidden_part(const char* template_path, const engine::node& place, engine::node& made) {
-    made = engine::instantiate(template_path, place);
-    const engine::ref<T> part = made.add<T>();
-    made.set_active(false);
-    return part;
-}
-
 } // namespace
 
 dice_event_controller::dice_event_controller() = default;

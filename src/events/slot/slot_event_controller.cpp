@@ -68,9 +68,7 @@ void slot_event_controller::on_create() {
     m_slot_machine = bind("m_machine").add<slot_machine_controller>();
     m_reward_panel = bind("m_reward_panel").add<slot_reward_panel>();
     m_tweener = bind("m_wheel_chips").add<slots_bitchip_tweener>();
-    m_reward_popup = m_reward_popup_node.add<slot_reward_popup>();
     m_progress_bar = bind("m_progress_bar").add<slot_progress_bar>();
-    m_reward_popup_node.set_active(false);
     m_minigame_transition_popup.set_active(false);
     m_stop_button.set_active(false);
     m_trigger_offer_button.set_active(false);
@@ -113,6 +111,12 @@ slot_minigame_controller& slot_event_controller::minigame() {
         m_slot_minigame = m_minigame_node.add<slot_minigame_controller>();
     }
     return *m_slot_minigame;
+}
+
+void slot_event_controller::make_reward_popup() {
+    if (!m_reward_popup)
+        m_reward_popup =
+            make_hidden_part<slot_reward_popup>(c_reward_popup_template, m_reward_popup_place, m_reward_popup_node);
 }
 
 slot_tutorials_controller& slot_event_controller::tutorial() {
@@ -164,14 +168,25 @@ engine::task<> slot_event_controller::show_and_wait() {
     m_keep_open = true;
     m_closed_for_task = false;
     m_event_timed_out = false;
+    if (is_made_in_this_frame()) {
+        // Made on this tap, it is not shown in this frame: the round saves that its window was opened in the next,
+        // and the window is drawn unseen in the one after, so that no frame of the opening both makes and draws it.
+        co_await engine::next_frame();
+        data_provider()->mark_event_window_opened();
+        co_await engine::next_frame();
+        co_await draw_unseen_before_showing();
+    }
     co_await appear();
-    // In a frame of its own, not in the one that builds and slides in the window.
-    minigame();
     data_provider()->mark_event_window_opened();
+    // Each in a frame of its own, not in the ones that build and grow in the window; a spin that needs one sooner
+    // makes it then.
+    minigame();
     if (!slot_tutorials_controller::is_finished()) {
         tutorial();
         m_tutorial_node.set_active(true);
     }
+    co_await engine::next_frame();
+    make_reward_popup();
     co_await engine::wait_until([this] { return !m_keep_open || m_event_timed_out; });
     stop_auto_spin_if_necessary();
     if (m_event_timed_out && m_keep_open) {

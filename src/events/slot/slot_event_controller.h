@@ -48,6 +48,7 @@ public:
     static constexpr auto c_template = "ui/events/slot/slot_event";
     static constexpr auto c_tutorial_template = "ui/events/slot/slot_tutorial";
     static constexpr auto c_safe_template = "ui/events/slot/slot_safe";
+    static constexpr auto c_reward_popup_template = "ui/events/slot/slot_reward_popup";
 
     slot_event_controller();
 
@@ -77,7 +78,11 @@ public:
     engine::button stop_button() const { return m_stop_button; }
     engine::button rewards_button() const { return m_rewards_button; }
     engine::node minigame_node() const { return m_minigame_node; }
-    engine::node minigame_reward_node() const { return m_reward_popup_node; }
+    /// The safe's prize is made once the window is up, or at its first use before that.
+    engine::node minigame_reward_node() {
+        make_reward_popup();
+        return m_reward_popup_node;
+    }
     bool is_minigame_reward_shown() const { return m_reward_popup_node.is_active(); }
 
     // i_slots_holder
@@ -104,6 +109,7 @@ private:
     void open_debug_popup() override;
     void fast_spin();
     void hold_spin();
+    void make_reward_popup();
 
     // slot_event_payouts.cpp
     void slot_machine_apply_reward_request(const spin_outcome& outcome);
@@ -122,7 +128,8 @@ private:
     engine::ref<slot_reward_popup> m_reward_popup;
     engine::ref<slot_tutorials_controller> m_tutorial;
     engine::node m_minigame_node;
-    engine::node m_reward_popup_node = bind("m_reward_popup");
+    engine::node m_reward_popup_node;
+    engine::node m_reward_popup_place = bind("m_reward_popup_place");
     engine::node m_tutorial_node;
     engine::button m_spin_button = bind("m_spin");
     engine::button m_stop_button = bind("m_stop");

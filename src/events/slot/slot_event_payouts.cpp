@@ -129,6 +129,7 @@ engine::task<> slot_event_controller::run_hacker_minigame(spin_outcome outcome) 
     const std::int64_t chips =
         co_await m_slot_minigame->run_minigame_with_factor(outcome.factor, outcome.safe_cells, outcome.safe_chips);
     if (chips > 0) {
+        make_reward_popup();
         m_reward_popup->show(chips);
         co_await engine::next_frame();
         co_await engine::wait_until([this] { return m_reward_popup->is_closing(); });

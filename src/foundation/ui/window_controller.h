@@ -10,6 +10,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvanta {
@@ -97,6 +99,17 @@ private:
     bool m_drawn_unseen = false;
     float m_opacity_seen = 1;
 };
+
+/// A part of a window that is made after the window is up, so that it is not in the frame that makes the window: from
+/// its own template, in the place kept for it, hidden. `made` gets its root.
+template <class T, class... Args>
+engine::ref<T> make_hidden_part(std::string_view template_path, const engine::node& place, engine::node& made,
+                                Args&&... args) {
+    made = engine::instantiate(template_path, place);
+    const engine::ref<T> part = made.add<T>(std::forward<Args>(args)...);
+    made.set_active(false);
+    return part;
+}
 
 /// A popup that closes by itself, on its close button or its backdrop: `show` ends as soon as it is up.
 class popup_controller : public window_controller {

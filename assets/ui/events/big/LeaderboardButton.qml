@@ -33,17 +33,6 @@ TouchArea {
         Figure { objectName: "m_rank_text"; x: 6; width: arrow.visible ? 70 : parent.width - 12; height: parent.height; size: Theme.tiny + 4; centered: true; color: Theme.gold; text: "-" }
         Icon { id: arrow; objectName: "m_arrow"; x: 78; anchors.verticalCenter: parent.verticalCenter; size: 32; visible: false }
     }
-    Card {
-        objectName: "m_tooltip"
-        visible: false
-        x: 0
-        y: parent.height + 18
-        width: 440
-        height: 124
-        radius: 28
-        border.color: Theme.violet
-        transformOrigin: Item.TopLeft
-
-        Paragraph { anchors.fill: parent; anchors.margins: 16; size: Theme.small; color: Theme.text; key: "SLOT_LEADERBOARD_LOCKED" }
-    }
+    // The tooltip comes here at the first press before the reveal (leaderboard_tooltip.qml).
+    Item { objectName: "m_tooltip_place"; x: 0; y: parent.height + 18 }
 }
