@@ -164,8 +164,8 @@ TEST_F(dice_pieces, the_reward_popup_names_each_prize_as_a_player_reads_it) {
     const auto name = [](const char* key) { return localization::localize(key); };
     const std::vector<prize> prizes = {
         {"crypto_coin", 30, "30\u00a0Power Crystals"},
-        {"energy", 4, "4 " + name("DICE_REWARD_energy")},
-        {"dice", 12, "12 " + name("DICE_REWARD_energy")},
+        {"energy", 4, "4\u00a0Rolls"},
+        {"dice", 12, "12\u00a0Rolls"},
         {"ether", 12'345, "12 345 " + name("DICE_REWARD_ether")},
         {"gold", 1500, "1 500\u00a0Mind Crystals"},
         {"time_warp_express", 1, name("TIME_WARP_EXPRESS")},
@@ -174,6 +174,7 @@ TEST_F(dice_pieces, the_reward_popup_names_each_prize_as_a_player_reads_it) {
         // The name takes the count's form, and never parts from it at a line's end.
         {"gold", 1, "1\u00a0Mind Crystal"},
         {"crypto_coin", 1, "1\u00a0Power Crystal"},
+        {"dice", 1, "1\u00a0Roll"},
     };
     for (const prize& each : prizes)
         EXPECT_EQ(dice_reward_popup::text_of(each.id, each.value), each.text) << each.id;

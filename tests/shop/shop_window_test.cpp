@@ -228,6 +228,10 @@ TEST(shop_window, a_warp_costs_nothing_while_no_manager_could_use_it) {
     shopper game;
     world().businesses[0].has_manager = false;
     game.open_shop();
+    // The tile says once what the warp needs.
+    const engine::node tile = window<boosters_controller>()->self().find("time_warp_1");
+    EXPECT_EQ(engine::label(tile.child("m_desc_text")).text(),
+              "Hire a manager first. Somebody has to mind the shop while you skip ahead.");
     game.pick("time_warp_1/m_buy_button");
     EXPECT_TRUE(game.shows("mind the shop"));
     EXPECT_EQ(common().gold, 1000);

@@ -21,13 +21,13 @@ struct counted_item {
     std::string_view id;
     std::string_view key;
 };
-constexpr std::array<counted_item, 3> c_counted_items = {{
-    {"energy", "DICE_REWARD_energy"},
-    {"dice", "DICE_REWARD_energy"},
+constexpr std::array<counted_item, 1> c_counted_items = {{
     {"ether", "DICE_REWARD_ether"},
 }};
-/// Those whose name takes the form of the count: "1 Mind Crystal", "1 500 Mind Crystals".
-constexpr std::array<counted_item, 2> c_items_in_forms = {{
+/// Those whose name takes the form of the count: "1 Mind Crystal", "1 500 Mind Crystals", "1 Roll".
+constexpr std::array<counted_item, 4> c_items_in_forms = {{
+    {"energy", "DICE_ROLLS_COUNTED"},
+    {"dice", "DICE_ROLLS_COUNTED"},
     {"crypto_coin", "POWER_CRYSTALS_COUNTED"},
     {"gold", "MIND_CRYSTALS_COUNTED"},
 }};

@@ -36,9 +36,11 @@ std::function<std::string()> fixed(std::string text) {
 
 std::string describe_time_warp(int days) {
     const std::string worth = time_warp_description(days);
-    return logic::current().is_any_business_has_manager_and_active()
-               ? worth
-               : worth + " " + localize("MAKE_SURE_HAVE_VILLAINS") + "!";
+    // A warp that would bring nothing already says that it needs a manager; only one that would pay a run in
+    // progress needs the reminder.
+    if (logic::current().is_any_business_has_manager_and_active() || worth == localize("NO_SENSE_TO_TIMEWARP"))
+        return worth;
+    return worth + " " + localize("MAKE_SURE_HAVE_VILLAINS") + "!";
 }
 
 } // namespace
