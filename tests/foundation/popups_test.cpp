@@ -44,7 +44,7 @@ TEST(reward_popup, calls_that_nobody_awaits_show_one_kind_at_a_time_and_in_order
 
 // Made or filled in and drawn in one frame, a large window would stall it; it counts as shown at once all the same.
 // The first frame that draws it brings its nodes up to date and paints nothing of it: it is seen from the frame after,
-// and counts as shown and takes taps all along. So at each showing, when its texts may have changed while it was hidden.
+// and counts as shown and takes taps all along. So at each showing, as its texts may have changed while it was hidden.
 TEST(dialogs, a_window_shown_is_drawn_unseen_in_the_next_frame_and_seen_from_the_one_after) {
     support::saved_game game;
     const engine::node made = window<message_dialog>()->self();
