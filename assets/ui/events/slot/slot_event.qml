@@ -87,15 +87,16 @@ Item {
                 // The developer's popup, in a developer build only.
                 IconButton { objectName: "m_debug_btn"; icon: "art/icons/settings"; tone: "slate"; visible: false }
             }
+            // The offers' countdowns are as wide as their longest translation, the Japanese days, hours and minutes.
             Row {
                 anchors.right: parent.right
                 anchors.rightMargin: 40
                 y: 372
-                spacing: 12
+                spacing: 4
 
                 TouchArea {
                     objectName: "m_trigger_offer"
-                    width: 200
+                    width: 224
                     height: 130
 
                     Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 110; source: "art/slot/trigger_offer" }
@@ -108,7 +109,7 @@ Item {
                 }
                 TouchArea {
                     objectName: "m_checkout_booster"
-                    width: 200
+                    width: 224
                     height: 130
 
                     Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 110; source: "art/slot/booster" }
