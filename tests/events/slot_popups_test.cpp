@@ -443,10 +443,15 @@ TEST(slot_wheel_reward_popup, names_each_prize_as_a_player_reads_it) {
         {"time_warp", 3, localization::localize("TIME_WARP_EXPRESS") + " x3"},
         {"gold", 1500, "1 500\u00a0Mind Crystals"},
         {"gold", 1, "1\u00a0Mind Crystal"},
+        {"energy", 1, "1\u00a0Spin"},
+        {"energy", 1500, "1 500\u00a0Spins"},
         {"speed_up", 2, "2"},
     };
     for (const prize& each : prizes)
         EXPECT_EQ(slot_wheel_reward_popup::text_of(each.id, each.value), each.text) << each.id;
+    // The dice event's wheel counts rolls.
+    EXPECT_EQ(slot_wheel_reward_popup::text_of("dice", 1, "DICE_"), "1\u00a0Roll");
+    EXPECT_EQ(slot_wheel_reward_popup::text_of("energy", 4, "DICE_"), "4\u00a0Rolls");
 }
 
 TEST(enter_slot_event_controller, counts_down_in_two_units_as_its_timer_is_read) {

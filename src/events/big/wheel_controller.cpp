@@ -308,7 +308,11 @@ engine::task<std::pair<std::string, std::int64_t>> slot_wheel_controller::play(i
 }
 
 std::string slot_wheel_reward_popup::text_of(std::string_view item_id, std::int64_t value, std::string_view texts) {
-    if (item_id == "energy" || item_id == "bitchip" || item_id == "coins" || item_id == "dice" || item_id == "ether")
+    // Spins and rolls are counted in the form their number takes: "1 Spin", "2 Spins".
+    if (item_id == "energy" || item_id == "dice")
+        return localization::counted(texts == "DICE_" ? "DICE_ROLLS_COUNTED" : "SLOT_SPINS_COUNTED", value,
+                                     NumberExtensions::ToSpaceSeparatedString(value));
+    if (item_id == "bitchip" || item_id == "coins" || item_id == "ether")
         return fmt::format("{} {}", NumberExtensions::ToSpaceSeparatedString(value),
                            localization::localize(fmt::format("{}REWARD_{}", texts, item_id)));
     if (item_id == "time_warp_express" || item_id == "time_warp") {
