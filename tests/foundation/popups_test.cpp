@@ -164,8 +164,16 @@ TEST(dialogs, show_only_what_applies) {
     game.finish(window<message_popup_controller>()->show("TIER"));
     EXPECT_TRUE(game.shows("Tier") && game.shows("Heads up"));
     EXPECT_FALSE(game.shows("did not work"));
+    const engine::node sign = window<message_popup_controller>()->self().child("m_sign");
+    EXPECT_EQ(sign.get_text("source"), "art/icons/warning");
     game.tap("m_ok");
     EXPECT_FALSE(is_window_shown<message_popup_controller>());
+
+    // With a title of its own it explains, as a help button's popup does, and warns of nothing.
+    game.run(0.5);
+    game.finish(window<message_popup_controller>()->show("CLICK_BOOSTER_DESC", "CLICK_BOOSTER_NAME"));
+    EXPECT_EQ(sign.get_text("source"), "art/icons/info");
+    game.tap("m_ok");
 }
 
 TEST(dialogs, a_congratulation_goes_away_on_a_tap_anywhere) {

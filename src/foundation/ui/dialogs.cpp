@@ -16,6 +16,7 @@ void show_own_or(const std::string& key, const engine::node& own, const engine::
 
 engine::task<> message_popup_controller::show(std::string message_key_override, std::string title_key_override) {
     show_own_or(message_key_override, m_message_default, m_message_ovveride);
+    self().set("explains", !title_key_override.empty());
     show_own_or(title_key_override, m_title_default, m_title_override);
     co_await appear();
     m_subscriptions.cancel();
