@@ -270,6 +270,15 @@ TEST_F(widgets, a_windows_underlay_is_hidden_by_its_card_whatever_its_colour) {
     }
 }
 
+// The event windows' bars and rows name their colour as text; it once came out black, having no hue in script.
+TEST_F(widgets, a_shade_under_white_keeps_the_hue_of_a_colour_written_as_text) {
+    const engine::node shades = engine::instantiate("tests/under_white", engine::screen::canvas());
+    const engine::color from_text = shades.get_color("fromText");
+    EXPECT_GT(from_text.b, 0.5f) << "violet, not black";
+    EXPECT_GT(from_text.r, from_text.g);
+    EXPECT_EQ(shades.get_color("fromColour"), from_text) << "a shade that white stands out on is kept";
+}
+
 TEST_F(widgets, a_sheen_carried_by_its_sweep_goes_and_fades_as_one_animated_by_its_place_and_opacity_apart) {
     const engine::node sweeps = engine::instantiate("tests/sweeps", engine::screen::canvas());
     const engine::node parts = sweeps.child("m_parts");

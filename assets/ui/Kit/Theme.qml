@@ -52,12 +52,14 @@ QtObject {
     readonly property int barHeight: 190
 
     // The colour, made darker where it must be, so that white text on it stands out by 4.5:1 or more, also under a
-    // passing sheen.
+    // passing sheen. A colour written as a string ("#8c4bf0") has no hue of its own in script, and would come out
+    // black: darkening it by nothing makes it a colour first.
     function underWhite(color) {
         const linear = channel => channel <= 0.04045 ? channel / 12.92 : Math.pow((channel + 0.055) / 1.055, 2.4);
-        let shade = Qt.hsla(color.hslHue, color.hslSaturation, color.hslLightness, 1);
-        for (let lightness = color.hslLightness; lightness > 0.05; lightness -= 0.02) {
-            shade = Qt.hsla(color.hslHue, color.hslSaturation, lightness, 1);
+        const base = Qt.darker(color, 1);
+        let shade = Qt.hsla(base.hslHue, base.hslSaturation, base.hslLightness, 1);
+        for (let lightness = base.hslLightness; lightness > 0.05; lightness -= 0.02) {
+            shade = Qt.hsla(base.hslHue, base.hslSaturation, lightness, 1);
             const luminance = 0.2126 * linear(shade.r) + 0.7152 * linear(shade.g) + 0.0722 * linear(shade.b);
             if (1.05 / (luminance + 0.05) >= 5.2)
                 break;

@@ -392,17 +392,6 @@ Item {
                 }
             }
 
-            Well {
-                objectName: "m_factor_tooltip"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: machine.y + 200
-                width: 420
-                height: 110
-                opacity: 0
-
-                Figure { objectName: "m_factor_tooltip_value"; anchors.fill: parent; size: Theme.hero; centered: true; color: Theme.violet }
-            }
-
             // What a spin gave, above the reels; chips fly from it into the bar.
             Item {
                 objectName: "m_reward_panel"
@@ -431,6 +420,18 @@ Item {
                     Template { objectName: "m_chip_template"; Icon { size: 96 } }
                 }
             }
+            // Over the card of the last spin's prize, which would hide a factor chosen after it.
+            Well {
+                objectName: "m_factor_tooltip"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: machine.y + 200
+                width: 420
+                height: 110
+                opacity: 0
+
+                Figure { objectName: "m_factor_tooltip_value"; anchors.fill: parent; size: Theme.hero; centered: true; color: Theme.violet }
+            }
+
             Item {
                 objectName: "m_wheel_chips"
                 anchors.horizontalCenter: parent.horizontalCenter
