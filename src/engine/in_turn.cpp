@@ -30,6 +30,8 @@ void in_turn::stop() {
 task<> in_turn::make_the_rest(int per_frame) {
     for (;;) {
         co_await next_frame();
+        if (m_holds && m_holds())
+            continue;
         for (int made = 0; made < per_frame; ++made)
             if (!m_next())
                 co_return;

@@ -22,6 +22,9 @@ public:
     /// Ends what an earlier call left to make, makes up to `at_once` pieces now and the others `per_frame` in each
     /// frame after. With `owner`, those frames end when that node leaves the scene.
     void make(int at_once, int per_frame, make_next next, const node& owner = {});
+    /// The frames after a `make` make nothing while `holds` says so: pieces out of view wait while their window grows
+    /// in, when painting it is the frame's work.
+    void hold_while(std::function<bool()> holds) { m_holds = std::move(holds); }
     /// Makes now what is left.
     void finish();
     void stop();
@@ -31,6 +34,7 @@ private:
     task<> make_the_rest(int per_frame);
 
     make_next m_next;
+    std::function<bool()> m_holds;
     flow m_making;
 };
 

@@ -46,6 +46,8 @@ std::vector<std::string> controls_off_screen();
 std::vector<std::string> templates();
 /// The nodes of the scene graph as the last drawing left it, which the renderer walks in each frame.
 int scene_nodes();
+/// How often the game has swept the script heap since it started.
+int heap_sweeps();
 
 void press(vec2 point);
 void move(vec2 point);

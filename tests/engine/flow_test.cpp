@@ -183,6 +183,21 @@ TEST_F(flows, a_list_made_in_turn_makes_some_at_once_and_the_rest_a_few_in_each_
     EXPECT_EQ(made.size(), 1U);
     EXPECT_FALSE(list.is_making());
     at("m_list").set_active(true);
+
+    // Held, the frames after make nothing until it lets go; `finish` makes the rest all the same.
+    made.clear();
+    bool held = true;
+    list.hold_while([&held] { return held; });
+    list.make(1, 2, up_to(9));
+    per_frame.clear();
+    for (int frame = 0; frame < 4; ++frame) {
+        held = frame < 2;
+        step(), per_frame.push_back(made.size());
+    }
+    EXPECT_THAT(per_frame, ElementsAre(1, 1, 3, 5));
+    held = true;
+    list.finish();
+    EXPECT_EQ(made.size(), 9U);
 }
 
 } // namespace

@@ -333,6 +333,25 @@ TEST_F(widgets, rows_scrolled_out_of_a_list_hear_it_and_are_drawn_again_as_they_
         QColor::fromHslF(11 / 12.0f, 0.8f, 0.5f).rgb());
 }
 
+TEST_F(widgets, the_script_heap_is_swept_half_a_second_after_the_last_making_and_never_at_rest) {
+    draw(40);
+    const int before = robot::heap_sweeps();
+    draw(120);
+    EXPECT_EQ(robot::heap_sweeps(), before) << "nothing was made";
+    // Rows made in every frame hold the sweep back until they stop.
+    for (int frame = 0; frame < 40; ++frame) {
+        add_rows(1);
+        draw(1);
+    }
+    EXPECT_EQ(robot::heap_sweeps(), before);
+    draw(20);
+    EXPECT_EQ(robot::heap_sweeps(), before);
+    draw(20);
+    EXPECT_EQ(robot::heap_sweeps(), before + 1);
+    draw(120);
+    EXPECT_EQ(robot::heap_sweeps(), before + 1);
+}
+
 TEST_F(widgets, a_hidden_window_leaves_the_drawing_and_comes_back_as_it_is_now_in_the_frame_that_shows_it) {
     const support::temp_folder folder;
     // The colour that the last frame left on the screen in the middle of a part.

@@ -390,11 +390,22 @@ TEST_F(slot_leaderboard_journey,
     game.tap("m_close");
     game.run(1);
 
-    // The top of the board and the player's row come in the frame that opens it, the rest in the frames after.
-    engine::start(window<slot_leaderboard_popup>()->show_and_wait());
+    // The top of the board and the player's row come in the frame that opens it, the rest of the rows in view in the
+    // next. The rows below wait while the board grows in, and come in the frames after.
+    const engine::ref<slot_leaderboard_popup> board = window<slot_leaderboard_popup>();
+    engine::start(board->show_and_wait());
     EXPECT_LT(list.items().size(), 100u);
     EXPECT_TRUE(inside());
     EXPECT_TRUE(list.is_player_row_docked()) << "held at the bottom edge while its place is still to come";
+    game.driver().step();
+    const std::size_t in_view = list.items().size();
+    EXPECT_GE(in_view, static_cast<std::size_t>(slot_leaderboard_scroll_list::c_rows_in_view));
+    int growing_frames = 0;
+    for (; board->is_growing_in() && growing_frames < 60; ++growing_frames) {
+        EXPECT_EQ(list.items().size(), in_view);
+        game.driver().step();
+    }
+    EXPECT_GT(growing_frames, 3);
     game.run(1);
     EXPECT_EQ(list.items().size(), 100u);
     EXPECT_TRUE(inside());

@@ -382,6 +382,10 @@ int scene_nodes() {
     return root ? count(count, root) : 0;
 }
 
+int heap_sweeps() {
+    return stage::current().sweeps();
+}
+
 void press(vec2 point) {
     send_mouse(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
 }

@@ -213,6 +213,7 @@ void runtime::step_seconds(double seconds) {
 
 void runtime::draw() {
     stage::current().draw_if_changed();
+    stage::current().collect_when_quiet();
 }
 
 void runtime::set_focus(bool focused) {

@@ -51,6 +51,11 @@ constexpr std::chrono::nanoseconds c_raster_time = std::chrono::milliseconds(4);
 // one that comes later shows in a later frame.
 constexpr std::chrono::nanoseconds c_waiting_ends = std::chrono::milliseconds(6);
 constexpr std::chrono::nanoseconds c_no_hurry = std::chrono::hours(1);
+// A sweep of a late game's heap takes up to 10 ms: it waits for half a second without anything made, and for a frame
+// drawn with that much of its time left.
+constexpr int c_made_before_collecting = 1;
+constexpr int c_quiet_frames = 30;
+constexpr double c_collect_seconds_into_frame = 0.006;
 // Beyond any screen.
 constexpr float c_far_aside = 1e6f;
 
@@ -378,7 +383,18 @@ QObject* stage::create(QQmlComponent* source, QQuickItem* parent) {
         made->setProperty("target", QVariant::fromValue(parent));
     QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
     source->completeCreate();
+    ++m_made_since_collecting;
+    m_last_made_in = clock::frame();
     return made;
+}
+
+void stage::collect_when_quiet() {
+    if (m_made_since_collecting < c_made_before_collecting || clock::frame() - m_last_made_in < c_quiet_frames ||
+        clock::seconds_into_frame() > c_collect_seconds_into_frame)
+        return;
+    m_qml->collectGarbage();
+    m_made_since_collecting = 0;
+    ++m_sweeps;
 }
 
 void stage::advance_animations() {

@@ -76,6 +76,11 @@ public:
     /// The paths of the templates that begin with `prefix`, in order.
     static std::vector<std::string> template_paths(std::string_view prefix);
     QObject* create(QQmlComponent* source, QQuickItem* parent);
+    /// Sweeps the script heap in a quiet frame after a spell of making windows and rows, while there is time for it:
+    /// otherwise the heap, full of what those left behind, sweeps itself during the next opening, in one of its
+    /// busiest frames.
+    void collect_when_quiet();
+    int sweeps() const { return m_sweeps; }
     void advance_animations();
 
     // Input
@@ -141,6 +146,10 @@ private:
     bool m_changed = true;
     bool m_drawing = false;
     bool m_in_full = true;
+    /// Templates made since the script heap was last swept, and the frame that made the last of them.
+    int m_made_since_collecting = 0;
+    std::int64_t m_last_made_in = 0;
+    int m_sweeps = 0;
 };
 
 /// Visits `root` and everything below it, parents first. Returning false skips an item's children.

@@ -266,6 +266,10 @@ std::string slot_leaderboard_names::bot_avatar(int actor_id) {
 
 // The list
 
+void slot_leaderboard_scroll_list::hold_rows_below_view_while(std::function<bool()> holds) {
+    m_making.hold_while([this, holds = std::move(holds)] { return m_made >= c_rows_in_view && holds(); });
+}
+
 void slot_leaderboard_scroll_list::set_data(const i_leaderboard_display_provider* data_provider,
                                             const std::vector<slot_leaderboard_result_entry>* entries) {
     m_data_provider = data_provider;
@@ -374,6 +378,7 @@ void slot_leaderboard_scroll_list::update_player_row_pin() {
 // The live board
 
 void slot_leaderboard_popup::on_create() {
+    m_scroll_list->hold_rows_below_view_while([this] { return is_growing_in(); });
     m_timer_view = bind("m_timer").add<countdown_timer_view>();
     for (int index = 0; index < c_podium_places; ++index)
         m_top_place_items[index] = bind("m_podium_" + std::to_string(index)).add<slot_leaderboard_podium_item_view>();
@@ -441,6 +446,9 @@ engine::task<> slot_leaderboard_reward_popup::show_and_wait() {
     big_events_api& api = big_events_api::instance();
     if (!m_data_provider || !api.has_pending_leaderboard_reward(m_event_type))
         co_return;
+    // Made in this frame, it is filled in the next, so that no frame both makes and fills it.
+    if (is_made_in_this_frame())
+        co_await engine::next_frame();
     // Read, not taken: it is taken in the frame that pays it.
     const slot_leaderboard_cycle_history shown = api.get_leaderboard_history(m_event_type);
     const int final_rank = shown.pending_final_rank;

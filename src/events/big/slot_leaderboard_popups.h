@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,7 +150,10 @@ public:
     /// opens it.
     static constexpr int c_rows_at_once = 4;
     static constexpr int c_rows_per_frame = 4;
+    static constexpr int c_rows_in_view = c_rows_at_once + c_rows_per_frame;
 
+    /// The rows below the view wait while this holds, as while the window of the list grows in.
+    void hold_rows_below_view_while(std::function<bool()> holds);
     void set_data(const i_leaderboard_display_provider* data_provider,
                   const std::vector<slot_leaderboard_result_entry>* entries);
 

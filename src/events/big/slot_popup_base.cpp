@@ -11,6 +11,9 @@ namespace orvanta {
 engine::task<> base_slot_popup::show_and_wait() {
     const auto turn = co_await take_turn();
     m_subscriptions.cancel();
+    // Made in this frame, on the tap that opens it: it is filled in the next, so that no frame both makes and fills it.
+    if (is_made_in_this_frame())
+        co_await engine::next_frame();
     on_showing();
     co_await appear();
     on_shown();

@@ -58,6 +58,7 @@ engine::task<> window_controller::appear() {
         self().draw_from_next_frame();
     m_closing = false;
     set_active(true);
+    m_grown_in_at = engine::clock::time() + window_animation::c_seconds;
     co_await m_animation.popup_window_appear(self(), m_window, m_background);
 }
 
@@ -117,6 +118,7 @@ void window_controller::stop_being_unseen() {
 
 engine::task<> window_controller::disappear() {
     const int showing = m_showing;
+    m_grown_in_at = 0;
     m_subscriptions.cancel();
     co_await m_animation.popup_window_disappear(self(), m_window, m_background);
     // It may have been opened again on its way out.

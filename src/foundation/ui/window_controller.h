@@ -22,6 +22,8 @@ class window_controller : public base_controller {
 public:
     /// From the start of `appear` to the end of `disappear`.
     bool is_shown() const { return is_active() && (!m_unseen || m_seen_soon); }
+    /// In the animation of `appear`, while its painting is the frame's heaviest work.
+    bool is_growing_in() const { return is_active() && engine::clock::time() < m_grown_in_at; }
     /// Fills in, while hidden, the part `part` (from 0) of what a showing shows whatever its moment: rows made from
     /// templates and their texts. False when there is no such part. The main screen fills the parts ahead, one in a
     /// frame with time to spare; a showing fills them all again, which then makes only what is missing and lays out
@@ -87,6 +89,8 @@ private:
     std::int64_t m_made_in_frame = engine::clock::frame();
     std::deque<std::weak_ptr<void>> m_turns;
     int m_showing = 0;
+    /// Game time at which the animation of the last `appear` ends.
+    double m_grown_in_at = 0;
     bool m_closing = false;
     /// In its frames of `draw_unseen` or `draw_unseen_before_showing`, and in the first frame of a showing after the
     /// latter.
