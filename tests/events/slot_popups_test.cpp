@@ -278,10 +278,23 @@ TEST_F(a_slot_round, the_prize_list_opens_at_the_next_milestone_and_the_other_ro
     const auto popup = window<slot_rewards_popup>();
     popup->init(live);
     engine::start(popup->show_and_wait());
-    EXPECT_FALSE(popup->is_complete()) << "only the rows in view are made in the frame that opens the list";
+    // Made in this frame, it makes the rows in view in the next, as it is shown.
+    EXPECT_FALSE(popup->items()[next]);
+    game.driver().step();
+    EXPECT_FALSE(popup->is_complete()) << "only the rows in view are made in the frame that shows the list";
     ASSERT_TRUE(popup->items()[next]);
     const engine::node view = engine::scenes::current_root().child("m_scrollbar");
     const auto place_in_view = [&](int index) { return popup->items()[index]->self().bounds_in(view); };
+    // The rows out of view wait while it grows in.
+    const auto made = [&] { return std::ranges::count_if(popup->items(), [](const auto& row) { return bool(row); }); };
+    const auto in_view = made();
+    EXPECT_EQ(in_view, slot_rewards_popup::c_rows_in_view);
+    int growing_frames = 0;
+    for (; popup->is_growing_in() && growing_frames < 60; ++growing_frames) {
+        EXPECT_EQ(made(), in_view);
+        game.driver().step();
+    }
+    EXPECT_GT(growing_frames, 3);
     // Once up, the list scrolls to the next milestone.
     game.run_until([&] { return engine::scroll_view(view).scrolled() > 0; }, 1);
     ASSERT_FALSE(popup->is_complete()) << "the popup is up before the last rows are made";

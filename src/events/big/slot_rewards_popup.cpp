@@ -72,9 +72,14 @@ void slot_rewards_popup::build_content() {
     const int count = static_cast<int>(std::ssize(m_data_provider->get_rewards_data()));
     m_items.resize(count);
     m_made_from = m_made_to = first_row_in_view();
-    make_rows_in_view();
-    update_selection();
-    update_special_item();
+    // Made on this frame's tap, it makes the rows in view as it is shown, in the next frame.
+    if (!is_made_in_this_frame()) {
+        make_rows_in_view();
+        update_selection();
+        update_special_item();
+    }
+    // The others are out of view: they wait for the popup to be up.
+    m_making.hold_while([this] { return !is_shown() || is_growing_in(); });
     m_making.make(0, c_rows_per_frame, [this] { return make_next_row(); });
 }
 
