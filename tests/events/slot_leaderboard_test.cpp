@@ -390,14 +390,16 @@ TEST_F(slot_leaderboard_journey,
     game.tap("m_close");
     game.run(1);
 
-    // The top of the board and the player's row come in the frame that opens it, the rest of the rows in view in the
-    // next. The rows below wait while the board grows in, and come in the frames after.
+    // The top of the board and the player's row come in the frame that opens it, and the rest of the rows in view in
+    // the next, while it waits unseen. The rows below wait while the board grows in, and come in the frames after.
     const engine::ref<slot_leaderboard_popup> board = window<slot_leaderboard_popup>();
     engine::start(board->show_and_wait());
     EXPECT_LT(list.items().size(), 100u);
     EXPECT_TRUE(inside());
     EXPECT_TRUE(list.is_player_row_docked()) << "held at the bottom edge while its place is still to come";
-    game.driver().step();
+    for (int frame = 0; !board->is_growing_in() && frame < 10; ++frame)
+        game.driver().step();
+    ASSERT_TRUE(board->is_growing_in());
     const std::size_t in_view = list.items().size();
     EXPECT_GE(in_view, static_cast<std::size_t>(slot_leaderboard_scroll_list::c_rows_in_view));
     int growing_frames = 0;

@@ -4,6 +4,7 @@
 #include "economy/avatars_model.h"
 #include "economy/rewards_mediator.h"
 #include "economy/screen.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "events/big/big_event_leaderboard.h"
 #include "events/big/big_event_provider_interfaces.h"
@@ -296,9 +297,14 @@ void slot_leaderboard_scroll_list::make_player_row(int index) {
     m_player_rank_index = index;
 }
 
+bool slot_leaderboard_scroll_list::is_making_rows_in_view() const {
+    return (m_making.is_making() && m_made < c_rows_in_view) || m_row_made_in_frame == engine::clock::frame();
+}
+
 bool slot_leaderboard_scroll_list::make_next_row() {
     if (m_made >= std::ssize(m_entries))
         return false;
+    m_row_made_in_frame = engine::clock::frame();
     const slot_leaderboard_result_entry& entry = m_entries[m_made++];
     if (entry.is_player) {
         // Its row lies above the list; an empty row keeps its place.

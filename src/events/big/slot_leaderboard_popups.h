@@ -157,6 +157,8 @@ public:
     void set_data(const i_leaderboard_display_provider* data_provider,
                   const std::vector<slot_leaderboard_result_entry>* entries);
 
+    /// Rows that the view shows are still to be made, or were made in this frame.
+    bool is_making_rows_in_view() const;
     const std::vector<engine::node>& items() const { return m_items; }
     engine::node player_row() const { return m_player_row; }
     bool is_player_row_docked() const { return m_is_player_row_docked; }
@@ -185,6 +187,7 @@ private:
     std::vector<engine::node> m_items;
     std::vector<slot_leaderboard_result_entry> m_entries;
     int m_made = 0;
+    std::int64_t m_row_made_in_frame = -1;
     engine::in_turn m_making;
     engine::node m_player_row;
     int m_player_rank_index = -1;
@@ -214,6 +217,8 @@ public:
 private:
     void on_create() override;
     void on_showing() override { refresh_content(); }
+    /// Its first showing waits, unseen, for the rows in view: the frames that make them do not also draw it.
+    bool is_settling() const override { return m_scroll_list->is_making_rows_in_view(); }
     void set_podium_item_data(const slot_leaderboard_podium_item_view& item,
                               const tavrun::leaderboard::leaderboard_user_record& record) const;
     std::string get_display_name(bool is_player, int actor_id) const;

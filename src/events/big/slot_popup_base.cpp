@@ -15,6 +15,8 @@ engine::task<> base_slot_popup::show_and_wait() {
     if (is_made_in_this_frame())
         co_await engine::next_frame();
     on_showing();
+    if (is_settling())
+        co_await draw_unseen_before_showing();
     co_await appear();
     on_shown();
     co_await wait_for_close(m_close_button, m_backdrop);

@@ -38,15 +38,18 @@ engine::task<> window_controller::appear() {
     // the next, so that making or filling it and drawing it are not one frame's work. One still on its way out stays
     // drawn, unless this frame is already busy.
     const bool shown_before = is_active() && !m_unseen;
-    const bool held_back = !shown_before || engine::clock::seconds_into_frame() > c_busy_seconds_into_frame;
+    // One shown unseen just before, for this, has had its frames held back already.
+    const bool shown_unseen = std::exchange(m_first_frame_unseen, false) && m_unseen;
+    const bool held_back =
+        (!shown_before && !shown_unseen) || engine::clock::seconds_into_frame() > c_busy_seconds_into_frame;
     const bool first = m_showing++ == 0;
     // The first frame of a growing in is drawn unseen, when it is still all but transparent: that frame makes the
     // nodes of its texts, surfaces and pictures at the scale that it grows from, or brings those changed while it was
     // hidden up to date, and paints none of it, so the frames after have only to paint it. One drawn unseen before its
     // first showing is shown as it is, unless it was shown unseen just before for this. A window held back keeps its
     // opacity for the frame after that.
-    if (std::exchange(m_first_frame_unseen, false) && m_unseen)
-        start(be_seen_after(1));
+    if (shown_unseen)
+        start(be_seen_after(held_back ? 2 : 1));
     else if (!shown_before && !(first && m_drawn_unseen)) {
         // Transparent, but as open to taps as any window growing in.
         start_being_unseen(false);
