@@ -40,7 +40,8 @@ private:
 /// The window claims milestones; this only shows them.
 ///
 /// The rows around the next milestone are made at once, or with its first showing when it is made on the tap that
-/// opens it, and the others a few in each frame once it is up, so that a long round opens in one frame. The rows above those made are held by one empty item of their height.
+/// opens it, and the others a few in each frame once it is up, so that a long round opens in one frame. The rows above
+/// those made are held by one empty item of their height.
 class slot_rewards_popup : public base_slot_popup {
 public:
     static constexpr auto c_template = "ui/events/big/slot_rewards";
