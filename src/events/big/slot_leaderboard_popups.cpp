@@ -472,6 +472,8 @@ engine::task<> slot_leaderboard_reward_popup::show_and_wait() {
         views[index]->init(*m_data_provider, shown.pending_reward.at(index).first,
                            shown.pending_reward.at(index).second);
     self().set("hasReward", has_reward);
+    if (is_settling())
+        co_await draw_unseen_before_showing();
     co_await appear();
     co_await first_click(m_close_button);
 

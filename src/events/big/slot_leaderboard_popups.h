@@ -145,12 +145,12 @@ class slot_leaderboard_scroll_list : public engine::component {
 public:
     static constexpr float c_pinned_row_visibility_bias_bottom = 0;
     static constexpr float c_pinned_row_visibility_bias_top = 30;
-    /// The taller of its lists shows seven rows from the top (860 units, of which a row and its spacing take 128):
-    /// half of them at once, the others in the next frame, which is the first to draw a window made in the frame that
-    /// opens it.
-    static constexpr int c_rows_at_once = 4;
-    static constexpr int c_rows_per_frame = 4;
-    static constexpr int c_rows_in_view = c_rows_at_once + c_rows_per_frame;
+    /// The taller of its lists shows seven rows from the top (860 units, of which a row and its spacing take 128),
+    /// and the empty row of the player's place may be among them: a few at once, with the podium and the player's row,
+    /// the others in the next frames, which its window spends unseen.
+    static constexpr int c_rows_at_once = 3;
+    static constexpr int c_rows_per_frame = 3;
+    static constexpr int c_rows_in_view = 8;
 
     /// The rows below the view wait while this holds, as while the window of the list grows in.
     void hold_rows_below_view_while(std::function<bool()> holds);
@@ -249,6 +249,7 @@ public:
     bool is_reward_shown() const { return m_rewards_container.is_active(); }
 
 private:
+    bool is_settling() const override { return m_scroll_list->is_making_rows_in_view(); }
     void send_leaderboard_completion_analytics(int final_rank, bool has_reward) const;
     static void send_reward_analytics(big_event_type type, const ordered_map<int>& reward, int position);
 
