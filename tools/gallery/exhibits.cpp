@@ -76,6 +76,8 @@ using smart_offers::smart_offer_type;
 using step = std::function<void(sitting&)>;
 
 constexpr auto c_friends_on = R"({"social_enable": true})";
+// For a step that must come in the frame after another.
+constexpr double c_one_frame = 1.0 / 60;
 constexpr auto c_smart_offers_on =
     R"({"system_offers": {"system_offers": {"active": true, "lifetime_offers": 86400, "offers_cd": 500}}})";
 constexpr auto c_exchange_on =
@@ -716,23 +718,37 @@ step board_round() {
 /// The board on its own, on its scenery, as the dice window holds it.
 step dice_board(std::function<void(dice::dice_game_controller&)> then = {}, double settle_seconds = 1) {
     return [=](sitting& game) {
+        const auto made = std::make_shared<engine::ref<dice::dice_game_controller>>();
+        // The board covers the screen: what lies under it is put away, so that its texts are not read, in a frame of
+        // its own, as the window covers it in frames of its own.
         game.in_a_frame(
-            [=] {
+            [] {
                 const engine::node layer = engine::scenes::current_root().child("m_layer_1");
-                // The board covers the screen: what lies under it is put away, so that its texts are not read.
                 for (engine::node level = engine::scenes::current_root(); level != layer;)
                     for (const engine::node& below : level.children())
                         if (below.contains(layer))
                             level = below;
                         else
                             below.set_active(false);
+            },
+            c_one_frame);
+        game.in_a_frame(
+            [=] {
+                const engine::node layer = engine::scenes::current_root().child("m_layer_1");
                 const engine::node node = engine::instantiate(dice::dice_game_controller::c_template, layer);
                 node.set("scenery", true);
                 node.set_position({(layer.size().x - node.size().x) / 2, (layer.size().y - node.size().y) / 2});
                 const auto board = node.add<dice::dice_game_controller>();
                 board->init(&dice_round());
+                // First drawn in the next frame, as in the window, which is never made and drawn in one frame.
+                node.draw_from_next_frame();
+                *made = board;
+            },
+            c_one_frame);
+        game.in_a_frame(
+            [=] {
                 if (then)
-                    then(*board);
+                    then(**made);
             },
             settle_seconds);
     };
@@ -804,12 +820,20 @@ std::vector<exhibit> dice_event() {
 template <class Piece>
 step dice_piece(const char* name, std::function<void(Piece&)> fill, double settle_seconds = 1.5) {
     return [=](sitting& game) {
+        // Made hidden, and shown in a later frame, as the window makes its parts once it is up and shows them as
+        // they are needed.
+        const auto made = std::make_shared<engine::ref<Piece>>();
         game.in_a_frame(
             [=] {
-                const auto piece = engine::spawn<Piece>(std::string("ui/events/dice/") + name,
-                                                        engine::scenes::current_root().child("m_layer_1"));
-                piece->set_active(true);
-                fill(*piece);
+                *made = engine::spawn<Piece>(std::string("ui/events/dice/") + name,
+                                             engine::scenes::current_root().child("m_layer_1"));
+                (*made)->set_active(false);
+            },
+            c_one_frame);
+        game.in_a_frame(
+            [=] {
+                (*made)->set_active(true);
+                fill(**made);
             },
             settle_seconds);
     };
