@@ -350,6 +350,13 @@ TEST_F(widgets, the_script_heap_is_swept_half_a_second_after_the_last_making_and
     EXPECT_EQ(robot::heap_sweeps(), before + 1);
     draw(120);
     EXPECT_EQ(robot::heap_sweeps(), before + 1);
+    // A row or two is not worth a sweep of its own, but counts towards the next.
+    add_rows(2);
+    draw(60);
+    EXPECT_EQ(robot::heap_sweeps(), before + 1);
+    add_rows(6);
+    draw(60);
+    EXPECT_EQ(robot::heap_sweeps(), before + 2);
 }
 
 TEST_F(widgets, a_hidden_window_leaves_the_drawing_and_comes_back_as_it_is_now_in_the_frame_that_shows_it) {

@@ -51,9 +51,9 @@ constexpr std::chrono::nanoseconds c_raster_time = std::chrono::milliseconds(4);
 // one that comes later shows in a later frame.
 constexpr std::chrono::nanoseconds c_waiting_ends = std::chrono::milliseconds(6);
 constexpr std::chrono::nanoseconds c_no_hurry = std::chrono::hours(1);
-// A sweep of a late game's heap takes up to 10 ms: it waits for half a second without anything made, and for a frame
-// drawn with that much of its time left.
-constexpr int c_made_before_collecting = 1;
+// A sweep of a late game's heap takes up to 10 ms: it waits for a few templates made, as an opening makes, for half a
+// second without anything made, and for a frame drawn with that much of its time left.
+constexpr int c_made_before_collecting = 8;
 constexpr int c_quiet_frames = 30;
 constexpr double c_collect_seconds_into_frame = 0.006;
 // Beyond any screen.
