@@ -140,11 +140,13 @@ TEST_F(dice_window, made_on_a_tap_it_comes_over_frames_of_its_own_with_every_til
     EXPECT_FALSE(made.is_active()) << "not drawn in the frame that makes it";
     EXPECT_TRUE(made.board().tiles().empty());
     int frames = 0;
-    for (; frames < 10 && !made.is_shown(); ++frames) {
+    // Seen at last; from its first frame on the screen, unseen, it counts as shown.
+    const auto seen = [&] { return made.is_active() && made.self().opacity() > 0; };
+    for (; frames < 10 && !seen(); ++frames) {
         game.driver().step();
         if (made.is_active()) {
             EXPECT_EQ(made.board().tiles().size(), static_cast<std::size_t>(provider().board_size())) << frames;
-            EXPECT_EQ(made.self().opacity(), made.is_shown() ? 1 : 0) << frames;
+            EXPECT_TRUE(made.is_shown()) << frames;
         }
         game.driver().runtime().draw();
     }

@@ -278,15 +278,22 @@ TEST_F(a_slot_round, the_prize_list_opens_at_the_next_milestone_and_the_other_ro
     const auto popup = window<slot_rewards_popup>();
     popup->init(live);
     engine::start(popup->show_and_wait());
-    // Made in this frame, it makes the rows in view in the next, as it is shown.
+    // Made in this frame, it makes the next milestone's row and those around it in the next, and the rest of the rows
+    // in view in the frames after, unseen, before it grows in.
     EXPECT_FALSE(popup->items()[next]);
     game.driver().step();
-    EXPECT_FALSE(popup->is_complete()) << "only the rows in view are made in the frame that shows the list";
     ASSERT_TRUE(popup->items()[next]);
+    const auto made = [&] { return std::ranges::count_if(popup->items(), [](const auto& row) { return bool(row); }); };
+    EXPECT_EQ(made(), slot_rewards_popup::c_rows_at_once);
+    for (int frame = 0; !popup->is_growing_in() && frame < 10; ++frame) {
+        EXPECT_TRUE(popup->is_shown()) << "its showing has begun: the tutorial waits for it to close";
+        game.driver().step();
+    }
+    ASSERT_TRUE(popup->is_growing_in());
+    EXPECT_FALSE(popup->is_complete()) << "only the rows in view are made before the list shows";
     const engine::node view = engine::scenes::current_root().child("m_scrollbar");
     const auto place_in_view = [&](int index) { return popup->items()[index]->self().bounds_in(view); };
     // The rows out of view wait while it grows in.
-    const auto made = [&] { return std::ranges::count_if(popup->items(), [](const auto& row) { return bool(row); }); };
     const auto in_view = made();
     EXPECT_EQ(in_view, slot_rewards_popup::c_rows_in_view);
     int growing_frames = 0;

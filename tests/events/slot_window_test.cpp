@@ -288,10 +288,12 @@ TEST_F(slot_window, made_on_a_tap_it_comes_over_frames_of_its_own_and_its_safe_p
     EXPECT_FALSE(made.is_active()) << "not drawn in the frame that makes it";
     EXPECT_FALSE(made.self().find("m_reward_popup")) << "the prize is not made with the window";
     int frames = 0;
-    for (; frames < 20 && !made.is_shown(); ++frames) {
+    // Seen at last; from its first frame on the screen, unseen, it counts as shown.
+    const auto seen = [&] { return made.is_active() && made.self().opacity() > 0; };
+    for (; frames < 20 && !seen(); ++frames) {
         game.driver().step();
         if (made.is_active())
-            EXPECT_EQ(made.self().opacity(), made.is_shown() ? 1 : 0) << frames;
+            EXPECT_TRUE(made.is_shown()) << frames;
         game.driver().runtime().draw();
     }
     EXPECT_TRUE(made.is_shown());

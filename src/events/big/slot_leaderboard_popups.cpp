@@ -384,7 +384,7 @@ void slot_leaderboard_scroll_list::update_player_row_pin() {
 // The live board
 
 void slot_leaderboard_popup::on_create() {
-    m_scroll_list->hold_rows_below_view_while([this] { return is_growing_in(); });
+    m_scroll_list->hold_rows_below_view_while([this] { return !is_up(); });
     m_timer_view = bind("m_timer").add<countdown_timer_view>();
     for (int index = 0; index < c_podium_places; ++index)
         m_top_place_items[index] = bind("m_podium_" + std::to_string(index)).add<slot_leaderboard_podium_item_view>();

@@ -152,7 +152,7 @@ public:
     static constexpr int c_rows_per_frame = 3;
     static constexpr int c_rows_in_view = 8;
 
-    /// The rows below the view wait while this holds, as while the window of the list grows in.
+    /// The rows below the view wait while this holds, as until the window of the list is up.
     void hold_rows_below_view_while(std::function<bool()> holds);
     void set_data(const i_leaderboard_display_provider* data_provider,
                   const std::vector<slot_leaderboard_result_entry>* entries);

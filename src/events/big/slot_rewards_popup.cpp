@@ -1,5 +1,6 @@
 #include "events/big/slot_rewards_popup.h"
 
+#include "engine/clock.h"
 #include "events/big/big_event_provider_interfaces.h"
 #include "foundation/text/number_text.h"
 
@@ -78,12 +79,28 @@ void slot_rewards_popup::build_content() {
         update_selection();
         update_special_item();
     }
-    // The others are out of view: they wait for the popup to be up.
-    m_making.hold_while([this] { return !is_shown() || is_growing_in(); });
-    m_making.make(0, c_rows_per_frame, [this] { return make_next_row(); });
+    // They wait for the showing to fill the popup, and those out of view for the popup to be up.
+    m_making.hold_while(
+        [this] { return !is_active() || (!is_making_rows_in_view() && !is_up()); });
+    m_making.make(0, 1, [this] {
+        // Those in view come two in a frame, the others one, which leaves room for the heap's sweeps among them.
+        const int in_view = std::min(c_rows_in_view, static_cast<int>(std::ssize(m_items)));
+        if (!make_next_row())
+            return false;
+        if (m_made_to - m_made_from < in_view)
+            make_next_row();
+        return true;
+    });
+}
+
+bool slot_rewards_popup::is_making_rows_in_view() const {
+    const int in_view = std::min(c_rows_in_view, static_cast<int>(std::ssize(m_items)));
+    return (m_making.is_making() && m_made_to - m_made_from < in_view) ||
+           m_row_made_in_frame == engine::clock::frame();
 }
 
 void slot_rewards_popup::make_row(int index) {
+    m_row_made_in_frame = engine::clock::frame();
     const engine::node row = m_item_prototype.clone();
     row.set_name(fmt::format("reward_{}", index));
     m_items[index] = row.add<slot_reward_item>();
@@ -138,8 +155,13 @@ void slot_rewards_popup::on_showing() {
     if (!m_data_provider)
         return;
     m_current_gold.set_text(NumberExtensions::ToSpaceSeparatedString(m_data_provider->current_chips()));
-    // Claims since the last showing may have moved the next milestone past the rows made so far.
-    make_rows_in_view();
+    // Made on the tap, it makes a few of the rows in view, and the others in the next frames while it waits unseen.
+    // Claims since an earlier showing may have moved the next milestone past the rows made so far.
+    if (m_made_from == m_made_to) {
+        const int from = first_row_in_view();
+        make_rows(from, from + c_rows_at_once);
+    } else
+        make_rows_in_view();
     for (const auto& row : m_items)
         if (row)
             row->update_progress_and_state();

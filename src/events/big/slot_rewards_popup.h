@@ -47,7 +47,8 @@ public:
     static constexpr auto c_template = "ui/events/big/slot_rewards";
     /// Made at once around the next milestone: as many as the list shows.
     static constexpr int c_rows_in_view = 5;
-    static constexpr int c_rows_per_frame = 2;
+    /// Of those, made as a popup made on the tap is filled; the others come over the next frames, unseen.
+    static constexpr int c_rows_at_once = 3;
 
     void init(const i_reward_data_provider& data_provider);
     void build_content();
@@ -60,6 +61,10 @@ public:
 
 private:
     void on_showing() override;
+    /// Its first showing waits, unseen, for the rows in view: the frames that make them do not also draw it.
+    bool is_settling() const override { return is_making_rows_in_view(); }
+    /// Rows that the list shows are still to be made, or were made in this frame.
+    bool is_making_rows_in_view() const;
     void on_shown() override { scroll_to_last_not_gathered_element(); }
     void update_selection() const;
     void update_special_item();
@@ -81,6 +86,7 @@ private:
     /// The rows made are [m_made_from, m_made_to).
     int m_made_from = 0;
     int m_made_to = 0;
+    std::int64_t m_row_made_in_frame = -1;
     engine::in_turn m_making;
     engine::node m_item_prototype = bind("m_item_prototype");
     engine::node m_rows_above = bind("m_rows_above");

@@ -69,6 +69,8 @@ engine::task<> window_controller::draw_unseen_before_showing() {
     if (is_active())
         co_return;
     start_being_unseen();
+    // Its showing has begun.
+    m_seen_soon = true;
     for (int frame = 0; frame == 0 || (is_settling() && frame < c_most_settling_frames); ++frame) {
         self().draw_from_next_frame();
         co_await engine::next_frame();

@@ -20,10 +20,12 @@ namespace orvanta {
 /// "m_window" and "m_background", as the kit's Popup and Panel do. A window starts hidden and is shown many times.
 class window_controller : public base_controller {
 public:
-    /// From the start of `appear` to the end of `disappear`.
+    /// From the start of `appear`, or of `draw_unseen_before_showing` just before it, to the end of `disappear`.
     bool is_shown() const { return is_active() && (!m_unseen || m_seen_soon); }
     /// In the animation of `appear`, while its painting is the frame's heaviest work.
     bool is_growing_in() const { return is_active() && engine::clock::time() < m_grown_in_at; }
+    /// Shown, seen and grown in.
+    bool is_up() const { return is_shown() && !m_unseen && !is_growing_in(); }
     /// Fills in, while hidden, the part `part` (from 0) of what a showing shows whatever its moment: rows made from
     /// templates and their texts. False when there is no such part. The main screen fills the parts ahead, one in a
     /// frame with time to spare; a showing fills them all again, which then makes only what is missing and lays out
@@ -97,7 +99,7 @@ private:
     bool m_unseen = false;
     /// Shown unseen by `draw_unseen_before_showing`, for its showing to begin unseen.
     bool m_first_frame_unseen = false;
-    /// Unseen only for the first frames of its first showing, which counts as shown.
+    /// Unseen only for the first frames of a showing, which counts as shown.
     bool m_seen_soon = false;
     /// Drawn by `draw_unseen`, so that its first showing finds its nodes made.
     bool m_drawn_unseen = false;
