@@ -49,7 +49,7 @@ Item {
         x: parent.width * 0.4 + 44
         width: parent.width - x - 20
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: 12
 
         Template { objectName: "m_item_template"; RewardCell { iconSize: 64 } }
     }
