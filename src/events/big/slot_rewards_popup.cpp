@@ -83,18 +83,21 @@ void slot_rewards_popup::build_content() {
     m_making.hold_while([this] { return !is_active() || (!is_making_rows_in_view() && !is_up()); });
     m_making.make(0, 1, [this] {
         // Those in view come two in a frame, the others one, which leaves room for the heap's sweeps among them.
-        const int in_view = std::min(c_rows_in_view, static_cast<int>(std::ssize(m_items)));
         if (!make_next_row())
             return false;
-        if (m_made_to - m_made_from < in_view)
+        if (m_made_to - m_made_from < rows_in_view())
             make_next_row();
         return true;
     });
 }
 
+int slot_rewards_popup::rows_in_view() const {
+    return std::min(c_rows_in_view, static_cast<int>(std::ssize(m_items)));
+}
+
 bool slot_rewards_popup::is_making_rows_in_view() const {
-    const int in_view = std::min(c_rows_in_view, static_cast<int>(std::ssize(m_items)));
-    return (m_making.is_making() && m_made_to - m_made_from < in_view) || m_row_made_in_frame == engine::clock::frame();
+    return (m_making.is_making() && m_made_to - m_made_from < rows_in_view()) ||
+           m_row_made_in_frame == engine::clock::frame();
 }
 
 void slot_rewards_popup::make_row(int index) {

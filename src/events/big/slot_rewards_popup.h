@@ -65,6 +65,8 @@ private:
     bool is_settling() const override { return is_making_rows_in_view(); }
     /// Rows that the list shows are still to be made, or were made in this frame.
     bool is_making_rows_in_view() const;
+    /// As many as the list shows, or all of them in a shorter round.
+    int rows_in_view() const;
     void on_shown() override { scroll_to_last_not_gathered_element(); }
     void update_selection() const;
     void update_special_item();
