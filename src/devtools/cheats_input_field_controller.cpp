@@ -5,6 +5,7 @@
 #include "economy/logic.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/button_extensions.h"
+#include "foundation/text/time_text.h"
 
 #include <algorithm>
 #include <memory>
@@ -58,6 +59,28 @@ void cheats_events_controller::force_event(int world) {
     cheats.forced_event = world;
     cheats.forced_event_start_time = network_time::now_seconds();
     application::system().save();
+    fit_event_world_to_forced_event();
+}
+
+void cheats_events_controller::set_forced_duration(std::int64_t seconds) {
+    application::system().cheats.forced_event_duration_s = seconds;
+    application::system().save();
+    fit_event_world_to_forced_event();
+}
+
+void cheats_events_controller::fit_event_world_to_forced_event() {
+    const common_data& common = application::common();
+    if (!common.is_game_event() || application::system().cheats.forced_event != common.world_index)
+        return;
+    // Forced, in a developer build, the schedule is that one event, over or not.
+    const logic::schedule forced =
+        logic::current().build_events_schedule_around_date(network_time::instance().get_time());
+    if (forced.size() != 1 || forced.front().world_index != common.world_index)
+        return;
+    world_data& world = application::world();
+    world.event_start_time = helpers::to_long_in_seconds(forced.front().start_time);
+    world.event_end_time = helpers::to_long_in_seconds(forced.front().end_time);
+    application::instance().save();
 }
 
 void cheats_events_controller::reset_event_rewards() {

@@ -37,6 +37,8 @@ public:
     static void change_forced_rank(int step);
     /// Forces the core event of a world (100 is the tutorial's) from now on.
     static void force_event(int world);
+    /// How long a forced event lasts; a world of it that the player is in ends with it.
+    static void set_forced_duration(std::int64_t seconds);
     /// The current world's goal rewards, points and best rank start over.
     static void reset_event_rewards();
     static void clear_bought_offers();
@@ -44,6 +46,10 @@ public:
     static void remove_tutorial_event();
 
 private:
+    /// The world of the forced event, entered before the event was forced again or given another length, ends when
+    /// the forced event does.
+    static void fit_event_world_to_forced_event();
+
     void on_update() override;
     void bind_buttons();
 

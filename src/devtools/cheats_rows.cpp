@@ -278,10 +278,7 @@ void cheats_controller::add_event_rows() {
                                          {"Set Forced Event duration 1 minute", 60},
                                          {"Set Forced Event duration 5 minutes", 300}})
         add_button([label] { return std::string(label); },
-                   [seconds] {
-                       cheats().forced_event_duration_s = seconds;
-                       device_save();
-                   });
+                   [seconds] { cheats_events_controller::set_forced_duration(seconds); });
     add_button(
         [] {
             return fmt::format("Set Forced Event custom: duration {} minutes", cheats().forced_event_duration_s / 60);
@@ -291,8 +288,7 @@ void cheats_controller::add_event_rows() {
             engine::start(popups2::instance()->get<cheats_input_field_controller>()->show_and_wait(
                 "Event duration", [](const std::string& text) {
                     if (const std::optional<std::int32_t> minutes = cheat_values::parse_int32(text))
-                        cheats().forced_event_duration_s = std::int64_t{*minutes} * 60;
-                    device_save();
+                        cheats_events_controller::set_forced_duration(std::int64_t{*minutes} * 60);
                 }));
         });
     add_empty_space();

@@ -278,6 +278,34 @@ TEST(developer_tools, the_slot_rows_force_a_round_end_it_and_store_its_leaderboa
     EXPECT_FALSE(api.has_saved_event(type::slot));
 }
 
+TEST(developer_tools, a_forced_core_event_given_another_length_ends_with_it_in_its_world) {
+    if (!is_built_for_developers())
+        GTEST_SKIP() << "a developer build's";
+    support::played_game game = developer_game();
+    open_cheats(game);
+    press(game, 44);
+    press(game, 40);
+    game.tap("m_close");
+    engine::start(application::instance().change_world(14, true));
+    game.arrive_in(14);
+    ASSERT_TRUE(application::common().is_game_event());
+    game.tap("m_ok");
+
+    // Shortened from five minutes to 15 seconds in its world, the event takes the world with it.
+    open_cheats(game);
+    press(game, 42);
+    game.tap("m_close");
+    EXPECT_EQ(application::world().event_end_time, application::system().cheats.forced_event_start_time + 15);
+    game.run_until([&] { return game.can_tap("m_claim_rewards_button"); }, 30);
+    game.tap("m_claim_rewards_button");
+    // Each prize shows itself in turn.
+    for (int prize = 0; prize < 5 && application::common().is_game_event(); ++prize) {
+        game.tap("m_ok");
+        game.run(1);
+    }
+    EXPECT_FALSE(world_data::is_world_exists(14));
+}
+
 TEST(developer_tools, event_points_need_a_world_that_keeps_event_progress) {
     if (!is_built_for_developers())
         GTEST_SKIP() << "a developer build's";
