@@ -383,6 +383,7 @@ TEST_F(slot_leaderboard_journey,
     };
     EXPECT_TRUE(inside()) << "last, and held at the bottom edge";
     EXPECT_TRUE(list.is_player_row_docked());
+    EXPECT_FALSE(list.self().get_bool("dockedAtTop"));
     list.scroll().set_progress(1);
     game.run(0.5);
     EXPECT_TRUE(inside());
@@ -415,6 +416,20 @@ TEST_F(slot_leaderboard_journey,
     game.run(1);
 
     round().add_event_chips(50'000'000);
+    game.run(1);
+    // First now, and scrolled away from the top: held at the top edge, with the rows that pass above it out of sight.
+    game.tap("m_leaderboard");
+    game.run(1);
+    list.scroll().set_progress(1);
+    game.run(0.5);
+    EXPECT_TRUE(inside());
+    EXPECT_TRUE(list.is_player_row_docked());
+    EXPECT_TRUE(list.self().get_bool("dockedAtTop"));
+    list.scroll().set_progress(0);
+    game.run(0.5);
+    EXPECT_FALSE(list.is_player_row_docked()) << "at its own place";
+    EXPECT_FALSE(list.self().get_bool("dockedAtTop"));
+    game.tap("m_close");
     game.run(1);
     const double left = static_cast<double>(events().current_event_time_left_sec());
     const std::int64_t gold = common().gold;

@@ -345,8 +345,9 @@ void slot_leaderboard_scroll_list::clear_items() {
     }
     m_player_row = {};
     m_player_rank_index = -1;
-    m_is_player_row_docked = false;
+    m_is_player_row_docked = m_is_player_row_docked_at_top = false;
     self().set("docked", false);
+    self().set("dockedAtTop", false);
     if (m_player_row_spacer) {
         m_player_row_spacer.set_active(false);
         m_player_row_spacer.destroy();
@@ -374,9 +375,12 @@ void slot_leaderboard_scroll_list::update_player_row_pin() {
                                                                    : natural.y;
     const bool pinned = !approximately(y, natural.y) && (y < natural.y ? m_change_viewport_multiplier_on_bottom_dock
                                                                        : m_change_viewport_multiplier_on_top_dock);
-    if (pinned != m_is_player_row_docked) {
+    const bool at_top = pinned && y > natural.y;
+    if (pinned != m_is_player_row_docked || at_top != m_is_player_row_docked_at_top) {
         m_is_player_row_docked = pinned;
+        m_is_player_row_docked_at_top = at_top;
         self().set("docked", pinned);
+        self().set("dockedAtTop", at_top);
     }
     m_player_row.set_position({natural.x, y});
 }

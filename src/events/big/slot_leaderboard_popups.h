@@ -137,7 +137,7 @@ private:
 ///
 /// Its node has the list "m_rows" with the templates "m_item_prototype" (and "m_player_item_prototype" when the
 /// player's row looks different) and "m_spacer_prototype", and the layer "m_overlay" above the list. Its template's
-/// `docked` holds while the player's row is held at an edge.
+/// `docked` holds while the player's row is held at an edge, and `dockedAtTop` while at the top one.
 ///
 /// The player's row and the rows at the top are made at once, the others a few in each frame after, so that a long
 /// board opens in one frame. Until its place is made, the player's row is held at the bottom edge.
@@ -193,6 +193,7 @@ private:
     int m_player_rank_index = -1;
     engine::node m_player_row_spacer;
     bool m_is_player_row_docked = false;
+    bool m_is_player_row_docked_at_top = false;
 };
 
 /// Shared by the live board and the result: the player is "You" with the chosen avatar, a rival its number and

@@ -7,16 +7,32 @@ Item {
     id: list
 
     property bool docked: false
+    // Held at the top edge, the player's row hides the rows that scroll above it, as the list's top margin does before
+    // it is scrolled.
+    property bool dockedAtTop: false
+    // Where the player's row is held at the top.
+    readonly property int topMargin: 30
 
-    ScrollView {
-        objectName: "m_rows"
-        anchors.fill: parent
-        spacing: 10
+    Item {
+        id: sight
 
-        // With the spacing, the first row starts as far below the top as the player's row is held there.
-        Item { width: 1; height: 20 }
-        Template { objectName: "m_item_prototype"; LeaderboardRow {} }
-        Template { objectName: "m_spacer_prototype"; Item { width: 1; height: 118 } }
+        y: list.dockedAtTop ? list.topMargin : 0
+        width: list.width
+        height: list.height - y
+        clip: list.dockedAtTop
+
+        ScrollView {
+            objectName: "m_rows"
+            y: -sight.y
+            width: list.width
+            height: list.height
+            spacing: 10
+
+            // With the spacing, the first row starts as far below the top as the player's row is held there.
+            Item { width: 1; height: list.topMargin - 10 }
+            Template { objectName: "m_item_prototype"; LeaderboardRow {} }
+            Template { objectName: "m_spacer_prototype"; Item { width: 1; height: 118 } }
+        }
     }
     Rectangle {
         anchors.fill: parent
