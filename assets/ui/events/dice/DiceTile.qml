@@ -30,19 +30,21 @@ Item {
         objectName: "m_content"
         anchors.fill: parent
 
-        // The start tile keeps its flag on the left and shows what it pays on the right.
+        // The start tile keeps its flag on the left and shows what it pays on the right. Elsewhere a tile that pays
+        // an amount has its picture a little smaller, for the amount to stand whole on the face above its edge.
         Icon {
             objectName: "m_icon"
             x: tile.start ? 66 : (parent.width - size) / 2
-            y: tile.start ? 12 : 10
-            size: tile.start ? 56 : 80
+            y: tile.start ? 12 : value.text.length > 0 ? 4 : 10
+            size: tile.start ? 56 : value.text.length > 0 ? 66 : 80
         }
         Figure {
+            id: value
             objectName: "m_value"
             x: tile.start ? 62 : 10
-            y: tile.start ? 66 : 80
+            y: tile.start ? 66 : 67
             width: tile.start ? 64 : parent.width - 20
-            height: 40
+            height: tile.start ? 40 : 34
             size: Theme.small
             centered: true
             color: Theme.outline
