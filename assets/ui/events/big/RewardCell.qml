@@ -16,7 +16,8 @@ Item {
         id: amounts
         anchors.horizontalCenter: parent.horizontalCenter
         y: cell.iconSize - 6
-        spacing: 8
+        // Struck out, the plain amount stands clear of the boosted one, not to be read as one number with it.
+        spacing: cell.boosted ? 16 : 8
 
         Item {
             width: plain.width
