@@ -39,7 +39,7 @@ Popup {
             spacing: 12
 
             Icon { anchors.verticalCenter: parent.verticalCenter; size: 56; source: "art/icons/clock" }
-            Figure { objectName: "m_timer_view"; anchors.verticalCenter: parent.verticalCenter; width: 420; height: 60; size: 42 }
+            Figure { objectName: "m_timer_view"; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 420); height: 60; size: 42 }
         }
     }
     Button { objectName: "m_redeem_button"; anchors.horizontalCenter: parent.horizontalCenter; tone: "gold"; key: "SLOT_OFFERS_REDEEM" }

@@ -38,7 +38,7 @@ Popup {
         spacing: 16
 
         Icon { anchors.verticalCenter: parent.verticalCenter; size: 120; source: popup.energy }
-        Figure { objectName: "m_reward_amount_text"; anchors.verticalCenter: parent.verticalCenter; width: 300; height: 110; size: Theme.hero; color: Theme.gold }
+        Figure { objectName: "m_reward_amount_text"; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 300); height: 110; size: Theme.hero; color: Theme.gold }
     }
     Paragraph { width: parent.width; key: popup.event === "dice" ? "DICE_OFFER_TEXT" : "SLOT_OFFER_TEXT" }
     Well {
@@ -50,7 +50,7 @@ Popup {
             spacing: 12
 
             Icon { anchors.verticalCenter: parent.verticalCenter; size: 56; source: "art/icons/clock" }
-            Figure { objectName: "m_timer_view"; anchors.verticalCenter: parent.verticalCenter; width: 420; height: 60; size: 42 }
+            Figure { objectName: "m_timer_view"; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 420); height: 60; size: 42 }
         }
     }
     Button {
