@@ -3,8 +3,8 @@
 #include "app/config/config.h"
 #include "app/identity/user_id.h"
 #include "engine/per_run.h"
+#include "foundation/ui/dialogs.h"
 #include "foundation/util/debug.h"
-#include "platform/device.h"
 #include "platform/preferences.h"
 
 #include <algorithm>
@@ -139,9 +139,9 @@ bool are_okx_tasks_available() {
 
 void open_cross_promo_app(const std::string& event_id) {
     if (event_id == vorrinth_cross_promo_event_id)
-        platform::device::open_link(get_vorrinth_cross_promo_tracker_link(user_id()));
+        open_link_or_explain(get_vorrinth_cross_promo_tracker_link(user_id()), "LINK_UNSET_PROMOTION");
     else if (event_id == okx_cross_promo_event_id)
-        platform::device::open_link(get_okx_cross_promo_link(state().okx_current_country_code));
+        open_link_or_explain(get_okx_cross_promo_link(state().okx_current_country_code), "LINK_UNSET_PROMOTION");
     else
         debug::error("Event with id {} wasn't implemented yet!", event_id);
 }

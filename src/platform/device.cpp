@@ -21,6 +21,10 @@ struct network_state {
     bool reachable = true;
 };
 
+struct link_state {
+    std::vector<std::string> opened;
+};
+
 struct screen_state {
     bool may_sleep = true;
 };
@@ -83,15 +87,30 @@ std::string clipboard_text() {
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
-void open_link(std::string_view address) {
+link_opening open_link(std::string_view address) {
+    if (address.empty()) {
+        engine::log::warning("no address is set for this link");
+        return link_opening::no_address;
+    }
     const QUrl url(to_qt(address));
     // Links also come from servers, which must not get to open files or programs.
-    if (!QStringList{"http", "https", "mailto", "market"}.contains(url.scheme()))
-        return engine::log::warning(address.empty() ? "no address is set for this link"
-                                                    : "not a web link: " + std::string(address));
+    if (!QStringList{"http", "https", "mailto"}.contains(url.scheme())) {
+        engine::log::warning("not a web link: " + std::string(address));
+        return link_opening::refused;
+    }
     engine::log::info("opening " + url.toString(QUrl::RemoveQuery).toStdString());
-    if (!engine::is_stepped() && !QDesktopServices::openUrl(url))
-        engine::log::warning("no program opened the link");
+    if (engine::is_stepped()) {
+        engine::per_run<link_state>().opened.emplace_back(address);
+        return link_opening::opened;
+    }
+    if (QDesktopServices::openUrl(url))
+        return link_opening::opened;
+    engine::log::warning("no program opened the link");
+    return link_opening::no_program;
+}
+
+const std::vector<std::string>& opened_links() {
+    return engine::per_run<link_state>().opened;
 }
 
 void share_text(std::string_view text) {

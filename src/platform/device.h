@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The machine that the game runs on.
 namespace platform::device {
@@ -26,8 +27,14 @@ void set_may_sleep(bool allowed);
 void copy_to_clipboard(std::string_view text);
 std::string clipboard_text();
 
+/// How far an address got on its way to the user's own program for it.
+enum class link_opening { opened, no_address, refused, no_program };
+
 /// Opens a web or mail address in the user's own program for it. Anything else, and the empty address, is only logged.
-void open_link(std::string_view address);
+/// On the stepped clock nothing opens: the address is kept in `opened_links` instead.
+link_opening open_link(std::string_view address);
+/// What the stepped clock's opener was given, oldest first.
+const std::vector<std::string>& opened_links();
 /// A desktop has no share sheet: the text goes to the clipboard, ready to paste.
 void share_text(std::string_view text);
 

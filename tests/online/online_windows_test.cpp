@@ -112,6 +112,9 @@ TEST_F(online_windows, the_sister_game_pays_once_after_it_was_installed) {
     game.tap("m_cross_promo");
     EXPECT_TRUE(game.shows("Play now"));
     game.tap("m_play_button");
+    // These settings give the sister game no address, and the player is told so.
+    EXPECT_TRUE(game.shows("This version of the game has no address for this promotion."));
+    game.tap("m_ok");
 
     m_service.install_sister_game("ada");
     game.restart();
@@ -145,6 +148,8 @@ TEST_F(online_windows, an_exchange_account_is_verified_and_its_stages_are_claime
     };
     game.tap("m_cross_promo");
     game.tap("okx_1/m_go_button");
+    EXPECT_TRUE(game.shows("This version of the game has no address for this promotion."));
+    game.tap("m_ok");
     platform::device::copy_to_clipboard(c_account);
 
     for (const auto& [status, body, complaint] :

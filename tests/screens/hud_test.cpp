@@ -191,6 +191,8 @@ TEST(feature_popups, the_request_for_a_review_comes_back_only_to_those_who_close
         game.run_until(is_window_shown<rate_app_controller>);
         game.tap(rates ? "m_rate_button" : "m_close");
         EXPECT_FALSE(is_window_shown<rate_app_controller>());
+        // The shipped settings name no store page, and the player hears why none opens.
+        EXPECT_EQ(game.shows("This version of the game has no store page to open."), rates);
         EXPECT_EQ(application::common().show_rate_app, !rates);
     }
 }

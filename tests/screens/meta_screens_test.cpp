@@ -3,6 +3,7 @@
 #include "economy/logic.h"
 #include "engine/scenes.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
 #include "online/social_service.h"
 #include "platform/device.h"
 #include "screens/main/dark_energy_controller.h"
@@ -61,6 +62,37 @@ TEST(settings_window, switches_and_the_language_survive_a_kill) {
     game.tap("m_menu_button");
     EXPECT_FALSE(engine::toggle(on_screen("m_sounds")).is_on());
     EXPECT_TRUE(engine::toggle(on_screen("m_scientific_notation")).is_on());
+}
+
+// With no address in the settings the button says so; with one, the address goes to the desktop's opener.
+TEST(settings_window, support_and_rate_open_their_address_or_say_why_they_cannot) {
+    struct button_case {
+        const char* settings;
+        const char* button;
+        const char* opened;
+        const char* said;
+    };
+    for (const auto& [settings, button, opened, said] : {
+             button_case{"{}", "m_support", "", "No support address is set in this version of the game."},
+             button_case{"{}", "m_rate", "", "This version of the game has no store page to open."},
+             button_case{R"({"links": {"support_mail": "help@example.org"}})", "m_support",
+                         "mailto:help@example.org?subject=Orvanta&body=", ""},
+             button_case{R"({"links": {"store_page": "https://example.org/orvanta"}})", "m_rate",
+                         "https://example.org/orvanta", ""},
+         }) {
+        support::played_game game({.settings = settings}, prepare_player);
+        game.tap("m_menu_button");
+        game.tap(button);
+        game.run(1);
+        const std::vector<std::string>& links = platform::device::opened_links();
+        EXPECT_EQ(links.empty() ? "" : links.back().substr(0, std::string_view(opened).size()), opened) << button;
+        if (*said) {
+            EXPECT_TRUE(game.shows(said)) << button;
+            game.tap("m_ok");
+        }
+        EXPECT_TRUE(is_window_shown<settings_controller>()) << button;
+        EXPECT_FALSE(is_window_shown<message_popup_controller>()) << button;
+    }
 }
 
 TEST(settings_window, offers_to_start_a_finished_world_over) {
@@ -221,13 +253,15 @@ TEST(profile, a_hired_manager_can_be_worn_and_a_locked_face_says_how_to_get_it) 
 }
 
 TEST(spare_popups, open_and_close_by_taps) {
-    support::played_game game({}, prepare_player);
+    support::played_game game({.settings = R"({"links": {"store_page": "https://example.org/orvanta"}})"},
+                              prepare_player);
     const auto expect_end_on = [&](auto showing, const char* button) {
         const engine::flow flow = engine::start(std::move(showing));
         game.tap(button);
         EXPECT_FALSE(flow.is_running() || background_controller::is_any_active()) << button;
     };
     expect_end_on(window<new_version_available_controller>()->show_and_wait(), "m_update_button");
+    EXPECT_EQ(platform::device::opened_links(), std::vector<std::string>{"https://example.org/orvanta"});
     expect_end_on(window<update_app>()->show(), "m_update_button");
     expect_end_on(window<connection_lost_2>()->show(), "m_retry");
     expect_end_on(window<event_finished_controller_REMOVE>()->show_and_wait("Over"), "m_ok");

@@ -180,6 +180,10 @@ std::string application::fixed_url(const std::string& text) {
     return strings::url_encode(text);
 }
 
+std::string application::get_store_url() {
+    return platform::settings::text("links/store_page");
+}
+
 std::string application::get_mailus_url() {
     const std::string address = platform::settings::text("links/support_mail");
     if (address.empty())

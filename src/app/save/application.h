@@ -70,7 +70,9 @@ public:
 
     // Names and addresses
     static std::string get_game_name() { return "Orvanta"; }
-    static std::string get_store_url() { return "market://details?id=com.pellwyn.orvanta"; }
+    /// The game's page in a web store, from the settings: a desktop has no store program to hand an app's id to.
+    /// Empty when the settings name none.
+    static std::string get_store_url();
     static std::string get_store_write_review_url() { return get_store_url(); }
     static std::string fixed_url(const std::string& text);
     /// Empty when the settings name no support address.

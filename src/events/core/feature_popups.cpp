@@ -3,7 +3,7 @@
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "economy/logic.h"
-#include "platform/device.h"
+#include "foundation/ui/dialogs.h"
 #include "services/measurement/analytics.h"
 #include "shop/gold_spending.h"
 
@@ -26,12 +26,15 @@ engine::task<> refresh_goals_controller::show_and_wait(std::function<void()> on_
 
 engine::task<> rate_app_controller::show_and_wait() {
     co_await appear();
-    if (co_await first_click(m_rate_button, m_close_button) == m_rate_button) {
+    const bool rates = co_await first_click(m_rate_button, m_close_button) == m_rate_button;
+    if (rates) {
         application::common().show_rate_app = false;
         analytics::log_event("rate_app_pressed");
-        platform::device::open_link(application::get_store_write_review_url());
     }
     co_await disappear();
+    // After this popup has gone, so that a word of why no page opened is not hidden behind it.
+    if (rates)
+        open_link_or_explain(application::get_store_write_review_url(), "LINK_UNSET_STORE");
 }
 
 } // namespace orvanta

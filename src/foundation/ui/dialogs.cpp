@@ -2,6 +2,8 @@
 
 #include "foundation/reactive/coroutines.h"
 #include "foundation/reactive/events.h"
+#include "foundation/ui/controllers_holder.h"
+#include "platform/device.h"
 
 namespace orvanta {
 namespace {
@@ -21,6 +23,15 @@ engine::task<> message_popup_controller::show(std::string message_key_override, 
     co_await appear();
     m_subscriptions.cancel();
     on_click(m_ok_btn, [this] { coroutines::execute(hide()); });
+}
+
+void open_link_or_explain(std::string_view address, std::string unset_key) {
+    using platform::device::link_opening;
+    const link_opening result = platform::device::open_link(address);
+    if (result == link_opening::opened || !popups2::instance())
+        return;
+    engine::start(window<message_popup_controller>()->show(result == link_opening::no_address ? std::move(unset_key)
+                                                                                              : "LINK_NOT_OPENED"));
 }
 
 engine::task<> message_dialog::show_and_wait(std::string message) {

@@ -4,6 +4,7 @@
 #include "foundation/ui/window_controller.h"
 
 #include <string>
+#include <string_view>
 
 /// The small popups that many features share. A second call waits until the first has been answered.
 namespace orvanta {
@@ -24,6 +25,10 @@ private:
     engine::node m_title_default = bind("m_title");
     engine::label m_title_override = bind("m_title_override");
 };
+
+/// Opens the address in the user's own program, or says in a popup why nothing opened: `unset_key` when the settings
+/// give no address.
+void open_link_or_explain(std::string_view address, std::string unset_key);
 
 class message_dialog : public window_controller {
 public:

@@ -114,13 +114,12 @@ engine::task<> cross_promo_controller::show_and_wait() {
     bind("m_claim_notification").set_active(can_claim);
 
     co_await appear();
-    if (co_await first_click(m_play_button, bind("m_close"), m_backdrop) == m_play_button) {
-        if (can_claim)
-            engine::start(promotion_actions::claim_sister_game());
-        else
-            cross_promo::open_cross_promo_app(vorrinth_cross_promo_event_id);
-    }
+    const bool played = co_await first_click(m_play_button, bind("m_close"), m_backdrop) == m_play_button;
+    if (played && can_claim)
+        engine::start(promotion_actions::claim_sister_game());
     co_await disappear();
+    if (played && !can_claim)
+        cross_promo::open_cross_promo_app(vorrinth_cross_promo_event_id);
 }
 
 engine::task<std::optional<std::string>> okx_verification_controller::show_and_wait() {

@@ -6,6 +6,7 @@
 #include "economy/logic.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
 #include "online/cross_promo.h"
 #include "online/windows/promotion_actions.h"
 #include "platform/device.h"
@@ -54,8 +55,9 @@ void settings_controller::bind_switch(std::string_view name, toggle_variable& va
 }
 
 void settings_controller::bind_links() {
-    on_click(bind("m_rate"), [] { platform::device::open_link(application::get_store_write_review_url()); });
-    on_click(bind("m_support"), [] { platform::device::open_link(application::get_mailus_url()); });
+    on_click(bind("m_rate"),
+             [] { open_link_or_explain(application::get_store_write_review_url(), "LINK_UNSET_STORE"); });
+    on_click(bind("m_support"), [] { open_link_or_explain(application::get_mailus_url(), "LINK_UNSET_SUPPORT"); });
     on_click(bind("m_language_button"), [] { engine::start(window<language_controller>()->show_and_wait()); });
 
     on_click(bind("m_copy_id_button"), [this] {

@@ -7,8 +7,8 @@
 #include "foundation/localization/localization.h"
 #include "foundation/sound/sounder.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
 #include "online/social_service.h"
-#include "platform/device.h"
 #include "screens/meta/milestone_texts.h"
 #include "screens/meta/unlocks_list_controller.h"
 
@@ -19,8 +19,8 @@ namespace orvanta {
 engine::task<> new_version_available_controller::show_and_wait() {
     co_await appear();
     co_await first_click(bind("m_update_button"));
-    platform::device::open_link(application::get_store_url());
     co_await disappear();
+    open_link_or_explain(application::get_store_url(), "LINK_UNSET_STORE");
 }
 
 engine::task<> update_app::show(std::function<void()> on_shown) {
