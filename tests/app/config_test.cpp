@@ -64,10 +64,27 @@ TEST(configuration, takes_good_remote_values_and_falls_back_on_bad_ones) {
     EXPECT_EQ(settings.disaster_boost.values.at(0).probability, 100);
     EXPECT_EQ(settings.events_schedule.get_event_data("farm")->duration_h, 80);
     EXPECT_FALSE(settings.permanent_no_ads_pass_data().no_ads_pass_perm_data.active);
+}
 
+// The service is asked again twelve hours after the last fetch of this version, and at once by a new version.
+TEST(configuration, an_edited_remote_file_counts_once_the_minimum_fetch_interval_has_passed) {
+    support::saved_game game({.remote_config = R"({"quick_warps_hours": 5})"});
+    const auto hours = [] { return config::current().quick_warps_hours; };
     game.setup.remote_config = R"({"quick_warps_hours": 6})";
-    game.restart();
-    EXPECT_EQ(config::current().quick_warps_hours, 6) << "an edited file counts from the next start";
+    game.restart(11 * 3600);
+    EXPECT_EQ(hours(), 5) << "fetched eleven hours ago";
+    game.restart(3600);
+    EXPECT_EQ(hours(), 6) << "twelve hours after the last fetch";
+
+    game.setup.remote_config = R"({"quick_warps_hours": 7})";
+    game.restart(60);
+    EXPECT_EQ(hours(), 6);
+    platform::preferences().set_string("remote_config_last_fetch_app_version", "an earlier version");
+    game.restart(60);
+    EXPECT_EQ(hours(), 7) << "a new version fetches at once";
+    game.setup.remote_config = R"({"quick_warps_hours": 8})";
+    game.restart(60);
+    EXPECT_EQ(hours(), 7) << "and then waits its twelve hours";
 }
 
 TEST(configuration, limits_the_ad_upgrades_by_what_the_player_has_paid_for) {

@@ -56,7 +56,8 @@ TEST_F(stand_ins, remote_values_win_over_defaults_and_outlast_a_failed_fetch) {
     const auto start = [&](const std::string& settings, const std::string& values) {
         launch(stand_in("remote_config", settings), values);
         auto& remote = remote_config_service::instance();
-        finish(remote.configure(3s, 12h));
+        // No minimum interval: each fetch reaches the service.
+        finish(remote.configure(3s, 0ms));
         finish(
             remote.set_defaults({{"count", "7"}, {"on", "false"}, {"bad", "5"}, {"huge", "6"}, {"text", "built in"}}));
         const bool fetched = finish(remote.fetch());

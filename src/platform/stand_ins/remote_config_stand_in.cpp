@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "platform/json_guard.h"
 #include "platform/preferences.h"
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -16,6 +18,12 @@ namespace {
 using json = nlohmann::json;
 
 constexpr const char* c_active_key = "stand_in_remote_config";
+/// When the last fetch that reached the service began, in Unix milliseconds.
+constexpr const char* c_fetched_at_key = "stand_in_remote_config_fetched_at";
+
+std::int64_t now_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(engine::clock::utc_now().time_since_epoch()).count();
+}
 
 template <class T>
 std::optional<T> parse(const std::string& text) {
@@ -49,12 +57,12 @@ public:
                     m_active[key] = value;
     }
 
-    // The minimum interval is only written down: an edited file is to take effect at the very next start.
     engine::task<> configure(std::chrono::milliseconds fetch_timeout,
                              std::chrono::milliseconds minimum_fetch_interval) override {
         m_stand_in.record("configure", {{"fetch_timeout_ms", fetch_timeout.count()},
                                         {"minimum_fetch_interval_ms", minimum_fetch_interval.count()}});
         m_timeout = fetch_timeout;
+        m_minimum_interval = minimum_fetch_interval;
         co_return;
     }
 
@@ -64,20 +72,34 @@ public:
         co_return;
     }
 
+    // As a real service does, a fetch within the minimum interval of the last one asks nothing and succeeds with the
+    // values that it fetched then, which are the active ones. A clock set back fetches.
     engine::task<bool> fetch() override {
+        const std::int64_t now = now_ms();
+        const std::int64_t last = preferences().get_int(c_fetched_at_key, -1);
+        if (last >= 0 && now >= last && now - last < m_minimum_interval.count()) {
+            m_stand_in.record("fetch", {{"cached", true}});
+            m_fetched = m_active;
+            co_await engine::next_frame();
+            co_return true;
+        }
         m_stand_in.record("fetch");
+        m_fetched.reset();
         if (m_stand_in.number("delay") > m_timeout.count()) {
             co_await engine::wait_real_seconds(m_timeout.count());
             co_return false;
         }
-        m_fetched = co_await m_stand_in.answer();
-        co_return m_fetched;
+        if (!co_await m_stand_in.answer())
+            co_return false;
+        preferences().set_int(c_fetched_at_key, now);
+        m_fetched = settings::remote_values();
+        co_return true;
     }
 
     engine::task<> activate() override {
         m_stand_in.record("activate");
         if (m_fetched) {
-            m_active = settings::remote_values();
+            m_active = *m_fetched;
             preferences().set_string(c_active_key, json(m_active).dump());
         }
         co_return;
@@ -102,9 +124,11 @@ private:
 
     stand_in m_stand_in{"remote_config"};
     std::chrono::duration<double> m_timeout{60};
+    std::chrono::milliseconds m_minimum_interval{0};
     remote_defaults m_defaults;
     std::map<std::string, std::string> m_active;
-    bool m_fetched = false;
+    /// What the last fetch of this run brought, until it is activated.
+    std::optional<std::map<std::string, std::string>> m_fetched;
 };
 
 } // namespace
