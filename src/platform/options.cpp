@@ -9,17 +9,25 @@
 namespace platform {
 namespace {
 
-std::vector<option> game_options(options& chosen) {
+std::function<bool(const std::string&)> taker(options& chosen, std::string_view name) {
     const auto into = [](std::string& field) {
         return [&field](const std::string& value) { return !(field = value).empty(); };
     };
+    if (name == "--data-dir")
+        return into(chosen.data_dir);
+    if (name == "--settings")
+        return into(chosen.settings_file);
+    if (name == "--remote-config")
+        return into(chosen.remote_config_file);
+    // --offline, the one switch.
+    return [&chosen](const std::string&) { return chosen.offline = true; };
+}
+
+std::vector<option> game_options(options& chosen) {
     return {
-        {"--data-dir", "DIR", "keep the saves here (default: $XDG_DATA_HOME/orvanta)", into(chosen.data_dir)},
-        {"--settings", "FILE", "JSON over the shipped settings: addresses, keys, stand-ins",
-         into(chosen.settings_file)},
-        {"--remote-config", "FILE", "JSON object to use as the remote configuration", into(chosen.remote_config_file)},
-        {"--offline", "", "behave as if there were no network",
-         [&chosen](const std::string&) { return chosen.offline = true; }},
+#define GAME_OPTION(name, value_name, help) {name, value_name, help, taker(chosen, name)},
+#include "platform/game_options.inc"
+#undef GAME_OPTION
     };
 }
 
