@@ -3,6 +3,7 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
+#include "engine/scenes.h"
 #include "screens/main/disasters_controller.h"
 #include "shop/offers/investors_power_pack_offer_controller.h"
 #include "shop/shop_controller.h"
@@ -45,16 +46,23 @@ public:
         run(1);
     }
 
+    /// Under the FREE badge it scrolls to the free gift: this waits until the list has come to rest.
     void open_shop() {
         tap("m_boosts_button");
-        run(0.5);
+        run(2);
     }
+
+    static engine::scroll_view list() { return window<boosters_controller>()->self().child("m_scroll_rect"); }
 
     /// Scrolls the shop to the control first.
     void pick(std::string_view path) {
-        const engine::scroll_view list = window<boosters_controller>()->self().child("m_scroll_rect");
-        list.reveal(list.child(path));
+        list().reveal(list().child(path));
         tap(path);
+    }
+
+    void scroll_to_top() {
+        list().set_scrolled(0);
+        run(0.1);
     }
 
     void pay() { tap("store_confirm"); }
@@ -393,6 +401,7 @@ TEST(shop_window, an_offer_that_expires_takes_its_row_and_header_along) {
     common().offer_available = 0;
     common().investors_offer_end_time = network_time::now_seconds() + 5;
     game.open_shop();
+    game.scroll_to_top();
     EXPECT_TRUE(game.can_tap("investors_offer/m_buy_button"));
     EXPECT_TRUE(game.shows("Offers"));
     game.run(6);
@@ -476,18 +485,37 @@ TEST(shop_window, the_gold_packs_wait_under_a_spinner_while_the_store_is_away) {
 TEST(shop_window, the_anchor_leads_to_the_gift_and_survives_a_request_while_it_leaves) {
     shopper game(R"("anchor_ad_time_warp": true)");
     game.open_shop();
+    game.scroll_to_top();
     game.tap("m_anchor_button");
     game.run_until([&] { return game.can_tap("free_gift/m_buy_button"); });
     game.run(1);
     EXPECT_FALSE(game.can_tap("m_anchor_button"));
 
-    const engine::scroll_view list = window<boosters_controller>()->self().child("m_scroll_rect");
+    const engine::scroll_view list = shopper::list();
     const float at_the_gift = list.scrolled();
     for (const auto& [position, seconds] : {std::pair(0.f, 1.0), std::pair(at_the_gift, 0.1), std::pair(0.f, 1.5)}) {
         list.set_scrolled(position);
         game.run(seconds);
     }
     EXPECT_TRUE(game.can_tap("m_anchor_button"));
+}
+
+// Under the FREE badge the shop opens at the free gift; without it, at its top.
+TEST(shop_window, the_free_badge_opens_the_shop_at_the_free_gift) {
+    shopper game(R"("ad_time_warp_max_count": 1)");
+    const engine::node badge = engine::scenes::current_root().child("m_free_time_warp_lable_notification/badge");
+    ASSERT_TRUE(badge.is_active_in_scene());
+    game.open_shop();
+    EXPECT_TRUE(game.can_tap("free_gift/m_buy_button"));
+    game.tap("free_gift/m_buy_button");
+    game.tap("ad_done");
+    game.collect_rewards();
+    game.tap("m_boosts_button");
+    game.run(1);
+
+    EXPECT_FALSE(badge.is_active_in_scene());
+    game.open_shop();
+    EXPECT_EQ(shopper::list().scrolled(), 0);
 }
 
 TEST(shop_window, a_boost_for_crystals_is_free_once_a_day) {

@@ -46,7 +46,13 @@ void disasters_controller::set_up_bottom_bar() {
     m_main_windows = {
         {m_statistics_button, is_window_shown<achievements_controller>, show_window<achievements_controller>,
          hide_window<achievements_controller>},
-        {m_boosts_button, is_window_shown<boosters_controller>, show_window<boosters_controller, shop_section::top>,
+        {m_boosts_button, is_window_shown<boosters_controller>,
+         [this] {
+             // Under its FREE badge, the shop opens at the free gift.
+             const bool free = m_free_time_warp_lable_notification.is_active() &&
+                               m_free_time_warp_lable_notification.child("badge").is_active();
+             engine::start(window<boosters_controller>()->show(free ? shop_section::free_gift : shop_section::top));
+         },
          hide_window<boosters_controller>},
         {m_upgrades_button, is_window_shown<upgrades_controller>, show_window<upgrades_controller>,
          hide_window<upgrades_controller>},

@@ -72,8 +72,18 @@ void boosters_controller::select_section_impl(list_section section) {
     finish_filling();
     if (section == list_section::list_golds)
         m_scroll_to_selected->move_to(m_golds_rect);
+    else if (section == list_section::free_gift && m_free_gift_row)
+        show_free_gift();
     else
         m_scroll_to_selected->move_to(m_offers_rect ? m_offers_rect : m_time_warps_rect);
+}
+
+void boosters_controller::show_free_gift() {
+    // Its heading comes to the top, so that the gift shows whole under it.
+    m_scroll_to_selected->move_to(m_free_gift_rect, [row = m_free_gift_row] {
+        if (row)
+            row->play_shine_animation();
+    });
 }
 
 void boosters_controller::on_update() {

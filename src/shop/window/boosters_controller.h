@@ -51,6 +51,8 @@ private:
     void on_hidden() override;
     engine::task<> select_section(list_section section);
     void select_section_impl(list_section section);
+    /// Scrolls to the free gift and makes it shine.
+    void show_free_gift();
     void update_free_gift_anchor_visibility_state() const;
 
     // The list: boosters_controller_list.cpp
@@ -143,6 +145,8 @@ private:
     engine::node m_time_warps_rect;
     engine::node m_golds_rect;
     engine::ref<free_time_warp_row> m_free_gift_row;
+    /// The free gift's heading.
+    engine::node m_free_gift_rect;
 
     engine::scroll_view m_scroll_rect = bind("m_scroll_rect");
     engine::ref<scroll_to_selected> m_scroll_to_selected = m_scroll_rect.add<scroll_to_selected>();

@@ -160,6 +160,7 @@ void boosters_controller::fill(fill_mode mode) {
     m_gold_groups.clear();
     m_offers_rect = {};
     m_free_gift_row = nullptr;
+    m_free_gift_rect = {};
 
     for (const empty_stream* change : {&rules.m_on_ad_removal_pass_ended, &rules.m_on_vip_pass_ended,
                                        &rules.m_on_permanent_no_ads_pass_offer_visibility_changed})
@@ -450,7 +451,7 @@ void boosters_controller::add_free_gift() {
     const bool for_ads = logic::current().show_ad_time_warp_in_shop();
     if (!for_ads && !logic::current().show_free_gift_time_warp_in_shop())
         return;
-    add_separator("FREE_GIFT");
+    m_free_gift_rect = add_separator("FREE_GIFT");
     if (for_ads) {
         m_free_gift_row = add_row<ad_time_warp_item>();
         on_guarded_click(m_free_gift_row->m_buy_button, m_subscriptions,
@@ -462,12 +463,7 @@ void boosters_controller::add_free_gift() {
         on_guarded_click(m_free_gift_row->m_buy_button, m_subscriptions,
                          [this] { engine::start(on_use_free_gift_time_warp()); });
     }
-    on_guarded_click(m_free_gift_anchor->m_anchor_button, m_subscriptions, [this, row = m_free_gift_row] {
-        m_scroll_to_selected->move_to(row->self(), [row] {
-            if (row)
-                row->play_shine_animation();
-        });
-    });
+    on_guarded_click(m_free_gift_anchor->m_anchor_button, m_subscriptions, [this] { show_free_gift(); });
 }
 
 void boosters_controller::add_gold_packs() {
