@@ -2,6 +2,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "engine/robot.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
 #include "events/core/feature_popups.h"
@@ -9,6 +10,7 @@
 #include "screens/main/adventures_controller.h"
 #include "screens/main/boost_popups.h"
 #include "screens/meta/unlock_notification.h"
+#include "services/free_rewards/free_reward_popups.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +135,40 @@ TEST(side_buttons, scroll_by_their_arrows_only_while_they_do_not_fit) {
     game.run(20);
     EXPECT_FALSE(game.can_tap("m_scroll_down_button"));
     EXPECT_TRUE(game.can_tap("m_speed_boost") && game.can_tap("m_cross_promo"));
+}
+
+// A bonus that runs out under the finger stays in its place, as does every other button, until a second after the
+// finger lifts, and opens nothing; then the buttons below slide up rather than jump.
+TEST(side_buttons, stand_still_under_a_finger_and_then_slide_into_place) {
+    support::played_game game({}, prepare_owner);
+    common_data& common = application::common();
+    logic::current().m_is_ads_investors_bonus_available = true;
+    common.ads_investors_bonus_end_time_s = network_time::now_seconds() + 60;
+    game.run(1.5);
+    const auto y_of_warp = [] { return playtest::driver::find("m_express_warp").value().point.y; };
+    const float before = y_of_warp();
+    const engine::vec2 bonus = playtest::driver::find("m_investors_bonus").value().point;
+
+    engine::robot::press(bonus);
+    game.run(0.1);
+    common.ads_investors_bonus_end_time_s = network_time::now_seconds() - 1;
+    game.run(1);
+    EXPECT_TRUE(on_screen("m_investors_bonus").is_active());
+    EXPECT_EQ(y_of_warp(), before);
+    engine::robot::release(bonus);
+    game.run(0.9);
+    EXPECT_TRUE(on_screen("m_investors_bonus").is_active());
+    EXPECT_EQ(y_of_warp(), before) << "in the second after the tap";
+    EXPECT_FALSE(is_window_shown<ads_investors_bonus_controller>());
+
+    game.run(0.15);
+    EXPECT_FALSE(on_screen("m_investors_bonus").is_active());
+    const float sliding = y_of_warp();
+    game.run(0.5);
+    const float after = y_of_warp();
+    EXPECT_LT(after, before);
+    EXPECT_GT(sliding, after);
+    EXPECT_LT(sliding, before);
 }
 
 TEST(indicators, follow_the_currencies_and_lead_to_more) {

@@ -7,6 +7,8 @@ Flickable {
     property bool sideways: false
     property bool locked: false
     property alias spacing: rows.spacing
+    // How the rows move to their new places when one comes or goes.
+    property alias move: rows.move
     property int endPadding: Theme.gap
     // How far beyond a row what it shows may reach, as its effects fly out: a row farther out of view is not drawn.
     property real reach: 240

@@ -21,8 +21,13 @@ Item {
     anchors.topMargin: 14
     anchors.bottomMargin: 10
 
+    // A button that comes or goes makes the others slide to their places rather than jump.
+    component Slide: Transition { NumberAnimation { properties: "y"; duration: 220; easing.type: Easing.OutQuad } }
+
     Column {
         id: pinned
+
+        move: Slide {}
 
         SideButton { objectName: "m_event"; icon: "art/icons/calendar" }
         SideButton { objectName: "m_slot_event"; icon: "art/slot/side_button"; accent: Theme.gold }
@@ -37,6 +42,8 @@ Item {
         width: parent.width
         height: runAll.y - y
 
+        Behavior on y { NumberAnimation { duration: 220; easing.type: Easing.OutQuad } }
+
         Well { visible: column.scrolling; anchors.fill: parent; anchors.margins: 4; radius: 40; opacity: 0.6 }
         Arrow { objectName: "m_scroll_up_button"; visible: column.scrolling; turn: -90 }
         Arrow { objectName: "m_scroll_down_button"; visible: column.scrolling; y: parent.height - height; turn: 90 }
@@ -46,6 +53,7 @@ Item {
             anchors.topMargin: column.scrolling ? Theme.touch : 0
             anchors.bottomMargin: anchors.topMargin
             locked: !column.scrolling
+            move: Slide {}
             spacing: 0
             endPadding: 0
 

@@ -12,6 +12,7 @@ namespace orvanta {
 namespace {
 
 constexpr double c_tap_guard_seconds = 0.25;
+constexpr double c_still_after_touch_seconds = 1;
 constexpr float c_scroll_duration = 0.2f;
 constexpr float c_scroll_needed_height_buffer = 10;
 constexpr float c_rounding_negligible_difference = 0.05f;
@@ -27,20 +28,34 @@ void side_buttons_manager::on_create() {
     add_event_buttons();
     add_reward_buttons();
     add_offer_buttons();
-    on_click(bind("m_scroll_up_button"), [this] { scroll_buttons_up(); });
-    on_click(bind("m_scroll_down_button"), [this] { scroll_buttons_down(); });
+    m_arrows = {bind("m_scroll_up_button"), bind("m_scroll_down_button")};
+    on_click(m_arrows[0], [this] { scroll_buttons_up(); });
+    on_click(m_arrows[1], [this] { scroll_buttons_down(); });
 }
 
 void side_buttons_manager::on_update() {
     m_running_big_event = big_events_api::instance().current_event_type();
+    const bool still = is_held_still();
     bool changed = false;
-    for (const auto& [button, is_due] : m_entries) {
-        const bool due = is_due();
-        changed = changed || due != button->is_active();
-        button->set_active(due);
+    for (entry& each : m_entries) {
+        each.due = each.is_due();
+        if (still && each.moves_others)
+            continue;
+        changed = changed || each.due != each.button->is_active();
+        each.button->set_active(each.due);
     }
-    if (changed || m_center.size().y != m_measured_room)
+    if (!still && (changed || m_center.size().y != m_measured_room))
         update_scroll_mode_based_on_capacity();
+}
+
+bool side_buttons_manager::is_held_still() {
+    const double now = engine::clock::real_time();
+    const bool touched =
+        std::ranges::any_of(m_entries, [](const entry& each) { return each.button->m_button.is_held(); }) ||
+        std::ranges::any_of(m_arrows, &engine::button::is_held);
+    if (touched)
+        m_still_until = now + c_still_after_touch_seconds;
+    return now < m_still_until;
 }
 
 engine::ref<side_button_controller> side_buttons_manager::add(std::string_view name, kind face,
@@ -51,13 +66,15 @@ engine::ref<side_button_controller> side_buttons_manager::add(std::string_view n
 engine::ref<side_button_controller> side_buttons_manager::add(std::string_view name, kind face,
                                                               std::function<bool()> is_due, opener open) {
     const auto added = add(name, face, std::move(is_due));
-    button_extensions::on_click(added->m_button, m_subscriptions, [this, open = std::move(open)] {
-        if (m_opened.is_running() || engine::clock::real_time() < m_next_tap_time)
-            return;
-        m_next_tap_time = engine::clock::real_time() + c_tap_guard_seconds;
-        sounder2::instance().play_button_click();
-        m_opened = engine::start(open());
-    });
+    // A button that stands only because the column is held still opens nothing.
+    button_extensions::on_click(
+        added->m_button, m_subscriptions, [this, index = m_entries.size() - 1, open = std::move(open)] {
+            if (!m_entries[index].due || m_opened.is_running() || engine::clock::real_time() < m_next_tap_time)
+                return;
+            m_next_tap_time = engine::clock::real_time() + c_tap_guard_seconds;
+            sounder2::instance().play_button_click();
+            m_opened = engine::start(open());
+        });
     return added;
 }
 

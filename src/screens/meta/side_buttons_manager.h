@@ -35,6 +35,10 @@ private:
     struct entry {
         engine::ref<side_button_controller> button;
         std::function<bool()> is_due;
+        /// As of this frame; the button may still stand while the column is held still.
+        bool due = false;
+        /// "Run all" keeps its place free, so its coming and going moves nothing.
+        bool moves_others = true;
     };
 
     void on_create() override;
@@ -56,6 +60,8 @@ private:
     engine::ref<side_button_controller> add(std::string_view name, kind face, std::function<bool()> is_due,
                                             opener open);
 
+    /// A finger on the column, and the second after it lifts, keep every button where it is.
+    bool is_held_still();
     void update_scroll_mode_based_on_capacity();
     int count_scrollable_buttons() const;
     void scroll_buttons_up();
@@ -65,6 +71,8 @@ private:
     std::vector<entry> m_entries;
     engine::flow m_opened;
     double m_next_tap_time = 0;
+    double m_still_until = 0;
+    std::vector<engine::button> m_arrows;
 
     engine::ref<side_button_controller> m_event;
     engine::ref<side_button_controller> m_slot_event;

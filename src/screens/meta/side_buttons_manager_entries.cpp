@@ -152,6 +152,7 @@ void side_buttons_manager::add_reward_buttons() {
 
     // It is there to be tapped quickly, so it has no guard.
     const auto run_all = add("m_run_all", kind::run_all, [] { return screen().num_waiting_to_run() > 0; });
+    m_entries.back().moves_others = false;
     on_click(run_all->m_button, [] { screen().run_all_next(); });
 }
 
