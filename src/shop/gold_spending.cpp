@@ -19,6 +19,12 @@ engine::task<bool> show_prompt_spending_mind_crystals_and_wait(std::int64_t amou
     co_return answer == yes_no_dialog::result_type::yes;
 }
 
+/// First what is missing, then the offer of more.
+engine::task<> explain_and_open_gold_shop(std::int64_t missing) {
+    co_await window<not_enough_crystals>()->show_and_wait(missing);
+    open_gold_shop();
+}
+
 } // namespace
 
 void open_gold_shop() {
@@ -26,10 +32,10 @@ void open_gold_shop() {
 }
 
 bool has_gold_or_open_shop(std::int64_t price) {
-    const bool enough = application::common().gold >= price;
-    if (!enough)
-        open_gold_shop();
-    return enough;
+    const std::int64_t missing = price - application::common().gold;
+    if (missing > 0)
+        engine::start(explain_and_open_gold_shop(missing));
+    return missing <= 0;
 }
 
 engine::task<bool> confirm_gold_purchase(std::int64_t price) {

@@ -9,7 +9,7 @@ namespace orvanta {
 
 void open_gold_shop();
 
-/// Whether the player has that much. If not, the gold shop opens.
+/// Whether the player has that much. If not, a popup says how much is missing, and then the gold shop opens.
 bool has_gold_or_open_shop(std::int64_t price);
 /// The same, and then the player is asked, when the configuration says so. Nothing is spent.
 engine::task<bool> confirm_gold_purchase(std::int64_t price);

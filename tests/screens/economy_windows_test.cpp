@@ -15,6 +15,7 @@
 #include "screens/main/upgrade_texts.h"
 #include "screens/main/upgrades_controller.h"
 #include "screens/meta/achievements_controller.h"
+#include "shop/shop_controller.h"
 #include "support/test_game.h"
 
 #include <fmt/core.h>
@@ -72,6 +73,11 @@ protected:
     void tap_away() {
         game.driver().tap({270, 900});
         game.run(0.5);
+    }
+
+    /// Gold while the player can pay, slate while not.
+    static std::string tone_of(std::string_view path) {
+        return engine::scenes::current_root().child(path).get_text("tone");
     }
 
     support::played_game game;
@@ -186,15 +192,24 @@ TEST_F(economy_windows, without_a_bulk_manager_neither_window_lists_one) {
 
 TEST_F(economy_windows, reality_crystals_for_every_business_lead_to_three_super_upgrades) {
     tap_all({"m_upgrades_button", "m_tab_button_crystals"});
+    EXPECT_EQ(tone_of("crystal_row_0/m_use_rc_button"), "slate");
     game.tap("crystal_row_0/m_use_rc_button");
     EXPECT_TRUE(is_window_shown<not_enough_controller>());
     tap_away();
 
     common().megatokens = 10;
-    common().cryptocoins = 10 + 30 + 50;
+    game.run(0.1);
+    EXPECT_EQ(tone_of("crystal_row_0/m_use_rc_button"), "gold");
     for (int index = 0; index < 10; ++index)
         game.tap("crystal_row_" + std::to_string(index) + "/m_use_rc_button");
     EXPECT_EQ(common().megatokens, 0);
+    EXPECT_EQ(tone_of("m_use_pc_button"), "slate");
+    game.tap("m_use_pc_button");
+    EXPECT_TRUE(is_window_shown<not_enough_controller>());
+    tap_away();
+    common().cryptocoins = 10 + 30 + 50;
+    game.run(0.1);
+    EXPECT_EQ(tone_of("m_use_pc_button"), "gold");
     for (const char* multiplier : {"x77", "x777", "x7777"}) {
         game.tap("m_use_pc_button");
         EXPECT_TRUE(game.shows(std::string("All profits ") + multiplier));
@@ -410,12 +425,24 @@ TEST_F(economy_windows, energy_becomes_power_crystals_and_those_reality_crystals
     EXPECT_EQ(world().cryptocoins_created, 2);
 
     common().cryptocoins = 9;
+    common().gold = 170;
     game.tap("m_megatoken_tab_button");
+    EXPECT_EQ(tone_of("m_buy_1rc_using_pc_button"), "slate");
+    EXPECT_EQ(tone_of("m_buy_10rc_using_mc_button"), "slate");
+    EXPECT_EQ(tone_of("m_buy_1rc_using_mc_button"), "gold");
     game.tap("m_buy_1rc_using_pc_button");
     EXPECT_TRUE(is_window_shown<not_enough_controller>());
     tap_away();
+    game.tap("m_buy_10rc_using_mc_button");
+    EXPECT_TRUE(game.shows("Missing: 10 Mind Crystals"));
+    tap_away();
+    EXPECT_TRUE(is_window_shown<shop_controller>());
+    game.tap("m_close");
     common().cryptocoins = 10;
     common().gold = 180;
+    game.run(0.1);
+    EXPECT_EQ(tone_of("m_buy_1rc_using_pc_button"), "gold");
+    EXPECT_EQ(tone_of("m_buy_10rc_using_mc_button"), "gold");
     tap_all({"m_buy_1rc_using_pc_button", "m_ok", "m_buy_10rc_using_mc_button"});
     game.kill();
     game.start();

@@ -259,17 +259,25 @@ TEST(shop_window, nothing_is_given_when_the_player_declines_or_the_gold_has_gone
     EXPECT_EQ(world().permanent_multipliers, 0);
 }
 
-TEST(shop_window, too_little_gold_leads_to_the_gold_packs) {
+// A price out of reach is slate; its tap names what is missing, and then leads to the gold packs.
+TEST(shop_window, too_little_gold_is_named_and_leads_to_the_gold_packs) {
     shopper game;
     common().gold = 0;
     game.open_shop();
+    const engine::node buy = shopper::list().child("time_warp_1/m_buy_button");
+    EXPECT_EQ(buy.get_text("tone"), "slate");
     game.pick("time_warp_1/m_buy_button");
+    EXPECT_TRUE(game.shows("Missing: " + engine::label(buy).text() + " Mind Crystals"));
+    EXPECT_FALSE(is_window_shown<shop_controller>());
+    game.driver().tap({270, 480});
+    game.run(0.5);
     ASSERT_TRUE(is_window_shown<shop_controller>());
     game.tap("m_layer_0/sack/m_buy_button");
     game.pay();
     game.collect_rewards();
     EXPECT_EQ(common().gold, 115);
     EXPECT_TRUE(game.can_tap("m_layer_0/bag/m_buy_button"));
+    EXPECT_EQ(buy.get_text("tone"), "gold");
 }
 
 TEST(shop_window, the_gold_counter_opens_the_shop_at_the_gold_packs) {

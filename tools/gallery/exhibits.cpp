@@ -286,7 +286,7 @@ std::vector<exhibit> dialogs() {
          }},
         {"congratulation", say<common_congrats>("NO_SENSE_TO_TIMEWARP")},
         {"not_enough", show_and_wait<not_enough_controller>(not_enough_controller::enum_not_enough_element::megatoken)},
-        {"not_enough_gold", show_and_wait<not_enough_crystals>()},
+        {"not_enough_gold", show_and_wait<not_enough_crystals>(std::int64_t{1250})},
         {"reward_energy", show_and_wait<common_energy_congrats>(3.8204e46, 4.8e6)},
         {"reward_gold", show_and_wait<reward_receive_controller>(reward_collection{.mind_crystals = 250})},
         {"reward_warp", show_and_wait<reward_receive_controller>(reward_collection{.time_warps_7d = 2})},

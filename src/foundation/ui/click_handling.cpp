@@ -2,6 +2,8 @@
 
 #include "platform/device.h"
 
+#include <utility>
+
 namespace {
 
 /// Listeners are the area's own, and it dies with the components on it.
@@ -30,6 +32,16 @@ void click_filter_helper::set_acceptable_object(const engine::node& control) {
 
 button_on_pointer_click::button_on_pointer_click() {
     engine::button(self()).on_click().add([this] { on_pointer_click.send(); });
+}
+
+price_reach::price_reach(std::function<bool()> affordable) : m_affordable(std::move(affordable)) {
+    on_update();
+}
+
+void price_reach::on_update() {
+    const bool affordable = m_affordable();
+    if (std::exchange(m_shown, affordable) != affordable)
+        self().set("tone", affordable ? "gold" : "slate");
 }
 
 text_link_opener::text_link_opener() {

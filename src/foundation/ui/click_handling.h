@@ -5,6 +5,7 @@
 #include "foundation/reactive/stream.h"
 
 #include <functional>
+#include <optional>
 
 namespace orvanta {
 
@@ -29,6 +30,19 @@ public:
     button_on_pointer_click();
 
     empty_stream on_pointer_click;
+};
+
+/// On a price button: gold while the player can pay, slate, as out of reach, while not. It stays open to taps, which
+/// are to say what is missing.
+class price_reach : public engine::component {
+public:
+    explicit price_reach(std::function<bool()> affordable);
+
+private:
+    void on_update() override;
+
+    std::function<bool()> m_affordable;
+    std::optional<bool> m_shown;
 };
 
 /// On a TouchArea around a rich label: opens the link under a tap.

@@ -1,5 +1,6 @@
 #include "foundation/ui/dialogs.h"
 
+#include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/reactive/events.h"
 #include "foundation/ui/controllers_holder.h"
@@ -77,8 +78,9 @@ engine::task<> not_enough_controller::show_and_wait(enum_not_enough_element elem
     co_await show_until_tap();
 }
 
-engine::task<> not_enough_crystals::show_and_wait() {
+engine::task<> not_enough_crystals::show_and_wait(std::int64_t missing) {
     const auto turn = co_await take_turn();
+    m_message.set_text(localization::format("MISSING_X", localization::counted("MIND_CRYSTALS_COUNTED", missing)));
     co_await show_until_tap();
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/ui/number_widgets.h"
 #include "foundation/ui/window_controller.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -84,11 +85,15 @@ private:
     engine::node m_investors = bind("m_investors");
 };
 
+/// How many Mind Crystals a price lacks.
 class not_enough_crystals : public tap_away_popup {
 public:
     static constexpr auto c_template = "ui/dialogs/not_enough_crystals";
 
-    engine::task<> show_and_wait();
+    engine::task<> show_and_wait(std::int64_t missing);
+
+private:
+    engine::label m_message = bind("m_message");
 };
 
 /// Shows the energy and the investors that were just gained, each only when there are any.

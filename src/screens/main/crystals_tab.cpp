@@ -7,6 +7,7 @@
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/text/number_text.h"
+#include "foundation/ui/click_handling.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
 #include "screens/main/disasters_controller.h"
@@ -34,6 +35,8 @@ reality_crystals_upgrade_item_controller::reality_crystals_upgrade_item_controll
     : m_disaster_index(disaster_index) {
     self().set_name("crystal_row_" + std::to_string(disaster_index));
     show_business(bind("m_icon"), disaster_index);
+    m_use_rc_button.add<price_reach>(
+        [] { return application::common().megatokens >= config::current().crystal_upgrade_0_price; });
 }
 
 void reality_crystals_upgrade_item_controller::refresh() const {
@@ -67,6 +70,9 @@ void business_image_list_group::add_item(int business_index) const {
 }
 
 void power_crystals_upgrade_item_controller::on_start() {
+    m_use_pc_button.add<price_reach>([] {
+        return application::common().cryptocoins >= logic::current().get_next_super_upgrade_price().value_or(0);
+    });
     const auto count = std::ssize(logic::current().m_disasters);
     for (int first = 0; first < count; first += business_image_list_group::c_places) {
         const auto group = m_group.clone().add<business_image_list_group>();
@@ -91,7 +97,6 @@ void power_crystals_upgrade_item_controller::update() const {
         description += "\n" + step("NEXT", rules.get_next_power_crystals_upgrade_multiplier(false));
     m_description.set_text(description);
     m_use_pc_button.set_active(price.has_value());
-    m_use_pc_button.set_interactable(application::common().cryptocoins >= price.value_or(0));
     m_pc_price.set_text(price ? std::to_string(*price) : "");
 }
 

@@ -3,6 +3,7 @@
 #include "app/save/application.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/ui/animation_popups.h"
+#include "foundation/ui/click_handling.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/dialogs.h"
 #include "services/measurement/analytics.h"
@@ -45,6 +46,10 @@ void megatoken_tab::fill(subscriptions& bindings) {
         const engine::button button = bind(offer.button);
         engine::label(bind(std::string(offer.button) + "_count")).set_text("x" + std::to_string(offer.count));
         engine::label(button).set_text(std::to_string(offer.power_crystals + offer.gold));
+        button.add<price_reach>([offer] {
+            const common_data& common = application::common();
+            return offer.gold != 0 ? common.gold >= offer.gold : common.cryptocoins >= offer.power_crystals;
+        });
         button_extensions::on_click(button, bindings, [this, offer] {
             if (m_purchase.is_running())
                 return;

@@ -4,6 +4,7 @@
 #include "app/save/application.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
+#include "foundation/ui/click_handling.h"
 #include "foundation/ui/guarded_click.h"
 #include "foundation/util/debug.h"
 #include "shop/price_label.h"
@@ -15,6 +16,7 @@ booster_shop_item::booster_shop_item(subscriptions& set, shop_good good) : m_goo
     engine::image(bind("m_image")).set_source(m_good.picture);
     engine::label(bind("m_amount_text")).set_text(m_good.title);
     engine::label(m_buy_button).set_text(std::to_string(m_good.price));
+    m_buy_button.add<price_reach>([price = m_good.price] { return application::common().gold >= price; });
     on_guarded_click(m_buy_button, set, [on_tap = m_good.on_tap] { on_tap(false); });
     on_guarded_click(m_free_button, set, [on_tap = m_good.on_tap] { on_tap(true); });
     update();
