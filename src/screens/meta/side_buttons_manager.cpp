@@ -49,6 +49,11 @@ void side_buttons_manager::on_update() {
 }
 
 bool side_buttons_manager::is_held_still() {
+    // Once a tap has opened its window, the column lies behind it: what changed there may show at once.
+    if (m_opened.is_running()) {
+        m_still_until = 0;
+        return false;
+    }
     const double now = engine::clock::real_time();
     const bool touched =
         std::ranges::any_of(m_entries, [](const entry& each) { return each.button->m_button.is_held(); }) ||

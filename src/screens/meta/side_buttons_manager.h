@@ -60,7 +60,8 @@ private:
     engine::ref<side_button_controller> add(std::string_view name, kind face, std::function<bool()> is_due,
                                             opener open);
 
-    /// A finger on the column, and the second after it lifts, keep every button where it is.
+    /// A finger on the column, and the second after it lifts, keep every button where it is, unless the tap opened a
+    /// window over it.
     bool is_held_still();
     void update_scroll_mode_based_on_capacity();
     int count_scrollable_buttons() const;
