@@ -1,3 +1,4 @@
+#include "engine/scenes.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
 #include "shop/offers/event_offer_controller.h"
@@ -205,7 +206,10 @@ TEST(express_warps, are_sold_for_gold_from_the_side_button) {
         player().quick_warps_available = 0;
     });
     game.tap("m_express_warp");
+    EXPECT_EQ(engine::scenes::current_root().child("m_buy_button").get_text("tone"), "slate");
     game.tap("m_buy_button");
+    EXPECT_TRUE(game.shows("Missing: 1 Mind Crystal"));
+    game.driver().tap({270, 900});
     game.tap("m_close"); // of the gold shop
     EXPECT_EQ(player().quick_warps_available, 0);
 

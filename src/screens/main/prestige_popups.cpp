@@ -13,6 +13,7 @@ engine::task<using_time_stone_controller::result_type>
 using_time_stone_controller::show_and_wait(double dark_energy, std::int64_t gold_to_keep_progress) {
     m_dark_energy_result2->set_big_number(dark_energy);
     m_crystals_to_use.set_text(std::to_string(gold_to_keep_progress));
+    m_gold_to_keep_progress = gold_to_keep_progress;
     co_await appear();
     start(logic::current().wait_internet_loop());
     const result_type result = co_await choose(gold_to_keep_progress);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/save/application.h"
+#include "foundation/ui/click_handling.h"
 #include "foundation/ui/number_widgets.h"
 #include "foundation/ui/window_controller.h"
 
@@ -23,6 +25,9 @@ private:
     engine::button m_use_button = bind("m_use_button");
     engine::button m_use_crystals_button = bind("m_use_crystals_button");
     engine::label m_crystals_to_use = m_use_crystals_button;
+    std::int64_t m_gold_to_keep_progress = 0;
+    engine::ref<price_reach> m_crystals_reach = m_use_crystals_button.add<price_reach>(
+        [this] { return application::common().gold >= m_gold_to_keep_progress; });
     engine::ref<number_line_ui_controller> m_dark_energy_result2 =
         attach<number_line_ui_controller>("m_dark_energy_result2");
 };
