@@ -12,6 +12,7 @@
 #include "screens/main/dark_energy_controller.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/main/game_over_controller.h"
+#include "screens/main/prestige_popups.h"
 #include "screens/main/upgrade_texts.h"
 #include "screens/main/upgrades_controller.h"
 #include "screens/meta/achievements_controller.h"
@@ -410,6 +411,20 @@ INSTANTIATE_TEST_SUITE_P(
                     claim_case{"free_claim", 1, false, {"m_skip_button"}, 10, 25, true},
                     claim_case{"back_out_at_the_bonus", 0, false, {"m_use_crystals_button", "m_close"}, 0, 25, true}),
     [](const auto& row) { return row.param.name; });
+
+TEST_F(economy_windows, keeping_the_progress_for_gold_reads_out_of_reach_until_the_gold_is_there) {
+    common().gold = 15;
+    engine::start(window<using_time_stone_controller>()->show_and_wait(1e6, 20));
+    game.run(0.5);
+    EXPECT_EQ(tone_of("m_use_crystals_button"), "slate");
+    game.tap("m_use_crystals_button");
+    EXPECT_TRUE(game.shows("Missing: 5 Mind Crystals"));
+    tap_away();
+    game.tap("m_close");
+    common().gold = 20;
+    game.run(0.1);
+    EXPECT_EQ(tone_of("m_use_crystals_button"), "gold");
+}
 
 // The exchanges
 
