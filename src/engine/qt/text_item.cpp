@@ -171,7 +171,8 @@ void text_item::display(std::string_view text) {
     if (m_shown == text)
         return;
     m_shown = text;
-    QString shown = to_qt(text);
+    const auto& rules = stage::current().line_rules;
+    QString shown = rules ? to_qt(rules(text)) : to_qt(text);
     if (m_casing != label::letter_case::normal)
         shown = is_upper_case() ? shown.toUpper() : shown.toLower();
     shown += m_suffix;
@@ -308,8 +309,13 @@ void text_item::await_rest() {
     });
 }
 
-QString text_item::readable_text() const {
+QString text_item::laid_out_text() const {
     return is_rich() ? QTextDocumentFragment::fromHtml(text()).toPlainText() : text();
+}
+
+QString text_item::readable_text() const {
+    // The joiners that keep a line from breaking are no part of what a player reads.
+    return laid_out_text().remove(QChar(0x2060));
 }
 
 } // namespace engine::detail
