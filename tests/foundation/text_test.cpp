@@ -285,6 +285,7 @@ TEST(line_breaks, lines_end_between_phrases_and_words_and_never_part_a_number_fr
         {english, "Ready - set - go!", "Ready_- |set_- |go!"},
         {english, "Energy — now!", "Energy_— |now!"},
         {german, "+5 % pro Investor", "+5_% |pro |Investor"},
+        {korean, "에테르칩 12 500개", "에테르칩 |12_500개"},
     };
     for (const row& each : cases)
         EXPECT_EQ(line_pieces(each.text, each.language), each.pieces) << each.text;

@@ -196,7 +196,9 @@ std::string kept_together(std::string_view text, language_name language) {
         const char32_t next = letter_at(at + 1);
         char32_t shown = letter;
         if (letter == ' ' && previous != 0 && !is_space(previous)) {
-            if (is_dash(next) || next == '%' || (next == '-' && is_space(letter_at(at + 2))))
+            // Nor do the groups of a number part: "12 500".
+            if (is_dash(next) || next == '%' || (next == '-' && is_space(letter_at(at + 2))) ||
+                (is_digit(previous) && is_digit(next)))
                 shown = c_no_break_space;
             else if (language == language_name::french && (french_holds_to_the_word_before(next) || previous == 0x00AB))
                 shown = c_no_break_space;
