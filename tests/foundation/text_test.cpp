@@ -270,8 +270,9 @@ TEST(line_breaks, lines_end_between_phrases_and_words_and_never_part_a_number_fr
     const row cases[] = {
         // Japanese ends a line only between phrases: a katakana word, a compound and a counter stay whole.
         {japanese, "エネルギーをくれます。", "エネルギーを|くれます。"},
-        {japanese, "賞品ルーレットが始まります。", "賞品ルーレットが|始まります。"},
-        {japanese, "カジノチップ3つで合計1回", "カジノチップ3つで|合計1回"},
+        {japanese, "賞品ルーレットが始まります。", "賞品|ルーレットが|始まります。"},
+        {japanese, "カジノチップ3つで合計1回", "カジノチップ|3つで|合計|1回"},
+        {japanese, "熱水リアクター", "熱水|リアクター"},
         {japanese, "「振る」をタップして、コマが進む", "「振る」を|タップして、|コマが|進む"},
         {japanese, "「{0}」で報酬を受け取る", "「{0}」で|報酬を|受け取る"},
         {japanese, "<color=#fff>エネル</color>ギー", "エネルギー"},

@@ -135,6 +135,12 @@ bool japanese_may_break(const std::vector<char32_t>& letters, std::size_t at) {
         return !(is_kanji(earlier) && is_kanji(after)) || is_particle(before) || before == U'を';
     if (before == U'を')
         return true;
+    // A compound may end a line where its script changes, "熱水|リアクター", and a noun before its number,
+    // "マインドクリスタル|150個": so a long name on a narrow label keeps its words whole.
+    if ((is_kanji(before) && is_katakana(after)) || (is_katakana(before) && is_kanji(after)))
+        return true;
+    if ((is_kanji(before) || is_katakana(before)) && is_digit(after))
+        return true;
     return is_particle(before) && is_hiragana(after) && earlier != 0 && !is_hiragana(earlier) && !is_space(earlier);
 }
 
