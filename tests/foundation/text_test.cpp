@@ -299,7 +299,7 @@ TEST_F(texts, a_label_reads_as_its_text_whatever_keeps_its_lines_whole) {
     EXPECT_EQ(label.text(), "エネルギーをくれます。");
     localization::set_language(language_name::french, true);
     label.set_text("Prêt ?");
-    EXPECT_EQ(label.text(), "Prêt\u00A0?");
+    EXPECT_EQ(label.text(), "Prêt ?");
 }
 
 TEST_F(texts, hidden_labels_follow_the_language_and_a_world_overrides_with_english_as_the_fallback) {

@@ -314,8 +314,9 @@ QString text_item::laid_out_text() const {
 }
 
 QString text_item::readable_text() const {
-    // The joiners that keep a line from breaking are no part of what a player reads.
-    return laid_out_text().remove(QChar(0x2060));
+    // What keeps a line from breaking is no part of what a player reads: a no-break space that a joiner follows was
+    // a plain one.
+    return laid_out_text().replace(QStringLiteral("\u00A0\u2060"), QStringLiteral(" ")).remove(QChar(0x2060));
 }
 
 } // namespace engine::detail

@@ -200,18 +200,16 @@ std::string kept_together(std::string_view text, language_name language) {
         const char32_t letter = letters[at];
         const char32_t previous = at > 0 ? letters[at - 1] : 0;
         const char32_t next = letter_at(at + 1);
-        char32_t shown = letter;
-        if (letter == ' ' && previous != 0 && !is_space(previous)) {
-            // Nor do the groups of a number part: "12 500".
-            if (is_dash(next) || next == '%' || (next == '-' && is_space(letter_at(at + 2))) ||
-                (is_digit(previous) && is_digit(next)))
-                shown = c_no_break_space;
-            else if (language == language_name::french && (french_holds_to_the_word_before(next) || previous == 0x00AB))
-                shown = c_no_break_space;
-            else if (language == language_name::korean && is_korean_counter(next) &&
-                     is_korean_number_word(word_before(at)))
-                shown = c_no_break_space;
-        }
+        // A space that must not end a line becomes a no-break one, marked by a joiner after it so that the label
+        // still reads the text as it came. Nor do the groups of a number part: "12 500".
+        bool kept = false;
+        if (letter == ' ' && previous != 0 && !is_space(previous))
+            kept =
+                is_dash(next) || next == '%' || (next == '-' && is_space(letter_at(at + 2))) ||
+                (is_digit(previous) && is_digit(next)) ||
+                (language == language_name::french && (french_holds_to_the_word_before(next) || previous == 0x00AB)) ||
+                (language == language_name::korean && is_korean_counter(next) &&
+                 is_korean_number_word(word_before(at)));
         if (previous != 0 && !is_space(previous) && !is_space(letter) &&
             (is_east_asian(previous) || is_east_asian(letter))) {
             const bool may_break = language == language_name::japanese ? japanese_may_break(letters, at - 1)
@@ -220,7 +218,9 @@ std::string kept_together(std::string_view text, language_name language) {
             if (!may_break)
                 append(laid, c_joiner);
         }
-        append(laid, shown);
+        append(laid, kept ? c_no_break_space : letter);
+        if (kept)
+            append(laid, c_joiner);
     }
     return laid;
 }

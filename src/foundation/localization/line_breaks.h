@@ -7,10 +7,11 @@
 
 namespace orvanta::localization {
 
-/// The text as a label lays it out in `language`: joined where the language never ends a line. A word joiner keeps
-/// a Japanese phrase or a Korean word whole, and a number with its counter; a no-break space holds a dash or "%" to the
-/// word before it and the digit groups of a number together in every language, and French punctuation ("!", "?", ":", ";", "»") to its word. Markup tags stay as
-/// they are.
+/// The text as a label lays it out in `language`: with a word joiner (U+2060, which draws nothing) wherever the
+/// language never ends a line. It keeps a Japanese phrase or a Korean word whole, and a number with its counter; a
+/// space before a dash or "%" and between the digit groups of a number in every language, and before French
+/// punctuation ("!", "?", ":", ";", "»"), becomes a no-break space with a joiner after it, which reads as the space
+/// that it was. Markup tags stay as they are.
 std::string kept_together(std::string_view text, language_name language);
 
 } // namespace orvanta::localization
