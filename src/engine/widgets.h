@@ -74,6 +74,8 @@ private:
 /// Tells labels how to look their keys up, and makes all of them, shown or not, do so again.
 void set_translator(std::function<std::string(std::string_view key)> translate);
 void refresh_labels();
+/// Tells labels where lines may not break, as a text with joiners in it; shown texts take it from their next change.
+void set_line_rules(std::function<std::string(std::string_view text)> rules);
 
 /// For every script that has cases.
 std::string to_upper(std::string_view text);

@@ -166,7 +166,8 @@ TEST_F(dice_pieces, the_reward_popup_names_each_prize_as_a_player_reads_it) {
         {"crypto_coin", 30, "30\u00a0Power Crystals"},
         {"energy", 4, "4\u00a0Rolls"},
         {"dice", 12, "12\u00a0Rolls"},
-        {"ether", 12'345, "12 345 " + name("DICE_REWARD_ether")},
+        {"ether", 12'345, "12 345\u00a0Etherchips"},
+        {"ether", 1, "1\u00a0Etherchip"},
         {"gold", 1500, "1 500\u00a0Mind Crystals"},
         {"time_warp_express", 1, name("TIME_WARP_EXPRESS")},
         {"time_warp", 3, name("TIME_WARP_EXPRESS") + " x3"},
@@ -178,7 +179,6 @@ TEST_F(dice_pieces, the_reward_popup_names_each_prize_as_a_player_reads_it) {
     };
     for (const prize& each : prizes)
         EXPECT_EQ(dice_reward_popup::text_of(each.id, each.value), each.text) << each.id;
-    EXPECT_NE(name("DICE_REWARD_ether"), "DICE_REWARD_ether");
 }
 
 TEST_F(dice_pieces, the_reward_popup_sends_chips_off_before_it_closes_and_folds_a_gold_prize_at_once) {

@@ -458,7 +458,9 @@ TEST(slot_wheel_reward_popup, names_each_prize_as_a_player_reads_it) {
         std::string text;
     };
     const std::vector<prize> prizes = {
-        {"bitchip", 12'500, "12 500 " + localization::localize("SLOT_REWARD_bitchip")},
+        {"bitchip", 12'500, "12 500\u00a0Bit Chips"},
+        {"bitchip", 1, "1\u00a0Bit Chip"},
+        {"coins", 30, "30\u00a0Power Crystals"},
         {"time_warp_express", 1, localization::localize("TIME_WARP_EXPRESS")},
         {"time_warp", 3, localization::localize("TIME_WARP_EXPRESS") + " x3"},
         {"gold", 1500, "1 500\u00a0Mind Crystals"},
@@ -478,11 +480,15 @@ TEST(enter_slot_event_controller, counts_down_in_two_units_as_its_timer_is_read)
     const support::saved_game game;
     const auto unit = [](const char* key) { return localization::localize(key); };
     EXPECT_EQ(enter_big_event_controller_base::timer_text(true, 29 * helpers::c_hour),
-              fmt::format("{} 01{} 05{}", unit("EVENT_ENDS_IN"), unit("TIMER_DAYS"), unit("TIMER_HOURS")));
+              fmt::format("{} 1{} 5{}", unit("EVENT_ENDS_IN"), unit("TIMER_DAYS"), unit("TIMER_HOURS")));
     EXPECT_EQ(enter_big_event_controller_base::timer_text(false, 59),
-              fmt::format("{} 00{} 59{} ", unit("EVENT_BEGINS_IN"), unit("TIMER_MIN"), unit("TIMER_SEC")));
+              fmt::format("{} 00{} 59{}", unit("EVENT_BEGINS_IN"), unit("TIMER_MIN"), unit("TIMER_SEC")));
     EXPECT_EQ(enter_big_event_controller_base::timer_text(true, 2 * helpers::c_hour + 7 * 60),
-              fmt::format("{} 02{} 07{}", unit("EVENT_ENDS_IN"), unit("TIMER_HOURS"), unit("TIMER_MIN")));
+              fmt::format("{} 2{} 07{}", unit("EVENT_ENDS_IN"), unit("TIMER_HOURS"), unit("TIMER_MIN")));
+    // Japanese writes the parts together, as in every other timer of the game.
+    localization::set_language(localization::language_name::japanese, true);
+    EXPECT_EQ(enter_big_event_controller_base::timer_text(true, 5 * helpers::c_day + 22 * helpers::c_hour),
+              "終了まで 5日22時間");
 }
 
 } // namespace

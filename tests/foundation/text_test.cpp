@@ -1,3 +1,4 @@
+#include "foundation/localization/line_breaks.h"
 #include "foundation/localization/localization.h"
 #include "foundation/localization/localized_text_helper.h"
 #include "foundation/text/number_text.h"
@@ -5,6 +6,10 @@
 #include "foundation/text/time_text.h"
 #include "foundation/util/random_choice.h"
 #include "support/workbench.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <array>
 
@@ -144,8 +149,8 @@ TEST_F(texts, magnitude_names_and_times_read_right_after_any_count_in_every_lang
          {"1d 0h", "1d 12h", "2d 0h", "5d 0h", "21d 0h"}},
         {language_name::korean,
          {"1M", "1.5M", "2M", "5M", "21M"},
-         {"1분", "1분30초", "2분", "5분", "21분"},
-         {"1일0시간", "1일12시간", "2일0시간", "5일0시간", "21일0시간"}},
+         {"1분", "1분 30초", "2분", "5분", "21분"},
+         {"1일 0시간", "1일 12시간", "2일 0시간", "5일 0시간", "21일 0시간"}},
         {language_name::japanese,
          {"1M", "1.5M", "2M", "5M", "21M"},
          {"1分", "1分30秒", "2分", "5分", "21分"},
@@ -229,9 +234,9 @@ TEST_F(texts, durations_drop_what_is_not_worth_reading) {
     const row cases[] = {{-75, "0s", "0s", "00:00", "00s"},
                          {59, "59s", "59s", "00:59", "59s"},
                          {60, "1m", "1m", "01:00", "01m 00s"},
-                         {3600, "1h", "1h 0m 0s", "01:00:00", "01h 00m 00s"},
-                         {3725, "1h 2m", "1h 2m 5s", "01:02:05", "01h 02m 05s"},
-                         {173'100, "2d 0h", "2d 0h", "48:05:00", "02d 00h 05m"}};
+                         {3600, "1h", "1h 0m 0s", "01:00:00", "1h 00m 00s"},
+                         {3725, "1h 2m", "1h 2m 5s", "01:02:05", "1h 02m 05s"},
+                         {173'100, "2d 0h", "2d 0h", "48:05:00", "2d 0h 05m"}};
     for (const row& each : cases) {
         EXPECT_EQ(seconds_to_formated_time(each.seconds), each.two);
         EXPECT_EQ(seconds_to_formated_time(each.seconds, 3), each.three);
@@ -241,6 +246,60 @@ TEST_F(texts, durations_drop_what_is_not_worth_reading) {
     EXPECT_EQ(to_long_in_seconds(to_datetime(2) + std::chrono::milliseconds(500)), 2);
     EXPECT_EQ(to_long_in_seconds(to_datetime(3) + std::chrono::milliseconds(500)), 4);
     EXPECT_EQ(to_long_in_seconds(to_datetime(INT64_MIN)), c_earliest_second);
+}
+
+/// The pieces that a line may end between, as Qt's own line breaking finds them in the laid-out text, with "|"
+/// between them and the joiners taken out.
+std::string line_pieces(std::string_view text, language_name language) {
+    // Tags are laid out as markup, and take no room of their own.
+    static const QRegularExpression c_tag("<[^<>]*>");
+    const QString laid = QString::fromStdString(localization::kept_together(text, language)).remove(c_tag);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, laid);
+    QStringList pieces;
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end > start; start = end, end = breaks.toNextBoundary())
+        pieces << laid.mid(start, end - start).remove(QChar(0x2060)).replace(QChar(0x00A0), '_');
+    return pieces.join('|').toStdString();
+}
+
+TEST(line_breaks, lines_end_between_phrases_and_words_and_never_part_a_number_from_its_counter_or_a_mark) {
+    struct row {
+        language_name language;
+        std::string_view text, pieces;
+    };
+    using enum language_name;
+    const row cases[] = {
+        // Japanese ends a line only between phrases: a katakana word, a compound and a counter stay whole.
+        {japanese, "エネルギーをくれます。", "エネルギーを|くれます。"},
+        {japanese, "賞品ルーレットが始まります。", "賞品|ルーレットが|始まります。"},
+        {japanese, "カジノチップ3つで合計1回", "カジノチップ|3つで|合計|1回"},
+        {japanese, "熱水リアクター", "熱水|リアクター"},
+        {japanese, "「振る」をタップして、コマが進む", "「振る」を|タップして、|コマが|進む"},
+        {japanese, "「{0}」で報酬を受け取る", "「{0}」で|報酬を|受け取る"},
+        {japanese, "<color=#fff>エネル</color>ギー", "エネルギー"},
+        {japanese, "投資家を迎える", "投資家を|迎える"},
+        // Korean ends a line at its spaces only, and holds a native number to its counter.
+        {korean, "서버실에서 미니게임 두 개!", "서버실에서 |미니게임 |두_개!"},
+        {korean, "해커 세 개가 3번 나오면", "해커 |세_개가 |3번 |나오면"},
+        // French holds its marks to the word before; every language holds a dash to it.
+        {french, "Plus de dés ? Touchez « Lancer » !", "Plus |de |dés_? |Touchez |«_Lancer_»_!"},
+        {russian, "Это предложение — всего на минуту.", "Это |предложение_— |всего |на |минуту."},
+        {english, "Ready - set - go!", "Ready_- |set_- |go!"},
+        {english, "Energy — now!", "Energy_— |now!"},
+        {german, "+5 % pro Investor", "+5_% |pro |Investor"},
+        {korean, "에테르칩 12 500개", "에테르칩 |12_500개"},
+    };
+    for (const row& each : cases)
+        EXPECT_EQ(line_pieces(each.text, each.language), each.pieces) << each.text;
+}
+
+TEST_F(texts, a_label_reads_as_its_text_whatever_keeps_its_lines_whole) {
+    localization::set_language(language_name::japanese, true);
+    const engine::label label = at("m_plain");
+    label.set_text("エネルギーをくれます。");
+    EXPECT_EQ(label.text(), "エネルギーをくれます。");
+    localization::set_language(language_name::french, true);
+    label.set_text("Prêt ?");
+    EXPECT_EQ(label.text(), "Prêt ?");
 }
 
 TEST_F(texts, hidden_labels_follow_the_language_and_a_world_overrides_with_english_as_the_fallback) {

@@ -342,6 +342,17 @@ TEST_F(economy_windows, a_hired_manager_leaves_the_list_works_and_is_saved_at_on
     EXPECT_TRUE(common().first_ever_manager_bought);
 }
 
+TEST_F(economy_windows, the_energy_discount_managers_name_the_discount_that_they_give) {
+    // Each is listed once its business has a manager.
+    for (int each = 0; each < static_cast<int>(world().businesses.size()); ++each)
+        world().businesses[each].has_manager = true;
+    // The share is written as every other number of the game, with "." whatever the language.
+    localization::set_language(localization::language_name::russian, true);
+    game.tap("m_villains_button");
+    game.run(1);
+    EXPECT_TRUE(game.shows("дешевле на 99.999%")) << game.describe_screen();
+}
+
 TEST_F(economy_windows, managers_for_investors_cost_no_energy) {
     const double price = rules().m_small_discount_villains[0].price + rules().m_fast_activate_villain->price;
     world().investors = price * 1000;

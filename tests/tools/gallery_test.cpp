@@ -69,7 +69,7 @@ TEST(gallery, the_run_all_button_fits_the_name_of_every_business_in_every_langua
         game.reset();
         const engine::label caption(engine::scenes::current_root().child("m_run_all/m_active_lable"));
         ASSERT_TRUE(caption.is_active_in_scene());
-        // Japanese may break between any two signs, and Korean between syllables.
+        // Korean breaks at its spaces, and a Japanese name between its parts, or inside a word wider than the button.
         const bool breaks_anywhere = language >= static_cast<std::size_t>(language_name::korean);
         std::set<std::string> cut;
         for (const int world : {0, 1, 2, 10, 11, 12, 13, 14})

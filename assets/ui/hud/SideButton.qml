@@ -97,7 +97,7 @@ TouchArea {
                 size: Theme.tiny
                 // Never below the least size of the look: a name that does not fit on one line takes two.
                 minimumPixelSize: Theme.tiny
-                wrapMode: button.twoLines ? Text.WordWrap : Text.NoWrap
+                wrapMode: button.twoLines ? Text.Wrap : Text.NoWrap
                 maximumLineCount: 3
                 fontSizeMode: Text.Fit
                 lineHeightMode: button.twoLines ? Text.FixedHeight : Text.ProportionalHeight

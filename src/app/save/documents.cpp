@@ -241,9 +241,13 @@ void world_data::erase(int world_index) {
     remove_file(path(world_index, false));
 }
 
+double world_data::business_desc::mega_discount(int world_index) {
+    return world_index == 0 ? 0.00001 : world_index == 1 ? 0.75 : 1;
+}
+
 double world_data::business_desc::get_initial_cost(int world_index) const {
-    const double mega_discount = world_index == 0 ? 0.00001 : world_index == 1 ? 0.75 : 1;
-    return initial_cost * (has_cheaper_manager ? mega_discount : 1) * (has_small_cheaper_manager ? 0.9 : 1);
+    return initial_cost * (has_cheaper_manager ? mega_discount(world_index) : 1) *
+           (has_small_cheaper_manager ? 0.9 : 1);
 }
 
 } // namespace orvanta

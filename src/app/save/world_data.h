@@ -23,6 +23,8 @@ struct world_data {
     struct business_desc {
         /// The price of the first level, after the discount managers.
         double get_initial_cost(int world_index) const;
+        /// What the price is multiplied by once the energy discount manager of the world is hired.
+        static double mega_discount(int world_index);
 
         int level = 0;
         int index = 0;

@@ -87,6 +87,8 @@ public:
     void translate();
     /// Without tags.
     QString readable_text() const;
+    /// The plain text with what keeps its lines from breaking where they must not.
+    QString laid_out_text() const;
 
 Q_SIGNALS:
     void keyChanged();

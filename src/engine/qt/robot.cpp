@@ -130,7 +130,7 @@ bool breaks_a_word(const detail::text_item& label) {
     QFont font = label.font();
     font.setPixelSize(label.property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
     const QFontMetricsF metrics(font);
-    const QString text = label.readable_text();
+    const QString text = label.laid_out_text();
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     for (qsizetype start = 0, end = breaks.toNextBoundary(); end > start; start = end, end = breaks.toNextBoundary())
         if (metrics.horizontalAdvance(text.mid(start, end - start).trimmed()) > label.width() + 1)

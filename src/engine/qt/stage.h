@@ -96,6 +96,8 @@ public:
     /// Until when the drawing under way may wait for a picture from another thread.
     std::chrono::steady_clock::time_point wait_for_pictures_until = std::chrono::steady_clock::time_point::max();
     std::function<std::string(std::string_view)> translate;
+    /// What a label does to a text before laying it out: where the language keeps its lines from breaking.
+    std::function<std::string(std::string_view)> line_rules;
 
 Q_SIGNALS:
     void valuesChanged();

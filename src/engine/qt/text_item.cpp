@@ -171,7 +171,8 @@ void text_item::display(std::string_view text) {
     if (m_shown == text)
         return;
     m_shown = text;
-    QString shown = to_qt(text);
+    const auto& rules = stage::current().line_rules;
+    QString shown = rules ? to_qt(rules(text)) : to_qt(text);
     if (m_casing != label::letter_case::normal)
         shown = is_upper_case() ? shown.toUpper() : shown.toLower();
     shown += m_suffix;
@@ -308,8 +309,14 @@ void text_item::await_rest() {
     });
 }
 
-QString text_item::readable_text() const {
+QString text_item::laid_out_text() const {
     return is_rich() ? QTextDocumentFragment::fromHtml(text()).toPlainText() : text();
+}
+
+QString text_item::readable_text() const {
+    // What keeps a line from breaking is no part of what a player reads: a no-break space that a joiner follows was
+    // a plain one.
+    return laid_out_text().replace(QStringLiteral("\u00A0\u2060"), QStringLiteral(" ")).remove(QChar(0x2060));
 }
 
 } // namespace engine::detail

@@ -121,6 +121,10 @@ void set_translator(std::function<std::string(std::string_view)> translate) {
     refresh_labels();
 }
 
+void set_line_rules(std::function<std::string(std::string_view)> rules) {
+    stage::current().line_rules = std::move(rules);
+}
+
 void refresh_labels() {
     detail::visit_items(stage::current().canvas(), [](QQuickItem* item) {
         if (auto* text = qobject_cast<text_item*>(item))

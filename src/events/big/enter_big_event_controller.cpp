@@ -6,6 +6,7 @@
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sounder2.h"
+#include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/main_screen.h"
 #include "services/measurement/mmp.h"
@@ -30,21 +31,8 @@ bool enter_big_event_controller_base::tutor_available() const {
 }
 
 std::string enter_big_event_controller_base::timer_text(bool active, std::int64_t seconds) {
-    constexpr std::int64_t c_minute = 60;
-    constexpr std::int64_t c_hour = 60 * c_minute;
-    constexpr std::int64_t c_day = 24 * c_hour;
-    const auto unit = [](const char* key) { return localization::localize(key); };
-    std::string time;
-    if (seconds >= c_day)
-        time = fmt::format(" {:02}{} {:02}{}", seconds / c_day, unit("TIMER_DAYS"), seconds % c_day / c_hour,
-                           unit("TIMER_HOURS"));
-    else if (seconds >= c_hour)
-        time = fmt::format(" {:02}{} {:02}{}", seconds / c_hour, unit("TIMER_HOURS"), seconds % c_hour / c_minute,
-                           unit("TIMER_MIN"));
-    else
-        time = fmt::format(" {:02}{} {:02}{} ", std::max<std::int64_t>(seconds, 0) / c_minute, unit("TIMER_MIN"),
-                           std::max<std::int64_t>(seconds, 0) % c_minute, unit("TIMER_SEC"));
-    return localization::localize(active ? "EVENT_ENDS_IN" : "EVENT_BEGINS_IN") + time;
+    return localization::localize(active ? "EVENT_ENDS_IN" : "EVENT_BEGINS_IN") + " " +
+           helpers::seconds_to_padded_countdown(seconds);
 }
 
 engine::task<> enter_big_event_controller_base::show_and_wait() {

@@ -312,9 +312,13 @@ std::string slot_wheel_reward_popup::text_of(std::string_view item_id, std::int6
     if (item_id == "energy" || item_id == "dice")
         return localization::counted(texts == "DICE_" ? "DICE_ROLLS_COUNTED" : "SLOT_SPINS_COUNTED", value,
                                      NumberExtensions::ToSpaceSeparatedString(value));
-    if (item_id == "bitchip" || item_id == "coins" || item_id == "ether")
-        return fmt::format("{} {}", NumberExtensions::ToSpaceSeparatedString(value),
-                           localization::localize(fmt::format("{}REWARD_{}", texts, item_id)));
+    // The chips are named as the rules name them, in the form of their count.
+    const char* counted = item_id == "bitchip" ? "BIT_CHIPS_COUNTED"
+                          : item_id == "ether" ? "ETHERCHIPS_COUNTED"
+                          : item_id == "coins" ? "POWER_CRYSTALS_COUNTED"
+                                               : nullptr;
+    if (counted)
+        return localization::counted(counted, value, NumberExtensions::ToSpaceSeparatedString(value));
     if (item_id == "time_warp_express" || item_id == "time_warp") {
         const std::string name = localization::localize("TIME_WARP_EXPRESS");
         return value >= 2 ? fmt::format("{} x{}", name, value) : name;

@@ -16,16 +16,13 @@
 namespace orvanta::dice {
 namespace {
 
-/// The prizes that read as an amount and a name.
+/// The prizes whose name takes the form of the count: "1 Mind Crystal", "1 500 Mind Crystals", "1 Roll".
 struct counted_item {
     std::string_view id;
     std::string_view key;
 };
-constexpr std::array<counted_item, 1> c_counted_items = {{
-    {"ether", "DICE_REWARD_ether"},
-}};
-/// Those whose name takes the form of the count: "1 Mind Crystal", "1 500 Mind Crystals", "1 Roll".
-constexpr std::array<counted_item, 4> c_items_in_forms = {{
+constexpr std::array<counted_item, 5> c_items_in_forms = {{
+    {"ether", "ETHERCHIPS_COUNTED"},
     {"energy", "DICE_ROLLS_COUNTED"},
     {"dice", "DICE_ROLLS_COUNTED"},
     {"crypto_coin", "POWER_CRYSTALS_COUNTED"},
@@ -40,10 +37,6 @@ bool flies_off(std::string_view item_id) {
 } // namespace
 
 std::string dice_reward_popup::text_of(std::string_view item_id, std::int64_t value) {
-    for (const counted_item& item : c_counted_items)
-        if (item.id == item_id)
-            return fmt::format("{} {}", NumberExtensions::ToSpaceSeparatedString(value),
-                               localization::localize(std::string(item.key)));
     for (const counted_item& item : c_items_in_forms)
         if (item.id == item_id)
             return localization::counted(item.key, value, NumberExtensions::ToSpaceSeparatedString(value));

@@ -6,6 +6,7 @@
 #include "engine/widgets.h"
 #include "foundation/data/csv_data.h"
 #include "foundation/data/record_mapping.h"
+#include "foundation/localization/line_breaks.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
@@ -142,7 +143,8 @@ std::string_view space_before_unit() {
 }
 
 std::string_view space_between_times() {
-    return writes_no_spaces_in_numbers() ? "" : " ";
+    // Korean writes its number and unit together and the parts apart: "5일 22시간".
+    return loaded().m_current_language == language_name::japanese ? "" : " ";
 }
 
 void set_external_files(std::vector<std::string> paths) {
@@ -153,8 +155,10 @@ void set_language(language_name language, bool refresh) {
     debug::log("SET LANGUAGE: {}", name_of(language));
     loaded().m_current_language = language;
     load_language(data_path(), name_of(language));
-    if (refresh)
+    if (refresh) {
+        engine::set_line_rules([](std::string_view text) { return kept_together(text, loaded().m_current_language); });
         engine::set_translator(localize);
+    }
 }
 
 void load_language(std::string_view table_path, std::string_view language) {

@@ -25,12 +25,13 @@ struct duration_parts {
             ++largest;
     }
 
-    /// That many groups, from the largest unit down.
-    std::string text(int groups, const unit_keys& keys, int width) const {
+    /// That many groups, from the largest unit down. A padded time gives minutes and seconds two digits each; days
+    /// and hours are never written so.
+    std::string text(int groups, const unit_keys& keys, bool padded) const {
         std::string joined;
         for (int each = largest; each < std::min<int>(largest + groups, values.size()); ++each)
             joined += fmt::format("{}{:0{}}{}", joined.empty() ? "" : localization::space_between_times(), values[each],
-                                  width, localization::localize(keys[each]));
+                                  padded && each >= in_minutes ? 2 : 1, localization::localize(keys[each]));
         return joined;
     }
 
@@ -83,7 +84,7 @@ std::string seconds_to_formated_time(std::int64_t total, int num_values, bool us
         groups = num_values > 2 ? 3 : 1;
     else if (parts.largest == in_hours || parts.largest == in_minutes)
         groups = parts.values[parts.largest + 1] == 0 ? 1 : 2;
-    return parts.text(groups, c_short_units, 1);
+    return parts.text(groups, c_short_units, false);
 }
 
 const std::string& formatted_time::of(std::int64_t seconds) {
@@ -104,7 +105,14 @@ std::string seconds_to_formated_time_no_dhms(seconds time_span, bool no_h_if_zer
 
 std::string seconds_to_padded_time(std::int64_t total, bool show_seconds_above_hour) {
     const duration_parts parts(total);
-    return parts.text(parts.largest == in_hours && !show_seconds_above_hour ? 2 : 3, c_timer_units, 2);
+    return parts.text(parts.largest == in_hours && !show_seconds_above_hour ? 2 : 3, c_timer_units, true);
+}
+
+std::string seconds_to_padded_countdown(std::int64_t total) {
+    duration_parts parts(total);
+    // Under an hour it counts minutes and seconds, down to "00m 00s".
+    parts.largest = std::min<int>(parts.largest, in_minutes);
+    return parts.text(2, c_timer_units, true);
 }
 
 } // namespace orvanta::helpers

@@ -41,8 +41,10 @@ std::string seconds_to_formated_time_no_dhms(std::chrono::seconds time_span, boo
 inline std::string timespan_to_hms_string(std::chrono::seconds time_span, bool no_h_if_zero = false) {
     return seconds_to_formated_time_no_dhms(time_span, no_h_if_zero);
 }
-/// "01h 02m 05s".
+/// "1h 02m 05s", "2d 0h 05m".
 std::string seconds_to_padded_time(std::int64_t seconds, bool show_seconds_above_hour = true);
+/// The two largest units of the padded time: "5d 22h", "1h 07m", "00m 59s".
+std::string seconds_to_padded_countdown(std::int64_t seconds);
 
 /// `seconds_to_formated_time` for a span shown in every frame: formatted again only when its second or the language
 /// changes.

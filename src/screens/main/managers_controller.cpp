@@ -70,10 +70,13 @@ void add_row(upgrade_list& list, const logic::villain& manager, const manager_ki
         hired(manager);
     };
     const int business = std::max(manager.disaster_id, 0);
+    // The discount's share is written as the game writes its other numbers: "99.999".
+    const double discount = 100 * (1 - world_data::business_desc::mega_discount(application::common().world_index));
     upgrade_offer offer{.icon = manager.icon,
                         .name = localization::localize(manager.localization_id),
                         .description =
-                            localization::format(kind.description_key, upgrade_texts::business_name(business)),
+                            localization::format(kind.description_key, upgrade_texts::business_name(business),
+                                                 fmt::format("{:g}", discount)),
                         .price = manager.price,
                         .is_dark_energy = kind.is_dark_energy,
                         .disaster_index = business};
