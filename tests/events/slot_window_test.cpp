@@ -253,6 +253,57 @@ TEST_F(slot_window, one_result_at_a_time_and_an_energy_prize_shows_when_its_payo
     EXPECT_EQ(common().gold, gold + factor) << "the popup only shows the gold";
 }
 
+TEST_F(slot_window, a_tap_spins_at_any_factor_the_energy_pays_and_the_thresholds_only_choose_the_factor) {
+    open();
+    const auto set_energy = [](int energy) {
+        state().current_energy = energy;
+        screen().machine().refresh_energy();
+    };
+    const auto choose_three = [&] {
+        set_energy(500);
+        for (int tap = 0; tap < 5 && screen().machine().current_factor() != 3; ++tap)
+            game.tap("m_factor");
+        ASSERT_EQ(screen().machine().current_factor(), 3);
+    };
+    // The built-in factors 1, 2, 3, 5 and 10 are chosen from 0, 10, 30, 60 and 150 energy.
+    choose_three();
+    set_energy(27);
+    provider().set_predefined_rolls(12, 9);
+    game.tap("m_spin");
+    EXPECT_TRUE(screen().machine().is_spinning()) << "27 energy pay a spin at X3";
+    EXPECT_EQ(state().current_energy, 24);
+    settle();
+    EXPECT_EQ(screen().machine().current_factor(), 3);
+
+    set_energy(2);
+    game.tap("m_spin");
+    EXPECT_FALSE(screen().machine().is_spinning());
+    EXPECT_EQ(screen().machine().current_factor(), 1) << "the refused tap shows its X1 on the button";
+    EXPECT_EQ(state().current_energy, 2);
+
+    // Auto-spin steps down to the factor that the energy left may choose.
+    choose_three();
+    set_energy(27);
+    ASSERT_TRUE(screen().machine().start_spin(true));
+    game.run_until([] { return screen().machine().current_factor() != 3; }, 10);
+    EXPECT_EQ(screen().machine().current_factor(), 2);
+    screen().machine().stop_auto_spin();
+    settle();
+}
+
+TEST_F(slot_window, the_rules_give_what_chips_and_coins_pay_from_the_round_table) {
+    open();
+    game.tap("m_help");
+    ASSERT_TRUE(screen().is_rules_shown());
+    const std::string chips = engine::label(screen().self().find("m_rules_chips")).text();
+    EXPECT_THAT(chips, testing::HasSubstr("One coin: 2,500, two: 5,000, three: 40,000"));
+    EXPECT_THAT(chips, testing::HasSubstr("One Bit Chip: 500, two: 1,000, three: 3,500"));
+    EXPECT_THAT(chips, testing::HasSubstr("two coins and a Bit Chip: 7,500"));
+    EXPECT_THAT(chips, testing::HasSubstr("no match still pays 100."));
+    game.tap("m_rules_close");
+    EXPECT_FALSE(screen().is_rules_shown());
+}
+
 TEST_F(slot_window, the_safe_takes_one_key_a_tap_round_after_round_and_shows_the_chips_that_were_paid) {
     open();
     for (int round = 0; round < 2; ++round) {

@@ -369,6 +369,7 @@ void big_event_event_controller_base::show_rules() {
             m_how_to_play_popup.set_active(false);
         });
     }
+    fill_rules(m_how_to_play_popup);
     m_how_to_play_popup.set_active(true);
 }
 

@@ -153,6 +153,8 @@ protected:
     void play_clip(const engine::audio_clip& clip, bool looped);
     /// The template of the event's rules, which are made when they are first shown.
     virtual std::string_view rules_template() const = 0;
+    /// Each time the rules show: what they say that comes from the round's tables.
+    virtual void fill_rules(engine::node /*rules*/) {}
     void show_rules();
     bool can_show_checkout_booster_popup(i_event_offers_data_provider& provider) const;
 

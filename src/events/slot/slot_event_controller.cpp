@@ -19,6 +19,7 @@
 #include "events/slot/slot_reward_panel.h"
 #include "events/slot/slot_tutorials_controller.h"
 #include "foundation/layout/hold_buttons.h"
+#include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/text/number_text.h"
@@ -216,6 +217,21 @@ void slot_event_controller::stop_auto_spin_if_necessary() {
 
 bool slot_event_controller::allow_popups_buttons_press() const {
     return !m_slot_machine->is_spinning() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward;
+}
+
+void slot_event_controller::fill_rules(engine::node rules) {
+    const slots_data_provider* provider = data_provider();
+    if (!provider)
+        return;
+    const slot_combinations_data& table = provider->get_slot_combinations_data();
+    const auto pays = [&table](int combination_id) {
+        const combination_info* combination = table.get_combination_by_id(combination_id);
+        return helpers::to_formated_money_text(combination ? std::max(combination->value, 0) : 0);
+    };
+    // One, two and three chips, then coins, then the mixes, then three different symbols: ids 7-9, 13-15, 10-12, 6.
+    engine::label(rules.find("m_rules_chips"))
+        .set_text(localization::format("SLOT_RULES_CHIPS", pays(7), pays(8), pays(9), pays(13), pays(14), pays(15),
+                                       pays(10), pays(11), pays(12), pays(6)));
 }
 
 void slot_event_controller::open_debug_popup() {

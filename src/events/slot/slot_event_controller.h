@@ -98,6 +98,8 @@ public:
 protected:
     std::string core_event_last_placement_open_name() const override { return "slot"; }
     std::string_view rules_template() const override { return "ui/events/slot/slot_rules"; }
+    /// What the chip and coin symbols pay, from the round's table.
+    void fill_rules(engine::node rules) override;
     bool is_any_popup_active() const override;
     bool is_checkout_booster_popup_show_allowed() const override;
     bool is_auto_playing() const override;
