@@ -287,6 +287,13 @@ TEST_F(slot_window, a_tap_spins_at_any_factor_the_energy_pays_and_the_thresholds
     ASSERT_TRUE(screen().machine().start_spin(true));
     game.run_until([] { return screen().machine().current_factor() != 3; }, 10);
     EXPECT_EQ(screen().machine().current_factor(), 2);
+    const engine::node face = screen().self().find("m_factor/m_factor_value");
+    game.run(0.1);
+    EXPECT_EQ(engine::label(screen().self().find("m_factor_tooltip_value")).text(), "X3 → X2")
+        << "a step that the player did not ask for reads from the old factor";
+    EXPECT_GT(face.scale().x, 1.05f) << "and the button's factor swells";
+    game.run(1);
+    EXPECT_FLOAT_EQ(face.scale().x, 1);
     screen().machine().stop_auto_spin();
     settle();
 }
@@ -536,6 +543,29 @@ protected:
                             << screen().progress_bar().is_reward_avialble() << " main " << screen().is_main_screen();
     }
 };
+
+TEST_F(slot_window_tutorial, the_factor_looks_locked_through_the_scripted_spins_and_a_tap_says_why) {
+    open();
+    const engine::node lock = screen().self().find("m_factor/m_factor_lock");
+    const engine::node reason = screen().self().find("m_factor_tooltip_reason");
+    ASSERT_TRUE(provider().is_next_roll_predefined());
+    EXPECT_TRUE(lock.is_active_in_scene());
+    state().current_energy = 500;
+    screen().factor_button().click();
+    game.run(0.5);
+    EXPECT_EQ(screen().machine().current_factor(), 1);
+    EXPECT_TRUE(reason.is_active_in_scene());
+    EXPECT_GT(screen().factor_tooltip_opacity(), 0.9f);
+
+    provider().set_allow_predefined_rolls(false);
+    game.run(0.1);
+    EXPECT_FALSE(lock.is_active_in_scene()) << "the lesson's spins are over";
+    screen().factor_button().click();
+    game.run(0.1);
+    EXPECT_EQ(screen().machine().current_factor(), 2);
+    EXPECT_FALSE(reason.is_active_in_scene());
+    EXPECT_EQ(engine::label(screen().self().find("m_factor_tooltip_value")).text(), "X2");
+}
 
 TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     open();

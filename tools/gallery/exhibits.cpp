@@ -590,6 +590,14 @@ std::vector<exhibit> slot_event() {
         {"dice_leaderboard_result", leaderboard_result(big_events_api::big_event_type::dice, 9)},
         {"slot_tutorial_tasks", in_slot_round(c_slot_on, false) + slot_tutorial_at(0) + slot_window(2)},
         {"slot_tutorial_spin", in_slot_round(c_slot_on, false) + slot_tutorial_at(2) + slot_window(2)},
+        // The lesson's scripted spins keep the factor: the button looks locked and a tap on it says why.
+        {"slot_tutorial_factor",
+         in_slot_round(c_slot_on, false) + slot_tutorial_at(2) + step([](sitting& game) {
+             game.in_a_frame([] { exhibit_holder::round().set_allow_predefined_rolls(true); });
+         }) + slot_window(2) +
+             step([](sitting& game) {
+                 game.in_a_frame([] { window<slot::slot_event_controller>()->factor_button().click(); }, 0.5);
+             })},
         {"slot_tutorial_shop", in_slot_round(c_slot_on, false) + slot_tutorial_at(6) + slot_window(2)},
         {"slot_prize",
          in_slot_round() + slot_popup<slot_wheel_reward_popup>(
@@ -802,6 +810,12 @@ std::vector<exhibit> dice_event() {
         {"dice_leaderboard", in_dice_round() + dice_window() + tap("m_leaderboard")},
         {"dice_tutorial_tasks", in_dice_round(c_dice_on, false) + dice_tutorial_at(0) + dice_window(2)},
         {"dice_tutorial_roll", in_dice_round(c_dice_on, false) + dice_tutorial_at(2) + dice_window(2)},
+        {"dice_tutorial_factor",
+         in_dice_round(c_dice_on, false) + dice_tutorial_at(2) +
+             step([](sitting& game) { game.in_a_frame([] { dice_round().set_allow_predefined_rolls(true); }); }) +
+             dice_window(2) + step([](sitting& game) {
+                 game.in_a_frame([] { window<dice::dice_event_controller>()->factor_button().click(); }, 0.5);
+             })},
         {"dice_tutorial_milestone", in_dice_round(c_dice_on, false) + dice_tutorial_at(3) + step([](sitting& game) {
                                         game.in_a_frame([] {
                                             dice_round().add_event_chips(645'000);

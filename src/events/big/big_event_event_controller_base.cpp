@@ -86,6 +86,8 @@ std::string big_event_event_controller_base::format_event_countdown(std::int64_t
 void big_event_event_controller_base::refresh_on_show() {
     m_debug_btn.set_active(config::current().developer_build);
     m_factor_tooltip.set_opacity(0);
+    m_shown_factor = current_factor();
+    refresh_factor_lock();
     m_update_timer = 0;
     update_timer();
     update_offers();
@@ -128,6 +130,7 @@ bool big_event_event_controller_base::is_leaderboard_shown() const {
 }
 
 void big_event_event_controller_base::on_update() {
+    refresh_factor_lock();
     if (m_update_timer < c_update_tick_s) {
         m_update_timer += engine::clock::delta();
         return;
@@ -228,12 +231,48 @@ void big_event_event_controller_base::open_trigger_offer_or_shop() {
 }
 
 void big_event_event_controller_base::on_factor_changed(int factor) {
+    const bool stepped_down = !std::exchange(m_factor_tapped, false) && factor < m_shown_factor;
+    m_factor_value.set_text(stepped_down ? fmt::format("X{} → X{}", m_shown_factor, factor)
+                                         : fmt::format("X{}", factor));
+    m_shown_factor = factor;
+    show_factor_tooltip(false);
+    if (!stepped_down)
+        return;
+    // A change that the player did not ask for shows on the button itself too.
+    engine::tween::kill_all(m_factor_face);
+    m_factor_face.set_scale(1);
+    engine::tween::sequence(m_factor_face)
+        .append(engine::tween::scale(m_factor_face, 1.3f, 0.15f))
+        .append(engine::tween::scale(m_factor_face, 1, 0.3f).with_ease(engine::ease::out_back))
+        .on_kill([face = m_factor_face] { face.set_scale(1); });
+}
+
+void big_event_event_controller_base::show_factor_tooltip(bool reason) {
     m_hide_tooltip_coroutine.stop();
-    m_factor_value.set_text("X" + std::to_string(factor));
+    m_factor_value.set_active(!reason);
+    m_factor_reason.set_active(reason);
     engine::tween::kill_all(m_factor_tooltip);
     engine::tween::fade(m_factor_tooltip, 1, 0.25f).on_complete([this] {
         m_hide_tooltip_coroutine = start(hide_tooltip_in_timeout());
     });
+}
+
+void big_event_event_controller_base::on_factor_pressed(const std::function<void()>& step) {
+    sounder2::instance().play_button_click();
+    if (is_factor_locked()) {
+        show_factor_tooltip(true);
+        return;
+    }
+    m_factor_tapped = true;
+    step();
+    m_factor_tapped = false;
+    engine::log::info("Change spin factor");
+}
+
+void big_event_event_controller_base::refresh_factor_lock() {
+    const bool locked = is_factor_locked();
+    m_factor_lock.set_active(locked);
+    m_factor_face.set_opacity(locked ? 0.45f : 1);
 }
 
 engine::task<> big_event_event_controller_base::hide_tooltip_in_timeout() {

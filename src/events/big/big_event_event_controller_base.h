@@ -145,7 +145,16 @@ protected:
     void on_leaderboard_pressed();
     void update_timer();
     void update_offers();
+    /// The tooltip shows the new factor, and a factor that play stepped down reads from the old one: "X5 → X3".
     void on_factor_changed(int factor);
+    /// The lesson's scripted spins or rolls keep the factor until they are done.
+    virtual bool is_factor_locked() const = 0;
+    /// The factor of the next spin or roll.
+    virtual int current_factor() const = 0;
+    /// A press of the factor button: `step` changes the factor, or, while it is locked, the tooltip says why.
+    void on_factor_pressed(const std::function<void()>& step);
+    /// The factor button looks locked while `is_factor_locked`.
+    void refresh_factor_lock();
     void open_trigger_offer_or_shop();
     /// Shows the transition panel with the minigame's icon, shows the minigame after 0.65 s and hides the panel
     /// 0.7 s later.
@@ -162,6 +171,9 @@ protected:
     engine::button m_close_button = bind("m_close");
     engine::node m_factor_tooltip = bind("m_factor_tooltip");
     engine::label m_factor_value = bind("m_factor_tooltip_value");
+    engine::label m_factor_reason = bind("m_factor_tooltip_reason");
+    engine::node m_factor_lock = bind("m_factor/m_factor_lock");
+    engine::node m_factor_face = bind("m_factor/m_factor_value");
     engine::node m_minigame_transition_popup = bind("m_minigame_transition");
     engine::image m_minigame_transition_icon = bind("m_minigame_transition_icon");
     engine::button m_factor_button = bind("m_factor");
@@ -200,6 +212,8 @@ private:
 
     engine::task<> update_time_coroutine();
     engine::task<> hide_tooltip_in_timeout();
+    /// Fades the tooltip in with either the factor or the reason that it cannot change.
+    void show_factor_tooltip(bool reason);
     engine::task<> show_checkout_booster_popup_delayed();
     static void set_offer_button_visible(const engine::button& button, bool is_visible);
     void refresh_offer_button(const engine::button& button, const engine::label& timer, bool active,
@@ -210,6 +224,9 @@ private:
     bool m_checkout_booster_button_was_visible = false;
     bool m_checkout_booster_popup_show_scheduled = false;
     engine::flow m_hide_tooltip_coroutine;
+    /// The factor that the tooltip showed last, and whether the change to come is the player's own tap.
+    int m_shown_factor = 1;
+    bool m_factor_tapped = false;
     engine::flow m_countdown;
     engine::flow m_sound_wait;
     int m_open_popups = 0;

@@ -72,11 +72,7 @@ void dice_event_controller::on_create() {
         m_stop_button.set_active(false);
         engine::log::info("Stop auto spin!");
     });
-    m_factor_button.on_click().add([this] {
-        sounder2::instance().play_button_click();
-        m_dice_game_controller->next_factor();
-        engine::log::info("Change spin factor");
-    });
+    m_factor_button.on_click().add([this] { on_factor_pressed([this] { m_dice_game_controller->next_factor(); }); });
     m_dice_game_controller->e_out_of_dices.add([this] {
         m_go_button.set_active(true);
         m_stop_button.set_active(false);
@@ -229,6 +225,14 @@ void dice_event_controller::stop_auto_moving_if_necessary() {
     m_dice_game_controller->stop_auto_move();
     m_go_button.set_active(true);
     m_stop_button.set_active(false);
+}
+
+bool dice_event_controller::is_factor_locked() const {
+    return m_dice_game_controller && m_dice_game_controller->is_factor_scripted();
+}
+
+int dice_event_controller::current_factor() const {
+    return m_dice_game_controller ? m_dice_game_controller->current_factor() : 1;
 }
 
 bool dice_event_controller::is_auto_playing() const {

@@ -267,8 +267,7 @@ void dice_game_controller::set_factor_index(int index, bool notify) {
 }
 
 int dice_game_controller::next_factor() {
-    if (!m_provider || m_is_moving || m_is_auto_moving || is_claiming_reward ||
-        (m_provider->allow_predefined_rolls() && m_provider->is_next_roll_predefined()))
+    if (!m_provider || m_is_moving || m_is_auto_moving || is_claiming_reward || is_factor_scripted())
         return m_current_factor;
     set_factor_index(m_provider->next_factor_index(m_current_factor_index), true);
     return m_current_factor;

@@ -82,6 +82,10 @@ public:
     dice_data_provider* data_provider() const { return m_provider; }
     /// The factor button; returns the current factor.
     int next_factor();
+    /// The lesson's scripted rolls keep the factor until they are done.
+    bool is_factor_scripted() const {
+        return m_provider && m_provider->allow_predefined_rolls() && m_provider->is_next_roll_predefined();
+    }
     /// Takes the provider's roll at the current factor and starts showing it. False when refused.
     bool start_move(bool auto_move);
     void stop_auto_move() { m_is_auto_moving = false; }

@@ -87,11 +87,7 @@ void slot_event_controller::on_create() {
         m_stop_button.set_active(false);
         engine::log::info("Stop auto spin!");
     });
-    m_factor_button.on_click().add([this] {
-        sounder2::instance().play_button_click();
-        m_slot_machine->next_factor();
-        engine::log::info("Change spin factor");
-    });
+    m_factor_button.on_click().add([this] { on_factor_pressed([this] { m_slot_machine->next_factor(); }); });
     m_slot_machine->e_out_of_energy.add([this] {
         m_spin_button.set_active(true);
         m_stop_button.set_active(false);
@@ -271,6 +267,14 @@ void slot_event_controller::hold_spin() {
 
 bool slot_event_controller::is_any_popup_active() const {
     return is_shared_popup_shown() || m_reward_popup_node.is_active() || m_minigame_node.is_active();
+}
+
+bool slot_event_controller::is_factor_locked() const {
+    return m_slot_machine && m_slot_machine->is_factor_scripted();
+}
+
+int slot_event_controller::current_factor() const {
+    return m_slot_machine ? m_slot_machine->current_factor() : 1;
 }
 
 bool slot_event_controller::is_auto_playing() const {

@@ -90,6 +90,10 @@ public:
     /// False when the machine is busy, a result is being shown, or the energy does not cover the factor.
     bool start_spin(bool auto_spin);
     int next_factor();
+    /// The lesson's scripted spins keep the factor until they are done.
+    bool is_factor_scripted() const {
+        return m_provider && m_provider->allow_predefined_rolls() && m_provider->is_next_roll_predefined();
+    }
     void stop_auto_spin() { m_auto_spin = false; }
     /// The window has shown this much of a prize of event energy; the text now counts it.
     void show_energy_gain(std::int64_t amount);

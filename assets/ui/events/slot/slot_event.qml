@@ -380,6 +380,8 @@ Item {
                     tone: "violet"
 
                     Figure { objectName: "m_factor_value"; anchors.centerIn: parent; width: parent.width - 30; height: parent.height - 30; size: Theme.hero; centered: true; text: "X1" }
+                    // Shown while the lesson keeps the factor; a tap then says why.
+                    Icon { objectName: "m_factor_lock"; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; size: 52; source: "art/icons/lock"; visible: false }
                 }
                 Item {
                     x: 280
@@ -425,11 +427,12 @@ Item {
                 objectName: "m_factor_tooltip"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: machine.y + 200
-                width: 420
-                height: 110
+                width: reason.visible ? 760 : 420
+                height: reason.visible ? 150 : 110
                 opacity: 0
 
                 Figure { objectName: "m_factor_tooltip_value"; anchors.fill: parent; size: Theme.hero; centered: true; color: Theme.violet }
+                Paragraph { id: reason; objectName: "m_factor_tooltip_reason"; x: 24; y: 12; width: parent.width - 48; height: parent.height - 24; key: "EVENT_FACTOR_LOCKED"; color: Theme.text; visible: false }
             }
 
             Item {
