@@ -298,6 +298,46 @@ TEST_F(slot_window, a_tap_spins_at_any_factor_the_energy_pays_and_the_thresholds
     settle();
 }
 
+TEST_F(slot_window, a_claimed_task_shows_what_it_paid_and_its_energy_flies_into_the_label_once_the_tasks_close) {
+    open();
+    const int energy = state().current_energy;
+    game.tap("m_tasks");
+    game.run(1);
+    game.tap("task_enter_game/m_claim_button");
+    EXPECT_EQ(state().current_energy, energy + 4) << "paid in the frame of the tap";
+    const engine::label claimed = window<slot_tasks_popup>()->self().find("task_enter_game/m_claimed");
+    EXPECT_TRUE(claimed.is_active_in_scene());
+    EXPECT_EQ(claimed.text(), "+4");
+    const engine::label label = screen().self().find("m_machine/m_energy_value");
+    game.run(1);
+    EXPECT_EQ(label.text(), std::to_string(energy)) << "the label waits under the tasks";
+    const auto flying = [] {
+        int shown = 0;
+        for (const engine::node& icon : screen().self().find("m_energy_flight/m_spawn_parent").children())
+            shown += icon.is_active() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(flying(), 0);
+    game.tap("m_close");
+    game.run_until([] { return !is_window_shown<slot_tasks_popup>(); }, 5);
+    game.run(0.3);
+    EXPECT_EQ(flying(), 4) << "an icon for each energy, from the tasks button";
+    EXPECT_EQ(label.text(), std::to_string(energy));
+    game.run(2);
+    EXPECT_EQ(label.text(), std::to_string(energy + 4));
+
+    // A window that closes before the flight leaves nothing held back when it opens again.
+    provider().advance_task("spend_gold", 50);
+    game.tap("m_tasks");
+    game.run(1);
+    game.tap("task_spend_gold/m_claim_button");
+    game.tap("m_close");
+    game.tap("m_close");
+    game.run_until([] { return !screen().is_shown(); }, 5);
+    open();
+    EXPECT_EQ(screen().machine().current_energy(), energy + 6);
+}
+
 TEST_F(slot_window, the_rules_give_what_chips_and_coins_pay_from_the_round_table) {
     open();
     game.tap("m_help");
@@ -613,7 +653,15 @@ TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     game.driver().hold(game.driver().find("m_spin")->point, 1);
     game.run(6);
     EXPECT_GE(state().slot_rolls_count, 2);
-    game.tap("m_stop");
+    // A prize of the wheel that auto-spin met waits for its taps before the stop button is in front again.
+    for (int wait = 0; wait < 40 && !game.can_tap("m_stop") && screen().machine().is_auto_spinning(); ++wait) {
+        for (const char* control : {"m_run_btn", "m_gather_btn", "m_ok", "m_reward_gather"})
+            if (game.can_tap(control))
+                game.tap(control);
+        game.run(0.5);
+    }
+    if (game.can_tap("m_stop"))
+        game.tap("m_stop");
     spin_until([] {
         return !screen().machine().has_unclaimed_reward() && !screen().machine().is_claiming_reward &&
                !screen().is_gathering_rewards();

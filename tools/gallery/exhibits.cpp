@@ -472,6 +472,13 @@ step slot_spin(int combination_id, double seconds) {
 }
 
 /// A new player of the event, at that stage of its tutorial.
+/// A press of a control of the tasks popup, caught `seconds` after it.
+step click_in_tasks(const char* path, double seconds) {
+    return [=](sitting& game) {
+        game.in_a_frame([path] { engine::button(window<slot_tasks_popup>()->self().find(path)).click(); }, seconds);
+    };
+}
+
 step slot_tutorial_at(int stage) {
     return [stage](sitting& game) {
         game.in_a_frame([stage] {
@@ -582,6 +589,14 @@ std::vector<exhibit> slot_event() {
         {"slot_safe_prize", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
                                 tap("m_cell_7") + step([](sitting& game) { game.run(4); })},
         {"slot_rules", in_slot_round() + slot_window() + tap("m_help")},
+        // A claimed task says what it paid, and its energy flies into the machine's label once the tasks close.
+        {"slot_task_claimed",
+         in_slot_round() + slot_window() + tap("m_tasks") + click_in_tasks("task_enter_game/m_claim_button", 0.3),
+         true},
+        {"slot_task_energy_flight",
+         in_slot_round() + slot_window() + tap("m_tasks") + tap("task_enter_game/m_claim_button") +
+             click_in_tasks("m_close", 0.6),
+         true},
         {"slot_leaderboard", in_slot_round() + slot_window() + tap("m_leaderboard")},
         {"slot_leaderboard_end", in_slot_round() + slot_window() + tap("m_leaderboard") + scroll("m_rows", 1)},
         {"slot_leaderboard_result", in_slot_round() + leaderboard_result(big_events_api::big_event_type::slot, 2)},

@@ -17,6 +17,7 @@
 #include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
+#include "events/dice/dice_reward_tweener.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/sound/sounder2.h"
@@ -515,6 +516,8 @@ float big_event_event_controller_base::get_checkout_booster_multiplier() {
 }
 
 void big_event_event_controller_base::on_disable() {
+    // A flight that the hiding window stops has nothing left to show.
+    release_energy(m_energy_in_flight);
     if (big_event_data_provider_base* provider = round())
         provider->save_state();
 }
@@ -536,6 +539,30 @@ engine::task<> big_event_event_controller_base::gather_rewards(reward_set_outcom
     // The game's goods are reported once the player has seen them; the event's energy was, with its own popup.
     if (const big_event_data_provider_base* provider = round())
         reward_sets::report_game_items(provider->get_event_action_group(), items, action_name, object_name);
+}
+
+void big_event_event_controller_base::fly_task_energy(std::string icon, int energy) {
+    if (energy <= 0)
+        return;
+    hold_back_energy(energy);
+    m_energy_in_flight += energy;
+    start(fly_task_energy_when_seen(std::move(icon), energy));
+}
+
+engine::task<> big_event_event_controller_base::fly_task_energy_when_seen(std::string icon, int energy) {
+    // The tasks popup covers the label: the energy flies once it has gone.
+    co_await engine::wait_until([this] { return !is_any_popup_active(); });
+    dice::dice_reward_tweener& flight = energy_flight();
+    const int icons = std::clamp(energy, c_least_task_energy_icons, c_most_task_energy_icons);
+    co_await flight.spawn_tweens_and_wait(std::move(icon), flight.origin_of(m_tasks_btn), icons, icons);
+    release_energy(energy);
+}
+
+void big_event_event_controller_base::release_energy(std::int64_t energy) {
+    energy = std::min(energy, m_energy_in_flight);
+    m_energy_in_flight -= energy;
+    if (energy > 0)
+        show_energy_gain(energy);
 }
 
 void big_event_event_controller_base::gather_available_rewards() {

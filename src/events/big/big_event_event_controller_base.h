@@ -22,6 +22,9 @@ class i_leaderboard_data_provider;
 class slot_leaderboard_button_controller;
 class slot_leaderboard_popup;
 class slot_progress_bar;
+namespace dice {
+class dice_reward_tweener;
+}
 
 /// Base of the screens of the big events, the slot event's and the dice event's: what both have around their game
 /// board. The round's countdown, the factor tooltip, the way into a minigame, the offer buttons and when the checkout
@@ -43,6 +46,8 @@ public:
     static constexpr float c_checkout_booster_popup_delay_s = 0.5f;
     static constexpr float c_offer_button_fade_duration = 0.3f;
     static constexpr float c_factor_tooltip_seconds = 1.5f;
+    static constexpr int c_least_task_energy_icons = 2;
+    static constexpr int c_most_task_energy_icons = 8;
 
     /// The padded countdown, with seconds above an hour; the zero text once the time is up.
     static std::string format_event_countdown(std::int64_t time_left_sec);
@@ -78,6 +83,7 @@ public:
     // i_slots_holder, alike for both events
     engine::task<> gather_rewards(reward_set_outcome outcome, std::string action_name,
                                   std::string object_name) override;
+    void fly_task_energy(std::string icon, int energy) override;
     void update_notifications() override;
     float get_checkout_booster_multiplier() override;
 
@@ -147,6 +153,10 @@ protected:
     void update_offers();
     /// The tooltip shows the new factor, and a factor that play stepped down reads from the old one: "X5 → X3".
     void on_factor_changed(int factor);
+    /// The flight into the energy label, and the label's energy that the window has still to show.
+    virtual dice::dice_reward_tweener& energy_flight() = 0;
+    virtual void hold_back_energy(std::int64_t amount) = 0;
+    virtual void show_energy_gain(std::int64_t amount) = 0;
     /// The lesson's scripted spins or rolls keep the factor until they are done.
     virtual bool is_factor_locked() const = 0;
     /// The factor of the next spin or roll.
@@ -212,6 +222,9 @@ private:
 
     engine::task<> update_time_coroutine();
     engine::task<> hide_tooltip_in_timeout();
+    engine::task<> fly_task_energy_when_seen(std::string icon, int energy);
+    /// The label counts energy that it held back for a flight.
+    void release_energy(std::int64_t energy);
     /// Fades the tooltip in with either the factor or the reason that it cannot change.
     void show_factor_tooltip(bool reason);
     engine::task<> show_checkout_booster_popup_delayed();
@@ -230,6 +243,7 @@ private:
     engine::flow m_countdown;
     engine::flow m_sound_wait;
     int m_open_popups = 0;
+    std::int64_t m_energy_in_flight = 0;
     std::set<const char*> m_ready_popups;
 };
 

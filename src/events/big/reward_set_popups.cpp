@@ -59,6 +59,10 @@ reward_set_outcome as_delivered(std::string_view product_id) {
 
 namespace slot {
 
+void i_slots_holder::fly_task_energy(std::string /*icon*/, int energy) {
+    top_up_energy(energy, item_source::none);
+}
+
 engine::task<> i_slots_holder::gather_rewards(reward_set_outcome outcome, std::string action_name,
                                               std::string object_name) {
     return reward_sets::show(this, std::move(outcome), std::move(action_name), std::move(object_name));

@@ -294,6 +294,18 @@ void dice_event_controller::top_up_energy(int /*energy_value*/, item_source /*so
     m_dice_game_controller->show_dice_gain(0);
 }
 
+dice_reward_tweener& dice_event_controller::energy_flight() {
+    return *m_dices_tweener;
+}
+
+void dice_event_controller::hold_back_energy(std::int64_t amount) {
+    m_dice_game_controller->hold_back_dices(amount);
+}
+
+void dice_event_controller::show_energy_gain(std::int64_t amount) {
+    m_dice_game_controller->show_dice_gain(amount);
+}
+
 void dice_event_controller::top_up_bitchips(std::int64_t delta) {
     coroutines::execute(show_chips(delta));
 }

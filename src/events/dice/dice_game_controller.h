@@ -10,6 +10,7 @@
 #include "events/dice/dice_data_provider.h"
 #include "foundation/ui/base_controller.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -95,6 +96,8 @@ public:
     void set_dices(int value);
     /// The window has shown this many won dice: the counter lets them go.
     void show_dice_gain(std::int64_t amount);
+    /// Dice that the round holds already and that the window is still to show.
+    void hold_back_dices(std::int64_t amount) { m_unshown_dices += std::max<std::int64_t>(amount, 0); }
     void refresh_tile_values();
     /// The pawn jumps to its tile at once and the landing is handed on (the window was hidden mid-move, or skips).
     void finish_showing();

@@ -12,6 +12,7 @@
 #include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
+#include "events/dice/dice_reward_tweener.h"
 #include "events/slot/slot_debug_popup.h"
 #include "events/slot/slot_live_provider.h"
 #include "events/slot/slot_machine_controller.h"
@@ -69,6 +70,9 @@ void slot_event_controller::on_create() {
     m_slot_machine = bind("m_machine").add<slot_machine_controller>();
     m_reward_panel = bind("m_reward_panel").add<slot_reward_panel>();
     m_tweener = bind("m_wheel_chips").add<slots_bitchip_tweener>();
+    m_energy_flight = bind("m_energy_flight").add<dice::dice_reward_tweener>();
+    m_energy_flight->init(self());
+    m_energy_flight->set_target(bind("m_machine/m_energy_value"));
     m_progress_bar = bind("m_progress_bar").add<slot_progress_bar>();
     m_minigame_transition_popup.set_active(false);
     m_stop_button.set_active(false);
@@ -289,6 +293,18 @@ bool slot_event_controller::is_checkout_booster_popup_show_allowed() const {
 
 void slot_event_controller::top_up_energy(int /*energy_value*/, item_source /*source*/) {
     m_slot_machine->refresh_energy();
+}
+
+dice::dice_reward_tweener& slot_event_controller::energy_flight() {
+    return *m_energy_flight;
+}
+
+void slot_event_controller::hold_back_energy(std::int64_t amount) {
+    m_slot_machine->hold_back_energy(amount);
+}
+
+void slot_event_controller::show_energy_gain(std::int64_t amount) {
+    m_slot_machine->show_energy_gain(amount);
 }
 
 void slot_event_controller::top_up_bitchips(std::int64_t delta) {

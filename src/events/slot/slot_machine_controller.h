@@ -7,6 +7,7 @@
 #include "events/slot/slots_data_provider.h"
 #include "foundation/ui/base_controller.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -97,6 +98,11 @@ public:
     void stop_auto_spin() { m_auto_spin = false; }
     /// The window has shown this much of a prize of event energy; the text now counts it.
     void show_energy_gain(std::int64_t amount);
+    /// Energy that the round holds already and that the window is still to show.
+    void hold_back_energy(std::int64_t amount) {
+        m_unshown_energy += std::max<std::int64_t>(amount, 0);
+        refresh_energy();
+    }
     /// Rewrites the energy text from the round, keeping back what is still to be shown.
     void refresh_energy() const;
     void set_factor_index(int index, bool notify);

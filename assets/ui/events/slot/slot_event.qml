@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../big"
+import "../dice"
 
 // The slot event's screen over the main screen: the round's countdown and milestones on top, the machine in the
 // middle, the spin and the factor below it. The safe, its prize, the rules and the tutorial come in front of it.
@@ -454,6 +455,9 @@ Item {
                 }
             }
         }
+
+        // The energy that a task paid flies from the tasks button into the energy label.
+        DiceRewardTweener { objectName: "m_energy_flight"; anchors.fill: parent }
 
         // The hacker safe comes here once the window is up (slot_safe.qml).
         Item { objectName: "m_safe_place"; anchors.fill: parent }
