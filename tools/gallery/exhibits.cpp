@@ -583,6 +583,23 @@ std::vector<exhibit> slot_event() {
                                    game.in_a_frame([] { exhibit_holder::round().state().current_energy = 400; });
                                }) + tap("m_factor") +
                                    tap("m_factor")},
+        // Auto-spin steps the factor down to what the energy left may choose, and the button shows it.
+        {"slot_window_factor_step",
+         in_slot_round() + slot_window() + step([](sitting& game) {
+             game.in_a_frame([] { exhibit_holder::round().state().current_energy = 400; });
+         }) + tap("m_factor") +
+             tap("m_factor") + step([](sitting& game) {
+                 game.in_a_frame(
+                     [] {
+                         exhibit_holder::round().state().current_energy = 27;
+                         exhibit_holder::round().set_predefined_rolls(12, 3);
+                         window<slot::slot_event_controller>()->machine().start_spin(true);
+                     },
+                     0);
+                 game.run_until([] { return window<slot::slot_event_controller>()->machine().current_factor() != 3; });
+                 game.run(0.2);
+             }),
+         true},
         {"slot_safe", in_slot_round() + slot_window() + slot_spin(1, 6)},
         {"slot_safe_opened", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
                                  step([](sitting& game) { game.run(0.6); })},
