@@ -17,6 +17,7 @@
 #include "foundation/reactive/coroutines.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "services/ui/reward_receive_controller.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -336,6 +337,39 @@ TEST_F(slot_window, a_claimed_task_shows_what_it_paid_and_its_energy_flies_into_
     game.run_until([] { return !screen().is_shown(); }, 5);
     open();
     EXPECT_EQ(screen().machine().current_energy(), energy + 6);
+}
+
+TEST_F(slot_window, a_milestone_set_passes_in_one_quick_tap_for_each_of_its_popups) {
+    open();
+    // The first milestone gives energy, an express warp and power crystals: three popups.
+    const std::int64_t points = provider().get_rewards_data().front().event_points;
+    provider().add_event_chips(points);
+    screen().top_up_bitchips(points);
+    game.run(3);
+    game.tap("m_reward_button");
+    // A quick player taps a fifth of a second after a popup's button can be reached.
+    int taps = 0;
+    double seconds = 0;
+    while (screen().is_gathering_rewards() && taps < 8 && seconds < 20) {
+        std::optional<engine::robot::control> answer;
+        for (const char* name : {"m_gather_btn", "m_ok"})
+            if (!answer)
+                answer = playtest::driver::find(name);
+        if (!answer) {
+            game.driver().step();
+            seconds += c_frame;
+            continue;
+        }
+        game.run(0.2);
+        if (const auto still = playtest::driver::find(answer->name)) {
+            game.driver().tap(still->point);
+            ++taps;
+        }
+        seconds += 0.2 + 2 * c_frame;
+    }
+    EXPECT_FALSE(screen().is_gathering_rewards());
+    EXPECT_EQ(taps, 3) << "each popup answers its first tap";
+    EXPECT_LT(seconds, 1.0) << "and the next comes in at once, not after the last one has gone";
 }
 
 TEST_F(slot_window, the_rules_give_what_chips_and_coins_pay_from_the_round_table) {
