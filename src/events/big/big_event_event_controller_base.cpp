@@ -272,6 +272,8 @@ void big_event_event_controller_base::on_factor_pressed(const std::function<void
 
 void big_event_event_controller_base::refresh_factor_lock() {
     const bool locked = is_factor_locked();
+    if (m_factor_lock.is_active() == locked)
+        return;
     m_factor_lock.set_active(locked);
     m_factor_face.set_opacity(locked ? 0.45f : 1);
 }
