@@ -223,10 +223,12 @@ TEST_F(dice_board, the_factor_button_offers_what_the_dice_reach_and_a_move_steps
     for (int i = 0; i < 5 && m_board->current_factor() != 20; ++i)
         m_board->next_factor();
 
+    // Only dice below the factor step it down, to a factor whose threshold they reach; below the threshold of X20
+    // the dice that pay it still roll at X20.
     struct case_ {
         int dice, factor;
     };
-    for (const case_& step : std::vector<case_>{{120, 10}, {60, 5}, {25, 2}, {7, 1}}) {
+    for (const case_& step : std::vector<case_>{{120, 20}, {20, 20}, {19, 1}, {7, 1}}) {
         m_board->set_dices(250);
         for (int i = 0; i < 5 && m_board->current_factor() != 20; ++i)
             m_board->next_factor();

@@ -6,6 +6,7 @@
 #include "support/test_game.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -218,8 +219,8 @@ TEST_F(dice_round, a_roll_that_cannot_be_taken_changes_nothing) {
     };
     round->state().current_energy = 40;
     EXPECT_EQ(refused(3), roll_refusal::bad_factor);
-    // Factor 5 needs 50 dice.
-    EXPECT_EQ(refused(5), roll_refusal::bad_factor);
+    round->state().current_energy = 4;
+    EXPECT_EQ(refused(5), roll_refusal::not_enough_dice);
     round->state().current_energy = 0;
     EXPECT_EQ(refused(1), roll_refusal::not_enough_dice);
 
@@ -245,6 +246,60 @@ TEST_F(dice_round, the_factor_steps_down_to_what_the_dice_pay_and_the_button_ski
     round->state().current_energy = 3;
     EXPECT_EQ(round->next_factor_index(0), 0);
     EXPECT_EQ(round->affordable_factor_index(4), 0);
+
+    // The threshold chooses the factor; the roll asks only for its dice: 95 dice roll at X10, which needs 100 to be
+    // chosen, and are charged 10.
+    round->state().current_energy = 95;
+    const roll_outcome at_ten = roll_to(5, 10);
+    ASSERT_TRUE(at_ten.rolled());
+    EXPECT_EQ(at_ten.factor, 10);
+    const std::int64_t won = at_ten.type == dice_roll_type::add_dice ? at_ten.value
+                             : at_ten.wheel_item_id == "energy"      ? at_ten.wheel_amount
+                                                                     : 0;
+    EXPECT_EQ(round->state().current_energy, 85 + won);
+}
+
+TEST(dice_model_factors, every_list_with_a_first_factor_of_one_and_a_threshold_for_each_factor_is_kept) {
+    struct case_ {
+        std::vector<int> factors, thresholds;
+        bool usable;
+    };
+    for (const case_& list : std::vector<case_>{{{1, 5, 10}, {0, 5, 10}, true},
+                                                {{1, 5, 10}, {0, 2, 3}, true},
+                                                {{1, 2, 5, 10, 20}, {1, 20, 50, 100, 200}, true},
+                                                {{1}, {0}, true},
+                                                {{2, 5}, {0, 5}, false},
+                                                {{1, 5}, {0}, false},
+                                                {{1, 0}, {0, 5}, false},
+                                                {{1, 5}, {0, -1}, false},
+                                                {{}, {}, false}}) {
+        dice_model model;
+        model.factors = list.factors;
+        model.min_dices_for_factors = list.thresholds;
+        EXPECT_EQ(model.has_usable_factors(), list.usable)
+            << fmt::format("{} from {}", fmt::join(list.factors, ","), fmt::join(list.thresholds, ","));
+    }
+}
+
+TEST_F(dice_round, thresholds_below_their_factors_offer_each_factor_once_the_dice_reach_it) {
+    dice_model model = dice_model::load();
+    model.factors = {1, 5, 10};
+    model.min_dices_for_factors = {0, 5, 10};
+    ASSERT_TRUE(model.has_usable_factors());
+    round.reset();
+    platform::preferences().delete_key(dice_data_provider::c_state_save_key);
+    dice_data_provider small(model, network_time::now_seconds());
+    small.state().current_energy = 3;
+    EXPECT_EQ(small.next_factor_index(0), 0) << "3 dice keep X1";
+    small.state().current_energy = 10;
+    std::vector<int> cycle;
+    for (int index = 0, i = 0; i < 4; ++i)
+        cycle.push_back(small.factor_at(index = small.next_factor_index(index)));
+    EXPECT_EQ(cycle, (std::vector<int>{5, 10, 1, 5}));
+    small.state().current_energy = 7;
+    EXPECT_EQ(small.factor_at(small.affordable_factor_index(2)), 5) << "X10 with 7 dice steps down to X5";
+    small.state().current_energy = 3;
+    EXPECT_EQ(small.factor_at(small.affordable_factor_index(2)), 1);
 }
 
 class dice_round_with_payer_tables : public dice_round {

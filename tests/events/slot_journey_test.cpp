@@ -75,6 +75,46 @@ protected:
                               }};
 };
 
+// The businesses earn on under the window, in memory: a kill there loses those earnings, and the return pays them
+// once, as time away from the last save, together with the time that the game was really gone.
+TEST_F(slot_journey, a_kill_in_the_window_pays_each_second_once) {
+    const auto events = []() -> big_events_api& { return big_events_api::instance(); };
+    for (int weeks = 0; weeks < 3 && events().current_event_type() != big_event_type::slot; ++weeks) {
+        if (const std::int64_t left = events().current_event_time_left_sec(); left > 0)
+            game.away(static_cast<double>(left + 60));
+        game.away(static_cast<double>(events().current_event_time_to_start_sec() + 60));
+        game.restart();
+    }
+    ASSERT_EQ(events().current_event_type(), big_event_type::slot);
+    wait_for_text("SLOT_ENTER_TEXT");
+    game.tap("m_go_to_button");
+    game.run(1);
+    ASSERT_TRUE(game.can_tap("m_spin")) << game.describe_screen();
+    for (const int index : {0, 1}) {
+        auto& managed = application::world().businesses[index];
+        managed.active = managed.has_manager = managed.in_progress = true;
+        managed.level = 5;
+    }
+    logic::current().update_production_and_cost();
+    logic::current().save_all();
+    const double opened_with = application::world().total_money;
+
+    constexpr double c_played = 6 * 60;
+    constexpr double c_gone = 60;
+    for (int minute = 0; minute < 6; ++minute) {
+        game.tap("m_spin");
+        game.run(c_played / 6);
+    }
+    const double killed_with = application::world().total_money;
+    const double per_second = (killed_with - opened_with) / c_played;
+    ASSERT_GT(per_second, 0);
+    game.kill();
+    game.start(c_gone);
+    game.run(1);
+    EXPECT_NEAR(application::world().total_money, killed_with + per_second * c_gone, per_second * 10)
+        << "the minutes in the window are paid once, not again on top of what they earned";
+}
+
 TEST_F(slot_journey, a_player_meets_the_casino_by_taps_and_keeps_every_prize_through_kills) {
     const auto events = []() -> big_events_api& { return big_events_api::instance(); };
     // Six hours before a round of the slot starts; the dice's weeks come between.

@@ -142,12 +142,19 @@ TEST_F(slot_round, a_spin_waits_for_the_last_result_and_for_energy_to_pay_its_fa
     const slots_state before = state();
     EXPECT_EQ(provider().spin(1).refusal, spin_refusal::result_unclaimed);
     provider().claim_spin_result();
-    EXPECT_EQ(provider().spin(3).refusal, spin_refusal::bad_factor) << "3 needs 30 energy in the built-in model";
+    EXPECT_EQ(provider().spin(5).refusal, spin_refusal::not_enough_energy);
     EXPECT_EQ(provider().spin(7).refusal, spin_refusal::bad_factor) << "not one of the factors";
     state().current_energy = 0;
     EXPECT_EQ(provider().spin(1).refusal, spin_refusal::not_enough_energy);
     EXPECT_EQ(state().slot_rolls_count, before.slot_rolls_count);
     EXPECT_EQ(state().current_bitchips, before.current_bitchips);
+
+    // X3 is chosen from 30 energy on, but a spin at X3 needs only the 3 it costs.
+    state().current_energy = 27;
+    const spin_outcome at_three = provider().spin(3);
+    ASSERT_TRUE(at_three.spun());
+    EXPECT_EQ(at_three.factor, 3);
+    EXPECT_EQ(state().current_energy, 24);
 }
 
 TEST_F(slot_round, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) {

@@ -17,6 +17,7 @@
 #include "foundation/reactive/coroutines.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "services/ui/reward_receive_controller.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -253,6 +254,137 @@ TEST_F(slot_window, one_result_at_a_time_and_an_energy_prize_shows_when_its_payo
     EXPECT_EQ(common().gold, gold + factor) << "the popup only shows the gold";
 }
 
+TEST_F(slot_window, a_tap_spins_at_any_factor_the_energy_pays_and_the_thresholds_only_choose_the_factor) {
+    open();
+    const auto set_energy = [](int energy) {
+        state().current_energy = energy;
+        screen().machine().refresh_energy();
+    };
+    const auto choose_three = [&] {
+        set_energy(500);
+        for (int tap = 0; tap < 5 && screen().machine().current_factor() != 3; ++tap)
+            game.tap("m_factor");
+        ASSERT_EQ(screen().machine().current_factor(), 3);
+    };
+    // The built-in factors 1, 2, 3, 5 and 10 are chosen from 0, 10, 30, 60 and 150 energy.
+    choose_three();
+    set_energy(27);
+    provider().set_predefined_rolls(12, 9);
+    game.tap("m_spin");
+    EXPECT_TRUE(screen().machine().is_spinning()) << "27 energy pay a spin at X3";
+    EXPECT_EQ(state().current_energy, 24);
+    settle();
+    EXPECT_EQ(screen().machine().current_factor(), 3);
+
+    set_energy(2);
+    game.tap("m_spin");
+    EXPECT_FALSE(screen().machine().is_spinning());
+    EXPECT_EQ(screen().machine().current_factor(), 1) << "the refused tap shows its X1 on the button";
+    EXPECT_EQ(state().current_energy, 2);
+
+    // Auto-spin steps down to the factor that the energy left may choose.
+    choose_three();
+    set_energy(27);
+    ASSERT_TRUE(screen().machine().start_spin(true));
+    game.run_until([] { return screen().machine().current_factor() != 3; }, 10);
+    EXPECT_EQ(screen().machine().current_factor(), 2);
+    const engine::node face = screen().self().find("m_factor/m_factor_value");
+    game.run(0.1);
+    EXPECT_EQ(engine::label(screen().self().find("m_factor_tooltip_value")).text(), "X3 → X2")
+        << "a step that the player did not ask for reads from the old factor";
+    EXPECT_GT(face.scale().x, 1.05f) << "and the button's factor swells";
+    game.run(1);
+    EXPECT_FLOAT_EQ(face.scale().x, 1);
+    screen().machine().stop_auto_spin();
+    settle();
+}
+
+TEST_F(slot_window, a_claimed_task_shows_what_it_paid_and_its_energy_flies_into_the_label_once_the_tasks_close) {
+    open();
+    const int energy = state().current_energy;
+    game.tap("m_tasks");
+    game.run(1);
+    game.tap("task_enter_game/m_claim_button");
+    EXPECT_EQ(state().current_energy, energy + 4) << "paid in the frame of the tap";
+    const engine::label claimed = window<slot_tasks_popup>()->self().find("task_enter_game/m_claimed");
+    EXPECT_TRUE(claimed.is_active_in_scene());
+    EXPECT_EQ(claimed.text(), "+4");
+    const engine::label label = screen().self().find("m_machine/m_energy_value");
+    game.run(1);
+    EXPECT_EQ(label.text(), std::to_string(energy)) << "the label waits under the tasks";
+    const auto flying = [] {
+        int shown = 0;
+        for (const engine::node& icon : screen().self().find("m_energy_flight/m_spawn_parent").children())
+            shown += icon.is_active() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(flying(), 0);
+    game.tap("m_close");
+    game.run_until([] { return !is_window_shown<slot_tasks_popup>(); }, 5);
+    game.run(0.3);
+    EXPECT_EQ(flying(), 4) << "an icon for each energy, from the tasks button";
+    EXPECT_EQ(label.text(), std::to_string(energy));
+    game.run(2);
+    EXPECT_EQ(label.text(), std::to_string(energy + 4));
+
+    // A window that closes before the flight leaves nothing held back when it opens again.
+    provider().advance_task("spend_gold", 50);
+    game.tap("m_tasks");
+    game.run(1);
+    game.tap("task_spend_gold/m_claim_button");
+    game.tap("m_close");
+    game.tap("m_close");
+    game.run_until([] { return !screen().is_shown(); }, 5);
+    open();
+    EXPECT_EQ(screen().machine().current_energy(), energy + 6);
+}
+
+TEST_F(slot_window, a_milestone_set_passes_in_one_quick_tap_for_each_of_its_popups) {
+    open();
+    // The first milestone gives energy, an express warp and power crystals: three popups.
+    const std::int64_t points = provider().get_rewards_data().front().event_points;
+    provider().add_event_chips(points);
+    screen().top_up_bitchips(points);
+    game.run(3);
+    game.tap("m_reward_button");
+    // A quick player taps a fifth of a second after a popup's button can be reached.
+    int taps = 0;
+    double seconds = 0;
+    while (screen().is_gathering_rewards() && taps < 8 && seconds < 20) {
+        std::optional<engine::robot::control> answer;
+        for (const char* name : {"m_gather_btn", "m_ok"})
+            if (!answer)
+                answer = playtest::driver::find(name);
+        if (!answer) {
+            game.driver().step();
+            seconds += c_frame;
+            continue;
+        }
+        game.run(0.2);
+        if (const auto still = playtest::driver::find(answer->name)) {
+            game.driver().tap(still->point);
+            ++taps;
+        }
+        seconds += 0.2 + 2 * c_frame;
+    }
+    EXPECT_FALSE(screen().is_gathering_rewards());
+    EXPECT_EQ(taps, 3) << "each popup answers its first tap";
+    EXPECT_LT(seconds, 1.0) << "and the next comes in at once, not after the last one has gone";
+}
+
+TEST_F(slot_window, the_rules_give_what_chips_and_coins_pay_from_the_round_table) {
+    open();
+    game.tap("m_help");
+    ASSERT_TRUE(screen().is_rules_shown());
+    const std::string chips = engine::label(screen().self().find("m_rules_chips")).text();
+    EXPECT_THAT(chips, testing::HasSubstr("One coin: 2,500, two: 5,000, three: 40,000"));
+    EXPECT_THAT(chips, testing::HasSubstr("One Bit Chip: 500, two: 1,000, three: 3,500"));
+    EXPECT_THAT(chips, testing::HasSubstr("two coins and a Bit Chip: 7,500"));
+    EXPECT_THAT(chips, testing::HasSubstr("no match still pays 100."));
+    game.tap("m_rules_close");
+    EXPECT_FALSE(screen().is_rules_shown());
+}
+
 TEST_F(slot_window, the_safe_takes_one_key_a_tap_round_after_round_and_shows_the_chips_that_were_paid) {
     open();
     for (int round = 0; round < 2; ++round) {
@@ -486,6 +618,29 @@ protected:
     }
 };
 
+TEST_F(slot_window_tutorial, the_factor_looks_locked_through_the_scripted_spins_and_a_tap_says_why) {
+    open();
+    const engine::node lock = screen().self().find("m_factor/m_factor_lock");
+    const engine::node reason = screen().self().find("m_factor_tooltip_reason");
+    ASSERT_TRUE(provider().is_next_roll_predefined());
+    EXPECT_TRUE(lock.is_active_in_scene());
+    state().current_energy = 500;
+    screen().factor_button().click();
+    game.run(0.5);
+    EXPECT_EQ(screen().machine().current_factor(), 1);
+    EXPECT_TRUE(reason.is_active_in_scene());
+    EXPECT_GT(screen().factor_tooltip_opacity(), 0.9f);
+
+    provider().set_allow_predefined_rolls(false);
+    game.run(0.1);
+    EXPECT_FALSE(lock.is_active_in_scene()) << "the lesson's spins are over";
+    screen().factor_button().click();
+    game.run(0.1);
+    EXPECT_EQ(screen().machine().current_factor(), 2);
+    EXPECT_FALSE(reason.is_active_in_scene());
+    EXPECT_EQ(engine::label(screen().self().find("m_factor_tooltip_value")).text(), "X2");
+}
+
 TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     open();
     game.run_until([] { return screen().tutorial().running_step() == 2; });
@@ -532,7 +687,15 @@ TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     game.driver().hold(game.driver().find("m_spin")->point, 1);
     game.run(6);
     EXPECT_GE(state().slot_rolls_count, 2);
-    game.tap("m_stop");
+    // A prize of the wheel that auto-spin met waits for its taps before the stop button is in front again.
+    for (int wait = 0; wait < 40 && !game.can_tap("m_stop") && screen().machine().is_auto_spinning(); ++wait) {
+        for (const char* control : {"m_run_btn", "m_gather_btn", "m_ok", "m_reward_gather"})
+            if (game.can_tap(control))
+                game.tap(control);
+        game.run(0.5);
+    }
+    if (game.can_tap("m_stop"))
+        game.tap("m_stop");
     spin_until([] {
         return !screen().machine().has_unclaimed_reward() && !screen().machine().is_claiming_reward &&
                !screen().is_gathering_rewards();

@@ -472,6 +472,13 @@ step slot_spin(int combination_id, double seconds) {
 }
 
 /// A new player of the event, at that stage of its tutorial.
+/// A press of a control of the tasks popup, caught `seconds` after it.
+step click_in_tasks(const char* path, double seconds) {
+    return [=](sitting& game) {
+        game.in_a_frame([path] { engine::button(window<slot_tasks_popup>()->self().find(path)).click(); }, seconds);
+    };
+}
+
 step slot_tutorial_at(int stage) {
     return [stage](sitting& game) {
         game.in_a_frame([stage] {
@@ -576,12 +583,37 @@ std::vector<exhibit> slot_event() {
                                    game.in_a_frame([] { exhibit_holder::round().state().current_energy = 400; });
                                }) + tap("m_factor") +
                                    tap("m_factor")},
+        // Auto-spin steps the factor down to what the energy left may choose, and the button shows it.
+        {"slot_window_factor_step",
+         in_slot_round() + slot_window() + step([](sitting& game) {
+             game.in_a_frame([] { exhibit_holder::round().state().current_energy = 400; });
+         }) + tap("m_factor") +
+             tap("m_factor") + step([](sitting& game) {
+                 game.in_a_frame(
+                     [] {
+                         exhibit_holder::round().state().current_energy = 27;
+                         exhibit_holder::round().set_predefined_rolls(12, 3);
+                         window<slot::slot_event_controller>()->machine().start_spin(true);
+                     },
+                     0);
+                 game.run_until([] { return window<slot::slot_event_controller>()->machine().current_factor() != 3; });
+                 game.run(0.2);
+             }),
+         true},
         {"slot_safe", in_slot_round() + slot_window() + slot_spin(1, 6)},
         {"slot_safe_opened", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
                                  step([](sitting& game) { game.run(0.6); })},
         {"slot_safe_prize", in_slot_round() + slot_window() + slot_spin(1, 4.5) + tap("m_cell_1") + tap("m_cell_5") +
                                 tap("m_cell_7") + step([](sitting& game) { game.run(4); })},
         {"slot_rules", in_slot_round() + slot_window() + tap("m_help")},
+        // A claimed task says what it paid, and its energy flies into the machine's label once the tasks close.
+        {"slot_task_claimed",
+         in_slot_round() + slot_window() + tap("m_tasks") + click_in_tasks("task_enter_game/m_claim_button", 0.3),
+         true},
+        {"slot_task_energy_flight",
+         in_slot_round() + slot_window() + tap("m_tasks") + tap("task_enter_game/m_claim_button") +
+             click_in_tasks("m_close", 0.6),
+         true},
         {"slot_leaderboard", in_slot_round() + slot_window() + tap("m_leaderboard")},
         {"slot_leaderboard_end", in_slot_round() + slot_window() + tap("m_leaderboard") + scroll("m_rows", 1)},
         {"slot_leaderboard_result", in_slot_round() + leaderboard_result(big_events_api::big_event_type::slot, 2)},
@@ -590,6 +622,14 @@ std::vector<exhibit> slot_event() {
         {"dice_leaderboard_result", leaderboard_result(big_events_api::big_event_type::dice, 9)},
         {"slot_tutorial_tasks", in_slot_round(c_slot_on, false) + slot_tutorial_at(0) + slot_window(2)},
         {"slot_tutorial_spin", in_slot_round(c_slot_on, false) + slot_tutorial_at(2) + slot_window(2)},
+        // The lesson's scripted spins keep the factor: the button looks locked and a tap on it says why.
+        {"slot_tutorial_factor",
+         in_slot_round(c_slot_on, false) + slot_tutorial_at(2) + step([](sitting& game) {
+             game.in_a_frame([] { exhibit_holder::round().set_allow_predefined_rolls(true); });
+         }) + slot_window(2) +
+             step([](sitting& game) {
+                 game.in_a_frame([] { window<slot::slot_event_controller>()->factor_button().click(); }, 0.5);
+             })},
         {"slot_tutorial_shop", in_slot_round(c_slot_on, false) + slot_tutorial_at(6) + slot_window(2)},
         {"slot_prize",
          in_slot_round() + slot_popup<slot_wheel_reward_popup>(
@@ -802,6 +842,12 @@ std::vector<exhibit> dice_event() {
         {"dice_leaderboard", in_dice_round() + dice_window() + tap("m_leaderboard")},
         {"dice_tutorial_tasks", in_dice_round(c_dice_on, false) + dice_tutorial_at(0) + dice_window(2)},
         {"dice_tutorial_roll", in_dice_round(c_dice_on, false) + dice_tutorial_at(2) + dice_window(2)},
+        {"dice_tutorial_factor",
+         in_dice_round(c_dice_on, false) + dice_tutorial_at(2) +
+             step([](sitting& game) { game.in_a_frame([] { dice_round().set_allow_predefined_rolls(true); }); }) +
+             dice_window(2) + step([](sitting& game) {
+                 game.in_a_frame([] { window<dice::dice_event_controller>()->factor_button().click(); }, 0.5);
+             })},
         {"dice_tutorial_milestone", in_dice_round(c_dice_on, false) + dice_tutorial_at(3) + step([](sitting& game) {
                                         game.in_a_frame([] {
                                             dice_round().add_event_chips(645'000);

@@ -17,6 +17,7 @@
 #include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
+#include "events/dice/dice_reward_tweener.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/sound/sounder2.h"
@@ -86,6 +87,8 @@ std::string big_event_event_controller_base::format_event_countdown(std::int64_t
 void big_event_event_controller_base::refresh_on_show() {
     m_debug_btn.set_active(config::current().developer_build);
     m_factor_tooltip.set_opacity(0);
+    m_shown_factor = current_factor();
+    refresh_factor_lock();
     m_update_timer = 0;
     update_timer();
     update_offers();
@@ -128,6 +131,7 @@ bool big_event_event_controller_base::is_leaderboard_shown() const {
 }
 
 void big_event_event_controller_base::on_update() {
+    refresh_factor_lock();
     if (m_update_timer < c_update_tick_s) {
         m_update_timer += engine::clock::delta();
         return;
@@ -228,12 +232,50 @@ void big_event_event_controller_base::open_trigger_offer_or_shop() {
 }
 
 void big_event_event_controller_base::on_factor_changed(int factor) {
+    const bool stepped_down = !std::exchange(m_factor_tapped, false) && factor < m_shown_factor;
+    m_factor_value.set_text(stepped_down ? fmt::format("X{} → X{}", m_shown_factor, factor)
+                                         : fmt::format("X{}", factor));
+    m_shown_factor = factor;
+    show_factor_tooltip(false);
+    if (!stepped_down)
+        return;
+    // A change that the player did not ask for shows on the button itself too.
+    engine::tween::kill_all(m_factor_face);
+    m_factor_face.set_scale(1);
+    engine::tween::sequence(m_factor_face)
+        .append(engine::tween::scale(m_factor_face, 1.3f, 0.15f))
+        .append(engine::tween::scale(m_factor_face, 1, 0.3f).with_ease(engine::ease::out_back))
+        .on_kill([face = m_factor_face] { face.set_scale(1); });
+}
+
+void big_event_event_controller_base::show_factor_tooltip(bool reason) {
     m_hide_tooltip_coroutine.stop();
-    m_factor_value.set_text("X" + std::to_string(factor));
+    m_factor_value.set_active(!reason);
+    m_factor_reason.set_active(reason);
     engine::tween::kill_all(m_factor_tooltip);
     engine::tween::fade(m_factor_tooltip, 1, 0.25f).on_complete([this] {
         m_hide_tooltip_coroutine = start(hide_tooltip_in_timeout());
     });
+}
+
+void big_event_event_controller_base::on_factor_pressed(const std::function<void()>& step) {
+    sounder2::instance().play_button_click();
+    if (is_factor_locked()) {
+        show_factor_tooltip(true);
+        return;
+    }
+    m_factor_tapped = true;
+    step();
+    m_factor_tapped = false;
+    engine::log::info("Change spin factor");
+}
+
+void big_event_event_controller_base::refresh_factor_lock() {
+    const bool locked = is_factor_locked();
+    if (m_factor_lock.is_active() == locked)
+        return;
+    m_factor_lock.set_active(locked);
+    m_factor_face.set_opacity(locked ? 0.45f : 1);
 }
 
 engine::task<> big_event_event_controller_base::hide_tooltip_in_timeout() {
@@ -369,6 +411,7 @@ void big_event_event_controller_base::show_rules() {
             m_how_to_play_popup.set_active(false);
         });
     }
+    fill_rules(m_how_to_play_popup);
     m_how_to_play_popup.set_active(true);
 }
 
@@ -475,6 +518,8 @@ float big_event_event_controller_base::get_checkout_booster_multiplier() {
 }
 
 void big_event_event_controller_base::on_disable() {
+    // A flight that the hiding window stops has nothing left to show.
+    release_energy(m_energy_in_flight);
     if (big_event_data_provider_base* provider = round())
         provider->save_state();
 }
@@ -496,6 +541,30 @@ engine::task<> big_event_event_controller_base::gather_rewards(reward_set_outcom
     // The game's goods are reported once the player has seen them; the event's energy was, with its own popup.
     if (const big_event_data_provider_base* provider = round())
         reward_sets::report_game_items(provider->get_event_action_group(), items, action_name, object_name);
+}
+
+void big_event_event_controller_base::fly_task_energy(std::string icon, int energy) {
+    if (energy <= 0)
+        return;
+    hold_back_energy(energy);
+    m_energy_in_flight += energy;
+    start(fly_task_energy_when_seen(std::move(icon), energy));
+}
+
+engine::task<> big_event_event_controller_base::fly_task_energy_when_seen(std::string icon, int energy) {
+    // The tasks popup covers the label: the energy flies once it has gone.
+    co_await engine::wait_until([this] { return !is_any_popup_active(); });
+    dice::dice_reward_tweener& flight = energy_flight();
+    const int icons = std::clamp(energy, c_least_task_energy_icons, c_most_task_energy_icons);
+    co_await flight.spawn_tweens_and_wait(std::move(icon), flight.origin_of(m_tasks_btn), icons, icons);
+    release_energy(energy);
+}
+
+void big_event_event_controller_base::release_energy(std::int64_t energy) {
+    energy = std::min(energy, m_energy_in_flight);
+    m_energy_in_flight -= energy;
+    if (energy > 0)
+        show_energy_gain(energy);
 }
 
 void big_event_event_controller_base::gather_available_rewards() {

@@ -22,6 +22,9 @@ class i_leaderboard_data_provider;
 class slot_leaderboard_button_controller;
 class slot_leaderboard_popup;
 class slot_progress_bar;
+namespace dice {
+class dice_reward_tweener;
+}
 
 /// Base of the screens of the big events, the slot event's and the dice event's: what both have around their game
 /// board. The round's countdown, the factor tooltip, the way into a minigame, the offer buttons and when the checkout
@@ -43,6 +46,8 @@ public:
     static constexpr float c_checkout_booster_popup_delay_s = 0.5f;
     static constexpr float c_offer_button_fade_duration = 0.3f;
     static constexpr float c_factor_tooltip_seconds = 1.5f;
+    static constexpr int c_least_task_energy_icons = 2;
+    static constexpr int c_most_task_energy_icons = 8;
 
     /// The padded countdown, with seconds above an hour; the zero text once the time is up.
     static std::string format_event_countdown(std::int64_t time_left_sec);
@@ -78,6 +83,7 @@ public:
     // i_slots_holder, alike for both events
     engine::task<> gather_rewards(reward_set_outcome outcome, std::string action_name,
                                   std::string object_name) override;
+    void fly_task_energy(std::string icon, int energy) override;
     void update_notifications() override;
     float get_checkout_booster_multiplier() override;
 
@@ -145,7 +151,20 @@ protected:
     void on_leaderboard_pressed();
     void update_timer();
     void update_offers();
+    /// The tooltip shows the new factor, and a factor that play stepped down reads from the old one: "X5 → X3".
     void on_factor_changed(int factor);
+    /// The flight into the energy label, and the label's energy that the window has still to show.
+    virtual dice::dice_reward_tweener& energy_flight() = 0;
+    virtual void hold_back_energy(std::int64_t amount) = 0;
+    virtual void show_energy_gain(std::int64_t amount) = 0;
+    /// The lesson's scripted spins or rolls keep the factor until they are done.
+    virtual bool is_factor_locked() const = 0;
+    /// The factor of the next spin or roll.
+    virtual int current_factor() const = 0;
+    /// A press of the factor button: `step` changes the factor, or, while it is locked, the tooltip says why.
+    void on_factor_pressed(const std::function<void()>& step);
+    /// The factor button looks locked while `is_factor_locked`.
+    void refresh_factor_lock();
     void open_trigger_offer_or_shop();
     /// Shows the transition panel with the minigame's icon, shows the minigame after 0.65 s and hides the panel
     /// 0.7 s later.
@@ -153,6 +172,8 @@ protected:
     void play_clip(const engine::audio_clip& clip, bool looped);
     /// The template of the event's rules, which are made when they are first shown.
     virtual std::string_view rules_template() const = 0;
+    /// Each time the rules show: what they say that comes from the round's tables.
+    virtual void fill_rules(engine::node /*rules*/) {}
     void show_rules();
     bool can_show_checkout_booster_popup(i_event_offers_data_provider& provider) const;
 
@@ -160,6 +181,9 @@ protected:
     engine::button m_close_button = bind("m_close");
     engine::node m_factor_tooltip = bind("m_factor_tooltip");
     engine::label m_factor_value = bind("m_factor_tooltip_value");
+    engine::label m_factor_reason = bind("m_factor_tooltip_reason");
+    engine::node m_factor_lock = bind("m_factor/m_factor_lock");
+    engine::node m_factor_face = bind("m_factor/m_factor_value");
     engine::node m_minigame_transition_popup = bind("m_minigame_transition");
     engine::image m_minigame_transition_icon = bind("m_minigame_transition_icon");
     engine::button m_factor_button = bind("m_factor");
@@ -198,6 +222,11 @@ private:
 
     engine::task<> update_time_coroutine();
     engine::task<> hide_tooltip_in_timeout();
+    engine::task<> fly_task_energy_when_seen(std::string icon, int energy);
+    /// The label counts energy that it held back for a flight.
+    void release_energy(std::int64_t energy);
+    /// Fades the tooltip in with either the factor or the reason that it cannot change.
+    void show_factor_tooltip(bool reason);
     engine::task<> show_checkout_booster_popup_delayed();
     static void set_offer_button_visible(const engine::button& button, bool is_visible);
     void refresh_offer_button(const engine::button& button, const engine::label& timer, bool active,
@@ -208,9 +237,13 @@ private:
     bool m_checkout_booster_button_was_visible = false;
     bool m_checkout_booster_popup_show_scheduled = false;
     engine::flow m_hide_tooltip_coroutine;
+    /// The factor that the tooltip showed last, and whether the change to come is the player's own tap.
+    int m_shown_factor = 1;
+    bool m_factor_tapped = false;
     engine::flow m_countdown;
     engine::flow m_sound_wait;
     int m_open_popups = 0;
+    std::int64_t m_energy_in_flight = 0;
     std::set<const char*> m_ready_popups;
 };
 

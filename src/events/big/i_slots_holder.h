@@ -27,6 +27,9 @@ public:
     virtual engine::task<> gather_rewards(reward_set_outcome outcome, std::string action_name, std::string object_name);
     /// The energy label counts up to the round's energy, which already holds `energy_value`.
     virtual void top_up_energy(int energy_value, item_source source) = 0;
+    /// Energy that a task paid and the round holds already: where the window has an energy label, icons of `icon`
+    /// fly from the tasks button into it once nothing covers it, and it counts them then. Else as `top_up_energy`.
+    virtual void fly_task_energy(std::string icon, int energy);
     /// The milestone bar fills by chips that the round already holds.
     virtual void top_up_bitchips(std::int64_t delta) = 0;
     virtual int current_energy() const = 0;

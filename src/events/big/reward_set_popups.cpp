@@ -17,7 +17,8 @@ namespace reward_sets {
 
 engine::task<> show(slot::i_slots_holder* holder, reward_set_outcome outcome, std::string action_name,
                     std::string object_name) {
-    for (const granted_item& item : outcome.event_items) {
+    for (std::size_t index = 0; index < outcome.event_items.size(); ++index) {
+        const granted_item& item = outcome.event_items[index];
         const int amount = math::saturating_cast<int>(item.amount);
         if (item.item_id == big_events_constants::c_energy_id) {
             holder->top_up_energy(amount, item_source::none);
@@ -25,7 +26,9 @@ engine::task<> show(slot::i_slots_holder* holder, reward_set_outcome outcome, st
         } else {
             holder->top_up_bitchips(item.amount);
         }
-        co_await window<slot_wheel_reward_popup>()->show_and_wait(item.item_id, amount, false, false);
+        // The prizes of a set follow one another in the same popup, each at once.
+        co_await window<slot_wheel_reward_popup>()->show_and_wait(item.item_id, amount, false, false,
+                                                                  index + 1 < outcome.event_items.size());
     }
     if (outcome.game_items.has_any_reward())
         co_await window<reward_receive_controller>()->show_and_wait(outcome.game_items, false);
@@ -58,6 +61,10 @@ reward_set_outcome as_delivered(std::string_view product_id) {
 } // namespace reward_sets
 
 namespace slot {
+
+void i_slots_holder::fly_task_energy(std::string /*icon*/, int energy) {
+    top_up_energy(energy, item_source::none);
+}
 
 engine::task<> i_slots_holder::gather_rewards(reward_set_outcome outcome, std::string action_name,
                                               std::string object_name) {

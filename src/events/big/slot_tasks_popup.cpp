@@ -1,6 +1,7 @@
 #include "events/big/slot_tasks_popup.h"
 
 #include "app/config/config.h"
+#include "engine/tween.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_events_api.h"
 #include "events/big/i_slots_holder.h"
@@ -90,11 +91,24 @@ void slot_task_item::on_claim_btn() {
         if (item.item_id != m_data_provider->get_energy_item_id())
             continue;
         const int energy = static_cast<int>(item.amount);
-        m_slot_holder->top_up_energy(energy, item_source::none);
+        show_claimed(energy);
+        m_slot_holder->fly_task_energy(m_data_provider->get_energy_sprite(energy), energy);
         m_slot_holder->on_energy_analytics("get", energy, "none", "task");
     }
     m_slot_holder->on_task_analytics("earn", m_task_id, m_data_provider->get_task_status(m_task_id).current_level);
     update_state();
+}
+
+void slot_task_item::show_claimed(int energy) {
+    engine::tween::kill_all(m_claimed);
+    m_claimed.set_text(fmt::format("+{}", energy));
+    m_claimed.set_active(true);
+    m_claimed.set_opacity(1);
+    m_claimed.set_offset({0, 0});
+    engine::tween::sequence(m_claimed)
+        .append(engine::tween::shift(m_claimed, {0, -c_claimed_rise}, c_claimed_seconds))
+        .join(engine::tween::fade(m_claimed, 0, c_claimed_seconds).with_ease(engine::ease::in_quad))
+        .on_complete([label = m_claimed] { label.set_active(false); });
 }
 
 void slot_tasks_popup::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {

@@ -17,6 +17,10 @@ class i_slots_holder;
 /// A task of the round: its progress to the next level, the energy that level gives, and a way to where it advances.
 class slot_task_item : public base_slot_item {
 public:
+    /// The "+energy" that rises from a claimed row.
+    static constexpr float c_claimed_rise = 70;
+    static constexpr float c_claimed_seconds = 1.1f;
+
     void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder,
               slot_task_config task_data, std::string task_id, int index);
     void update_state();
@@ -30,6 +34,7 @@ public:
 private:
     void update_localization() override;
     void on_claim_btn();
+    void show_claimed(int energy);
 
     big_event_data_provider_base* m_data_provider = nullptr;
     slot::i_slots_holder* m_slot_holder = nullptr;
@@ -45,6 +50,7 @@ private:
     engine::button m_plus100_button = bind("m_plus100_button");
     engine::slider m_progress_fill = bind("m_progress_fill");
     engine::label m_progress_value = bind("m_progress_value");
+    engine::label m_claimed = bind("m_claimed");
     slot_item_views m_reward{bind("m_item_template")};
 };
 

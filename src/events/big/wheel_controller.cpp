@@ -344,14 +344,21 @@ void slot_wheel_reward_popup::set_reward(std::string_view item_id, std::int64_t 
 }
 
 engine::task<> slot_wheel_reward_popup::show_and_wait(std::string item_id, std::int64_t value, bool allow_ad,
-                                                      bool allow_chip_animation) {
+                                                      bool allow_chip_animation, bool another_follows) {
     const auto turn = co_await take_turn();
     set_reward(item_id, value, allow_ad, allow_chip_animation);
     m_is_closing = false;
     self().set("chipFlight", false);
-    co_await appear();
-    co_await first_click(m_gather_btn);
+    // The collect button hears a tap from the first frame of the growing in.
+    co_await appear_and_first_click(m_gather_btn);
     m_is_closing = true;
+    if (!m_is_bitchip && !m_allow_ad) {
+        // What follows comes in at once: the next prize of a set in this popup, or another popup over this one as it
+        // goes.
+        if (!another_follows)
+            start(disappear());
+        co_return;
+    }
     // The chips fly to the bar before the popup goes.
     if (m_is_bitchip)
         self().set("chipFlight", true);

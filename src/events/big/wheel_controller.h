@@ -160,8 +160,10 @@ public:
     void init(const i_resource_icon_provider& icons) { m_data_provider = &icons; }
     /// Fills the popup for the prize.
     void set_reward(std::string_view item_id, std::int64_t value, bool allow_ad, bool allow_chip_animation);
-    /// Shows it until the player collects; an interstitial may follow when `allow_ad`.
-    engine::task<> show_and_wait(std::string item_id, std::int64_t value, bool allow_ad, bool allow_chip_animation);
+    /// Shows it until the player collects; an interstitial may follow when `allow_ad`. With `another_follows` it stays
+    /// up for the next prize of a set, which then comes in at once.
+    engine::task<> show_and_wait(std::string item_id, std::int64_t value, bool allow_ad, bool allow_chip_animation,
+                                 bool another_follows = false);
     /// The player has pressed collect; the window may go on with its payout.
     bool is_closing() const { return m_is_closing; }
 

@@ -193,8 +193,6 @@ roll_outcome dice_data_provider::roll(int factor) {
         outcome.refusal = roll_refusal::bad_factor;
     else if (m_state.current_energy < factor)
         outcome.refusal = roll_refusal::not_enough_dice;
-    else if (!can_use_factor(factor))
-        outcome.refusal = roll_refusal::bad_factor;
     if (!outcome.rolled())
         return outcome;
 
@@ -550,12 +548,6 @@ bool dice_data_provider::is_factor_index_valid(int index) const {
         return true;
     return index > 0 && index < static_cast<int>(m_model.factors.size()) &&
            m_state.current_energy >= m_model.min_dices_for_factors.at(static_cast<std::size_t>(index));
-}
-
-bool dice_data_provider::can_use_factor(int factor) const {
-    const auto found = std::ranges::find(m_model.factors, factor);
-    return found != m_model.factors.end() && m_state.current_energy >= factor &&
-           is_factor_index_valid(static_cast<int>(found - m_model.factors.begin()));
 }
 
 int dice_data_provider::next_factor_index(int index) const {

@@ -36,7 +36,7 @@ enum class roll_refusal {
     none,
     /// The board has not shown the last roll yet.
     roll_unresolved,
-    /// The factor is not one of the model's, or the dice are below its threshold.
+    /// The factor is not one of the model's.
     bad_factor,
     not_enough_dice,
     /// No live round: a display-only or erased one.
@@ -153,8 +153,6 @@ public:
     int factor_at(int index) const;
     /// Index 0 always; another while the dice reach its threshold.
     bool is_factor_index_valid(int index) const;
-    /// Whether `factor` can be charged now.
-    bool can_use_factor(int factor) const;
     /// The factor button: the next valid index, else 0.
     int next_factor_index(int index) const;
     /// Before a roll: from `index` down, the first factor that the dice can pay; 0 when none can.

@@ -72,11 +72,7 @@ void dice_event_controller::on_create() {
         m_stop_button.set_active(false);
         engine::log::info("Stop auto spin!");
     });
-    m_factor_button.on_click().add([this] {
-        sounder2::instance().play_button_click();
-        m_dice_game_controller->next_factor();
-        engine::log::info("Change spin factor");
-    });
+    m_factor_button.on_click().add([this] { on_factor_pressed([this] { m_dice_game_controller->next_factor(); }); });
     m_dice_game_controller->e_out_of_dices.add([this] {
         m_go_button.set_active(true);
         m_stop_button.set_active(false);
@@ -231,6 +227,14 @@ void dice_event_controller::stop_auto_moving_if_necessary() {
     m_stop_button.set_active(false);
 }
 
+bool dice_event_controller::is_factor_locked() const {
+    return m_dice_game_controller && m_dice_game_controller->is_factor_scripted();
+}
+
+int dice_event_controller::current_factor() const {
+    return m_dice_game_controller ? m_dice_game_controller->current_factor() : 1;
+}
+
 bool dice_event_controller::is_auto_playing() const {
     return m_dice_game_controller->is_auto_moving();
 }
@@ -288,6 +292,18 @@ bool dice_event_controller::is_checkout_booster_popup_show_allowed() const {
 void dice_event_controller::top_up_energy(int /*energy_value*/, item_source /*source*/) {
     // The dice of a reward set are in the round already; the counter catches up with it.
     m_dice_game_controller->show_dice_gain(0);
+}
+
+dice_reward_tweener& dice_event_controller::energy_flight() {
+    return *m_dices_tweener;
+}
+
+void dice_event_controller::hold_back_energy(std::int64_t amount) {
+    m_dice_game_controller->hold_back_dices(amount);
+}
+
+void dice_event_controller::show_energy_gain(std::int64_t amount) {
+    m_dice_game_controller->show_dice_gain(amount);
 }
 
 void dice_event_controller::top_up_bitchips(std::int64_t delta) {

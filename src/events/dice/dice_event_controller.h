@@ -81,6 +81,9 @@ public:
     // i_slots_holder
     void top_up_energy(int energy_value, item_source source) override;
     void top_up_bitchips(std::int64_t delta) override;
+    dice::dice_reward_tweener& energy_flight() override;
+    void hold_back_energy(std::int64_t amount) override;
+    void show_energy_gain(std::int64_t amount) override;
     int current_energy() const override;
     void set_energy(int energy_value) override;
     void on_task_analytics(std::string status, std::string task_id, int task_level) override;
@@ -94,6 +97,8 @@ protected:
     bool is_any_popup_active() const override;
     bool is_checkout_booster_popup_show_allowed() const override;
     bool is_auto_playing() const override;
+    bool is_factor_locked() const override;
+    int current_factor() const override;
     void stop_auto_playing() override { stop_auto_moving_if_necessary(); }
 
 private:

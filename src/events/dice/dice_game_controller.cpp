@@ -267,8 +267,7 @@ void dice_game_controller::set_factor_index(int index, bool notify) {
 }
 
 int dice_game_controller::next_factor() {
-    if (!m_provider || m_is_moving || m_is_auto_moving || is_claiming_reward ||
-        (m_provider->allow_predefined_rolls() && m_provider->is_next_roll_predefined()))
+    if (!m_provider || m_is_moving || m_is_auto_moving || is_claiming_reward || is_factor_scripted())
         return m_current_factor;
     set_factor_index(m_provider->next_factor_index(m_current_factor_index), true);
     return m_current_factor;
@@ -336,9 +335,9 @@ void dice_game_controller::set_dices(int value) {
 bool dice_game_controller::start_move(bool auto_move) {
     if (!m_provider || m_is_moving || m_claim_pending)
         return false;
-    // Down to a factor that the dice pay and whose threshold they reach, as the round charges only such a one.
-    if (m_current_factor_index > 0 &&
-        (current_dice_amount() < m_current_factor || !m_provider->can_use_factor(m_current_factor)))
+    // A factor that the dice no longer pay steps down to one whose threshold they reach; the thresholds choose the
+    // factor, the roll asks only for its dice.
+    if (m_current_factor_index > 0 && current_dice_amount() < m_current_factor)
         step_factor_down();
     if (current_dice_amount() < m_current_factor)
         return false;

@@ -10,6 +10,7 @@
 #include "events/dice/dice_data_provider.h"
 #include "foundation/ui/base_controller.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -82,6 +83,10 @@ public:
     dice_data_provider* data_provider() const { return m_provider; }
     /// The factor button; returns the current factor.
     int next_factor();
+    /// The lesson's scripted rolls keep the factor until they are done.
+    bool is_factor_scripted() const {
+        return m_provider && m_provider->allow_predefined_rolls() && m_provider->is_next_roll_predefined();
+    }
     /// Takes the provider's roll at the current factor and starts showing it. False when refused.
     bool start_move(bool auto_move);
     void stop_auto_move() { m_is_auto_moving = false; }
@@ -91,6 +96,8 @@ public:
     void set_dices(int value);
     /// The window has shown this many won dice: the counter lets them go.
     void show_dice_gain(std::int64_t amount);
+    /// Dice that the round holds already and that the window is still to show.
+    void hold_back_dices(std::int64_t amount) { m_unshown_dices += std::max<std::int64_t>(amount, 0); }
     void refresh_tile_values();
     /// The pawn jumps to its tile at once and the landing is handed on (the window was hidden mid-move, or skips).
     void finish_showing();

@@ -26,18 +26,16 @@ constexpr std::array c_rarity_of_ids = {rare,   epic,   common, rare, epic,   ep
                                         common, common, rare,   rare, common, epic, rare, common,
                                         common, epic,   rare,   epic, common, rare, epic};
 
-/// Factors that the board can index: a first factor of 1, and a threshold for each, at least its factor.
-bool are_factors_usable(const dice_model& model) {
-    if (model.factors.empty() || model.factors.front() != 1 ||
-        model.factors.size() != model.min_dices_for_factors.size())
-        return false;
-    for (std::size_t i = 0; i < model.factors.size(); ++i)
-        if (model.factors[i] < 1 || model.min_dices_for_factors[i] < model.factors[i])
-            return false;
-    return true;
-}
-
 } // namespace
+
+bool dice_model::has_usable_factors() const {
+    if (factors.empty() || factors.front() != 1 || factors.size() != min_dices_for_factors.size())
+        return false;
+    // A threshold may lie below its factor: it only decides when the factor can be chosen, and a roll asks for the
+    // dice it costs.
+    return std::ranges::all_of(factors, [](int factor) { return factor >= 1; }) &&
+           std::ranges::all_of(min_dices_for_factors, [](int least) { return least >= 0; });
+}
 
 dice_roll_type get_dice_tile_type(std::string_view type) {
     const auto found = std::ranges::find(c_tile_types, type, &std::pair<std::string_view, dice_roll_type>::first);
@@ -59,7 +57,7 @@ dice_model dice_model::load(std::string_view path) {
         debug::error("dice_model: {} does not read, using defaults: {}", path, failure.what());
         model = {};
     }
-    if (!are_factors_usable(model)) {
+    if (!model.has_usable_factors()) {
         debug::error("dice_model: the factors and their thresholds do not match, only factor 1 is offered");
         model.factors = {1};
         model.min_dices_for_factors = {1};

@@ -63,6 +63,8 @@ struct dice_model {
     std::string leaderboard_item_base_background;
     std::string trigger_offer_reward_icon;
 
+    /// A first factor of 1, and a threshold of 0 or more for each factor.
+    bool has_usable_factors() const;
     /// The asset; the defaults of a fresh one when it is missing or does not read, and factors that cannot be used
     /// as a table replaced by the single factor 1 (both logged).
     static dice_model load(std::string_view path = c_asset_path);

@@ -52,6 +52,10 @@ public:
                                          int count_for_adaptive_spread);
     /// The counter that icons fly into.
     void set_target(engine::node target) { m_transition_target = std::move(target); }
+    /// The centre of `item` as a burst's origin takes it.
+    engine::vec2 origin_of(const engine::node& item) const {
+        return item.bounds_in(m_root_canvas ? m_root_canvas : self()).center();
+    }
 
     /// The spread area round `origin`: the whole circle when every sample at `radius` is inside `screen` (less
     /// `padding`), else the longest run of free samples, else straight up. `step` is in degrees.

@@ -12,6 +12,7 @@
 #include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
+#include "events/dice/dice_reward_tweener.h"
 #include "events/slot/slot_debug_popup.h"
 #include "events/slot/slot_live_provider.h"
 #include "events/slot/slot_machine_controller.h"
@@ -19,6 +20,7 @@
 #include "events/slot/slot_reward_panel.h"
 #include "events/slot/slot_tutorials_controller.h"
 #include "foundation/layout/hold_buttons.h"
+#include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sounder2.h"
 #include "foundation/text/number_text.h"
@@ -68,6 +70,9 @@ void slot_event_controller::on_create() {
     m_slot_machine = bind("m_machine").add<slot_machine_controller>();
     m_reward_panel = bind("m_reward_panel").add<slot_reward_panel>();
     m_tweener = bind("m_wheel_chips").add<slots_bitchip_tweener>();
+    m_energy_flight = bind("m_energy_flight").add<dice::dice_reward_tweener>();
+    m_energy_flight->init(self());
+    m_energy_flight->set_target(bind("m_machine/m_energy_value"));
     m_progress_bar = bind("m_progress_bar").add<slot_progress_bar>();
     m_minigame_transition_popup.set_active(false);
     m_stop_button.set_active(false);
@@ -86,11 +91,7 @@ void slot_event_controller::on_create() {
         m_stop_button.set_active(false);
         engine::log::info("Stop auto spin!");
     });
-    m_factor_button.on_click().add([this] {
-        sounder2::instance().play_button_click();
-        m_slot_machine->next_factor();
-        engine::log::info("Change spin factor");
-    });
+    m_factor_button.on_click().add([this] { on_factor_pressed([this] { m_slot_machine->next_factor(); }); });
     m_slot_machine->e_out_of_energy.add([this] {
         m_spin_button.set_active(true);
         m_stop_button.set_active(false);
@@ -218,6 +219,21 @@ bool slot_event_controller::allow_popups_buttons_press() const {
     return !m_slot_machine->is_spinning() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward;
 }
 
+void slot_event_controller::fill_rules(engine::node rules) {
+    const slots_data_provider* provider = data_provider();
+    if (!provider)
+        return;
+    const slot_combinations_data& table = provider->get_slot_combinations_data();
+    const auto pays = [&table](int combination_id) {
+        const combination_info* combination = table.get_combination_by_id(combination_id);
+        return helpers::to_formated_money_text(combination ? std::max(combination->value, 0) : 0);
+    };
+    // One, two and three chips, then coins, then the mixes, then three different symbols: ids 7-9, 13-15, 10-12, 6.
+    engine::label(rules.find("m_rules_chips"))
+        .set_text(localization::format("SLOT_RULES_CHIPS", pays(7), pays(8), pays(9), pays(13), pays(14), pays(15),
+                                       pays(10), pays(11), pays(12), pays(6)));
+}
+
 void slot_event_controller::open_debug_popup() {
     const auto debug = window<slot_debug_popup>();
     debug->init(*this, *data_provider());
@@ -257,6 +273,14 @@ bool slot_event_controller::is_any_popup_active() const {
     return is_shared_popup_shown() || m_reward_popup_node.is_active() || m_minigame_node.is_active();
 }
 
+bool slot_event_controller::is_factor_locked() const {
+    return m_slot_machine && m_slot_machine->is_factor_scripted();
+}
+
+int slot_event_controller::current_factor() const {
+    return m_slot_machine ? m_slot_machine->current_factor() : 1;
+}
+
 bool slot_event_controller::is_auto_playing() const {
     return m_slot_machine->is_auto_spinning();
 }
@@ -269,6 +293,18 @@ bool slot_event_controller::is_checkout_booster_popup_show_allowed() const {
 
 void slot_event_controller::top_up_energy(int /*energy_value*/, item_source /*source*/) {
     m_slot_machine->refresh_energy();
+}
+
+dice::dice_reward_tweener& slot_event_controller::energy_flight() {
+    return *m_energy_flight;
+}
+
+void slot_event_controller::hold_back_energy(std::int64_t amount) {
+    m_slot_machine->hold_back_energy(amount);
+}
+
+void slot_event_controller::show_energy_gain(std::int64_t amount) {
+    m_slot_machine->show_energy_gain(amount);
 }
 
 void slot_event_controller::top_up_bitchips(std::int64_t delta) {

@@ -88,6 +88,9 @@ public:
     // i_slots_holder
     void top_up_energy(int energy_value, item_source source) override;
     void top_up_bitchips(std::int64_t delta) override;
+    dice::dice_reward_tweener& energy_flight() override;
+    void hold_back_energy(std::int64_t amount) override;
+    void show_energy_gain(std::int64_t amount) override;
     int current_energy() const override;
     void set_energy(int energy_value) override;
     void on_task_analytics(std::string status, std::string task_id, int task_level) override;
@@ -98,9 +101,13 @@ public:
 protected:
     std::string core_event_last_placement_open_name() const override { return "slot"; }
     std::string_view rules_template() const override { return "ui/events/slot/slot_rules"; }
+    /// What the chip and coin symbols pay, from the round's table.
+    void fill_rules(engine::node rules) override;
     bool is_any_popup_active() const override;
     bool is_checkout_booster_popup_show_allowed() const override;
     bool is_auto_playing() const override;
+    bool is_factor_locked() const override;
+    int current_factor() const override;
     void stop_auto_playing() override { stop_auto_spin_if_necessary(); }
 
 private:
@@ -125,6 +132,7 @@ private:
     engine::ref<slot_minigame_controller> m_slot_minigame;
     engine::ref<slot_reward_panel> m_reward_panel;
     engine::ref<slots_bitchip_tweener> m_tweener;
+    engine::ref<dice::dice_reward_tweener> m_energy_flight;
     engine::ref<slot_reward_popup> m_reward_popup;
     engine::ref<slot_tutorials_controller> m_tutorial;
     engine::node m_minigame_node;

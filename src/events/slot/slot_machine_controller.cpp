@@ -207,8 +207,7 @@ bool slot_machine_controller::start_spin(bool auto_spin) {
 
 int slot_machine_controller::next_factor() {
     // A result that is known keeps the factor that paid it.
-    if (!m_provider || has_unclaimed_reward() || is_claiming_reward || m_auto_spin ||
-        (m_provider->allow_predefined_rolls() && m_provider->is_next_roll_predefined()))
+    if (!m_provider || has_unclaimed_reward() || is_claiming_reward || m_auto_spin || is_factor_scripted())
         return m_current_factor;
     int index = m_current_factor_index + 1;
     if (!factor_is_affordable(index))

@@ -7,6 +7,7 @@
 #include "events/slot/slots_data_provider.h"
 #include "foundation/ui/base_controller.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -90,9 +91,18 @@ public:
     /// False when the machine is busy, a result is being shown, or the energy does not cover the factor.
     bool start_spin(bool auto_spin);
     int next_factor();
+    /// The lesson's scripted spins keep the factor until they are done.
+    bool is_factor_scripted() const {
+        return m_provider && m_provider->allow_predefined_rolls() && m_provider->is_next_roll_predefined();
+    }
     void stop_auto_spin() { m_auto_spin = false; }
     /// The window has shown this much of a prize of event energy; the text now counts it.
     void show_energy_gain(std::int64_t amount);
+    /// Energy that the round holds already and that the window is still to show.
+    void hold_back_energy(std::int64_t amount) {
+        m_unshown_energy += std::max<std::int64_t>(amount, 0);
+        refresh_energy();
+    }
     /// Rewrites the energy text from the round, keeping back what is still to be shown.
     void refresh_energy() const;
     void set_factor_index(int index, bool notify);

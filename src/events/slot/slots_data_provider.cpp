@@ -128,13 +128,17 @@ void slots_data_provider::apply_schedule_duration_to_saved_state() {
 
 // Spins
 
+bool slots_data_provider::is_offered_factor(int factor) const {
+    return m_model.factors.empty() ? factor == 1 : std::ranges::find(m_model.factors, factor) != m_model.factors.end();
+}
+
 bool slots_data_provider::can_use_factor(int factor) const {
     const auto& factors = m_model.factors;
-    if (factors.empty())
-        return factor == 1;
+    if (!is_offered_factor(factor))
+        return false;
     const auto found = std::ranges::find(factors, factor);
     if (found == factors.end())
-        return false;
+        return true;
     const auto index = static_cast<std::size_t>(found - factors.begin());
     return index == 0 || index >= m_model.min_energy_for_factors.size() ||
            m_state.current_energy >= m_model.min_energy_for_factors[index];
@@ -144,7 +148,7 @@ spin_outcome slots_data_provider::spin(int factor) {
     spin_outcome outcome{.factor = factor};
     if (has_unclaimed_spin())
         outcome.refusal = spin_refusal::result_unclaimed;
-    else if (!can_use_factor(factor))
+    else if (!is_offered_factor(factor))
         outcome.refusal = spin_refusal::bad_factor;
     else if (m_state.current_energy < factor)
         outcome.refusal = spin_refusal::not_enough_energy;

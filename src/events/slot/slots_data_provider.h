@@ -27,7 +27,7 @@ enum class spin_refusal {
     none,
     /// The reels have not shown the last result yet.
     result_unclaimed,
-    /// The factor is not one of the model's, or the energy is below its threshold.
+    /// The factor is not one of the model's.
     bad_factor,
     not_enough_energy,
 };
@@ -112,7 +112,9 @@ public:
     /// The spin number of the next spin.
     int rolls_count() const { return m_state.slot_rolls_count; }
     bool is_next_roll_predefined() const;
-    /// Whether `factor` may be chosen with the energy there is.
+    /// One of the model's factors (1 when it has none). A spin at such a factor needs only its energy.
+    bool is_offered_factor(int factor) const;
+    /// Whether `factor` may be chosen with the energy there is: the button and auto-spin follow the thresholds.
     bool can_use_factor(int factor) const;
     /// The combination of the next spin, recorded as if it were taken; nothing is paid or saved. `spin` uses it.
     spin_data get_spin_data();

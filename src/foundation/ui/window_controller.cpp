@@ -147,6 +147,13 @@ engine::task<engine::button> window_controller::first_click_of(std::vector<engin
     co_return clicked;
 }
 
+engine::task<engine::button> window_controller::appear_and_first_click_of(std::vector<engine::button> buttons) {
+    const engine::flow growing = engine::start(appear());
+    const engine::button clicked = co_await first_click_of(std::move(buttons));
+    co_await growing;
+    co_return clicked;
+}
+
 engine::task<> popup_controller::show(std::function<void()> on_shown) {
     m_subscriptions.cancel();
     set_active(true);

@@ -67,6 +67,13 @@ protected:
         return first_click_of({buttons...});
     }
 
+    /// `appear` and `first_click` together: a tap while the window grows in is its answer too. Returns once both the
+    /// tap and the growing in are over.
+    template <class... Buttons>
+    engine::task<engine::button> appear_and_first_click(const Buttons&... buttons) {
+        return appear_and_first_click_of({buttons...});
+    }
+
     // For a window that stays open while its other buttons work: wait for a tap on one of these, or for `close`.
     template <class... Buttons>
     engine::task<> wait_for_close(Buttons... buttons) {
@@ -81,6 +88,7 @@ protected:
 
 private:
     engine::task<engine::button> first_click_of(std::vector<engine::button> buttons);
+    engine::task<engine::button> appear_and_first_click_of(std::vector<engine::button> buttons);
     /// Active, transparent and, unless told otherwise, deaf to taps.
     void start_being_unseen(bool deaf = true);
     void stop_being_unseen();

@@ -7,6 +7,8 @@
 #include "services/ads/ads.h"
 #include "services/big_event_link.h"
 
+#include <utility>
+
 namespace orvanta {
 namespace {
 
@@ -107,16 +109,21 @@ engine::task<> reward_receive_controller::show_each_kind(collection rewards, std
     co_await engine::wait_while(is_blocked);
     m_message.set_text(message);
     m_message.set_active(!message.empty());
+    // Each kind comes in at once in the same window, and each OK is heard from the first frame.
+    bool up = false;
     for (const showing& each : showings_of(rewards)) {
         m_picture.set_source(each.picture);
         m_name.set_text(each.name);
         m_time_warps_days_lable.set_text(each.duration);
         m_time_warps_days_lable.set_active(!each.duration.empty());
         m_sparkles.burst();
-        co_await appear();
-        co_await wait_button(m_ok);
-        co_await disappear();
+        if (std::exchange(up, true))
+            co_await first_click(m_ok);
+        else
+            co_await appear_and_first_click(m_ok);
     }
+    if (up)
+        co_await disappear();
 }
 
 } // namespace orvanta

@@ -70,6 +70,18 @@ Item {
         tone: "blue"
         key: "SLOT_TASK_GO"
     }
+    // What a claim paid, rising from the reward while the energy flies to the window's label.
+    Figure {
+        objectName: "m_claimed"
+        visible: false
+        x: 20
+        y: 40
+        width: 130
+        height: 80
+        centered: true
+        size: Theme.title
+        color: Theme.green
+    }
     // Between the bar and the button, on the bar's line: the name keeps its width, which the longest names need.
     Row {
         id: shortcuts

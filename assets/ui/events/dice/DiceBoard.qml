@@ -137,6 +137,8 @@ Item {
             tone: "violet"
 
             Figure { objectName: "m_factor_value"; anchors.centerIn: parent; width: parent.width - 30; height: parent.height - 20; size: Theme.title; centered: true; text: "X1" }
+            // Shown while the lesson keeps the factor; a tap then says why.
+            Icon { objectName: "m_factor_lock"; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; size: 52; source: "art/icons/lock"; visible: false }
         }
     }
 }

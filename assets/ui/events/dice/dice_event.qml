@@ -158,11 +158,12 @@ Item {
                 objectName: "m_factor_tooltip"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: play.y + 200
-                width: 420
-                height: 110
+                width: reason.visible ? 760 : 420
+                height: reason.visible ? 150 : 110
                 opacity: 0
 
                 Figure { objectName: "m_factor_tooltip_value"; anchors.fill: parent; size: Theme.hero; centered: true; color: Theme.violet }
+                Paragraph { id: reason; objectName: "m_factor_tooltip_reason"; x: 24; y: 12; width: parent.width - 48; height: parent.height - 24; key: "EVENT_FACTOR_LOCKED"; color: Theme.text; visible: false }
             }
         }
 

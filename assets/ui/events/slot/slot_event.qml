@@ -2,6 +2,7 @@ import QtQuick
 import Engine
 import Kit
 import "../big"
+import "../dice"
 
 // The slot event's screen over the main screen: the round's countdown and milestones on top, the machine in the
 // middle, the spin and the factor below it. The safe, its prize, the rules and the tutorial come in front of it.
@@ -380,6 +381,8 @@ Item {
                     tone: "violet"
 
                     Figure { objectName: "m_factor_value"; anchors.centerIn: parent; width: parent.width - 30; height: parent.height - 30; size: Theme.hero; centered: true; text: "X1" }
+                    // Shown while the lesson keeps the factor; a tap then says why.
+                    Icon { objectName: "m_factor_lock"; anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 10; size: 52; source: "art/icons/lock"; visible: false }
                 }
                 Item {
                     x: 280
@@ -425,11 +428,12 @@ Item {
                 objectName: "m_factor_tooltip"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: machine.y + 200
-                width: 420
-                height: 110
+                width: reason.visible ? 760 : 420
+                height: reason.visible ? 150 : 110
                 opacity: 0
 
                 Figure { objectName: "m_factor_tooltip_value"; anchors.fill: parent; size: Theme.hero; centered: true; color: Theme.violet }
+                Paragraph { id: reason; objectName: "m_factor_tooltip_reason"; x: 24; y: 12; width: parent.width - 48; height: parent.height - 24; key: "EVENT_FACTOR_LOCKED"; color: Theme.text; visible: false }
             }
 
             Item {
@@ -451,6 +455,9 @@ Item {
                 }
             }
         }
+
+        // The energy that a task paid flies from the tasks button into the energy label.
+        DiceRewardTweener { objectName: "m_energy_flight"; anchors.fill: parent }
 
         // The hacker safe comes here once the window is up (slot_safe.qml).
         Item { objectName: "m_safe_place"; anchors.fill: parent }

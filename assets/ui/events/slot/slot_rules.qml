@@ -25,6 +25,7 @@ Item {
             Heading { width: parent.width; height: 80; centered: true; size: Theme.title; key: "SLOT_RULES_TITLE" }
             Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 420; source: "art/slot/rules_panel" }
             Paragraph { key: "SLOT_RULES_SPIN"; color: Theme.text }
+            Paragraph { objectName: "m_rules_chips" }
             Paragraph { key: "SLOT_RULES_FACTOR" }
             Paragraph { key: "SLOT_RULES_MINIGAMES" }
             Paragraph { key: "SLOT_RULES_MILESTONES" }
