@@ -10,6 +10,7 @@
 
 namespace orvanta {
 
+class big_event_data_provider_base;
 class click_filter_helper;
 class tutorial_message_controller;
 
@@ -78,6 +79,8 @@ protected:
     void set_tutorial_name(std::string_view name) const;
     static void hide_hand();
 
+    /// The round of the window, or none.
+    virtual const big_event_data_provider_base* round() const = 0;
     /// The window stops playing by itself as a step begins.
     virtual void stop_auto_play(int step) = 0;
     /// What a step's message keeps clear of when the step has no target.

@@ -41,6 +41,10 @@ void dice_tutorials_controller::on_disable() {
         pointer->reset_hand_icon_to_default();
 }
 
+const big_event_data_provider_base* dice_tutorials_controller::round() const {
+    return m_window.round();
+}
+
 void dice_tutorials_controller::stop_auto_play(int /*step*/) {
     m_window.stop_auto_moving_if_necessary();
 }

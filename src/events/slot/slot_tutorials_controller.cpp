@@ -36,6 +36,10 @@ void slot_tutorials_controller::on_enable() {
     start(run_tutor_logic());
 }
 
+const big_event_data_provider_base* slot_tutorials_controller::round() const {
+    return m_window.round();
+}
+
 void slot_tutorials_controller::stop_auto_play(int step) {
     // The safe's step comes out of a spin that auto-spin may have started; it lets that one finish.
     if (step != 5)
