@@ -35,6 +35,11 @@ bool can_afford_levels(int business) {
     return has_energy(rules.get_price_of_upgrade(business, std::max(rules.get_levels_to_buy(business), 1)));
 }
 
+/// Nothing but the main screen: no popup and none of the bottom bar's windows, which have no dimmed background.
+bool sees_main_screen_only() {
+    return screen().m_game_initialized && screen().is_main_screen_only() && !screen().is_any_main_window_opened();
+}
+
 bool owns_second_business() {
     return application::world().businesses.at(1).active;
 }
@@ -155,7 +160,7 @@ engine::task<> tutorial::nudge_newcomer() {
         }
         // A lesson that points at something comes first.
         if (engine::clock::time() - quiet_since < c_quiet_seconds || !application::common().tutorial_name.empty() ||
-            !screen().m_game_initialized || !screen().is_main_screen_only())
+            !sees_main_screen_only())
             continue;
         const engine::button target = screen().cheapest_level_to_buy();
         if (!target)
@@ -163,8 +168,10 @@ engine::task<> tutorial::nudge_newcomer() {
         m_hand->show(target, right_top);
         m_message->show("TUTORIAL_UPGRADE", target);
         const double until = engine::clock::time() + c_nudge_seconds;
+        // A window that opens would have the hand over whatever it shows there, a price in money among them.
         co_await engine::wait_until([&] {
-            return progress() != made || engine::clock::time() >= until || !application::common().tutorial_name.empty();
+            return progress() != made || engine::clock::time() >= until ||
+                   !application::common().tutorial_name.empty() || !sees_main_screen_only();
         });
         if (application::common().tutorial_name.empty()) {
             m_hand->hide();
