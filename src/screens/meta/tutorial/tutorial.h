@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/save/common_data.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "foundation/ui/click_handling.h"
@@ -23,7 +24,7 @@ public:
         buy_second_business = 2,
         choose_amount = 4,
         hire_manager = 5,
-        main_stages_done = 6,
+        main_stages_done = common_data::first_lessons_done_step,
         investors_done = 7,
         event_done = 8,
     };

@@ -193,7 +193,10 @@ void tutorial::stop() {
     stop_pointing();
     dim_screen(false);
     lock_screen(false);
-    application::common().tutorial = false;
+    common_data& common = application::common();
+    common.tutorial = false;
+    // However the lessons ended, what waits for their end follows.
+    common.tutorial_step = std::max(common.tutorial_step, static_cast<int>(main_stages_done));
     application::instance().save();
     logic::current().on_starting_tutorial_finished();
     m_flow.stop();
