@@ -75,6 +75,33 @@ protected:
                               }};
 };
 
+TEST_F(slot_journey, the_announced_popup_turns_into_the_running_one_in_place_when_the_round_starts) {
+    const auto events = []() -> big_events_api& { return big_events_api::instance(); };
+    for (int weeks = 0; weeks < 3; ++weeks) {
+        if (const std::int64_t left = events().current_event_time_left_sec(); left > 0)
+            game.away(static_cast<double>(left + 60));
+        game.away(static_cast<double>(events().current_event_time_to_start_sec() - 60));
+        if (logic::get_scheduled_big_event_type_to_announce() == big_event_type::slot)
+            break;
+        game.away(static_cast<double>(events().current_event_time_to_start_sec() + helpers::c_hour));
+    }
+    wait_for_text("SLOT_ANNOUNCE_TEXT");
+    game.run(static_cast<double>(events().current_event_time_to_start_sec() - 3));
+    ASSERT_TRUE(is_window_shown<enter_slot_event_controller>());
+    const auto popup = window<enter_slot_event_controller>();
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        game.driver().step();
+        ASSERT_TRUE(popup->self().is_active_in_scene() && popup->is_shown()) << "frame " << frame;
+    }
+    ASSERT_EQ(events().current_event_type(), big_event_type::slot);
+    EXPECT_TRUE(game.shows(localization::localize("SLOT_ENTER_TEXT")));
+    EXPECT_TRUE(game.can_tap("m_go_to_button"));
+    // Seen in place, it does not come again by itself for the round.
+    game.tap("m_close");
+    game.run(5);
+    EXPECT_FALSE(is_window_shown<enter_slot_event_controller>());
+}
+
 TEST_F(slot_journey, a_player_meets_the_casino_by_taps_and_keeps_every_prize_through_kills) {
     const auto events = []() -> big_events_api& { return big_events_api::instance(); };
     // Six hours before a round of the slot starts; the dice's weeks come between.
