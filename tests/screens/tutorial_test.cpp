@@ -32,6 +32,7 @@ std::vector<engine::robot::control> controls_within_reach() {
 /// Taps the only control that a lesson may leave within reach.
 void follow_lesson(support::test_game& game) {
     game.run(0.3);
+    EXPECT_EQ(support::hand_off_its_control(), "") << lesson();
     const auto controls = controls_within_reach();
     ASSERT_EQ(controls.size(), 1u) << lesson() << "\n" << game.describe_screen();
     game.driver().tap(controls[0].point);

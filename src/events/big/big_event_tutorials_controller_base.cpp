@@ -111,10 +111,9 @@ engine::task<> big_event_tutorials_controller_base::end_step(int step, int messa
     report_step(step, false);
 }
 
-engine::task<> big_event_tutorials_controller_base::point_at(engine::button target, int pointing, engine::vec2 offset,
-                                                             bool hold_button) {
+engine::task<> big_event_tutorials_controller_base::point_at(engine::button target, hand_pose pose, bool hold_button) {
     if (const auto pointer = hand::instance())
-        pointer->show(target, static_cast<hand::cursor_direction>(pointing), offset);
+        pointer->show(target, pose.direction, pose.offset);
     if (hold_button)
         co_await tavrun::common::UI::wait_hold_button(*target.get<tavrun::common::UI::HoldButton>());
     else
@@ -158,7 +157,7 @@ engine::task<> big_event_tutorials_controller_base::run_first_task_claim_step(in
         began = true;
         claim.set_interactable(true);
         if (const auto pointer = hand::instance())
-            pointer->show(claim, hand::cursor_direction::right_top, {-55, 0});
+            pointer->show(claim, c_claim_pose.direction, c_claim_pose.offset);
         // The popup may close by another way, a task's "go" among them: the step then waits for it again.
         co_await engine::wait_until([&claimed, tasks] { return claimed() || !tasks->is_shown(); });
         hide_hand();

@@ -17,7 +17,8 @@ namespace orvanta {
 namespace {
 
 constexpr float c_guard_seconds = 0.25f;
-constexpr engine::vec2 c_hand_offset{30, -25};
+/// The fingertip rests on the go button's right end, beside its label, the hand coming from below.
+constexpr engine::vec2 c_hand_offset{150, 10};
 
 } // namespace
 
