@@ -189,7 +189,9 @@ void logic::new_game() {
 
     if (common().is_main_world() && !ask(m_sources.is_world_changing)) {
         common().offer_version = settings().start_offer_version - 1;
-        common().tutorial = true;
+        // Only an account that never began the lessons is taught them: one rebuilt after damage has a step.
+        if (common().tutorial_step < 0)
+            common().tutorial = true;
     }
     if (is_ad_removal_pass_active(common(), now()))
         apply_ad_removal_pass_to_world(world(), common().world_index, now(), common().ad_removal_pass_end_time);

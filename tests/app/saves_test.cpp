@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace orvanta {
 namespace {
 
@@ -48,6 +51,11 @@ TEST(saves, an_unreadable_legacy_file_falls_back_to_its_backup_and_then_to_a_fre
     for (const char* name : {"application_data.xml", "common_data.xml", "common_data_backup.xml", "world_data_0.xml"})
         game.folder.write(name, "rubbish");
     write_legacy(game, "world_data_0_backup.xml", "world_data", "<investors>12</investors>");
+    // Whoever had a save is past the first lessons.
+    const common_data rebuilt = common_data::load();
+    EXPECT_FALSE(rebuilt.tutorial || rebuilt.investors_tutorial);
+    EXPECT_EQ(rebuilt.tutorial_step, 5);
+    EXPECT_TRUE(stored_record::exists("common_data_json"));
     load_documents();
 
     const application& app = application::instance();
@@ -60,6 +68,32 @@ TEST(saves, an_unreadable_legacy_file_falls_back_to_its_backup_and_then_to_a_fre
     world_data::delete_world(0);
     EXPECT_FALSE(game.folder.has("world_data_0.xml") || game.folder.has("world_data_0_backup.xml"));
     EXPECT_EQ(world_data::load(0).investors, 0);
+}
+
+TEST(saves, a_player_whose_account_files_are_both_unreadable_is_not_taught_the_first_lessons_again) {
+    support::played_game game;
+    for (const char* key : {"system_data_json", "common_data_json", "world_data_json_0"})
+        platform::preferences().delete_key(key);
+    platform::preferences().commit_to_disk();
+    game.kill();
+    // What an earlier version left: the account's file and its backup, both damaged, and no world.
+    for (const char* name : {"common_data.xml", "common_data_backup.xml"})
+        game.folder.write(name, "rubbish");
+    std::filesystem::remove(game.folder.file("journal.jsonl"));
+    game.start();
+    game.run(5);
+    const common_data& common = application::common();
+    EXPECT_FALSE(common.tutorial || common.investors_tutorial);
+    EXPECT_EQ(common.tutorial_step, common_data::first_lessons_done_step) << "past the lessons, so the profile opens";
+    const std::string journal = game.folder.read("journal.jsonl");
+    const auto count = [&journal](const std::string& event) {
+        std::size_t found = 0;
+        for (std::size_t at = 0; (at = journal.find("\"" + event + "\"", at)) != std::string::npos; ++at)
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count("prev_corrupted_common"), 1u);
+    EXPECT_EQ(count("tutorial_begin"), 0u) << "the first lessons did not start again";
 }
 
 TEST(saves, an_unreadable_document_is_kept_aside_every_time) {

@@ -100,6 +100,11 @@ protected:
         }
         ASSERT_FALSE(is_window_shown<dice::dice_event_controller>()) << game.describe_screen();
     }
+    /// Once the step's message has come in.
+    void expect_hand_on_its_control() {
+        game.run(0.5);
+        EXPECT_EQ(support::hand_off_its_control(), "") << "step " << screen().tutorial().running_step();
+    }
     void open_the_window_from_the_side() {
         game.tap("m_dice_event");
         game.run(1.5);
@@ -132,25 +137,31 @@ TEST_F(dice_journey, a_player_meets_the_board_by_taps_and_keeps_every_prize_thro
     game.away(6.0 * helpers::c_hour + 60);
     ASSERT_EQ(events().current_event_type(), big_event_type::dice);
     wait_for_text("DICE_ENTER_TEXT");
+    game.run(0.5);
+    EXPECT_EQ(support::hand_off_its_control(), "") << "the way in";
     game.tap("m_go_to_button");
     game.run(1);
     ASSERT_TRUE(is_window_shown<dice::dice_event_controller>()) << game.describe_screen();
 
     // The tutorial: the tasks and a claim, a roll, a milestone, the prizes and the shop.
     game.run_until([] { return screen().tutorial().running_step() == 2; }, 10);
+    expect_hand_on_its_control();
     game.tap("m_tasks");
     game.run_until([] { return screen().tutorial().running_step() == 3; }, 10);
+    expect_hand_on_its_control();
     const int dice_before_task = round().state().current_energy;
     game.tap("m_claim_button");
     collect();
     EXPECT_GT(round().state().current_energy, dice_before_task) << "the task paid its dice";
     game.tap("m_close");
     game.run_until([] { return screen().tutorial().running_step() == 4; }, 10);
+    expect_hand_on_its_control();
     roll();
     for (int rolls = 0; rolls < 30 && screen().tutorial().running_step() != 5; ++rolls)
         if (game.can_tap("m_go"))
             roll();
     game.run_until([] { return screen().tutorial().running_step() == 5; }, 20);
+    expect_hand_on_its_control();
     game.tap("m_reward_button");
     collect();
     while (screen().progress_bar().is_reward_avialble()) {
@@ -158,10 +169,12 @@ TEST_F(dice_journey, a_player_meets_the_board_by_taps_and_keeps_every_prize_thro
         collect();
     }
     game.run_until([] { return screen().tutorial().running_step() == 6; }, 20);
+    expect_hand_on_its_control();
     game.tap("m_reward_button");
     game.run(1);
     game.tap("m_close");
     game.run_until([] { return screen().tutorial().running_step() == 8; }, 20);
+    expect_hand_on_its_control();
     game.tap("m_shop");
     game.run(1);
     ASSERT_TRUE(dice::dice_tutorials_controller::is_finished());

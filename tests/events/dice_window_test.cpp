@@ -340,6 +340,24 @@ protected:
     }
 };
 
+TEST_F(dice_window_tutorial, a_claim_tapped_before_its_step_points_at_it_leads_on_to_the_roll) {
+    open();
+    game.run_until([] { return screen().tutorial().running_step() == 2; });
+    game.run(1);
+    game.tap("m_tasks");
+    game.run_until([this] { return game.can_tap("m_claim_button"); });
+    ASSERT_NE(screen().tutorial().running_step(), 3);
+    const int dice = state().current_energy;
+    game.driver().tap(playtest::driver::find("m_claim_button")->point);
+    EXPECT_EQ(provider().task_rewards_gathered(), 1);
+    const int paid = state().current_energy - dice;
+    EXPECT_GT(paid, 0);
+    game.tap("m_close");
+    game.run_until([] { return screen().tutorial().running_step() == 4; });
+    EXPECT_EQ(state().current_energy, dice + paid) << "paid once";
+    EXPECT_EQ(dice_tutorials_controller::current_stage(), 2);
+}
+
 TEST_F(dice_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     open();
     game.run_until([] { return screen().tutorial().running_step() == 2; });

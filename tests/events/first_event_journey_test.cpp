@@ -22,6 +22,8 @@ protected:
 
     void follow_lesson(std::string name, std::string_view control) {
         game.run_until([&] { return common().tutorial_name == name; });
+        game.run(0.3);
+        EXPECT_EQ(support::hand_off_its_control(), "") << name;
         game.tap(control);
     }
 

@@ -3,7 +3,9 @@
 #include "economy/shorthands.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
+#include "events/big/slot_progress_bar.h"
 #include "events/slot/slot_event_controller.h"
+#include "events/slot/slot_tutorials_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/time_text.h"
@@ -113,6 +115,92 @@ TEST_F(slot_journey, a_kill_in_the_window_pays_each_second_once) {
     game.run(1);
     EXPECT_NEAR(application::world().total_money, killed_with + per_second * c_gone, per_second * 10)
         << "the minutes in the window are paid once, not again on top of what they earned";
+}
+
+TEST_F(slot_journey, a_new_player_is_led_through_the_casino_with_the_hand_resting_on_each_control) {
+    big_events_api::instance().set_event_tutor_stage(big_event_type::slot, 0);
+    const auto events = []() -> big_events_api& { return big_events_api::instance(); };
+    for (int weeks = 0; weeks < 3 && events().current_event_type() != big_event_type::slot; ++weeks) {
+        if (const std::int64_t left = events().current_event_time_left_sec(); left > 0)
+            game.away(static_cast<double>(left + 60));
+        game.away(static_cast<double>(events().current_event_time_to_start_sec() + 60));
+    }
+    ASSERT_EQ(events().current_event_type(), big_event_type::slot);
+    wait_for_text("SLOT_ENTER_TEXT");
+    game.run(0.5);
+    EXPECT_EQ(support::hand_off_its_control(), "") << "the way in";
+    game.tap("m_go_to_button");
+    slot::slot_event_controller& screen = *window<slot::slot_event_controller>();
+    const auto reach = [&](int step) {
+        game.run_until([&] { return screen.tutorial().running_step() == step; }, 30);
+        game.run(0.5);
+        EXPECT_EQ(support::hand_off_its_control(), "") << "step " << step;
+    };
+    /// Spins, and takes what they bring, until the lesson comes to that step.
+    const auto spin_to = [&](int step) {
+        for (int tries = 0; tries < 120 && screen.tutorial().running_step() != step; ++tries) {
+            game.run(0.5);
+            for (const char* control : {"m_ok", "m_gather_btn", "m_reward_gather", "m_run_btn"})
+                if (game.can_tap(control))
+                    game.tap(control);
+            if (screen.tutorial().running_step() != step && !screen.minigame_node().is_active() &&
+                game.can_tap("m_spin"))
+                game.tap("m_spin");
+        }
+        reach(step);
+    };
+    reach(2);
+    game.tap("m_tasks");
+    reach(3);
+    game.tap("m_claim_button");
+    collect();
+    game.tap("m_close");
+    reach(4);
+    game.tap("m_spin");
+    spin_to(5);
+    for (const char* cell : {"m_cell_1", "m_cell_3", "m_cell_5"})
+        game.tap(cell);
+    spin_to(6);
+    game.tap("m_reward_button");
+    collect();
+    while (screen.progress_bar().is_reward_avialble()) {
+        game.tap("m_reward_button");
+        collect();
+    }
+    reach(7);
+    game.tap("m_reward_button");
+    game.tap("m_close");
+    reach(9);
+    game.tap("m_shop");
+    game.run(1);
+    EXPECT_TRUE(events().was_event_tutor_finished(big_event_type::slot));
+}
+
+TEST_F(slot_journey, the_announced_popup_turns_into_the_running_one_in_place_when_the_round_starts) {
+    const auto events = []() -> big_events_api& { return big_events_api::instance(); };
+    for (int weeks = 0; weeks < 3; ++weeks) {
+        if (const std::int64_t left = events().current_event_time_left_sec(); left > 0)
+            game.away(static_cast<double>(left + 60));
+        game.away(static_cast<double>(events().current_event_time_to_start_sec() - 60));
+        if (logic::get_scheduled_big_event_type_to_announce() == big_event_type::slot)
+            break;
+        game.away(static_cast<double>(events().current_event_time_to_start_sec() + helpers::c_hour));
+    }
+    wait_for_text("SLOT_ANNOUNCE_TEXT");
+    game.run(static_cast<double>(events().current_event_time_to_start_sec() - 3));
+    ASSERT_TRUE(is_window_shown<enter_slot_event_controller>());
+    const auto popup = window<enter_slot_event_controller>();
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        game.driver().step();
+        ASSERT_TRUE(popup->self().is_active_in_scene() && popup->is_shown()) << "frame " << frame;
+    }
+    ASSERT_EQ(events().current_event_type(), big_event_type::slot);
+    EXPECT_TRUE(game.shows(localization::localize("SLOT_ENTER_TEXT")));
+    EXPECT_TRUE(game.can_tap("m_go_to_button"));
+    // Seen in place, it does not come again by itself for the round.
+    game.tap("m_close");
+    game.run(5);
+    EXPECT_FALSE(is_window_shown<enter_slot_event_controller>());
 }
 
 TEST_F(slot_journey, a_player_meets_the_casino_by_taps_and_keeps_every_prize_through_kills) {

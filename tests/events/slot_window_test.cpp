@@ -18,12 +18,14 @@
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "services/ui/reward_receive_controller.h"
+#include "services/big_event_link.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -640,6 +642,59 @@ TEST_F(slot_window_tutorial, the_factor_looks_locked_through_the_scripted_spins_
     EXPECT_FALSE(reason.is_active_in_scene());
     EXPECT_EQ(engine::label(screen().self().find("m_factor_tooltip_value")).text(), "X2");
 }
+
+/// When the claim of the lesson's task comes: as soon as its button shows, in the half second in which the lesson
+/// blocks input, once the lesson points at it, or in an earlier session of a save whose lesson stayed on the claim.
+enum class claim_moment { as_it_shows, during_the_block, in_the_step, in_an_earlier_session };
+
+class slot_tutorial_claim : public slot_window_tutorial, public testing::WithParamInterface<claim_moment> {};
+
+TEST_P(slot_tutorial_claim, leads_on_to_the_spin_and_is_paid_once) {
+    const auto step = [] { return screen().tutorial().running_step(); };
+    // Entering the round is the task that the lesson claims; its first level pays this.
+    const std::string task = big_events_constants::c_task_enter_game_id;
+    const int task_energy = std::ranges::find(provider().get_tasks_data(), task, [](const auto& entry) {
+                                return entry.first;
+                            })->second.energy.front();
+    const auto claims = [] { return provider().task_rewards_gathered(); };
+    int energy = 0;
+    if (GetParam() == claim_moment::in_an_earlier_session) {
+        big_events_api::instance().set_event_tutor_stage(big_event::slot, 1);
+        energy = state().current_energy;
+        ASSERT_TRUE(provider().claim_task_reward(task).granted);
+        energy += task_energy;
+        open();
+    } else {
+        open();
+        game.run_until([step] { return step() == 2; });
+        game.run(1);
+        game.tap("m_tasks");
+        energy = state().current_energy;
+        game.run_until([this] { return game.can_tap("m_claim_button"); });
+        if (GetParam() == claim_moment::during_the_block) {
+            game.run(0.25);
+            EXPECT_TRUE(screen().tutorial().is_blocking_input());
+        } else if (GetParam() == claim_moment::in_the_step) {
+            game.run_until([step] { return step() == 3; });
+            game.run(0.5);
+        }
+        ASSERT_NE(step(), GetParam() == claim_moment::in_the_step ? -1 : 3) << "the tap comes at its moment";
+        game.driver().tap(playtest::driver::find("m_claim_button")->point);
+        EXPECT_EQ(claims(), 1);
+        collect_popups();
+        game.tap("m_close");
+        energy += task_energy;
+    }
+    game.run_until([step] { return step() == 4; });
+    EXPECT_EQ(state().current_energy, energy) << "the task paid once";
+    EXPECT_EQ(claims(), 1);
+    game.tap("m_spin");
+    game.run_until([] { return slot_tutorials_controller::current_stage() == 3; });
+}
+
+INSTANTIATE_TEST_SUITE_P(every_moment, slot_tutorial_claim,
+                         testing::Values(claim_moment::as_it_shows, claim_moment::during_the_block,
+                                         claim_moment::in_the_step, claim_moment::in_an_earlier_session));
 
 TEST_F(slot_window_tutorial, leads_a_new_player_through_the_round_by_taps) {
     open();

@@ -13,6 +13,7 @@
 #include "screens/meta/player_profile_controller.h"
 #include "screens/meta/settings_controller.h"
 #include "screens/meta/spare_popups.h"
+#include "screens/meta/tutorial/tutorial.h"
 #include "screens/meta/unlocks_list_controller.h"
 #include "support/test_game.h"
 
@@ -201,6 +202,28 @@ TEST(profile, stays_shut_until_the_first_lessons_are_over_even_with_the_tutorial
     game.run(0.5);
     game.tap("m_profile_button");
     EXPECT_TRUE(is_window_shown<player_profile_controller>());
+}
+
+TEST(profile, opens_once_the_lessons_are_over_by_any_path) {
+    // A save rebuilt after damage, one whose first lesson ended early, and lessons stopped while they run.
+    const struct {
+        bool tutorial;
+        int step;
+    } cases[] = {{false, 5}, {false, 1}, {true, tutorial::buy_second_business}};
+    for (const auto& [running, step] : cases) {
+        SCOPED_TRACE(step);
+        support::played_game game({}, [running, step] {
+            prepare_player();
+            application::common().tutorial = running;
+            application::common().tutorial_step = step;
+        });
+        if (running)
+            tutorial::instance()->stop();
+        EXPECT_EQ(application::common().tutorial_step, tutorial::main_stages_done);
+        game.restart();
+        game.tap("m_profile_button");
+        EXPECT_TRUE(is_window_shown<player_profile_controller>());
+    }
 }
 
 TEST(profile, a_nick_is_kept_when_it_fits_also_without_enter) {

@@ -32,6 +32,7 @@ std::vector<engine::robot::control> controls_within_reach() {
 /// Taps the only control that a lesson may leave within reach.
 void follow_lesson(support::test_game& game) {
     game.run(0.3);
+    EXPECT_EQ(support::hand_off_its_control(), "") << lesson();
     const auto controls = controls_within_reach();
     ASSERT_EQ(controls.size(), 1u) << lesson() << "\n" << game.describe_screen();
     game.driver().tap(controls[0].point);
@@ -118,6 +119,25 @@ TEST(first_session, steps_aside_for_the_earnings_of_time_away) {
         return true;
     });
     expect_graduate(game);
+}
+
+TEST(first_session, the_hint_to_buy_a_level_leaves_when_a_window_opens_over_it) {
+    support::played_game game({}, [] {
+        support::skip_tutorials();
+        application::common().sessions_count = 0;
+        application::world().money = 1e6;
+    });
+    const auto hint_shown = [] { return hand::instance()->self().is_active_in_scene(); };
+    // The bottom bar's windows and a popup over a dimmed background.
+    for (const char* opener : {"m_boosts_button", "m_upgrades_button", "m_profile_button"}) {
+        SCOPED_TRACE(opener);
+        game.run_until(hint_shown, 60);
+        game.tap(opener);
+        EXPECT_FALSE(hint_shown()) << "at once";
+        game.run(40);
+        EXPECT_FALSE(hint_shown()) << "nor later, while the window is open";
+        game.tap("m_close");
+    }
 }
 
 TEST(later_lessons, come_once_each_at_the_next_visit) {

@@ -12,10 +12,12 @@
 #include "foundation/ui/controllers_holder.h"
 #include "platform/session.h"
 #include "screens/main/disasters_controller.h"
+#include "services/ui/tutorial/overlays.h"
 #include "startup/launch.h"
 #include "startup/startup_screen.h"
 #include "startup/wiring.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -181,6 +183,27 @@ void skip_tutorials() {
     common.tutorial_step = 7;
     // Such a player is past the first session, in which no offer opens by itself.
     common.sessions_count = std::max<std::int64_t>(common.sessions_count, 1);
+}
+
+std::string hand_off_its_control() {
+    // As far as the hand's template draws it back, and how far inside the fingertip should be.
+    constexpr float c_draw_back = 30;
+    constexpr float c_inside = 8;
+    const auto pointer = orvanta::hand::instance();
+    if (!pointer || !pointer->self().is_active_in_scene() || !pointer->control())
+        return "no hand is shown";
+    const engine::node& hand = pointer->self();
+    const engine::rect target = pointer->control().bounds_in(hand.parent());
+    const engine::rect within{target.x + c_inside, target.y + c_inside, target.width - 2 * c_inside,
+                              target.height - 2 * c_inside};
+    const engine::vec2 tip = hand.position();
+    const engine::vec2 drawn_back{tip.x + (hand.get_bool("pointsRight") ? -c_draw_back : c_draw_back),
+                                  tip.y + (hand.get_bool("pointsDown") ? -c_draw_back : c_draw_back)};
+    if (within.contains(tip) && within.contains(drawn_back))
+        return {};
+    return fmt::format(
+        "the fingertip at {:.0f},{:.0f} (drawn back {:.0f},{:.0f}) is off {} at {:.0f},{:.0f} {:.0f}x{:.0f}", tip.x,
+        tip.y, drawn_back.x, drawn_back.y, pointer->control().name(), target.x, target.y, target.width, target.height);
 }
 
 } // namespace support

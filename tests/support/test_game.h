@@ -124,4 +124,8 @@ private:
 /// A `prepare` for a player who has been through all the tutorials.
 void skip_tutorials();
 
+/// Empty while the lessons' hand rests with its fingertip on the control that it points at, a little inside its edges,
+/// also when it has drawn back to tap; otherwise what is wrong.
+std::string hand_off_its_control();
+
 } // namespace support

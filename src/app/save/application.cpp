@@ -54,6 +54,9 @@ void application::initialize_save_data() {
     m_system.app_version = build_settings::c_version;
     if (std::ranges::count(m_common.unlocked_worlds, 0) == 0)
         m_common.unlocked_worlds.push_back(0);
+    // Lessons that ended early, or a save rebuilt after damage, left a step that would keep the profile shut.
+    if (!m_common.tutorial && m_common.tutorial_step < common_data::first_lessons_done_step)
+        m_common.tutorial_step = common_data::first_lessons_done_step;
     backup();
 }
 

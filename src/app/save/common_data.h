@@ -11,6 +11,8 @@ namespace orvanta {
 /// The save document of everything that is not tied to one world. Times are Unix seconds of the game clock.
 struct common_data {
     static constexpr int watched_ads_max_count = 40;
+    /// The `tutorial_step` of a player whose first lessons are over; the profile and the friends wait for it.
+    static constexpr int first_lessons_done_step = 6;
 
     struct free_reward {
         enum class free_reward_type { crystals, quick_time_warps, power_crystals, big_event_energy };

@@ -283,6 +283,14 @@ int big_event_data_provider_base::gather_next_task_reward(std::string_view task_
     return index;
 }
 
+int big_event_data_provider_base::task_rewards_gathered() const {
+    int gathered = 0;
+    for (const auto& [task_id, config] : get_tasks_data())
+        if (const slot_task_record* record = base_state().get_task_state(task_id))
+            gathered += record->rewards_gathared;
+    return gathered;
+}
+
 std::vector<int> big_event_data_provider_base::get_reached_task_levels(std::string_view task_id,
                                                                        std::int64_t old_task_value) const {
     const auto& tasks = get_tasks_data();

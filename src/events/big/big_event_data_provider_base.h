@@ -153,6 +153,8 @@ public:
     /// off. Does not save.
     void advance_task(std::string_view task_id, std::int64_t delta, bool tell_windows = true);
     int gather_next_task_reward(std::string_view task_id) override;
+    /// The task rewards that the round has paid so far.
+    int task_rewards_gathered() const;
     /// Levels (from 1) whose threshold lies above `old_task_value` and within the count now, in order.
     std::vector<int> get_reached_task_levels(std::string_view task_id, std::int64_t old_task_value) const;
 

@@ -2,6 +2,7 @@
 
 #include "app/save/application.h"
 #include "engine/tween.h"
+#include "events/big/big_event_data_provider_base.h"
 #include "events/big/slot_tasks_popup.h"
 #include "foundation/layout/hold_buttons.h"
 #include "foundation/reactive/coroutines.h"
@@ -110,10 +111,9 @@ engine::task<> big_event_tutorials_controller_base::end_step(int step, int messa
     report_step(step, false);
 }
 
-engine::task<> big_event_tutorials_controller_base::point_at(engine::button target, int pointing, engine::vec2 offset,
-                                                             bool hold_button) {
+engine::task<> big_event_tutorials_controller_base::point_at(engine::button target, hand_pose pose, bool hold_button) {
     if (const auto pointer = hand::instance())
-        pointer->show(target, static_cast<hand::cursor_direction>(pointing), offset);
+        pointer->show(target, pose.direction, pose.offset);
     if (hold_button)
         co_await tavrun::common::UI::wait_hold_button(*target.get<tavrun::common::UI::HoldButton>());
     else
@@ -129,8 +129,15 @@ engine::task<> big_event_tutorials_controller_base::run_first_task_claim_step(in
         const auto first = tasks->first_item();
         return first && first->claim_button().is_active_in_scene();
     };
-    for (bool claimed = false; !claimed;) {
-        while (!(tasks->is_shown() && claim_shown())) {
+    // The tasks popup stands above the filter, so a claim may be taken before the step points at it, or in a save
+    // from before it was counted. The step is over once the round has paid a task, however that came.
+    const auto claimed = [this] {
+        const big_event_data_provider_base* played = round();
+        return played && played->task_rewards_gathered() > 0;
+    };
+    bool began = false;
+    while (!claimed()) {
+        while (!claimed() && !(tasks->is_shown() && claim_shown())) {
             if (tasks->is_shown())
                 hide_filter_and_tint();
             else if (is_blocking_input())
@@ -138,23 +145,28 @@ engine::task<> big_event_tutorials_controller_base::run_first_task_claim_step(in
                 admit_only(tasks_button);
             co_await engine::next_frame();
         }
+        if (claimed())
+            break;
         block_input();
         co_await engine::wait_seconds(0.5);
-        if (!tasks->is_shown() || !claim_shown())
+        if (claimed() || !tasks->is_shown() || !claim_shown())
             continue;
         const engine::button claim = tasks->first_item()->claim_button();
         claim.set_interactable(false);
         co_await begin_step(step, name, message, claim, true);
+        began = true;
         claim.set_interactable(true);
         if (const auto pointer = hand::instance())
-            pointer->show(claim, hand::cursor_direction::right_top, {-55, 0});
+            pointer->show(claim, c_claim_pose.direction, c_claim_pose.offset);
         // The popup may close by another way, a task's "go" among them: the step then waits for it again.
-        subscriptions watching;
-        watching.add(claim.on_click(), [&claimed] { claimed = true; });
-        co_await engine::wait_until([&claimed, tasks] { return claimed || !tasks->is_shown(); });
+        co_await engine::wait_until([&claimed, tasks] { return claimed() || !tasks->is_shown(); });
         hide_hand();
         co_await hide_step_message(message);
     }
+    if (!began)
+        report_step(step, true);
+    // What is left of a block must not keep the player from closing the tasks.
+    hide_filter_and_tint();
     co_await engine::wait_while([tasks] { return tasks->is_shown(); });
     set_stage(m_type, next_stage);
     report_step(step, false);

@@ -4,12 +4,14 @@
 #include "engine/widgets.h"
 #include "events/big/big_events_api.h"
 #include "foundation/ui/base_controller.h"
+#include "services/ui/tutorial/overlays.h"
 
 #include <functional>
 #include <vector>
 
 namespace orvanta {
 
+class big_event_data_provider_base;
 class click_filter_helper;
 class tutorial_message_controller;
 
@@ -65,9 +67,24 @@ protected:
     engine::task<> end_step(int step, int message, int next_stage, bool fade_all);
     /// Hides the message of a step whose end is not yet its stage's end.
     engine::task<> hide_step_message(int message);
-    /// The hand points at `target` until it is pressed (held down, for a hold button); `pointing` is a
-    /// `hand::cursor_direction`.
-    engine::task<> point_at(engine::button target, int pointing, engine::vec2 offset, bool hold_button = false);
+    /// How the hand points at a control: whence it comes, and where its fingertip rests from the control's centre.
+    struct hand_pose {
+        hand::cursor_direction direction;
+        engine::vec2 offset;
+    };
+    // The fingertip rests inside the control, towards the side that the hand comes from, so that the control's
+    // face or label stays in view beside it; drawn back as it taps, the fingertip stays on the control.
+    /// The tasks and the shop: square buttons of the row below the progress bar.
+    static constexpr hand_pose c_row_button_pose{hand::cursor_direction::left_top, {10, 12}};
+    /// The prizes' button, at the right edge: the hand comes from its left.
+    static constexpr hand_pose c_right_edge_button_pose{hand::cursor_direction::right_top, {-10, 12}};
+    /// The first task's claim button: on its left end, beside the label.
+    static constexpr hand_pose c_claim_pose{hand::cursor_direction::right_top, {-70, 10}};
+    /// Spin or roll, at the foot of the screen: on its right end, beside the label, the hand coming from above.
+    static constexpr hand_pose c_play_button_pose{hand::cursor_direction::left_bottom, {170, 15}};
+
+    /// The hand points at `target` until it is pressed (held down, for a hold button).
+    engine::task<> point_at(engine::button target, hand_pose pose, bool hold_button = false);
     /// The step in which the player claims the first task of the tasks popup, once it can be claimed; until then
     /// the player is free to look around. It ends when the popup has closed after the claim.
     engine::task<> run_first_task_claim_step(int step, const char* name, int message, engine::button tasks_button,
@@ -78,6 +95,8 @@ protected:
     void set_tutorial_name(std::string_view name) const;
     static void hide_hand();
 
+    /// The round of the window, or none.
+    virtual const big_event_data_provider_base* round() const = 0;
     /// The window stops playing by itself as a step begins.
     virtual void stop_auto_play(int step) = 0;
     /// What a step's message keeps clear of when the step has no target.

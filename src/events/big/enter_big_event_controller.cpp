@@ -1,6 +1,8 @@
 #include "events/big/enter_big_event_controller.h"
 
 #include "app/save/application.h"
+#include "economy/logic.h"
+#include "economy/shorthands.h"
 #include "events/dice/dice_event_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "foundation/localization/localization.h"
@@ -16,7 +18,8 @@ namespace orvanta {
 namespace {
 
 constexpr float c_guard_seconds = 0.25f;
-constexpr engine::vec2 c_hand_offset{30, -25};
+/// The fingertip rests on the go button's right end, beside its label, the hand coming from below.
+constexpr engine::vec2 c_hand_offset{150, 10};
 
 } // namespace
 
@@ -41,6 +44,7 @@ engine::task<> enter_big_event_controller_base::show_and_wait() {
     m_need_wait = true;
     m_has_tutor = false;
     m_has_schedule_moved_to_other_event = false;
+    m_was_announced = false;
     on_update();
     co_await appear();
 
@@ -72,11 +76,26 @@ void enter_big_event_controller_base::on_go() {
     show_event_controller();
 }
 
+bool enter_big_event_controller_base::is_starting() const {
+    // The announcement counts whole seconds, and ends with the last one before the start.
+    const double to_start = logic::get_big_event_time_to_start(shorthands::date_now());
+    return to_start >= 0 && to_start < 1 && logic::get_active_big_event_type() == big_event_type::undefined &&
+           logic::get_scheduled_big_event_type_to_announce() == event_type();
+}
+
 void enter_big_event_controller_base::on_update() {
-    const big_events_api& api = big_events_api::instance();
+    big_events_api& api = big_events_api::instance();
     const bool active = is_current();
-    if (!active && !api.is_event_announce_active(event_type()))
+    const bool announced = api.is_event_announce_active(event_type());
+    // Open at the start, the announced popup becomes the running one in place, and is the round's showing.
+    if (!active && !announced && !(m_was_announced && is_starting()))
         m_has_schedule_moved_to_other_event = true;
+    if (announced) {
+        m_was_announced = true;
+    } else if (active && m_was_announced && is_active() && api.get_current_data_provider()) {
+        m_was_announced = false;
+        api.mark_enter_banner_shown();
+    }
     m_active_root.set_active(active);
     m_anounce_root.set_active(!active);
     m_go_to_button.set_active(active);

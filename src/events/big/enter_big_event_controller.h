@@ -36,6 +36,8 @@ private:
     void send_event_tutorial_analytics(bool tutorial_state);
     void on_update() override;
     bool is_current() const;
+    /// In the moment between the end of this event's announcement and the start of its round.
+    bool is_starting() const;
     void on_go();
     engine::task<> show_tutor_delayed();
 
@@ -47,6 +49,8 @@ private:
     bool m_has_tutor = false;
     bool m_has_schedule_moved_to_other_event = false;
     bool m_need_wait = false;
+    /// Announced in this opening; cleared once the popup has turned into the running one.
+    bool m_was_announced = false;
 };
 
 /// Opens the window of that big event and ends when it has closed.

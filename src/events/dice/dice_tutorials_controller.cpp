@@ -16,7 +16,6 @@ namespace orvanta::dice {
 namespace {
 
 using type = big_events_api::big_event_type;
-using direction = hand::cursor_direction;
 
 constexpr float c_settle_s = 0.25f;
 // The message panels by step; panel 5 is not used.
@@ -39,6 +38,10 @@ void dice_tutorials_controller::on_disable() {
     big_event_tutorials_controller_base::on_disable();
     if (const auto pointer = hand::instance())
         pointer->reset_hand_icon_to_default();
+}
+
+const big_event_data_provider_base* dice_tutorials_controller::round() const {
+    return m_window.round();
 }
 
 void dice_tutorials_controller::stop_auto_play(int /*step*/) {
@@ -68,7 +71,7 @@ engine::task<> dice_tutorials_controller::run_tutor_logic() {
         co_await wait_for_step_start(main_screen, c_settle_s);
         co_await begin_step(2, "dice_02", c_tasks_message, window.tasks_button(), true);
         // The button stands at the left edge: the hand reaches it from the right, inside the screen.
-        co_await point_at(window.tasks_button(), static_cast<int>(direction::left_top), {20, 25});
+        co_await point_at(window.tasks_button(), c_row_button_pose);
         co_await end_step(2, c_tasks_message, 1, false);
         stage = 1;
     }
@@ -87,7 +90,7 @@ engine::task<> dice_tutorials_controller::run_tutor_logic() {
             if (hold)
                 hold->BlockHold = false;
         });
-        co_await point_at(window.go_button(), static_cast<int>(direction::left_bottom), {85, 50}, true);
+        co_await point_at(window.go_button(), c_play_button_pose, true);
         co_await end_step(4, c_roll_message, 3, true);
         stage = 3;
     }
@@ -95,7 +98,7 @@ engine::task<> dice_tutorials_controller::run_tutor_logic() {
         co_await wait_for_step_start(
             [&window, main_screen] { return window.progress_bar().is_reward_avialble() && main_screen(); }, 0);
         co_await begin_step(5, "dice_05", c_milestone_message, window.rewards_button(), true);
-        co_await point_at(window.rewards_button(), static_cast<int>(direction::right_top), {-30, -30});
+        co_await point_at(window.rewards_button(), c_right_edge_button_pose);
         co_await hide_step_message(c_milestone_message);
         co_await engine::wait_seconds(1);
         co_await engine::wait_while([&window] { return window.is_gathering_rewards(); });
@@ -108,7 +111,7 @@ engine::task<> dice_tutorials_controller::run_tutor_logic() {
         co_await wait_for_step_start(
             [&window, main_screen] { return !window.progress_bar().is_reward_avialble() && main_screen(); }, 0);
         co_await begin_step(6, "dice_06", c_prizes_message, window.rewards_button(), true);
-        co_await point_at(window.rewards_button(), static_cast<int>(direction::right_top), {-30, -30});
+        co_await point_at(window.rewards_button(), c_right_edge_button_pose);
         co_await hide_step_message(c_prizes_message);
         co_await engine::next_frame();
         co_await block_input_after_popup_is_hidden([] { return is_window_shown<slot_rewards_popup>(); });
@@ -120,7 +123,8 @@ engine::task<> dice_tutorials_controller::run_tutor_logic() {
     }
     co_await wait_for_step_start(main_screen, 0);
     co_await begin_step(8, "dice_08", c_shop_message, window.shop_button(), true);
-    co_await point_at(window.shop_button(), static_cast<int>(direction::right_bottom), {-35, 50});
+    // From below on its right, so that the hand leaves the tasks' button beside it in view.
+    co_await point_at(window.shop_button(), c_row_button_pose);
     co_await hide_step_message(c_shop_message);
     m_running_step = -1;
     report_step(8, false);

@@ -21,6 +21,7 @@ public:
 private:
     void on_enable() override;
     void on_disable() override;
+    const big_event_data_provider_base* round() const override;
     void stop_auto_play(int step) override;
     void on_finished() const override;
     engine::task<> run_tutor_logic();

@@ -36,6 +36,10 @@ void slot_tutorials_controller::on_enable() {
     start(run_tutor_logic());
 }
 
+const big_event_data_provider_base* slot_tutorials_controller::round() const {
+    return m_window.round();
+}
+
 void slot_tutorials_controller::stop_auto_play(int step) {
     // The safe's step comes out of a spin that auto-spin may have started; it lets that one finish.
     if (step != 5)
@@ -69,7 +73,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
         co_await wait_for_step_start(main_screen, c_settle_s);
         co_await begin_step(2, "slot_02", c_tasks_message, window.tasks_button(), true);
         // The button stands at the left edge: the hand reaches it from the right, inside the screen.
-        co_await point_at(window.tasks_button(), static_cast<int>(direction::left_top), {20, 25});
+        co_await point_at(window.tasks_button(), c_row_button_pose);
         co_await end_step(2, c_tasks_message, 1, false);
         stage = 1;
     }
@@ -87,7 +91,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
             if (hold)
                 hold->BlockHold = false;
         });
-        co_await point_at(window.spin_button(), static_cast<int>(direction::left_bottom), {55, 55}, true);
+        co_await point_at(window.spin_button(), c_play_button_pose, true);
         co_await end_step(4, c_spin_message, 3, true);
         stage = 3;
     }
@@ -96,7 +100,8 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
         co_await engine::wait_seconds(0.5);
         co_await begin_step(5, "slot_05", c_safe_message, {}, false);
         if (const auto pointer = hand::instance())
-            pointer->show(window.minigame().tutor_item(), direction::left_bottom);
+            // Beside the cell's keyhole, the hand coming from above on the right.
+            pointer->show(window.minigame().tutor_item(), direction::left_bottom, {30, -30});
         co_await engine::next_frame();
         const int keys = window.data_provider() ? window.data_provider()->slot_minigame_moves() : 3;
         co_await engine::wait_while([&window, keys] { return window.minigame().moves_left() >= keys; });
@@ -108,7 +113,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
         co_await wait_for_step_start(
             [&window, main_screen] { return window.progress_bar().is_reward_avialble() && main_screen(); }, 0);
         co_await begin_step(6, "slot_06", c_milestone_message, window.rewards_button(), true);
-        co_await point_at(window.rewards_button(), static_cast<int>(direction::right_top), {-30, -30});
+        co_await point_at(window.rewards_button(), c_right_edge_button_pose);
         co_await hide_tutorial(m_message_nodes[c_milestone_message]);
         m_messages[c_milestone_message]->hide();
         set_tutorial_name("");
@@ -122,7 +127,7 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
         co_await wait_for_step_start(
             [&window, main_screen] { return !window.progress_bar().is_reward_avialble() && main_screen(); }, 0);
         co_await begin_step(7, "slot_07", c_prizes_message, window.rewards_button(), true);
-        co_await point_at(window.rewards_button(), static_cast<int>(direction::right_top), {-30, -30});
+        co_await point_at(window.rewards_button(), c_right_edge_button_pose);
         co_await hide_tutorial(m_message_nodes[c_prizes_message]);
         m_messages[c_prizes_message]->hide();
         set_tutorial_name("");
@@ -135,7 +140,8 @@ engine::task<> slot_tutorials_controller::run_tutor_logic() {
     }
     co_await wait_for_step_start(main_screen, 0);
     co_await begin_step(9, "slot_09", c_shop_message, window.shop_button(), true);
-    co_await point_at(window.shop_button(), static_cast<int>(direction::right_bottom), {-35, 50});
+    // From below on its right, so that the hand leaves the tasks' button beside it in view.
+    co_await point_at(window.shop_button(), c_row_button_pose);
     co_await hide_tutorial(m_message_nodes[c_shop_message]);
     m_messages[c_shop_message]->hide();
     m_running_step = -1;

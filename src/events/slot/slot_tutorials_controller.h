@@ -19,6 +19,7 @@ public:
 
 private:
     void on_enable() override;
+    const big_event_data_provider_base* round() const override;
     void stop_auto_play(int step) override;
     engine::node message_subject(engine::node target) const override;
     void on_finished() const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/save/common_data.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "foundation/ui/click_handling.h"
@@ -23,7 +24,7 @@ public:
         buy_second_business = 2,
         choose_amount = 4,
         hire_manager = 5,
-        main_stages_done = 6,
+        main_stages_done = common_data::first_lessons_done_step,
         investors_done = 7,
         event_done = 8,
     };
@@ -42,8 +43,15 @@ private:
         hand::cursor_direction direction;
         engine::vec2 hand_offset{};
     };
-    /// So that the hand does not hide a button of the bottom bar.
-    static constexpr engine::vec2 c_above_bar{0, -94};
+    // The hand's position is its fingertip. It rests inside the control, towards the side that the hand comes from, so
+    // that the control's label stays in view beside it, and stays on the control as the hand draws back to tap.
+    /// On a button of the bottom bar, at the upper corner of its icon, the hand coming from above.
+    static constexpr engine::vec2 c_on_bar_from_left{30, -40};
+    static constexpr engine::vec2 c_on_bar_from_right{-30, -40};
+    /// On the buy button of a business row, below its price.
+    static constexpr engine::vec2 c_below_price{-50, 45};
+    /// On a claim or hire button, at its left end beside the label.
+    static constexpr engine::vec2 c_beside_label{-60, 12};
     static constexpr double c_window_opening_seconds = 0.5;
 
     void on_create() override;

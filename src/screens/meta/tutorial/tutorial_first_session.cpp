@@ -35,6 +35,11 @@ bool can_afford_levels(int business) {
     return has_energy(rules.get_price_of_upgrade(business, std::max(rules.get_levels_to_buy(business), 1)));
 }
 
+/// Nothing but the main screen: no popup and none of the bottom bar's windows, which have no dimmed background.
+bool sees_main_screen_only() {
+    return screen().m_game_initialized && screen().is_main_screen_only() && !screen().is_any_main_window_opened();
+}
+
 bool owns_second_business() {
     return application::world().businesses.at(1).active;
 }
@@ -93,7 +98,7 @@ engine::task<> tutorial::teach_running() {
 engine::task<> tutorial::teach_upgrading() {
     // A lesson that admits only a button that is out of reach could never end.
     co_await on_main_screen([] { return can_afford_levels(0); });
-    co_await present_on_main_screen({"upgrade_first_business", "TUTORIAL_UPGRADE", right_top},
+    co_await present_on_main_screen({"upgrade_first_business", "TUTORIAL_UPGRADE", right_top, c_below_price},
                                     screen().m_tutorial_upgrade_button);
     save_step(buy_second_business);
 }
@@ -108,7 +113,7 @@ engine::task<> tutorial::teach_buying() {
 }
 
 engine::task<> tutorial::teach_amounts() {
-    co_await present_on_main_screen({"upgrade_type_button", "TUTORIAL_AMOUNT", right_top},
+    co_await present_on_main_screen({"upgrade_type_button", "TUTORIAL_AMOUNT", right_top, {-40, 12}},
                                     screen().m_upgrade_type_button);
     application::world().upgrade_type = world_data::upgrade_type_t::Max;
     save_step(hire_manager);
@@ -124,11 +129,11 @@ engine::task<> tutorial::teach_managers() {
     // It comes with a lesson of its own, at the next visit.
     if (config::current().social_enable && application::common().social_tutorial)
         screen().m_friends_button->set_active(false);
-    co_await present_on_main_screen({"open_managers", "TUTORIAL_OPEN_MANAGERS", left_bottom, c_above_bar},
+    co_await present_on_main_screen({"open_managers", "TUTORIAL_OPEN_MANAGERS", left_bottom, c_on_bar_from_left},
                                     screen().m_villains_button->m_button);
     dim_screen(true);
     co_await engine::wait_seconds(c_window_opening_seconds);
-    co_await present({"buy_manager", "TUTORIAL_HIRE", right_top},
+    co_await present({"buy_manager", "TUTORIAL_HIRE", right_top, c_beside_label},
                      window<managers_controller>()->m_first_manager_button);
 }
 
@@ -155,16 +160,18 @@ engine::task<> tutorial::nudge_newcomer() {
         }
         // A lesson that points at something comes first.
         if (engine::clock::time() - quiet_since < c_quiet_seconds || !application::common().tutorial_name.empty() ||
-            !screen().m_game_initialized || !screen().is_main_screen_only())
+            !sees_main_screen_only())
             continue;
         const engine::button target = screen().cheapest_level_to_buy();
         if (!target)
             continue;
-        m_hand->show(target, right_top);
+        m_hand->show(target, right_top, c_below_price);
         m_message->show("TUTORIAL_UPGRADE", target);
         const double until = engine::clock::time() + c_nudge_seconds;
+        // A window that opens would have the hand over whatever it shows there, a price in money among them.
         co_await engine::wait_until([&] {
-            return progress() != made || engine::clock::time() >= until || !application::common().tutorial_name.empty();
+            return progress() != made || engine::clock::time() >= until ||
+                   !application::common().tutorial_name.empty() || !sees_main_screen_only();
         });
         if (application::common().tutorial_name.empty()) {
             m_hand->hide();
@@ -186,7 +193,10 @@ void tutorial::stop() {
     stop_pointing();
     dim_screen(false);
     lock_screen(false);
-    application::common().tutorial = false;
+    common_data& common = application::common();
+    common.tutorial = false;
+    // However the lessons ended, what waits for their end follows.
+    common.tutorial_step = std::max(common.tutorial_step, static_cast<int>(main_stages_done));
     application::instance().save();
     logic::current().on_starting_tutorial_finished();
     m_flow.stop();

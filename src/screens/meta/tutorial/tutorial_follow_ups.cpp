@@ -36,7 +36,7 @@ engine::task<> tutorial::run_follow_ups() {
 engine::task<> tutorial::teach_friends() {
     if (application::instance().m_seconds_since_start < c_fresh_launch_seconds)
         co_await engine::wait_seconds(c_settling_seconds);
-    co_await present_on_main_screen({"open_friends", "TUTORIAL_OPEN_FRIENDS", right_bottom, c_above_bar},
+    co_await present_on_main_screen({"open_friends", "TUTORIAL_OPEN_FRIENDS", right_bottom, c_on_bar_from_right},
                                     disasters_controller::instance()->m_friends_button->m_button);
     application::common().social_tutorial = false;
     application::instance().save();
@@ -49,13 +49,14 @@ engine::task<> tutorial::teach_investors() {
                (screen->is_main_screen_only() || is_window_shown<dark_energy_controller>());
     });
     if (!is_window_shown<dark_energy_controller>())
-        co_await present_on_main_screen({"open_investors", "TUTORIAL_OPEN_INVESTORS", right_bottom, c_above_bar},
-                                        screen->m_time_travel_button->m_button);
+        co_await present_on_main_screen(
+            {"open_investors", "TUTORIAL_OPEN_INVESTORS", right_bottom, c_on_bar_from_right},
+            screen->m_time_travel_button->m_button);
     dim_screen(true);
     application::common().tutorial_name = "claim_investors";
     co_await engine::wait_seconds(c_window_opening_seconds);
     co_await m_message->show_and_wait("TUTORIAL_INVESTORS");
-    co_await present({"claim_investors", "TUTORIAL_CLAIM_INVESTORS", left_top},
+    co_await present({"claim_investors", "TUTORIAL_CLAIM_INVESTORS", left_top, {240, 15}},
                      window<dark_energy_controller>()->m_reset_button);
     dim_screen(false);
     application::common().investors_tutorial = false;
@@ -66,18 +67,20 @@ engine::task<> tutorial::teach_event() {
     const auto goals = side_buttons_manager::instance()->m_goals;
     co_await on_main_screen(
         [&] { return !disasters_controller::instance()->is_showing_startup_windows() && goals->is_active(); });
-    co_await present_on_main_screen({"open_goals", "TUTORIAL_OPEN_GOALS", left_top}, goals->m_button);
+    co_await present_on_main_screen({"open_goals", "TUTORIAL_OPEN_GOALS", left_top, {25, -25}}, goals->m_button);
     dim_screen(true);
     co_await engine::wait_seconds(c_window_opening_seconds);
     co_await m_message->show_and_wait("TUTORIAL_GOALS");
     const auto tab = window<event_controller>()->m_goals_tab;
     if (tab->m_ftue_claim_first_goal_button) {
-        co_await present({"claim_first_goal", "TUTORIAL_CLAIM_GOAL", right_top}, tab->m_ftue_claim_first_goal_button);
+        co_await present({"claim_first_goal", "TUTORIAL_CLAIM_GOAL", right_top, c_beside_label},
+                         tab->m_ftue_claim_first_goal_button);
         co_await engine::wait_seconds(c_between_claims_seconds);
     }
     if (event_claims::can_claim_reward(0)) {
         tab->m_selected_reward_index = 0;
-        co_await present({"claim_first_reward", "TUTORIAL_CLAIM_REWARD", right_bottom}, tab->m_selected_reward_button);
+        co_await present({"claim_first_reward", "TUTORIAL_CLAIM_REWARD", right_bottom, {-85, -20}},
+                         tab->m_selected_reward_button);
     }
     dim_screen(false);
     application::common().event_tutorial = false;

@@ -22,6 +22,8 @@ public:
     /// The fingertip is at the control's centre, moved by `offset`.
     void show(const engine::node& control, cursor_direction direction, engine::vec2 offset = {});
     void hide() const { set_active(false); }
+    /// What it points at; for the tests.
+    const engine::node& control() const { return m_control; }
 
     void set_hand_icon(std::string_view picture) const { m_image.set_source(picture); }
     void reset_hand_icon_to_default() const { set_hand_icon(m_default_hand_sprite); }
