@@ -287,7 +287,7 @@ TEST_F(dice_pieces, the_mini_slot_shows_the_decided_amount_and_multiplier_and_a_
     EXPECT_EQ(slot->wheel().m_target_reward_index, 2);
     const auto wheel_text = [&](int cell) {
         return engine::label(
-                   slot->self().child("m_wheel_rotator").child("sector_" + std::to_string(cell)).child("m_count"))
+                   slot->self().child("m_wheel_rotator").child("amount_" + std::to_string(cell)).child("m_count"))
             .text();
     };
     EXPECT_EQ(wheel_text(2), "x5");
