@@ -282,7 +282,7 @@ TEST_F(dice_pieces, the_mini_slot_shows_the_decided_amount_and_multiplier_and_a_
     EXPECT_EQ(prize, std::pair(std::string("ether"), std::int64_t{2000})) << "100 x 4 on the drum, x5 on the wheel";
     const auto& segments = slot->drum().segments();
     ASSERT_EQ(segments.size(), 4u);
-    EXPECT_EQ(segments[1]->text(), "x400");
+    EXPECT_EQ(segments[1]->text(), "400") << "an amount, not a multiplier";
     EXPECT_EQ(segments[1]->alpha(), 1);
     EXPECT_EQ(slot->wheel().m_target_reward_index, 2);
     const auto wheel_text = [&](int cell) {
