@@ -60,11 +60,12 @@ Item {
             readonly property real bearing: -index * 60 * Math.PI / 180
 
             objectName: "amount_" + index
-            x: face.width / 2 + reach * Math.sin(bearing) - width / 2
-            y: face.height / 2 - reach * Math.cos(bearing) - height / 2
+            // The linter does not follow the template's ids into a delegate, where QML finds them.
+            x: face.width / 2 + reach * Math.sin(bearing) - width / 2 // qmllint disable unqualified
+            y: face.height / 2 - reach * Math.cos(bearing) - height / 2 // qmllint disable unqualified
             width: 200
             height: 64
-            rotation: -face.rotation
+            rotation: -face.rotation // qmllint disable unqualified
 
             // A dark pill under the count, so that it reads on every sector's colour.
             Surface {
