@@ -913,6 +913,18 @@ std::vector<exhibit> core_events() {
         {"event_welcome", in_event() + show_and_wait<event_welcome_controller>()},
         {"event_main", in_event()},
         {"event_goals", in_event() + show<event_controller>(tab::tab_goals)},
+        // Late in the game: amounts with the longest names in every goal's bar.
+        {"event_goals_large", in_event() + step([](sitting& game) {
+                                  game.in_a_frame([] {
+                                      for (event_goal& goal : application::world().event_goals) {
+                                          if (goal.m_type == event_goal::type::enter_event ||
+                                              goal.m_type == event_goal::type::reach_level_in_business)
+                                              continue;
+                                          goal.m_target_value = 987.654e21;
+                                          goal.m_money_spend = goal.m_money_earn = 123.456e21;
+                                      }
+                                  });
+                              }) + show<event_controller>(tab::tab_goals)},
         {"event_new_goals", in_event() + show_and_wait<refresh_goals_controller>([] {})},
         {"event_leaderboard_welcome", in_event() + show_and_wait<leaderboard_welcome_controller>()},
         {"event_leaderboard",
