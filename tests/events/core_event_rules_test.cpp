@@ -80,6 +80,17 @@ TEST_F(core_event, a_goal_of_levels_names_its_business_and_counts_from_where_it_
     EXPECT_EQ(goal.get_progress_string(), "30/30");
 }
 
+TEST_F(core_event, a_goal_of_money_counts_in_amounts_that_name_their_size_once_when_they_share_it) {
+    event_goal goal{.m_target_value = 3e9, .m_type = kind::money_spend};
+    for (const auto& [spent, shown] : {std::pair{250'000.0, "250,000/3\u00A0billion"},
+                                       {1.5e6, "1.5\u00A0million/3\u00A0billion"},
+                                       {1.25e9, "1.25/3\u00A0billion"},
+                                       {7e9, "3/3\u00A0billion"}}) {
+        goal.m_money_spend = spent;
+        EXPECT_EQ(goal.get_progress_string(), shown) << spent;
+    }
+}
+
 TEST_F(core_event, targets_are_round_and_levels_stay_whole) {
     for (const auto [raw, rounded] : {std::pair{999.6, 1000.0}, {123'456, 123'000}, {1'234'500, 1'234'000}, {0, 0}})
         EXPECT_EQ(event_goal_system::round_target(raw), rounded);

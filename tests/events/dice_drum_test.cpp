@@ -282,12 +282,12 @@ TEST_F(dice_pieces, the_mini_slot_shows_the_decided_amount_and_multiplier_and_a_
     EXPECT_EQ(prize, std::pair(std::string("ether"), std::int64_t{2000})) << "100 x 4 on the drum, x5 on the wheel";
     const auto& segments = slot->drum().segments();
     ASSERT_EQ(segments.size(), 4u);
-    EXPECT_EQ(segments[1]->text(), "x400");
+    EXPECT_EQ(segments[1]->text(), "400") << "an amount, not a multiplier";
     EXPECT_EQ(segments[1]->alpha(), 1);
     EXPECT_EQ(slot->wheel().m_target_reward_index, 2);
     const auto wheel_text = [&](int cell) {
         return engine::label(
-                   slot->self().child("m_wheel_rotator").child("sector_" + std::to_string(cell)).child("m_count"))
+                   slot->self().child("m_wheel_rotator").child("amount_" + std::to_string(cell)).child("m_count"))
             .text();
     };
     EXPECT_EQ(wheel_text(2), "x5");

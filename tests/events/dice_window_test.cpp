@@ -1,6 +1,7 @@
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
+#include "engine/widgets.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
 #include "events/big/slot_offer_popups.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace orvanta {
@@ -222,6 +224,30 @@ TEST_F(dice_window, every_kind_of_tile_shows_what_the_roll_paid_and_then_lets_th
         EXPECT_FALSE(screen().mini_slot_node().is_active());
         EXPECT_FALSE(is_window_shown<slot_wheel_controller>());
     }
+}
+
+TEST_F(dice_window, the_gift_box_opens_on_the_picture_of_what_it_holds) {
+    open();
+    std::set<gift_tile_reward_type> kinds;
+    for (int tries = 0; tries < 40 && kinds.size() < 3; ++tries) {
+        const std::optional<int> target = reachable(dice_roll_type::add_gift);
+        if (target)
+            provider().set_predefined_rolls(*target, 1);
+        game.tap("m_go");
+        const roll_outcome taken = *provider().unresolved_roll();
+        if (taken.type == dice_roll_type::add_gift) {
+            game.run_until([] { return screen().gift_node().is_active(); }, 10);
+            const std::string held = taken.gift_kind == gift_tile_reward_type::gold          ? "gold"
+                                     : taken.gift_kind == gift_tile_reward_type::crypto_coin ? "crypto_coin"
+                                                                                             : "time_warp";
+            EXPECT_EQ(engine::image(screen().gift_node().child("m_prize")).source(),
+                      provider().get_item_reward_icon(held))
+                << held;
+            kinds.insert(taken.gift_kind);
+        }
+        collect_and_settle();
+    }
+    EXPECT_EQ(kinds.size(), 3u) << "every kind of gift was opened";
 }
 
 TEST_F(dice_window, a_window_hidden_while_the_pawn_moves_finishes_the_roll_at_its_next_opening) {

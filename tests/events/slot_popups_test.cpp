@@ -4,6 +4,7 @@
 #include "engine/node.h"
 #include "engine/robot.h"
 #include "engine/scenes.h"
+#include "engine/widgets.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
 #include "events/big/i_slots_holder.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -391,6 +393,52 @@ TEST_F(a_slot_round, the_wheel_stops_on_the_sector_that_was_decided) {
         EXPECT_EQ(prize.second, target + 1);
         EXPECT_EQ(wheel->state(), wheel_controller::wheel_state::idle);
         EXPECT_FLOAT_EQ(wheel->angle(), static_cast<float>(target) * wheel_controller::c_sector_angle);
+    }
+}
+
+TEST_F(a_slot_round, the_wheel_comes_up_with_every_sectors_prize_in_its_first_frame) {
+    const auto panel = window<slot_wheel_controller>();
+    panel->init(round());
+    const engine::flow played = engine::start(panel->play(1));
+    game.run(0.02);
+    ASSERT_TRUE(panel->self().is_active_in_scene());
+    const engine::node face = panel->self().child("m_wheel_rotator");
+    const auto& cells = round().get_wheel_mini_game_data();
+    ASSERT_EQ(std::ssize(cells), wheel_controller::c_sector_count);
+    for (int sector = 0; sector < wheel_controller::c_sector_count; ++sector) {
+        EXPECT_FALSE(engine::image(face.child(fmt::format("sector_{}/m_icon", sector))).source().empty())
+            << cells[sector].reward_id;
+        EXPECT_EQ(engine::label(face.child(fmt::format("amount_{}/m_count", sector))).text(),
+                  NumberExtensions::ToSpaceSeparatedString(cells[sector].reward_value));
+    }
+}
+
+TEST_F(a_slot_round, the_wheels_amounts_stay_upright_and_on_their_sectors_as_it_turns) {
+    const auto panel = window<slot_wheel_controller>();
+    panel->init(round());
+    engine::start(panel->show());
+    game.run(0.5);
+    const engine::node face = panel->self().child("m_wheel_rotator");
+    const engine::node hub = panel->self().child("m_wheel_scaler");
+    const engine::vec2 middle = hub.map_to(panel->self(), hub.size() * 0.5f);
+    for (const float angle : {0.0f, 60.0f, 137.0f, 180.0f, 300.0f}) {
+        panel->wheel()->set_rotation(angle);
+        for (int sector = 0; sector < wheel_controller::c_sector_count; ++sector) {
+            const engine::node count = face.child(fmt::format("amount_{}/m_count", sector));
+            const engine::node icon = face.child(fmt::format("sector_{}/m_icon", sector));
+            const engine::vec2 left = count.map_to(panel->self(), {0, 0});
+            const engine::vec2 right = count.map_to(panel->self(), {100, 0});
+            EXPECT_NEAR(right.y - left.y, 0, 0.01)
+                << "a 6 never stands on its head: sector " << sector << " at " << angle;
+            EXPECT_NEAR(right.x - left.x, 100, 0.01) << sector << " at " << angle;
+            // The amount and the picture of a sector lie on one ray from the wheel's middle.
+            const engine::vec2 to_count = count.map_to(panel->self(), count.size() * 0.5f) - middle;
+            const engine::vec2 to_icon = icon.map_to(panel->self(), icon.size() * 0.5f) - middle;
+            const float lengths = std::hypot(to_count.x, to_count.y) * std::hypot(to_icon.x, to_icon.y);
+            EXPECT_NEAR((to_count.x * to_icon.y - to_count.y * to_icon.x) / lengths, 0, 0.01)
+                << sector << " at " << angle;
+            EXPECT_GT(to_count.x * to_icon.x + to_count.y * to_icon.y, 0) << sector << " at " << angle;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
+#include "engine/clock.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_progress_bar.h"
@@ -14,6 +15,7 @@
 #include "events/slot/slot_reel_motion.h"
 #include "events/slot/slot_reward_panel.h"
 #include "events/slot/slot_tutorials_controller.h"
+#include "events/slot/slots_model.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
@@ -118,6 +120,46 @@ TEST(slot_reels, a_stalled_frame_does_not_tear_the_column) {
     EXPECT_EQ(reel.current_mid_index(), 6);
 }
 
+// The longest a spin can take: the slowest durations of the shipped model, every deceleration and main phase at the
+// ends of their ranges, every starting symbol and target, and the reels chained as the machine chains them.
+TEST(slot_reels, every_spin_with_its_slow_last_reel_rests_within_three_and_a_half_seconds_of_the_tap) {
+    const slots_model model = slots_model::load();
+    const int strip = static_cast<int>(model.slot_items.size());
+    // As the reel's template lays its symbols.
+    constexpr float c_reel_step = 144;
+    float longest[2] = {0, 0};
+    for (const bool slow : {false, true})
+        for (const float random_a : {0.0f, 1.0f})
+            for (const float random_b : {0.0f, 1.0f})
+                for (int start = 0; start < strip; ++start)
+                    for (int target = 0; target < strip; ++target) {
+                        const float duration = slow ? model.spin_duration_slow_max : model.spin_duration_max;
+                        std::vector<slot_reel_motion> reels(3, slot_reel_motion(5, strip, c_reel_step));
+                        for (int i = 0; i < 3; ++i) {
+                            reels[i].set_item((start + 2 * i) % strip, {});
+                            // A near miss: the last reel stops slowly just beside the pair's symbol.
+                            reels[i].spin_to(i < 2 ? target : (target + 1) % strip, duration, slow && i == 2, 0,
+                                             random_a, random_b);
+                        }
+                        float now = 0;
+                        while (std::ranges::any_of(reels, &slot_reel_motion::is_spinning) && now < 30) {
+                            now += c_frame;
+                            for (int i = 0; i < 3; ++i) {
+                                const bool linked_turning =
+                                    i > 0 && (reels[i - 1].current_state() == reel_state::main_phase ||
+                                              reels[i - 1].current_state() == reel_state::stopping);
+                                reels[i].update(now, c_frame, linked_turning, {});
+                            }
+                        }
+                        // The machine counts as spinning for its whole drawn duration too; the tap's frame comes first.
+                        longest[slow] = std::max(longest[slow], std::max(now, duration) + c_frame);
+                    }
+    EXPECT_LE(longest[true], 3.5f) << "a near miss, its suspense included";
+    EXPECT_LE(longest[false], 3.5f);
+    // The slow stop still reads as one: the near miss takes longer than the longest plain spin.
+    EXPECT_GT(longest[true], longest[false] + 0.3f);
+}
+
 TEST(slot_reward_panel, streams_chips_by_combination) {
     const std::map<int, std::pair<int, float>> expected = {{6, {5, 0.2f}},   {9, {8, 0.15f}},    {12, {15, 0.1f}},
                                                            {13, {8, 0.15f}}, {15, {25, 0.065f}}, {99, {5, 0.2f}}};
@@ -181,10 +223,12 @@ protected:
                                << screen().is_gathering_rewards();
     }
     void collect_popups() {
-        for (int quiet = 0; quiet < 4; ++quiet) {
+        // Long enough for a turn of the wheel, in which there is nothing to tap.
+        for (int quiet = 0; quiet < 12; ++quiet) {
             game.run(0.5);
             for (const char* control : {"m_reward_gather", "m_gather_btn", "m_ok", "m_run_btn"})
                 if (game.can_tap(control)) {
+                    printf("DBG tap %s at %f\n", control, engine::clock::time());
                     game.tap(control);
                     quiet = 0;
                     break;
@@ -223,6 +267,25 @@ TEST_F(slot_window, a_spin_is_paid_before_the_reels_move_and_a_kill_neither_refu
     EXPECT_EQ(state().current_energy, energy - 2);
     EXPECT_GT(state().current_bitchips, paid_chips);
     EXPECT_EQ(screen().reward_panel().shown_text().empty(), false);
+}
+
+TEST_F(slot_window, a_near_miss_rests_within_three_and_a_half_seconds_of_the_tap) {
+    open();
+    state().current_energy = 100;
+    int near_misses = 0;
+    for (int spin = 0; spin < 12 && near_misses < 3; ++spin) {
+        // Two chips and the symbol beside them: the last reel mostly stops slowly, just past the pair.
+        force(8);
+        const double tapped = engine::clock::time();
+        game.tap("m_spin");
+        ASSERT_TRUE(screen().machine().is_spinning());
+        const bool slow = screen().machine().reels().back()->motion().is_slow_stop();
+        game.run_until([] { return !screen().machine().is_spinning(); }, 10);
+        EXPECT_LE(engine::clock::time() - tapped, 3.5) << (slow ? "a near miss" : "a plain spin");
+        near_misses += slow;
+        settle();
+    }
+    EXPECT_GT(near_misses, 0);
 }
 
 TEST_F(slot_window, one_result_at_a_time_and_an_energy_prize_shows_when_its_payout_does) {

@@ -692,6 +692,25 @@ step dice_window(double settle_seconds = 1.5) {
     };
 }
 
+/// Puts the pawn, before the window opens, three tiles short of the first tile of that kind on the board, so that a
+/// roll onto it takes the same time in every run.
+step pawn_before(dice::dice_roll_type kind) {
+    return [=](sitting& game) {
+        game.in_a_frame([kind] {
+            dice::dice_data_provider& round = dice_round();
+            for (int index = 0; index < round.board_size(); ++index)
+                if (const tile_data* tile = round.tile_at(index);
+                    tile && dice::get_dice_tile_type(tile->type) == kind) {
+                    const int start = (index - 3 + round.board_size()) % round.board_size();
+                    round.state().current_tile_index = start;
+                    round.state().current_tile_id = round.state().dice_game_tile_states.at(start).id;
+                    round.mark_dirty();
+                    return;
+                }
+        });
+    };
+}
+
 /// A tap of roll on a roll that is forced onto the first tile of that kind within reach, and the seconds after it.
 step dice_roll(dice::dice_roll_type kind, double seconds) {
     return [=](sitting& game) {
@@ -830,10 +849,12 @@ std::vector<exhibit> dice_event() {
         {"dice_window_rolling", in_dice_round() + dice_window() + dice_roll(kind::add_ether, 1.2), true},
         {"dice_window_chips", in_dice_round() + dice_window() + dice_roll(kind::add_ether, 4.5), true},
         {"dice_window_gold", in_dice_round() + dice_window() + dice_roll(kind::add_gold, 5)},
-        {"dice_window_gift", in_dice_round() + dice_window() + dice_roll(kind::add_gift, 4.2), true},
+        {"dice_window_gift",
+         in_dice_round() + pawn_before(kind::add_gift) + dice_window() + dice_roll(kind::add_gift, 3.1), true},
         {"dice_window_gift_rewards", in_dice_round() + dice_window() + dice_roll(kind::add_gift, 7)},
         {"dice_window_wheel", in_dice_round() + dice_window() + dice_roll(kind::run_lucky_wheel, 6)},
-        {"dice_window_mini_slot", in_dice_round() + dice_window() + dice_roll(kind::run_mini_slot, 6), true},
+        {"dice_window_mini_slot",
+         in_dice_round() + pawn_before(kind::run_mini_slot) + dice_window() + dice_roll(kind::run_mini_slot, 9), true},
         {"dice_window_factor", in_dice_round() + dice_window() + step([](sitting& game) {
                                    game.in_a_frame([] { dice_round().state().current_energy = 400; });
                                }) + tap("m_factor") +
@@ -938,6 +959,18 @@ std::vector<exhibit> core_events() {
         {"event_welcome", in_event() + show_and_wait<event_welcome_controller>()},
         {"event_main", in_event()},
         {"event_goals", in_event() + show<event_controller>(tab::tab_goals)},
+        // Late in the game: amounts with the longest names in every goal's bar.
+        {"event_goals_large", in_event() + step([](sitting& game) {
+                                  game.in_a_frame([] {
+                                      for (event_goal& goal : application::world().event_goals) {
+                                          if (goal.m_type == event_goal::type::enter_event ||
+                                              goal.m_type == event_goal::type::reach_level_in_business)
+                                              continue;
+                                          goal.m_target_value = 987.654e21;
+                                          goal.m_money_spend = goal.m_money_earn = 123.456e21;
+                                      }
+                                  });
+                              }) + show<event_controller>(tab::tab_goals)},
         {"event_new_goals", in_event() + show_and_wait<refresh_goals_controller>([] {})},
         {"event_leaderboard_welcome", in_event() + show_and_wait<leaderboard_welcome_controller>()},
         {"event_leaderboard",

@@ -60,8 +60,18 @@ std::string event_goal::get_progress_string() const {
     case type::watch_ad: return std::to_string(is_watched_ads) + "/1";
     case type::reach_level_in_business:
     case type::money_upgrades_have: return both(helpers::to_general_text);
-    default:
-        return is_measured() ? both([](double value) { return helpers::get_number_and_name_as_string(value); }) : "";
+    default: {
+        if (!is_measured())
+            return "";
+        const helpers::number_and_name done = helpers::get_number_and_name(std::min(current_value(), m_target_value));
+        const helpers::number_and_name target = helpers::get_number_and_name(m_target_value);
+        // Two amounts of one size share their name, "1.5/3 million": with the name twice, a long one, as German
+        // writes them, does not fit the bar.
+        if (done.m_name == target.m_name)
+            return helpers::with_name(done.m_number + "/" + target.m_number, target.m_name);
+        return helpers::with_name(done.m_number, done.m_name) + "/" +
+               helpers::with_name(target.m_number, target.m_name);
+    }
     }
 }
 

@@ -44,7 +44,8 @@ wheel_controller::sectors_of(const engine::node& face) {
     std::array<sector, c_sector_count> sectors;
     for (int index = 0; index < c_sector_count; ++index) {
         const engine::node holder = face.child(fmt::format("sector_{}", index));
-        sectors[index] = {holder.child("m_icon"), holder.child("m_count"), holder.find("m_glow")};
+        sectors[index] = {holder.child("m_icon"), face.child(fmt::format("amount_{}/m_count", index)),
+                          holder.find("m_glow")};
     }
     return sectors;
 }
@@ -68,6 +69,17 @@ engine::task<std::pair<std::string, std::int64_t>> wheel_controller::set_rewards
                                                                                           bool auto_run) {
     m_is_reward_ready = false;
     m_use_scaling_animation = use_scaling;
+    fill(items, target, use_icons);
+    if (auto_run) {
+        co_await rotate_and_generate_reward();
+        m_is_reward_ready = true;
+    } else {
+        co_await engine::wait_until([this] { return m_is_reward_ready; });
+    }
+    co_return std::pair(m_target_reward_item, m_target_reward_value);
+}
+
+void wheel_controller::fill(const std::vector<wheel_item>& items, int target, bool use_icons) {
     m_target_reward_index = target;
     if (std::ssize(items) > c_sector_count)
         debug::error("The wheel has {} sectors; {} items were given", c_sector_count, items.size());
@@ -101,13 +113,6 @@ engine::task<std::pair<std::string, std::int64_t>> wheel_controller::set_rewards
             m_target_reward_value = item.value;
         }
     }
-    if (auto_run) {
-        co_await rotate_and_generate_reward();
-        m_is_reward_ready = true;
-    } else {
-        co_await engine::wait_until([this] { return m_is_reward_ready; });
-    }
-    co_return std::pair(m_target_reward_item, m_target_reward_value);
 }
 
 engine::task<> wheel_controller::rotate_and_generate_reward() {
@@ -272,16 +277,20 @@ void slot_wheel_controller::on_enable() {
     m_running_root.set_active(false);
 }
 
-engine::task<std::pair<std::string, std::int64_t>> slot_wheel_controller::set_rewards_and_wait(int factor) {
+std::vector<wheel_controller::wheel_item> slot_wheel_controller::items_of(int factor) const {
     std::vector<wheel_controller::wheel_item> items;
     for (const slot_crypto_wheel_param& cell : m_data_provider->get_wheel_mini_game_data()) {
         const std::int64_t value = static_cast<std::int64_t>(cell.reward_value) * factor;
         items.push_back({cell.reward_id, value, NumberExtensions::ToSpaceSeparatedString(value)});
     }
+    return items;
+}
+
+engine::task<std::pair<std::string, std::int64_t>> slot_wheel_controller::set_rewards_and_wait(int factor) {
     m_run_btn.set_active(true);
     m_running_root.set_active(false);
     co_return co_await m_wheel_controller->set_rewards_and_wait(
-        std::move(items), m_data_provider->get_wheel_reward_index(), true, true, false);
+        items_of(factor), m_data_provider->get_wheel_reward_index(), true, true, false);
 }
 
 engine::task<> slot_wheel_controller::on_run_btn_press() {
@@ -298,6 +307,8 @@ engine::task<std::pair<std::string, std::int64_t>> slot_wheel_controller::play(i
         if (m_run_btn.is_active())
             start(on_run_btn_press());
     });
+    // Filled before it comes up, so that its first frame shows every sector's prize.
+    m_wheel_controller->fill(items_of(factor), m_data_provider->get_wheel_reward_index(), true);
     co_await appear();
     const auto prize = co_await set_rewards_and_wait(factor);
     const auto popup = window<slot_wheel_reward_popup>();

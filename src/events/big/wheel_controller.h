@@ -42,6 +42,8 @@ public:
     /// turn of its own with `auto_run`, else when the owner has raised `m_is_reward_ready`.
     engine::task<std::pair<std::string, std::int64_t>>
     set_rewards_and_wait(std::vector<wheel_item> items, int target, bool use_icons, bool use_scaling, bool auto_run);
+    /// Only the filling: the sectors' pictures and amounts, and the target's id and value.
+    void fill(const std::vector<wheel_item>& items, int target, bool use_icons);
     /// One turn that ends on the target sector.
     engine::task<> rotate_and_generate_reward();
 
@@ -140,6 +142,7 @@ public:
     engine::ref<wheel_controller> wheel() const { return m_wheel_controller; }
 
 private:
+    std::vector<wheel_controller::wheel_item> items_of(int factor) const;
     void on_enable() override;
     engine::task<> on_run_btn_press();
 

@@ -108,16 +108,28 @@ engine::task<> dice_event_controller::show_gold(roll_outcome outcome) {
 engine::task<> dice_event_controller::show_gift(roll_outcome outcome) {
     reward_collection rewards;
     const int amount = math::saturating_cast<int>(outcome.gift_amount);
+    // The box opens on the picture of what it holds.
+    std::string_view held;
     switch (outcome.gift_kind) {
-    case gift_tile_reward_type::express_time_warp: rewards.quick_time_warps = amount; break;
-    case gift_tile_reward_type::gold: rewards.mind_crystals = amount; break;
-    case gift_tile_reward_type::crypto_coin: rewards.power_crystals = amount; break;
+    case gift_tile_reward_type::express_time_warp:
+        rewards.quick_time_warps = amount;
+        held = dice_model::c_timewarp_id;
+        break;
+    case gift_tile_reward_type::gold:
+        rewards.mind_crystals = amount;
+        held = dice_model::c_gold_id;
+        break;
+    case gift_tile_reward_type::crypto_coin:
+        rewards.power_crystals = amount;
+        held = "crypto_coin";
+        break;
     case gift_tile_reward_type::none: break;
     }
     make_gift();
     {
         const engine::scope_guard closed([gift = m_dice_gift_popup] { gift.set_active(false); });
-        co_await m_gift_popup->open_and_wait();
+        co_await m_gift_popup->open_and_wait(held.empty() ? std::string()
+                                                          : data_provider()->get_item_reward_icon(held));
     }
     if (rewards.has_any_reward())
         co_await window<reward_receive_controller>()->show_and_wait(rewards, false);

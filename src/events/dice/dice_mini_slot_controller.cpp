@@ -94,7 +94,8 @@ engine::task<std::int64_t> dice_mini_slot_controller::get_mini_slot_result(int t
     std::vector<mini_slot_controller::mini_slot_item> items;
     for (const reward_data& entry : m_data_provider->get_dice_mini_slot_data().value_reward_data) {
         const std::int64_t value = static_cast<std::int64_t>(entry.award_value) * factor;
-        items.push_back({dice_model::c_etherchip_id, value, times(value)});
+        // An amount of chips beside their picture: the "x" belongs to the wheel's multipliers alone.
+        items.push_back({dice_model::c_etherchip_id, value, NumberExtensions::ToSpaceSeparatedString(value)});
     }
     const auto prize = co_await m_mini_slot_controller->set_rewards_and_wait(std::move(items), target_reward_index,
                                                                              true, true, c_mini_slot_run_delay);

@@ -193,9 +193,10 @@ engine::task<> slot_event_controller::show_and_wait() {
     if (m_event_timed_out && m_keep_open) {
         // The round has ended: what is on the screen is shown to its end first. It is all saved already.
         co_await engine::wait_until([this] {
-            return !m_slot_machine->is_spinning() && !m_is_gathering_rewards && !m_slot_machine->is_claiming_reward &&
-                   !m_minigame_transition_popup.is_active() && !m_minigame_node.is_active() &&
-                   !is_window_shown<slot_wheel_controller>() && !is_window_shown<slot_wheel_reward_popup>();
+            return !m_slot_machine->has_unclaimed_reward() && !m_is_gathering_rewards &&
+                   !m_slot_machine->is_claiming_reward && !m_minigame_transition_popup.is_active() &&
+                   !m_minigame_node.is_active() && !is_window_shown<slot_wheel_controller>() &&
+                   !is_window_shown<slot_wheel_reward_popup>();
         });
         co_await engine::wait_seconds(1);
         m_is_init = false;

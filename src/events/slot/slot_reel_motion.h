@@ -12,16 +12,18 @@ struct reel_tuning {
     float max_moving_speed = 4200;
     /// The main phase's speed, as a part of full speed, over the part of the phase that has passed.
     engine::curve speed_curve{{{0, 0.15f, 0, 3}, {0.25f, 1}, {1, 1}}};
-    float stopping_acceleration_min = 6000;
-    float stopping_acceleration_max = 7600;
-    float stopping_acceleration_slow = 2600;
+    // A plain reel stops sharply, in about 0.4 s; a slow last reel takes about a second to creep onto its symbol,
+    // and the whole spin, that suspense included, rests within 3.5 s of the tap.
+    float stopping_acceleration_min = 10000;
+    float stopping_acceleration_max = 12500;
+    float stopping_acceleration_slow = 4200;
     float stopping_min_speed = 500;
     float stopping_min_speed_slow = 250;
     /// Ranges of the part of the spin's length that the main phase takes.
-    float time_factor_min = 0.55f;
-    float time_factor_max = 0.7f;
-    float slow_time_factor_min = 0.7f;
-    float slow_time_factor_max = 0.8f;
+    float time_factor_min = 0.3f;
+    float time_factor_max = 0.45f;
+    float slow_time_factor_min = 0.45f;
+    float slow_time_factor_max = 0.55f;
     float min_rotation_duration = 0.5f;
     /// The bounce after the stop: an offset over time; its last key's time is its length.
     engine::curve rollback{{{0, 0}, {0.09f, -34}, {0.22f, 0}}};
@@ -55,6 +57,7 @@ public:
     const engine::reel_column& column() const { return m_column; }
     int braking_start_index() const { return m_braking_start; }
     float corrected_deceleration() const { return m_corrected; }
+    bool is_slow_stop() const { return m_slow; }
 
 private:
     float normalized(float now) const { return m_duration > 0 ? (now - m_state_start) / m_duration : 1; }

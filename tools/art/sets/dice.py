@@ -165,7 +165,6 @@ GIFT_BOX_OPEN = [
     path("M22 58H106V70H22Z", "#0b4a52", 0, 0.6),
     rect(54, 58, 20, 58, 2, "gold", 3.4),
     turn(-24, rect(6, 28, 74, 20, 6, "teal"), rect(34, 28, 18, 20, 2, "gold", 3.2), about=(40, 38)),
-    place(64, 40, 0.32, ETHER),
     sparkle(98, 26, 9),
     sparkle(28, 16, 6),
 ]

@@ -31,6 +31,7 @@ Item {
                 size: cell.boosted ? 28 : 38
                 color: cell.boosted ? Theme.softText : Theme.text
                 fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.tiny
             }
             Rectangle {
                 objectName: "m_old_value_strike_line"

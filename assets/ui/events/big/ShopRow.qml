@@ -77,6 +77,7 @@ Item {
                 centered: true
                 size: 38
                 fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.tiny
                 color: buy.ink
             }
             PriceTag {

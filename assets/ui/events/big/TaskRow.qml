@@ -38,6 +38,8 @@ Item {
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         fontSizeMode: Text.Fit
+        // A long name takes its second line before it shrinks, and never shrinks below the smallest size that reads.
+        minimumPixelSize: Theme.tiny
     }
     Bar {
         id: bar

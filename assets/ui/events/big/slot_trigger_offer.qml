@@ -67,6 +67,7 @@ Popup {
             centered: true
             size: 48
             fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.tiny
             color: buy.ink
         }
     }

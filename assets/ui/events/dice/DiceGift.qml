@@ -62,5 +62,13 @@ Item {
 
         Icon { id: closed; anchors.centerIn: parent; size: 480; source: "art/dice/gift_box" }
         Icon { id: opened; anchors.centerIn: parent; size: 520; source: "art/dice/gift_box_open"; opacity: 0 }
+        // What the box holds, rising out of it as it opens; the window sets its picture.
+        Icon {
+            objectName: "m_prize"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 60
+            size: 200
+            opacity: opened.opacity
+        }
     }
 }
