@@ -9,7 +9,7 @@ and do one thing: tap what a lesson points at, close a popup, buy a business or 
 a level while it costs at most a quarter of the next business, or else run an idle business. An --obedient newcomer
 buys only what a lesson or a hint points at. A --human one taps about once a second, reads each new popup or lesson
 for two to three seconds first, and buys what a lesson points at or else the cheapest business, manager or level that
-they can pay for.
+they can pay for, a level only while it costs at most a quarter of the next business.
 
 New is a lesson or a hint not seen before, a popup, a milestone's toast, a business bought and a manager hired; a
 hint that comes round again, a level bought and a business run are not. It prints each with its time, the hints
@@ -31,7 +31,7 @@ from datetime import datetime, timedelta, timezone
 
 START = datetime(2024, 1, 1, 12, tzinfo=timezone.utc)
 # The controls of a popup that lead back to the game, in the order a newcomer would try them.
-WAYS_ON = ["m_ok", "m_continue_button", "m_claim_button", "m_collect_button", "m_close", "ad_close"]
+WAYS_ON = ["m_ok", "m_continue_button", "m_claim_button", "m_collect_button", "m_skip_button", "m_close", "ad_close"]
 # A price in a real currency, as the store puts it.
 REAL_PRICE = re.compile(r"[$€£¥₩]\s?\d|\d\s?[$€£¥₩]")
 
@@ -92,10 +92,13 @@ def choices(buttons, pace, prompted, window, looked_into=()):
         by_name.setdefault(button["name"], []).append(button)
     # A lesson dims the screen and leaves only what it points at.
     if "m_filter" in by_name:
-        return [("follows the lesson: " + (b["text"] or b["name"]), b) for b in buttons if b["name"] != "m_filter"]
+        pointed = [("follows the lesson: " + (b["text"] or b["name"]), b) for b in buttons if b["name"] != "m_filter"]
+        # A lesson that only tells something goes on with a tap anywhere.
+        return pointed or [(None, by_name["m_filter"][0])]
     # A window lists the cheapest first, and its enabled buttons are what can be paid for. The newcomer watches no ads.
-    bought = [(WINDOWS[window], b) for b in by_name.get("m_buy_button", []) if "_ads_" not in b["path"]]
-    bought = bought[:1] if window in WINDOWS else []
+    bought = []
+    if window in WINDOWS:
+        bought = [(WINDOWS[window], b) for b in by_name.get("m_buy_button", []) if "_ads_" not in b["path"]][:1]
     found = bought + [("closes a popup", by_name[name][0]) for name in WAYS_ON if name in by_name]
     runs = [(None, b) for b in by_name.get("m_run_button", []) if "Tap to run" in b["text"]]
     if pace == "obedient":
@@ -106,6 +109,8 @@ def choices(buttons, pace, prompted, window, looked_into=()):
     plots = by_name.get("m_notactive_buy_button", [])[:1]
     levels = [(None, b, level_price(b)) for b in by_name.get("m_upgrade_button", []) if level_price(b) is not None]
     goal = number(plots[0]["text"]) if plots else None
+    # A level is worth it while it costs at most a quarter of the next business, which the energy is saved for.
+    levels = [level for level in levels if goal is None or level[2] * 4 <= goal]
     if pace == "human":
         # A window whose button says there is something to buy in it, then the cheapest level or business. A plot out
         # of reach comes last: tapping it only shows its price.
@@ -116,9 +121,7 @@ def choices(buttons, pace, prompted, window, looked_into=()):
             useful.insert(0, ("buys a business: " + plots[0]["text"], plots[0], goal))
         return found + [(what, control) for what, control, _ in useful] + runs
     found += [("buys a business: " + b["text"], b) for b in plots]
-    # A level while it costs at most a quarter of the next business, which the energy is saved for.
-    found += [(None, b) for _, b, price in levels if goal is None or price * 4 <= goal]
-    return found + runs
+    return found + [(None, b) for _, b, _ in levels] + runs
 
 
 class newcomer:
@@ -134,8 +137,10 @@ class newcomer:
         self.window = None
         # The windows that had nothing to buy, and when the newcomer looked.
         self.looked_into = {}
+        self.scrolled = 0.0
         # The windows that had nothing to buy, and when the newcomer looked.
         self.looked_into = {}
+        self.scrolled = 0.0
 
     def say(self, played, line, news=None):
         print(f"{played.time:7.1f} s  {line}")
@@ -181,6 +186,14 @@ class newcomer:
                 self.looked_into[self.window] = played.time
             # They look again in a while.
             recent = [name for name, when in self.looked_into.items() if played.time - when < 30]
+            names = {b["name"] for b in buttons}
+            if (self.pace == "human" and not names & {"m_notactive_buy_button", "m_filter", "m_close", *WAYS_ON}
+                    and played.time - self.scrolled > 5):
+                # The next business is below the fold: the list is scrolled on to it.
+                played.ask("drag 270 760 270 460")
+                self.scrolled = played.time
+                played.run(self.look_every)
+                continue
             for what, control in choices(buttons, self.pace, prompt is not None, self.window, recent):
                 played.ask(f"press {control['path']}")
                 opened = self.window
