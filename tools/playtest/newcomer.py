@@ -138,9 +138,6 @@ class newcomer:
         # The windows that had nothing to buy, and when the newcomer looked.
         self.looked_into = {}
         self.scrolled = 0.0
-        # The windows that had nothing to buy, and when the newcomer looked.
-        self.looked_into = {}
-        self.scrolled = 0.0
 
     def say(self, played, line, news=None):
         print(f"{played.time:7.1f} s  {line}")
@@ -197,7 +194,8 @@ class newcomer:
             for what, control in choices(buttons, self.pace, prompt is not None, self.window, recent):
                 played.ask(f"press {control['path']}")
                 opened = self.window
-                self.window = control["name"] if control["name"] in WINDOWS else None if control["name"] == "m_close" else opened
+                if control["name"] in WINDOWS or control["name"] == "m_close":
+                    self.window = WINDOWS.get(control["name"]) and control["name"]
                 if control["name"] == "m_notactive_buy_button":
                     played.run(0.05)
                     # A plot that is not paid for yet stays.
