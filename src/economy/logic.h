@@ -252,6 +252,8 @@ public:
     double get_dark_energy_multiplier() const;
     /// What a prestige would give now.
     double get_dark_energy() const;
+    /// Whether the investors that a claim would bring now at least double what the investors add to the profits.
+    bool would_claim_double_profits() const;
     double calculate_investors_by_money(double money) const;
     void reset(double additional_dark_energy, bool keep_progress);
     bool is_game_over() const;

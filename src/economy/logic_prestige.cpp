@@ -77,6 +77,13 @@ double logic::get_dark_energy() const {
                                    calculate_investors_by_money(clamp_nigatives(world().start_lifetime_money))));
 }
 
+bool logic::would_claim_double_profits() const {
+    // The investors multiply the profits by 1 + investors × each; a claim doubles that once its gain makes up the
+    // whole.
+    const double each = get_dark_energy_percentage_profit();
+    return get_dark_energy() * each >= 1 + world().investors * each;
+}
+
 void logic::reset(double additional_dark_energy, bool keep_progress) {
     const double gain = get_dark_energy() + additional_dark_energy;
     world().session_money = 0;

@@ -150,9 +150,15 @@ TEST(later_lessons, come_once_each_at_the_next_visit) {
     game.run_until([] { return lesson() == "open_friends"; });
     follow_lesson(game);
 
-    application::world().lifetime_money = application::world().total_money = 1e20;
+    // A claim of a few investors, worth a few percent, is not what the lesson points at.
+    const double few_investors = logic::current().get_dark_energy_multiplier() * 9;
+    application::world().lifetime_money = application::world().total_money = few_investors;
     ASSERT_TRUE(dark_energy_controller::can_reset());
     game.restart();
+    game.run(10);
+    EXPECT_EQ(lesson(), "");
+
+    application::world().lifetime_money = application::world().total_money = 1e20;
     game.run_until([] { return !lesson().empty(); });
     ASSERT_EQ(lesson(), "open_investors");
     follow_lesson(game);

@@ -4,6 +4,7 @@
 #include "economy/logic.h"
 #include "economy/shorthands.h"
 #include "engine/scenes.h"
+#include "foundation/text/time_text.h"
 #include "screens/main/disasters_controller.h"
 #include "shop/offers/investors_power_pack_offer_controller.h"
 #include "shop/shop_controller.h"
@@ -370,7 +371,7 @@ TEST(shop_window, the_permanent_pass_follows_its_stages_until_it_is_bought) {
     EXPECT_FALSE(window<boosters_controller>()->self().find("subs"));
 }
 
-TEST(shop_window, no_offer_opens_by_itself_in_the_first_session_and_only_one_a_launch_after) {
+TEST(shop_window, offers_open_by_themselves_after_the_first_session_at_most_once_in_four_hours) {
     support::played_game game(
         {.remote_config = R"({"show_offer_on_start": false,)" + std::string(c_pass_on_offer) + "}"}, [] {
             logic& rules = logic::enter_world();
@@ -379,19 +380,53 @@ TEST(shop_window, no_offer_opens_by_itself_in_the_first_session_and_only_one_a_l
             world().money = rules.m_villains[0].price;
             rules.hire_villain(rules.m_villains[0]);
         });
+    const auto investors_pack_opens = [&] {
+        common().investors_offer_available = 1;
+        common().investors_offer_end_time = network_time::now_seconds() + 3600;
+        const engine::flow showing = engine::start(disasters_controller::instance()->show_unasked_investors_offer());
+        game.run(1);
+        const bool shown = is_window_shown<investors_power_pack_offer_controller>();
+        if (shown)
+            game.tap("m_close");
+        game.run(1);
+        return shown;
+    };
     game.run(60);
     EXPECT_EQ(common().sessions_count, 1);
     EXPECT_FALSE(is_window_shown<permanent_no_ads_pass_controller>());
     EXPECT_FALSE(logic::current().has_permanent_no_ads_pass_cycle_started());
 
+    // Back within the hour: nothing opens, though the pass is due.
     game.restart(60);
-    game.run_until(is_window_shown<permanent_no_ads_pass_controller>);
-    game.tap("m_close");
-    // An investors pack that comes due in the same launch waits for the next.
-    common().investors_offer_available = 1;
-    common().investors_offer_end_time = network_time::now_seconds() + 3600;
-    game.finish(disasters_controller::instance()->show_unasked_investors_offer());
-    EXPECT_FALSE(is_window_shown<investors_power_pack_offer_controller>());
+    game.run(30);
+    EXPECT_FALSE(is_window_shown<permanent_no_ads_pass_controller>());
+    EXPECT_FALSE(investors_pack_opens());
+
+    // Back after hours: the welcome back, and no offer straight after it.
+    game.restart(5 * helpers::c_hour);
+    game.run_until([&] { return game.can_tap("m_continue_button"); });
+    game.tap("m_continue_button");
+    game.run(30);
+    EXPECT_FALSE(is_window_shown<permanent_no_ads_pass_controller>());
+    EXPECT_FALSE(investors_pack_opens());
+    game.run(5 * 60);
+    EXPECT_TRUE(investors_pack_opens());
+    EXPECT_FALSE(investors_pack_opens()) << "one a launch";
+
+    // Two hours on, the last one is too recent still; after four it may open again, but not right after a claim.
+    game.restart(2 * helpers::c_hour);
+    game.run_until([&] { return game.can_tap("m_continue_button"); });
+    game.tap("m_continue_button");
+    game.run(6 * 60);
+    EXPECT_FALSE(investors_pack_opens());
+    game.restart(3 * helpers::c_hour);
+    game.run_until([&] { return game.can_tap("m_continue_button"); });
+    game.tap("m_continue_button");
+    game.run(6 * 60);
+    logic::current().reset(1, true);
+    EXPECT_FALSE(investors_pack_opens());
+    game.run(6 * 60);
+    EXPECT_TRUE(investors_pack_opens());
 }
 
 TEST(shop_window, the_strip_under_the_time_away_leads_to_the_permanent_pass) {

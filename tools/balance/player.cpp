@@ -68,8 +68,7 @@ void player::stay_away(double seconds) {
 }
 
 bool player::wants_prestige(double seconds_left) const {
-    const double each = m_economy.get_dark_energy_percentage_profit();
-    return seconds_left >= c_time_to_rebuild && m_economy.get_dark_energy() * each >= 1 + world().investors * each;
+    return seconds_left >= c_time_to_rebuild && m_economy.would_claim_double_profits();
 }
 
 void player::try_to_reach(int index, int level) {

@@ -53,28 +53,30 @@ def neon_milestones(index, cap):
         cap = 9750  # Attribution reports this very level.
     step = 100 if cap < 7000 else 250
     later = [Milestone(level, 7 if level % 1000 == 0 else 3) for level in levels_up_to(cap, 500, step)]
-    return opening([25, 50, 100, 200, 300, 400], [10, 75] if index < 6 else []) + later
+    # The laptop's first doubling comes early, while the newcomer is still tapping it by hand.
+    first = [7, 10, 75] if index == 0 else [10, 75] if index < 6 else []
+    return opening([25, 50, 100, 200, 300, 400], first) + later
 
 
 NEON_CITY = World(
     index=0,
     businesses=[
         # The tutorial counts on the first two rows: four runs pay for a second laptop, and the rig costs 60.
-        Business(5, 1.11, 1.5, manager_price=200, productivity=1),
+        Business(5, 1.11, 1.5, manager_price=100, productivity=1),
         Business(60, 1.145, 3, manager_price=750, productivity=4),
         Business(900, 1.135, 4, manager_price=6e3),
         Business(15e3, 1.125, 8, manager_price=90e3),
         Business(250e3, 1.115, 12, manager_price=1.5e6),
         Business(6e6, 1.105, 20, manager_price=30e6),
         Business(200e6, 1.095, 30, manager_price=900e6),
-        Business(15e9, 1.088, 60, manager_price=60e9),
+        Business(8e9, 1.088, 60, manager_price=60e9),
         Business(1.5e12, 1.078, 300, manager_price=5e12),
         Business(120e12, 1.07, 900, manager_price=300e12),
     ],
     end=302,
     cap_step=50,
-    pace=curve((3, 30), (5, 80), (11.5, 70), (14, 90 * MINUTE), (30, 2 * HOUR), (300, 4 * HOUR)),
-    upgrade_spacing=curve((3, 0.2), (11.5, 0.2), (13, 0.6), (30, 0.75)),
+    pace=curve((3, 30), (5, 70), (11.5, 69), (14, 90 * MINUTE), (30, 2 * HOUR), (300, 4 * HOUR)),
+    upgrade_spacing=curve((3, 0.2), (9, 0.2), (11.5, 0.11), (13, 0.6), (30, 0.75)),
     dark_upgrade_spacing=curve((16, 2.5), (60, 3.5)),
     milestones=neon_milestones,
     group_milestones=group_milestones([50, 150, 300, 450, 550], 600, 100, 5000, 2),

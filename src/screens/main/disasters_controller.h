@@ -87,7 +87,7 @@ public:
 
     engine::task<> show_current_special_offer();
     engine::task<> show_current_investors_offer();
-    /// The same when it opens by itself, which is not in the first session and once a launch.
+    /// The same when it opens by itself, when `may_open_unasked_offer` lets it.
     engine::task<> show_unasked_investors_offer();
     engine::task<> show_active_smart_offer_and_wait();
     /// Shows each offer once in a run.
@@ -155,6 +155,11 @@ private:
     engine::wait_until player_is_free() const;
 
     // disasters_controller_offers.cpp
+    /// Whether a paid offer may open by itself now, without a tap, and the note that one did.
+    static bool may_open_unasked_offer();
+    static void note_unasked_offer();
+    /// After a welcome back or a claim of investors, the next popup is not a paid offer.
+    static void rest_unasked_offers();
     void listen_to_smart_offers();
     engine::task<> show_smart_offer_when_main_screen_only(std::string offer_id);
     engine::task<> try_show_startup_offers();

@@ -3,14 +3,21 @@
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
+#include "economy/facts.h"
 #include "economy/logic.h"
+#include "engine/clock.h"
 #include "engine/per_run.h"
+#include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "platform/preferences.h"
 #include "shop/offers/investors_power_pack_offer_controller.h"
 #include "shop/offers/special_offer_controller.h"
 #include "shop/smart_offers/smart_offers_api.h"
 #include "shop/smart_offers/smart_offers_windows.h"
 #include "shop/window/permanent_no_ads_pass.h"
+
+#include <string_view>
+#include <utility>
 
 namespace orvanta {
 namespace {
@@ -36,19 +43,53 @@ bool are_startup_offers_due() {
            settings.show_offer_on_start;
 }
 
-/// Offers that open by themselves, without a tap: none in a player's first session, so that a newcomer learns the
-/// game first, and one a launch after it.
+/// Offers that open by themselves, without a tap. None in a player's first session, so that a newcomer learns the game
+/// first; after it at most one in four hours and one a launch, none at a launch within an hour of leaving, and none
+/// straight after a welcome back or a claim of investors. The offers wait in the shop and the side column all along.
+constexpr std::int64_t c_unasked_offer_pause_s = 4 * helpers::c_hour;
+constexpr std::int64_t c_quick_return_s = helpers::c_hour;
+constexpr double c_rest_after_welcome_s = 5 * 60;
+constexpr std::string_view c_last_unasked_offer_key = "last_unasked_offer_time";
+
 struct unasked_offers {
     bool shown_this_launch = false;
+    bool launch_seen = false;
+    /// This launch came within an hour of leaving the game.
+    bool quick_return = false;
+    /// Game time before which none opens.
+    double resting_until = 0;
 };
 
-bool may_open_unasked_offer() {
-    return application::common().sessions_count > 1 && !engine::per_run<unasked_offers>().shown_this_launch;
+void note_launch() {
+    unasked_offers& offers = engine::per_run<unasked_offers>();
+    if (std::exchange(offers.launch_seen, true))
+        return;
+    const std::int64_t left_at = application::system().last_open_time;
+    offers.quick_return = left_at > 0 && network_time::now_seconds() - left_at < c_quick_return_s;
 }
 
-void note_unasked_offer() {
-    engine::per_run<unasked_offers>().shown_this_launch = true;
+} // namespace
+
+bool disasters_controller::may_open_unasked_offer() {
+    const unasked_offers& offers = engine::per_run<unasked_offers>();
+    const std::int64_t last = platform::preferences().get_int(c_last_unasked_offer_key);
+    const std::int64_t now = network_time::now_seconds();
+    // A clock set back does not hold them for ever.
+    const bool paused = last > 0 && now >= last && now - last < c_unasked_offer_pause_s;
+    return application::common().sessions_count > 1 && !offers.shown_this_launch && !offers.quick_return && !paused &&
+           engine::clock::time() >= offers.resting_until;
 }
+
+void disasters_controller::note_unasked_offer() {
+    engine::per_run<unasked_offers>().shown_this_launch = true;
+    platform::preferences().set_int(c_last_unasked_offer_key, network_time::now_seconds());
+}
+
+void disasters_controller::rest_unasked_offers() {
+    engine::per_run<unasked_offers>().resting_until = engine::clock::time() + c_rest_after_welcome_s;
+}
+
+namespace {
 
 /// Empty when none runs.
 std::string running_smart_offer_id() {
@@ -78,6 +119,8 @@ engine::task<> disasters_controller::show_current_investors_offer() {
 }
 
 void disasters_controller::listen_to_smart_offers() {
+    note_launch();
+    economy_facts::instance().on_prestige_paid.subscribe(m_lifetime_subscriptions, [] { rest_unasked_offers(); });
     smart_offers_api& offers = smart_offers_api::instance();
     offers.e_offer_activated.subscribe(m_lifetime_subscriptions,
                                        [this, &offers](const smart_offers::smart_offer_model& offer) {

@@ -97,6 +97,7 @@ engine::task<> disasters_controller::start_up() {
         rules.m_paused = true;
         co_await window<after_offline_controller>()->show_and_wait(true);
         rules.m_paused = false;
+        rest_unasked_offers();
     }
     co_await try_show_startup_offers();
     co_await try_show_startup_permanent_no_ads_pass_offer();

@@ -30,8 +30,10 @@ void report_start_of(const scheduled_event& event) {
 
 engine::task<> disasters_controller::tick_activities() {
     for (;;) {
-        if (application::world().pending_offline_money > 0)
+        if (application::world().pending_offline_money > 0) {
             co_await window<after_offline_controller>()->show_and_wait(false);
+            rest_unasked_offers();
+        }
         if (is_main_screen_only() && !is_tutorial_step_active()) {
             co_await show_pending_rewards();
             co_await try_show_offers_during_play();
@@ -97,6 +99,8 @@ engine::task<> disasters_controller::tick_event_offer_activities() {
         if (!offer)
             continue;
         application::world().is_enter_offer_shown = true;
+        // It opens once in an event world, when its pack is first for sale, and holds back the other offers.
+        note_unasked_offer();
         application::instance().save();
         co_await window<event_offer_controller>()->show_and_wait(offer->product_id);
     }

@@ -2,6 +2,7 @@
 
 #include "app/config/config.h"
 #include "app/save/application.h"
+#include "economy/logic.h"
 #include "events/core/event_claims.h"
 #include "events/core/event_controller.h"
 #include "foundation/ui/controllers_holder.h"
@@ -44,8 +45,10 @@ engine::task<> tutorial::teach_friends() {
 
 engine::task<> tutorial::teach_investors() {
     const auto screen = disasters_controller::instance();
+    // A claim worth a few percent would take every level and manager for next to nothing: the lesson waits for one
+    // that at least doubles the profits.
     co_await engine::wait_until([&] {
-        return dark_energy_controller::can_reset() &&
+        return dark_energy_controller::can_reset() && logic::current().would_claim_double_profits() &&
                (screen->is_main_screen_only() || is_window_shown<dark_energy_controller>());
     });
     if (!is_window_shown<dark_energy_controller>())
