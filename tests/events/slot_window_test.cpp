@@ -19,8 +19,8 @@
 #include "foundation/reactive/coroutines.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
-#include "services/ui/reward_receive_controller.h"
 #include "services/big_event_link.h"
+#include "services/ui/reward_receive_controller.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
