@@ -9,6 +9,7 @@
 #include "events/big/big_events_api.h"
 #include "foundation/text/strings.h"
 #include "online/social_service.h"
+#include "platform/services/remote_config_service.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/tutorial/tutorial.h"
 #include "startup/launch.h"
@@ -240,6 +241,8 @@ void sitting::launch(std::string_view remote_values, std::string_view settings, 
                      .settings_file = write_merged(m_folder + "/settings.json", json::object(), settings),
                      .remote_config_file = write_merged(m_folder + "/remote.json", shipped, remote_values),
                      .offline = offline});
+    // Each sitting stages its own remote values, which the service hands out at once.
+    platform::remote_config_service::let_stand_in_fetch_at_once();
     m_driver->step();
     if (m_timing)
         m_prepare();

@@ -17,6 +17,9 @@ using remote_defaults = std::map<std::string, std::string>;
 class remote_config_service : public service<remote_config_service> {
 public:
     static std::unique_ptr<remote_config_service> make_stand_in();
+    /// The stand-in then fetches at the next start whatever its interval: for a harness that stages other values in
+    /// its file, as if the interval had passed. The preferences must be open.
+    static void let_stand_in_fetch_at_once();
 
     virtual engine::task<> configure(std::chrono::milliseconds fetch_timeout,
                                      std::chrono::milliseconds minimum_fetch_interval) = 0;

@@ -137,4 +137,8 @@ std::unique_ptr<remote_config_service> remote_config_service::make_stand_in() {
     return std::make_unique<remote_config_stand_in>();
 }
 
+void remote_config_service::let_stand_in_fetch_at_once() {
+    preferences().delete_key(c_fetched_at_key);
+}
+
 } // namespace platform

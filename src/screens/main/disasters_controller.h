@@ -160,6 +160,7 @@ private:
     static void note_unasked_offer();
     /// After a welcome back or a claim of investors, the next popup is not a paid offer.
     static void rest_unasked_offers();
+    static void keep_permanent_no_ads_pass_in_shop();
     void listen_to_smart_offers();
     engine::task<> show_smart_offer_when_main_screen_only(std::string offer_id);
     engine::task<> try_show_startup_offers();

@@ -181,9 +181,11 @@ engine::task<> disasters_controller::try_show_startup_offers() {
 
 engine::task<> disasters_controller::try_show_offers_during_play() {
     if (is_early_offer_pending()) {
-        // It waits for a session in which an offer may open.
-        if (!may_open_unasked_offer())
+        // It waits for a session in which an offer may open; the pass that follows it is in the shop meanwhile.
+        if (!may_open_unasked_offer()) {
+            keep_permanent_no_ads_pass_in_shop();
             co_return;
+        }
         common_data& common = application::common();
         common.is_early_offer_shown = true;
         if (common.offer_available > 0 && common.offer_end_time >= network_time::now_seconds()) {
@@ -202,6 +204,12 @@ engine::task<> disasters_controller::try_show_startup_permanent_no_ads_pass_offe
         co_await show_permanent_no_ads_pass_offer_on_main_screen_if_available();
 }
 
+// Held back while it may not open by itself, the pass still starts its round of discounts in the shop.
+void disasters_controller::keep_permanent_no_ads_pass_in_shop() {
+    if (application::common().sessions_count > 1 && logic::current().can_permanent_no_ads_pass_be_shown())
+        logic::current().start_permanent_no_ads_pass_cycle_if_needed();
+}
+
 engine::task<> disasters_controller::show_permanent_no_ads_pass_offer_on_main_screen_if_available() {
     if (logic::current().can_permanent_no_ads_pass_be_shown())
         co_await show_permanent_no_ads_pass_offer_popup_on_main_screen();
@@ -216,9 +224,7 @@ engine::task<> disasters_controller::show_permanent_no_ads_pass_offer_popup_on_m
         !logic::current().can_permanent_no_ads_pass_be_shown())
         co_return;
     if (!may_open_unasked_offer()) {
-        // Held back for another offer of this launch, it still starts its round of discounts in the shop.
-        if (application::common().sessions_count > 1)
-            logic::current().start_permanent_no_ads_pass_cycle_if_needed();
+        keep_permanent_no_ads_pass_in_shop();
         co_return;
     }
     note_unasked_offer();
