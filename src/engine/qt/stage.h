@@ -43,7 +43,12 @@ public:
     /// Device pixels for each design unit.
     qreal pixel_scale() const;
     void polish();
+    /// Whether any of the window can be seen, as the platform tells: not when it is minimised, hidden or, where the
+    /// platform tells that too, wholly covered by other windows.
+    bool is_exposed() const;
+    /// Draws what changed, unless the window is not exposed: then it is drawn once it is again.
     void draw_if_changed();
+    int drawings() const { return m_drawings; }
     /// Draws everything, however long that takes.
     QImage grab();
     /// Lets the next drawing take its time, where a stall shows less than pictures coming in late.
@@ -101,12 +106,15 @@ Q_SIGNALS:
     void valuesChanged();
     void pixelScaleChanged();
     void closing();
+    /// The platform says that the window is now exposed, or not: covered, minimised or hidden.
+    void exposureChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class animation_clock;
+    class cover_watch;
 
     void fit_canvas();
     void tell_rows_in_view();
@@ -117,6 +125,7 @@ private:
     void observe(const QPointerEvent& event);
 
     std::unique_ptr<animation_clock> m_animation_clock;
+    std::unique_ptr<cover_watch> m_cover_watch;
     std::unique_ptr<QQmlEngine> m_qml;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_canvas = nullptr;
@@ -150,6 +159,7 @@ private:
     int m_made_since_collecting = 0;
     std::int64_t m_last_made_in = 0;
     int m_sweeps = 0;
+    int m_drawings = 0;
 };
 
 /// Visits `root` and everything below it, parents first. Returning false skips an item's children.
