@@ -2,14 +2,15 @@ import QtQuick
 import QtQuick.Shapes
 
 // What a screen of the game animates while it is left alone, in plain Qt Quick with nothing else: the sheens over the
-// running businesses' bars, the lesson's hand over its tint, the draining rings of side buttons, the turning rays of a
-// window. The benchmark sets how many of each, and measures a screen at rest beside it.
+// running businesses' bars, the lesson's hand and the glowing frame of its control over its tint, the draining rings
+// of side buttons, the turning rays of a window. The benchmark sets how many of each, and measures a screen at rest beside it.
 Rectangle {
     id: scene
 
     property int sheens: 6
     property bool hand: false
     property url handSource
+    property int glows: 0
     property int rings: 0
     property int rays: 0
     property url raysSource
@@ -50,7 +51,30 @@ Rectangle {
         }
     }
 
-    Rectangle { visible: scene.hand; anchors.fill: parent; color: "#b005051a" }
+    Rectangle { visible: scene.glows > 0; anchors.fill: parent; color: "#b005051a" }
+    Repeater {
+        model: scene.glows
+
+        Rectangle {
+            id: glow
+
+            required property int index
+
+            x: 170
+            y: 280 + 300 * index
+            width: 640
+            height: 250
+            radius: 40
+            color: "#30367c"
+            border.width: 6
+
+            SequentialAnimation on border.color {
+                loops: Animation.Infinite
+                ColorAnimation { from: "#ffd45e"; to: "#ffffff"; duration: 500 }
+                ColorAnimation { to: "#ffd45e"; duration: 500 }
+            }
+        }
+    }
     Item {
         id: finger
 

@@ -575,6 +575,7 @@ int serve_bare_real_time() {
 struct own_animations {
     int sheens = 0;
     bool hand = false;
+    int glows = 0;
     int rings = 0;
     int rays = 0;
 };
@@ -587,14 +588,16 @@ bool in_view(const QQuickItem* item) {
     return true;
 }
 
-own_animations count_own_animations() {
+/// Those of `root` and below it that a player sees.
+own_animations count_own_animations(QQuickItem* root) {
     own_animations counted;
-    engine::detail::visit_items(engine::detail::stage::current().canvas(), [&](QQuickItem* item) {
+    engine::detail::visit_items(root, [&](QQuickItem* item) {
         if (!item->isVisible() || item->opacity() <= 0)
             return false;
         const QString name = item->objectName();
         counted.sheens += name == "m_progress_animated" && in_view(item);
         counted.hand |= name == "m_hand";
+        counted.glows += name == "m_glow";
         counted.rings += name == "m_outline";
         counted.rays += item->property("source").toString() == "ui/Kit/rays";
         return true;
@@ -669,13 +672,19 @@ engine::task<> settle_at_rest(std::string save) {
         common.free_reward_amount = 5;
         application::world().num_investor_claims = 1;
     }
-    if (save == "slot")
+    // An event's window hides the main screen under it.
+    QQuickItem* seen = engine::detail::stage::current().canvas();
+    if (save == "slot") {
         engine::start(window<slot::slot_event_controller>()->show_and_wait());
-    if (save == "dice")
+        seen = engine::detail::item_of(window<slot::slot_event_controller>()->self());
+    }
+    if (save == "dice") {
         engine::start(window<dice::dice_event_controller>()->show_and_wait());
+        seen = engine::detail::item_of(window<dice::dice_event_controller>()->self());
+    }
     co_await engine::wait_seconds(2.5);
-    const own_animations own = count_own_animations();
-    fmt::print("{} {} {} {}\n", own.sheens, own.hand ? 1 : 0, own.rings, own.rays);
+    const own_animations own = count_own_animations(seen);
+    fmt::print("{} {} {} {} {}\n", own.sheens, own.hand ? 1 : 0, own.glows, own.rings, own.rays);
     std::fflush(stdout);
 }
 
@@ -702,11 +711,15 @@ int run_rest_floor(const std::string& counts) {
     choose_window();
     own_animations own;
     int hand = 0;
-    std::istringstream(counts) >> own.sheens >> hand >> own.rings >> own.rays;
+    std::istringstream(counts) >> own.sheens >> hand >> own.glows >> own.rings >> own.rays;
     engine::runtime runtime({.stepped = false});
+    // Beside the game's window: one that covered it would find the game resting.
+    QWindow& shown = engine::detail::stage::current().window();
+    shown.setPosition(shown.screen()->availableGeometry().width() - shown.width(), 0);
     const engine::node scene = engine::instantiate("tests/at_rest", engine::screen::canvas());
     scene.set("sheens", own.sheens);
     scene.set("hand", hand != 0);
+    scene.set("glows", own.glows);
     scene.set("handSource", "file://" + *engine::resources::find("art/icons/hand"));
     scene.set("rings", own.rings);
     scene.set("rays", own.rays);
@@ -796,7 +809,7 @@ void measure_at_rest_beside_own_animations(platform::options options) {
             fmt::print("at rest, {}  the game ended before it was at rest\n", screen.name);
             continue;
         }
-        fmt::print(stderr, "at rest, {}: sheens, hand, rings and rays {}", screen.name, counts);
+        fmt::print(stderr, "at rest, {}: sheens, hand, glows, rings and rays {}", screen.name, counts);
         rest_process alone({"--rest-floor", counts});
         alone.first_line();
         std::this_thread::sleep_for(std::chrono::seconds(1));
