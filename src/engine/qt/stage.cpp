@@ -517,6 +517,11 @@ void stage::watch(QQuickItem* view, QQuickItem* rows, qreal reach) {
         m_watched.push_back({view, rows, reach});
 }
 
+void stage::cover_lists(QQuickItem* window) {
+    m_covering = window;
+    m_changed = true;
+}
+
 /// The software renderer walks every node in each frame, and draws again wherever anything moves, even out of sight. A
 /// row that declares `inView` learns whether any of it lies in its list's view, and pauses what animates only for its
 /// looks while none does. A row farther out than anything that it shows may reach is left out of the drawing itself.
@@ -528,7 +533,10 @@ void stage::tell_rows_in_view() {
         // The rows lie side by side in `rows`, which moves as the view scrolls. Where each row lies is summed up, so
         // that rows which have not moved are not told again.
         const QPointF origin = watched.rows->mapToItem(watched.view, QPointF());
-        std::size_t layout = qHashMulti(0, origin.x(), origin.y(), watched.view->width(), watched.view->height());
+        const bool covered = m_covering && m_covering->isVisible() && m_covering != watched.view &&
+                             !m_covering->isAncestorOf(watched.view);
+        std::size_t layout =
+            qHashMulti(0, origin.x(), origin.y(), watched.view->width(), watched.view->height(), covered);
         for (QQuickItem* row : watched.rows->childItems())
             layout = qHashMulti(layout, row, row->x(), row->y(), row->width(), row->height());
         if (std::exchange(watched.told, layout) == layout)
@@ -543,7 +551,7 @@ void stage::tell_rows_in_view() {
                 watched.in_view = type->property(type->indexOfProperty("inView"));
             watched.row_type = type;
             const QRectF place(origin + row->position(), row->size());
-            const bool in_view = place.intersects(seen);
+            const bool in_view = !covered && place.intersects(seen);
             if (watched.in_view.isValid() && watched.in_view.read(row).toBool() != in_view)
                 watched.in_view.write(row, in_view);
             if (!place.intersects(reached))

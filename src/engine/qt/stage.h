@@ -75,6 +75,8 @@ public:
     /// the clipping `view`, and one wholly farther than `reach` outside it is not drawn, though it stays visible;
     /// templates call it as `Stage.watch`.
     Q_INVOKABLE void watch(QQuickItem* view, QQuickItem* rows, qreal reach);
+    /// While `window` hides the screen under it, the lists outside it tell their rows that they are out of view.
+    void cover_lists(QQuickItem* window);
 
     // Templates
     QQmlComponent* load_template(std::string_view path, QQmlComponent::CompilationMode mode);
@@ -145,6 +147,7 @@ private:
         std::vector<QPointer<QQuickItem>> far;
     };
     std::vector<watched_rows> m_watched;
+    QPointer<QQuickItem> m_covering;
     /// Items hidden by `set_shown`, some of which may have been shown since.
     std::vector<QPointer<QQuickItem>> m_hidden;
     std::vector<QPointer<QQuickItem>> m_waiting_for_drawing;
