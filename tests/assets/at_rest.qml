@@ -3,7 +3,7 @@ import QtQuick.Shapes
 
 // What a screen of the game animates while it is left alone, in plain Qt Quick with nothing else: the sheens over the
 // running businesses' bars, the lesson's hand and the glowing frame of its control over its tint, the draining rings
-// of side buttons, the turning rays of a window. The benchmark sets how many of each, and measures a screen at rest beside it.
+// of side buttons, the turning rays of a window, the dice pawn breathing. The benchmark sets how many of each, and measures a screen at rest beside it.
 Rectangle {
     id: scene
 
@@ -14,6 +14,8 @@ Rectangle {
     property int rings: 0
     property int rays: 0
     property url raysSource
+    property int pawns: 0
+    property url pawnSource
 
     anchors.fill: parent
     color: "#141138"
@@ -124,6 +126,33 @@ Rectangle {
                 PathLine { x: 120; y: 120 }
             }
             NumberAnimation on progress { from: 1; to: 0; duration: 600000 }
+        }
+    }
+
+    Repeater {
+        model: scene.pawns
+
+        Image {
+            id: pawn
+
+            required property int index
+            property real breath
+
+            x: 480
+            y: 900 + 300 * index
+            width: 116
+            height: 158
+            sourceSize.width: 58
+            sourceSize.height: 79
+            source: scene.pawnSource // qmllint disable unqualified
+            transform: Scale {
+                origin.x: 58
+                origin.y: 158
+                xScale: 1 - 0.02 * Math.sin(2 * Math.PI * pawn.breath)
+                yScale: 1 + 0.035 * Math.sin(2 * Math.PI * pawn.breath)
+            }
+
+            NumberAnimation on breath { from: 0; to: 1; duration: 3000; loops: Animation.Infinite }
         }
     }
 

@@ -578,6 +578,7 @@ struct own_animations {
     int glows = 0;
     int rings = 0;
     int rays = 0;
+    int pawns = 0;
 };
 
 /// Whether an item and every item above it that says whether it is in its list's view says so.
@@ -599,6 +600,7 @@ own_animations count_own_animations(QQuickItem* root) {
         counted.hand |= name == "m_hand";
         counted.glows += name == "m_glow";
         counted.rings += name == "m_outline";
+        counted.pawns += name == "m_pawn_body";
         counted.rays += item->property("source").toString() == "ui/Kit/rays";
         return true;
     });
@@ -684,7 +686,7 @@ engine::task<> settle_at_rest(std::string save) {
     }
     co_await engine::wait_seconds(2.5);
     const own_animations own = count_own_animations(seen);
-    fmt::print("{} {} {} {} {}\n", own.sheens, own.hand ? 1 : 0, own.glows, own.rings, own.rays);
+    fmt::print("{} {} {} {} {} {}\n", own.sheens, own.hand ? 1 : 0, own.glows, own.rings, own.rays, own.pawns);
     std::fflush(stdout);
 }
 
@@ -711,7 +713,7 @@ int run_rest_floor(const std::string& counts) {
     choose_window();
     own_animations own;
     int hand = 0;
-    std::istringstream(counts) >> own.sheens >> hand >> own.glows >> own.rings >> own.rays;
+    std::istringstream(counts) >> own.sheens >> hand >> own.glows >> own.rings >> own.rays >> own.pawns;
     engine::runtime runtime({.stepped = false});
     // Beside the game's window: one that covered it would find the game resting.
     QWindow& shown = engine::detail::stage::current().window();
@@ -724,6 +726,8 @@ int run_rest_floor(const std::string& counts) {
     scene.set("rings", own.rings);
     scene.set("rays", own.rays);
     scene.set("raysSource", "file://" + *engine::resources::find("ui/Kit/rays"));
+    scene.set("pawns", own.pawns);
+    scene.set("pawnSource", "file://" + *engine::resources::find("art/dice/pawn"));
     fmt::print("ready\n");
     std::fflush(stdout);
     runtime.run();
@@ -809,7 +813,7 @@ void measure_at_rest_beside_own_animations(platform::options options) {
             fmt::print("at rest, {}  the game ended before it was at rest\n", screen.name);
             continue;
         }
-        fmt::print(stderr, "at rest, {}: sheens, hand, glows, rings and rays {}", screen.name, counts);
+        fmt::print(stderr, "at rest, {}: sheens, hand, glows, rings, rays and pawns {}", screen.name, counts);
         rest_process alone({"--rest-floor", counts});
         alone.first_line();
         std::this_thread::sleep_for(std::chrono::seconds(1));
