@@ -7,7 +7,7 @@ game_packages=(
     qml6-module-qtquick qml6-module-qtquick-shapes qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript libgl1-mesa-dri xdg-utils
     libsdl2-mixer-dev libsqlite3-dev nlohmann-json3-dev libpugixml-dev libssl-dev zlib1g-dev libfmt-dev
-    libgtest-dev libgmock-dev libcpp-httplib-dev fonts-inter fonts-noto-cjk
+    libgtest-dev libgmock-dev libcpp-httplib-dev libxcb1-dev fonts-inter fonts-noto-cjk
 )
 check_packages=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool valgrind)
 

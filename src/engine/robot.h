@@ -48,6 +48,9 @@ std::vector<std::string> templates();
 int scene_nodes();
 /// How often the game has swept the script heap since it started.
 int heap_sweeps();
+/// How many frames the game has drawn since it started. A window that the platform says is not exposed, being covered
+/// or minimised, is not drawn.
+int drawings();
 
 void press(vec2 point);
 void move(vec2 point);

@@ -59,5 +59,9 @@ void draw_next_in_full();
 /// A value that every template can read, as `Stage.values.NAME`.
 void share(const char* name, std::string_view value);
 
+/// While `window` hides the whole screen under it, the rows of the lists outside it hear that they are out of view, and
+/// rest what they animate only for their looks; an empty node ends it.
+void cover_lists(const node& window);
+
 } // namespace screen
 } // namespace engine

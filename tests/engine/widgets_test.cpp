@@ -333,6 +333,32 @@ TEST_F(widgets, rows_scrolled_out_of_a_list_hear_it_and_are_drawn_again_as_they_
         QColor::fromHslF(11 / 12.0f, 0.8f, 0.5f).rgb());
 }
 
+TEST_F(widgets, rows_under_a_window_that_hides_the_screen_hear_that_they_are_out_of_view_until_it_goes) {
+    const engine::node list = engine::instantiate("tests/rows_in_view", engine::screen::canvas());
+    const engine::node window = engine::instantiate("tests/rows_in_view", engine::screen::canvas());
+    const auto in_view = [](const engine::node& rows) {
+        int seen = 0;
+        for (int index = 0; index < 12; ++index)
+            seen += rows.child("m_row_" + std::to_string(index)).get_bool("inView");
+        return seen;
+    };
+    draw(1);
+    ASSERT_EQ(in_view(list), 4);
+    engine::screen::cover_lists(window);
+    draw(1);
+    EXPECT_EQ(in_view(list), 0);
+    EXPECT_EQ(in_view(window), 4) << "the window's own lists are seen";
+    window.set_active(false);
+    draw(1);
+    EXPECT_EQ(in_view(list), 4) << "a hidden window hides nothing";
+    window.set_active(true);
+    draw(1);
+    EXPECT_EQ(in_view(list), 0);
+    engine::screen::cover_lists({});
+    draw(1);
+    EXPECT_EQ(in_view(list), 4);
+}
+
 TEST_F(widgets, the_script_heap_is_swept_half_a_second_after_the_last_making_and_never_at_rest) {
     draw(40);
     const int before = robot::heap_sweeps();

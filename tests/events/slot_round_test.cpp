@@ -4,6 +4,7 @@
 #include "economy/logic.h"
 #include "economy/shorthands.h"
 #include "events/big/big_events_api.h"
+#include "events/big/saved_round_end.h"
 #include "events/slot/slots_data_provider.h"
 #include "platform/preferences.h"
 #include "support/test_game.h"
@@ -425,6 +426,33 @@ TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {
     restart(86400);
     EXPECT_EQ(provider().state().start_time, c_round_start + 7 * 86400);
     EXPECT_EQ(provider().state().current_bitchips, 0);
+}
+
+TEST_F(slot_round, saved_keeps_its_end_in_memory_until_it_or_its_schedule_changes) {
+    spin_to(9);
+    end_frame();
+    const std::string key = slots_data_provider::c_state_save_key;
+    EXPECT_FALSE(slots_data_provider::try_capture_and_erase_expired_state());
+    EXPECT_EQ(saved_round_end::remembered(key), c_round_end);
+    EXPECT_FALSE(saved_round_end::may_have_ended(key, c_round_end - 1)) << "nothing changed: the JSON is not read";
+    EXPECT_TRUE(saved_round_end::may_have_ended(key, c_round_end));
+
+    // The round saved again, as another start would: its end is read afresh.
+    state().start_time -= 3600;
+    provider().save_state();
+    EXPECT_TRUE(saved_round_end::may_have_ended(key, c_a_day_in));
+    EXPECT_FALSE(slots_data_provider::try_capture_and_erase_expired_state());
+    EXPECT_EQ(saved_round_end::remembered(key), c_round_end - 3600);
+
+    // A longer schedule lengthens the saved round; a shorter one, a day in, has ended it.
+    auto& schedule = config::current().events_schedule.big_events_schedule.at(0);
+    schedule.duration_h = 168;
+    EXPECT_FALSE(slots_data_provider::try_capture_and_erase_expired_state());
+    EXPECT_EQ(saved_round_end::remembered(key), c_round_start - 3600 + 168 * 3600);
+    schedule.duration_h = 12;
+    EXPECT_TRUE(slots_data_provider::try_capture_and_erase_expired_state());
+    EXPECT_FALSE(slots_data_provider::does_state_exist());
+    EXPECT_EQ(saved_round_end::remembered(key), std::nullopt);
 }
 
 TEST_F(slot_round, that_has_run_out_ends_when_the_main_screen_asks_for_an_unpaid_result) {

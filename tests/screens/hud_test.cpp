@@ -6,6 +6,7 @@
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
 #include "events/core/feature_popups.h"
+#include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/adventures_controller.h"
 #include "screens/main/boost_popups.h"
@@ -45,6 +46,8 @@ TEST(side_buttons, run_all_starts_the_idle_businesses_from_the_last_one) {
         EXPECT_EQ(text_of("m_run_all/m_active_timer"), std::to_string(index + 1));
         EXPECT_EQ(engine::image(on_screen("m_run_all/m_active_image")).source(),
                   logic::current().m_disasters[index].icon);
+        EXPECT_EQ(text_of("m_run_all/m_active_lable"),
+                  localization::localize(logic::current().m_disasters[index].localization_id));
         game.driver().tap(playtest::driver::find("m_run_all").value().point);
         game.run(0.05);
         EXPECT_TRUE(application::world().businesses[index].in_progress);

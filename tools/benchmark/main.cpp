@@ -4,12 +4,16 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "balance/player.h"
+#include "economy/logic.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/qt/node_state.h"
+#include "engine/qt/stage.h"
+#include "engine/resources.h"
 #include "engine/scenes.h"
 #include "events/big/big_events_api.h"
 #include "events/dice/dice_data_provider.h"
+#include "events/dice/dice_event_controller.h"
 #include "events/dice/dice_game_controller.h"
 #include "events/dice/dice_pawn_controller.h"
 #include "events/slot/slot_event_controller.h"
@@ -23,6 +27,7 @@
 #include "startup/startup_screen.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -30,6 +35,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -562,6 +568,276 @@ int serve_bare_real_time() {
     return 0;
 }
 
+// At rest: a screen left alone in real time, in a process of its own, beside the plain scene of its own animations in
+// another, both measured over the same seconds.
+
+/// What a screen animates while it is left alone, counted in the game as the plain scene draws it.
+struct own_animations {
+    int sheens = 0;
+    bool hand = false;
+    int glows = 0;
+    int rings = 0;
+    int rays = 0;
+    int pawns = 0;
+};
+
+/// Whether an item and every item above it that says whether it is in its list's view says so.
+bool in_view(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (const QVariant seen = item->property("inView"); seen.isValid() && !seen.toBool())
+            return false;
+    return true;
+}
+
+/// Those of `root` and below it that a player sees.
+own_animations count_own_animations(QQuickItem* root) {
+    own_animations counted;
+    engine::detail::visit_items(root, [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return false;
+        const QString name = item->objectName();
+        counted.sheens += name == "m_progress_animated" && in_view(item);
+        counted.hand |= name == "m_hand";
+        counted.glows += name == "m_glow";
+        counted.rings += name == "m_outline";
+        counted.pawns += name == "m_pawn_body";
+        counted.rays += item->property("source").toString() == "ui/Kit/rays";
+        return true;
+    });
+    return counted;
+}
+
+/// The screens measured at rest, and how each save is made for them.
+struct rest_screen {
+    const char* name;
+    const char* save;
+};
+
+constexpr std::array<rest_screen, 6> c_rest_screens{{
+    {"a new player's first lesson", "new"},
+    {"the early main screen", "early"},
+    {"the late main screen", "late"},
+    {"the late main screen, every side button that animates", "side buttons"},
+    {"the slot event's window", "slot"},
+    {"the dice event's window", "dice"},
+}};
+
+/// The remote values under which the event of `type` runs this week, whatever the date: its round began yesterday.
+std::string remote_values_with_event(const std::string& type) {
+    const std::chrono::sys_days today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    const unsigned yesterday = std::chrono::weekday(today - std::chrono::days(1)).c_encoding();
+    nlohmann::json schedule =
+        nlohmann::json::parse(std::ifstream(*engine::resources::find("data/config/events_schedule")));
+    schedule["big_events_schedule"] = nlohmann::json::array(
+        {{{"day_of_week", yesterday}, {"utc_hours", 0}, {"duration_h", 144}, {"world_names", {type}}}});
+    return nlohmann::json{
+        {"use_slot_event", type == "slot"}, {"use_dice_event", type == "dice"}, {"events_schedule", schedule.dump()}}
+        .dump();
+}
+
+/// A player some minutes in: the lessons done, the first businesses bought, a manager or two.
+void become_a_beginner() {
+    common_data& common = application::common();
+    common.tutorial = common.investors_tutorial = common.event_tutorial = common.social_tutorial =
+        common.show_rate_app = false;
+    common.tutorial_name.clear();
+    common.tutorial_step = 7;
+    balance::player player(logic::current());
+    for (int round = 0; round < 6; ++round) {
+        application::world().money += 3000;
+        player.shop();
+    }
+    application::instance().save();
+}
+
+/// The save for one of the screens at rest, in `options.data_dir`.
+void prepare_rest_screen(const platform::options& options, std::string_view save) {
+    if (save == "new")
+        return;
+    game_driver game(options, an_hour_ago());
+    game.run(3);
+    if (save == "early")
+        return become_a_beginner();
+    become_a_tycoon();
+}
+
+/// In the game's process: the screen reached and left alone; then what it animates, on one line, and nothing more.
+engine::task<> settle_at_rest(std::string save) {
+    co_await engine::wait_until([] { return engine::scenes::current_name() == "game" && !startup_screen::instance(); });
+    co_await engine::wait_seconds(1.5);
+    if (save != "new")
+        co_await close_everything();
+    if (save == "side buttons") {
+        common_data& common = application::common();
+        logic::current().m_is_free_reward_available = logic::current().m_is_ads_investors_bonus_available = true;
+        common.free_reward_end_time_s = common.ads_investors_bonus_end_time_s = network_time::now_seconds() + 600;
+        common.free_reward_amount = 5;
+        application::world().num_investor_claims = 1;
+    }
+    // An event's window hides the main screen under it.
+    QQuickItem* seen = engine::detail::stage::current().canvas();
+    if (save == "slot") {
+        engine::start(window<slot::slot_event_controller>()->show_and_wait());
+        seen = engine::detail::item_of(window<slot::slot_event_controller>()->self());
+    }
+    if (save == "dice") {
+        engine::start(window<dice::dice_event_controller>()->show_and_wait());
+        seen = engine::detail::item_of(window<dice::dice_event_controller>()->self());
+    }
+    co_await engine::wait_seconds(2.5);
+    const own_animations own = count_own_animations(seen);
+    fmt::print("{} {} {} {} {} {}\n", own.sheens, own.hand ? 1 : 0, own.glows, own.rings, own.rays, own.pawns);
+    std::fflush(stdout);
+}
+
+/// A real window where there is a display, or else the software renderer offscreen.
+void choose_window() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QUICK_BACKEND", "software", 1);
+    }
+}
+
+int run_at_rest(const platform::options& options, const std::string& save) {
+    choose_window();
+    // The music is decoded as it plays, as a player hears it, also on a machine without a sound card.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::runtime runtime({.stepped = false});
+    launch(options);
+    engine::start(settle_at_rest(save));
+    runtime.run();
+    return 0;
+}
+
+int run_rest_floor(const std::string& counts) {
+    choose_window();
+    own_animations own;
+    int hand = 0;
+    std::istringstream(counts) >> own.sheens >> hand >> own.glows >> own.rings >> own.rays >> own.pawns;
+    engine::runtime runtime({.stepped = false});
+    // Beside the game's window: one that covered it would find the game resting.
+    QWindow& shown = engine::detail::stage::current().window();
+    shown.setPosition(shown.screen()->availableGeometry().width() - shown.width(), 0);
+    const engine::node scene = engine::instantiate("tests/at_rest", engine::screen::canvas());
+    scene.set("sheens", own.sheens);
+    scene.set("hand", hand != 0);
+    scene.set("glows", own.glows);
+    scene.set("handSource", "file://" + *engine::resources::find("art/icons/hand"));
+    scene.set("rings", own.rings);
+    scene.set("rays", own.rays);
+    scene.set("raysSource", "file://" + *engine::resources::find("ui/Kit/rays"));
+    scene.set("pawns", own.pawns);
+    scene.set("pawnSource", "file://" + *engine::resources::find("art/dice/pawn"));
+    fmt::print("ready\n");
+    std::fflush(stdout);
+    runtime.run();
+    return 0;
+}
+
+/// A process of the benchmark's own whose first line of output tells that it is ready.
+class rest_process {
+public:
+    explicit rest_process(std::vector<std::string> arguments) {
+        std::array<int, 2> output{};
+        if (pipe(output.data()) != 0)
+            throw platform::start_failure("cannot open a pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        arguments.insert(arguments.begin(), "benchmark");
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        const int failed = posix_spawn(&m_process, "/proc/self/exe", &actions, nullptr, pointers.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        m_output = fdopen(output[0], "r");
+        if (failed != 0)
+            throw platform::start_failure("cannot start " + arguments.at(1));
+    }
+    rest_process(const rest_process&) = delete;
+    rest_process& operator=(const rest_process&) = delete;
+    ~rest_process() {
+        kill(m_process, SIGTERM);
+        std::fclose(m_output);
+        waitpid(m_process, nullptr, 0);
+    }
+
+    /// Its first line, once it is ready; empty if it ended first.
+    std::string first_line() {
+        std::array<char, 256> line{};
+        return std::fgets(line.data(), line.size(), m_output) ? std::string(line.data()) : std::string();
+    }
+
+    /// The seconds of processor time that all its threads have taken, to the nanosecond.
+    double processor_seconds() const {
+        const std::string tasks = fmt::format("/proc/{}/task", m_process);
+        double seconds = 0;
+        DIR* folder = opendir(tasks.c_str());
+        for (const dirent* entry = folder ? readdir(folder) : nullptr; entry; entry = readdir(folder)) {
+            std::uint64_t nanoseconds = 0;
+            if (entry->d_name[0] != '.' && std::ifstream(tasks + "/" + entry->d_name + "/schedstat") >> nanoseconds)
+                seconds += static_cast<double>(nanoseconds) / 1e9;
+        }
+        if (folder)
+            closedir(folder);
+        return seconds;
+    }
+
+private:
+    pid_t m_process = 0;
+    FILE* m_output = nullptr;
+};
+
+/// Each screen at rest and its own animations alone, running side by side: their shares of a core in the same
+/// seconds, each second one round, and the middle of the rounds.
+void measure_at_rest_beside_own_animations(platform::options options) {
+    const std::string folder = options.data_dir;
+    for (const rest_screen& screen : c_rest_screens) {
+        options.data_dir = folder + "-rest";
+        std::filesystem::remove_all(options.data_dir);
+        std::string remote;
+        if (std::string_view(screen.save) == "slot" || std::string_view(screen.save) == "dice") {
+            options.remote_config_file = options.data_dir + ".json";
+            std::ofstream(options.remote_config_file) << remote_values_with_event(screen.save);
+        }
+        prepare_rest_screen(options, screen.save);
+        std::vector<std::string> arguments{"--rest", screen.save, "--data-dir", options.data_dir};
+        if (!options.remote_config_file.empty())
+            arguments.insert(arguments.end(), {"--remote-config", options.remote_config_file});
+        rest_process game(arguments);
+        const std::string counts = game.first_line();
+        if (counts.empty()) {
+            fmt::print("at rest, {}  the game ended before it was at rest\n", screen.name);
+            continue;
+        }
+        fmt::print(stderr, "at rest, {}: sheens, hand, glows, rings, rays and pawns {}", screen.name, counts);
+        rest_process alone({"--rest-floor", counts});
+        alone.first_line();
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        constexpr int c_rounds = 8;
+        std::vector<double> ours, theirs, ratios;
+        for (int round = 0; round < c_rounds; ++round) {
+            const double start = milliseconds_now();
+            const double game_before = game.processor_seconds(), alone_before = alone.processor_seconds();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const double game_after = game.processor_seconds(), alone_after = alone.processor_seconds();
+            const double seconds = (milliseconds_now() - start) / 1000;
+            ours.push_back(100 * (game_after - game_before) / seconds);
+            theirs.push_back(100 * (alone_after - alone_before) / seconds);
+            ratios.push_back(ours.back() / theirs.back());
+        }
+        fmt::print("at rest, {}  {:.1f}% of a core, its animations alone {:.1f}%: {:.2f} x\n", screen.name,
+                   median(ours), median(theirs), median(ratios));
+        std::fflush(stdout);
+        std::filesystem::remove_all(options.data_dir);
+        if (!options.remote_config_file.empty())
+            std::filesystem::remove(std::exchange(options.remote_config_file, {}));
+    }
+}
+
 /// The real-time part in a process of its own, then the bare scene in real time in another.
 int run_live_child(const platform::options& options) {
     const int result = std::system(
@@ -582,12 +858,15 @@ void watch_minimised_then_quit() {
 }
 
 /// With `start_only`, the start alone.
-engine::task<> measure_live(double launched_at, bool start_only, std::jthread* watcher) {
+engine::task<> measure_live(double launched_at, bool start_only, bool real_window, std::jthread* watcher) {
     co_await engine::wait_until([] { return engine::scenes::current_name() == "game" && !startup_screen::instance(); });
-    co_await engine::next_frame();
+    // Drawn at the end of the frame that found it, or in the first frame that its window is there to draw in.
+    const int drawn = engine::robot::drawings();
+    co_await engine::wait_until([drawn] { return engine::robot::drawings() > drawn; });
     // How much of it the main thread worked, and so how much it waited for others.
-    report("start to playable main screen", fmt::format("{:.0f} ms, of which the main thread worked {:.0f} ms",
-                                                        milliseconds_now() - launched_at, main_thread_milliseconds()));
+    report(real_window ? "start to a drawn main screen, in a real window" : "start to playable main screen",
+           fmt::format("{:.0f} ms, of which the main thread worked {:.0f} ms", milliseconds_now() - launched_at,
+                       main_thread_milliseconds()));
     if (start_only) {
         std::raise(SIGTERM);
         co_return;
@@ -602,14 +881,18 @@ engine::task<> measure_live(double launched_at, bool start_only, std::jthread* w
     engine::robot::minimise();
 }
 
-int run_live(const platform::options& options, double launched_at, bool start_only) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_QUICK_BACKEND", "software", 1);
+int run_live(const platform::options& options, double launched_at, bool start_only, bool real_window) {
+    if (real_window) {
+        choose_window();
+    } else {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QUICK_BACKEND", "software", 1);
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::jthread watcher;
     engine::runtime runtime({.stepped = false});
     launch(options);
-    engine::start(measure_live(launched_at, start_only, &watcher));
+    engine::start(measure_live(launched_at, start_only, real_window, &watcher));
     runtime.run();
     return 0;
 }
@@ -622,6 +905,19 @@ int run_live_apart(platform::options options) {
     const int result = run_live_child(options);
     std::filesystem::remove_all(options.data_dir);
     return result;
+}
+
+/// Where there is a display: the second launch of the late game, to its main screen drawn in a real window.
+int measure_start_in_real_window(const platform::options& options) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return 0;
+    prepare_late_game(options);
+    const int result =
+        std::system(fmt::format("/proc/{}/exe --data-dir '{}' --only start --real-window --launched-at {}", getpid(),
+                                options.data_dir, milliseconds_now())
+                        .c_str());
+    std::filesystem::remove_all(options.data_dir);
+    return result == 0 ? 0 : 1;
 }
 
 int run_all(platform::options options, int tries, const std::string& only) {
@@ -637,6 +933,10 @@ int run_all(platform::options options, int tries, const std::string& only) {
         if (std::string_view("frames").starts_with(only)) {
             measure_stepped(options, false);
             std::filesystem::remove_all(options.data_dir);
+        }
+        if (only == "rest") {
+            measure_at_rest_beside_own_animations(options);
+            return measure_start_in_real_window(options);
         }
         // The second launch of a late game.
         if (std::string_view("start").starts_with(only)) {
@@ -654,8 +954,9 @@ int run_all(platform::options options, int tries, const std::string& only) {
     measure_back_after_a_month(options);
     const int result = run_live_child(options);
     std::filesystem::remove_all(options.data_dir);
+    measure_at_rest_beside_own_animations(options);
     measure_windows(tries, "");
-    return result;
+    return std::max(result, measure_start_in_real_window(options));
 }
 
 } // namespace
@@ -670,6 +971,9 @@ int main(int argc, char** argv) {
     bool bare_real_time = false;
     std::string only;
     std::string window;
+    std::string rest;
+    std::string rest_floor;
+    bool real_window = false;
     std::vector<platform::option> options{
         {"--launched-at", "MS", "marks the benchmark's own second process",
          [&](const std::string& value) { return (launched_at = std::atof(value.c_str())) > 0; }},
@@ -677,7 +981,8 @@ int main(int argc, char** argv) {
          [&](const std::string& value) { return (tries = std::atoi(value.c_str())) > 0; }},
         {"--only", "PREFIX",
          "times only the windows whose gallery names begin so, and nothing else; `away` the first frame after 30 days "
-         "away, `start` the start to a playable main screen, `frames` the frames beside the bare scene",
+         "away, `start` the start to a playable main screen, `frames` the frames beside the bare scene, `rest` each "
+         "screen at rest beside its own animations alone and, with a display, the start in a real window",
          [&](const std::string& value) { return !(only = value).empty(); }},
         {"--late-frames", "N", "only draws N frames of the late game, for a profiler",
          [&](const std::string& value) { return (late_frames = std::atoi(value.c_str())) > 0; }},
@@ -691,6 +996,12 @@ int main(int argc, char** argv) {
          [&](const std::string&) { return bare_real_time = true; }},
         {"--window", "NAME", "marks a process of the benchmark's own that times one window",
          [&](const std::string& value) { return !(window = value).empty(); }},
+        {"--rest", "SAVE", "marks a process of the benchmark's own that leaves a screen at rest",
+         [&](const std::string& value) { return !(rest = value).empty(); }},
+        {"--rest-floor", "COUNTS", "marks a process of the benchmark's own that draws a screen's animations alone",
+         [&](const std::string& value) { return !(rest_floor = value).empty(); }},
+        {"--real-window", "", "marks the benchmark's own second process, in a real window",
+         [&](const std::string&) { return real_window = true; }},
     };
     return platform::run_program(argc, argv, std::move(options), [&](const platform::options& options) {
         if (bare_rounds)
@@ -699,10 +1010,15 @@ int main(int argc, char** argv) {
             return serve_bare_real_time();
         if (!window.empty())
             return time_window(window);
+        if (!rest.empty())
+            return run_at_rest(options, rest);
+        if (!rest_floor.empty())
+            return run_rest_floor(rest_floor);
         if (late_frames > 0)
             return profile_late_frames(options, late_frames, pictures);
         if (live && launched_at <= 0)
             return run_live_apart(options);
-        return launched_at > 0 ? run_live(options, launched_at, only == "start") : run_all(options, tries, only);
+        return launched_at > 0 ? run_live(options, launched_at, only == "start", real_window)
+                               : run_all(options, tries, only);
     });
 }

@@ -386,6 +386,10 @@ int heap_sweeps() {
     return stage::current().sweeps();
 }
 
+int drawings() {
+    return stage::current().drawings();
+}
+
 void press(vec2 point) {
     send_mouse(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
 }

@@ -163,14 +163,24 @@ void runtime::run() {
             schedule(false);
     });
 
+    // A window that is minimised, hidden, or that the platform says is covered, is not drawn, and the game rests as
+    // it does in the background: no frames, and the time away paid when it is back.
     QWindow& window = stage::current().window();
-    QObject::connect(&window, &QWindow::visibilityChanged, &loop, [&](QWindow::Visibility visibility) {
-        set_focus(visibility != QWindow::Minimized && visibility != QWindow::Hidden);
-        if (!has_focus())
+    bool shown = true;
+    const auto follow_window = [&] {
+        const QWindow::Visibility visibility = window.visibility();
+        const bool now_shown =
+            visibility != QWindow::Minimized && visibility != QWindow::Hidden && stage::current().is_exposed();
+        if (std::exchange(shown, now_shown) == now_shown)
+            return;
+        set_focus(shown);
+        if (!shown)
             return frames.stop();
         step();
         schedule(true);
-    });
+    };
+    QObject::connect(&window, &QWindow::visibilityChanged, &loop, follow_window);
+    QObject::connect(&stage::current(), &stage::exposureChanged, &loop, follow_window);
     QObject::connect(&stage::current(), &stage::closing, &loop, &QEventLoop::quit);
     QSocketNotifier end_signals(descriptor_of_end_signals(), QSocketNotifier::Read);
     QObject::connect(&end_signals, &QSocketNotifier::activated, &loop, &QEventLoop::quit);

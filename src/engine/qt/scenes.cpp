@@ -163,4 +163,8 @@ void screen::share(const char* name, std::string_view value) {
     Q_EMIT stage::current().valuesChanged();
 }
 
+void screen::cover_lists(const node& window) {
+    stage::current().cover_lists(window ? detail::item_of(window) : nullptr);
+}
+
 } // namespace engine

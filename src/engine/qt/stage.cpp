@@ -4,6 +4,7 @@
 #include "engine/qt/items.h"
 #include "engine/resources.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAnimationDriver>
 #include <QDirIterator>
 #include <QFile>
@@ -20,9 +21,11 @@
 #include <private/qquickwindow_p.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qplatformwindow_p.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <future>
 #include <iterator>
@@ -206,6 +209,56 @@ private:
     QVariantAnimation m_keep_running;
 };
 
+/// Whether X11 says that the window is wholly covered by others. It tells a window that asks, and Qt does not ask, so
+/// that a covered window would be drawn in every frame for nobody. Under a compositor, which draws every window from
+/// what it holds of it, no window is ever covered.
+class stage::cover_watch : public QAbstractNativeEventFilter {
+public:
+    explicit cover_watch(stage& watched)
+        : m_stage(watched), m_window(static_cast<xcb_window_t>(watched.window().winId())) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        auto* const x11 = QGuiApplication::platformName() == "xcb"
+                              ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                              : nullptr;
+        xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return;
+        // Qt's own choice of events, and this one.
+        xcb_get_window_attributes_reply_t* const attributes =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, m_window), nullptr);
+        if (!attributes)
+            return;
+        const std::uint32_t events = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
+        std::free(attributes);
+        xcb_change_window_attributes(connection, m_window, XCB_CW_EVENT_MASK, &events);
+        xcb_flush(connection);
+    }
+    cover_watch(const cover_watch&) = delete;
+    cover_watch& operator=(const cover_watch&) = delete;
+    ~cover_watch() override {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+
+    bool is_covered() const { return m_covered; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+        if (type != "xcb_generic_event_t" ||
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) != XCB_VISIBILITY_NOTIFY)
+            return false;
+        const auto& notice = *static_cast<const xcb_visibility_notify_event_t*>(message);
+        const bool covered = notice.state == XCB_VISIBILITY_FULLY_OBSCURED;
+        if (notice.window == m_window && std::exchange(m_covered, covered) != covered)
+            Q_EMIT m_stage.exposureChanged();
+        return false;
+    }
+
+private:
+    stage& m_stage;
+    xcb_window_t m_window;
+    bool m_covered = false;
+};
+
 stage::stage(const runtime_options& options) {
     start_qt(options.stepped);
     s_current = this;
@@ -237,12 +290,14 @@ stage::stage(const runtime_options& options) {
             Qt::DirectConnection);
     m_animation_clock = std::make_unique<animation_clock>();
     m_window->show();
+    m_cover_watch = std::make_unique<cover_watch>(*this);
     QCoreApplication::processEvents();
 }
 
 stage::~stage() {
     // Pictures still being made on other threads are not left to outlive the run.
     QThreadPool::globalInstance()->waitForDone();
+    m_cover_watch.reset();
     m_window.reset();
     m_qml.reset();
     m_animation_clock.reset();
@@ -312,9 +367,11 @@ bool take_update_request(QWindow* window) {
 } // namespace
 
 void stage::draw_if_changed() {
-    const bool asked = take_update_request(m_window.get());
-    if (!std::exchange(m_changed, false) && !asked)
+    m_changed |= take_update_request(m_window.get());
+    if (!m_changed || !is_exposed())
         return;
+    m_changed = false;
+    ++m_drawings;
     m_drawing = true;
     tell_rows_in_view();
     const bool in_full = std::exchange(m_in_full, false);
@@ -325,6 +382,10 @@ void stage::draw_if_changed() {
     m_drawing = false;
     // What the drawing itself asks for, as a running animation does, is drawn in the next frame.
     m_changed |= take_update_request(m_window.get());
+}
+
+bool stage::is_exposed() const {
+    return m_window->isExposed() && !m_cover_watch->is_covered();
 }
 
 QImage stage::grab() {
@@ -456,6 +517,11 @@ void stage::watch(QQuickItem* view, QQuickItem* rows, qreal reach) {
         m_watched.push_back({view, rows, reach});
 }
 
+void stage::cover_lists(QQuickItem* window) {
+    m_covering = window;
+    m_changed = true;
+}
+
 /// The software renderer walks every node in each frame, and draws again wherever anything moves, even out of sight. A
 /// row that declares `inView` learns whether any of it lies in its list's view, and pauses what animates only for its
 /// looks while none does. A row farther out than anything that it shows may reach is left out of the drawing itself.
@@ -467,7 +533,10 @@ void stage::tell_rows_in_view() {
         // The rows lie side by side in `rows`, which moves as the view scrolls. Where each row lies is summed up, so
         // that rows which have not moved are not told again.
         const QPointF origin = watched.rows->mapToItem(watched.view, QPointF());
-        std::size_t layout = qHashMulti(0, origin.x(), origin.y(), watched.view->width(), watched.view->height());
+        const bool covered = m_covering && m_covering->isVisible() && m_covering != watched.view &&
+                             !m_covering->isAncestorOf(watched.view);
+        std::size_t layout =
+            qHashMulti(0, origin.x(), origin.y(), watched.view->width(), watched.view->height(), covered);
         for (QQuickItem* row : watched.rows->childItems())
             layout = qHashMulti(layout, row, row->x(), row->y(), row->width(), row->height());
         if (std::exchange(watched.told, layout) == layout)
@@ -482,7 +551,7 @@ void stage::tell_rows_in_view() {
                 watched.in_view = type->property(type->indexOfProperty("inView"));
             watched.row_type = type;
             const QRectF place(origin + row->position(), row->size());
-            const bool in_view = place.intersects(seen);
+            const bool in_view = !covered && place.intersects(seen);
             if (watched.in_view.isValid() && watched.in_view.read(row).toBool() != in_view)
                 watched.in_view.write(row, in_view);
             if (!place.intersects(reached))
@@ -577,6 +646,7 @@ bool stage::eventFilter(QObject*, QEvent* event) {
         return false;
     case QEvent::TouchCancel: forget_touches(); return false;
     case QEvent::Close: Q_EMIT closing(); return false;
+    case QEvent::Expose: Q_EMIT exposureChanged(); return false;
     default: return false;
     }
 }

@@ -43,7 +43,12 @@ public:
     /// Device pixels for each design unit.
     qreal pixel_scale() const;
     void polish();
+    /// Whether any of the window can be seen, as the platform tells: not when it is minimised, hidden or, where the
+    /// platform tells that too, wholly covered by other windows.
+    bool is_exposed() const;
+    /// Draws what changed, unless the window is not exposed: then it is drawn once it is again.
     void draw_if_changed();
+    int drawings() const { return m_drawings; }
     /// Draws everything, however long that takes.
     QImage grab();
     /// Lets the next drawing take its time, where a stall shows less than pictures coming in late.
@@ -70,6 +75,8 @@ public:
     /// the clipping `view`, and one wholly farther than `reach` outside it is not drawn, though it stays visible;
     /// templates call it as `Stage.watch`.
     Q_INVOKABLE void watch(QQuickItem* view, QQuickItem* rows, qreal reach);
+    /// While `window` hides the screen under it, the lists outside it tell their rows that they are out of view.
+    void cover_lists(QQuickItem* window);
 
     // Templates
     QQmlComponent* load_template(std::string_view path, QQmlComponent::CompilationMode mode);
@@ -103,12 +110,15 @@ Q_SIGNALS:
     void valuesChanged();
     void pixelScaleChanged();
     void closing();
+    /// The platform says that the window is now exposed, or not: covered, minimised or hidden.
+    void exposureChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class animation_clock;
+    class cover_watch;
 
     void fit_canvas();
     void tell_rows_in_view();
@@ -119,6 +129,7 @@ private:
     void observe(const QPointerEvent& event);
 
     std::unique_ptr<animation_clock> m_animation_clock;
+    std::unique_ptr<cover_watch> m_cover_watch;
     std::unique_ptr<QQmlEngine> m_qml;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_canvas = nullptr;
@@ -138,6 +149,7 @@ private:
         std::vector<QPointer<QQuickItem>> far;
     };
     std::vector<watched_rows> m_watched;
+    QPointer<QQuickItem> m_covering;
     /// Items hidden by `set_shown`, some of which may have been shown since.
     std::vector<QPointer<QQuickItem>> m_hidden;
     std::vector<QPointer<QQuickItem>> m_waiting_for_drawing;
@@ -152,6 +164,7 @@ private:
     int m_made_since_collecting = 0;
     std::int64_t m_last_made_in = 0;
     int m_sweeps = 0;
+    int m_drawings = 0;
 };
 
 /// Visits `root` and everything below it, parents first. Returning false skips an item's children.

@@ -5,6 +5,7 @@
 #include "app/time/network_time.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "engine/scenes.h"
 #include "engine/tween.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_provider_interfaces.h"
@@ -132,6 +133,10 @@ bool big_event_event_controller_base::is_leaderboard_shown() const {
 
 void big_event_event_controller_base::on_update() {
     refresh_factor_lock();
+    // Up, the window hides the main screen whole: its rows rest what they animate for their looks until it goes.
+    const bool covering = is_up() && m_keep_open && !m_event_timed_out;
+    if (std::exchange(m_covering, covering) != covering)
+        engine::screen::cover_lists(covering ? self() : engine::node());
     if (m_update_timer < c_update_tick_s) {
         m_update_timer += engine::clock::delta();
         return;

@@ -214,6 +214,8 @@ protected:
     bool m_is_gathering_rewards = false;
     /// The showing in progress stays open while this holds.
     bool m_keep_open = false;
+    /// It hides the main screen's lists.
+    bool m_covering = false;
     /// A task's "go" closed the window: no interstitial follows.
     bool m_closed_for_task = false;
 

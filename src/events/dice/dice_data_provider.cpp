@@ -9,6 +9,7 @@
 #include "events/big/big_event_leaderboard.h"
 #include "events/big/big_event_state_loading.h"
 #include "events/big/big_events_api.h"
+#include "events/big/saved_round_end.h"
 #include "foundation/util/debug.h"
 #include "platform/preferences.h"
 #include "services/measurement/mmp.h"
@@ -165,9 +166,16 @@ bool dice_data_provider::does_state_exist() {
 }
 
 bool dice_data_provider::try_capture_and_erase_expired_state() {
-    auto saved = load_and_sync_saved_state<dice_state>(c_state_save_key);
-    if (!saved || !saved->is_out_dated(network_time::now_seconds()))
+    const std::int64_t now = network_time::now_seconds();
+    if (!saved_round_end::may_have_ended(c_state_save_key, now))
         return false;
+    auto saved = load_and_sync_saved_state<dice_state>(c_state_save_key);
+    if (!saved)
+        return false;
+    if (!saved->is_out_dated(now)) {
+        saved_round_end::remember(c_state_save_key, *saved);
+        return false;
+    }
     dice_expired_round_provider round(std::move(*saved));
     big_event_leaderboard(round.m_state.leaderboard, big_event_type::dice, c_leaderboard_template_id,
                           dice_model::c_etherchip_id, round)

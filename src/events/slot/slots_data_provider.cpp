@@ -6,6 +6,7 @@
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
 #include "events/big/big_event_state_loading.h"
+#include "events/big/saved_round_end.h"
 #include "foundation/data/serializer.h"
 #include "foundation/util/debug.h"
 #include "services/measurement/mmp.h"
@@ -110,9 +111,16 @@ bool slots_data_provider::does_state_exist() {
 }
 
 bool slots_data_provider::try_capture_and_erase_expired_state() {
-    std::optional<slots_state> saved = load_and_sync_saved_state<slots_state>(c_state_save_key);
-    if (!saved || !saved->is_out_dated(network_time::now_seconds()))
+    const std::int64_t now = network_time::now_seconds();
+    if (!saved_round_end::may_have_ended(c_state_save_key, now))
         return false;
+    std::optional<slots_state> saved = load_and_sync_saved_state<slots_state>(c_state_save_key);
+    if (!saved)
+        return false;
+    if (!saved->is_out_dated(now)) {
+        saved_round_end::remember(c_state_save_key, *saved);
+        return false;
+    }
     slot_expired_round_provider expired(std::move(*saved));
     big_event_leaderboard leaderboard(expired.m_state.leaderboard, big_event_type::slot, c_leaderboard_template_id,
                                       slots_model::c_bitchip_id, expired);

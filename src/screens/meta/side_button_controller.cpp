@@ -99,8 +99,14 @@ void side_button_controller::show_next_idle_business() const {
     const auto& table = logic::current().m_disasters;
     for (auto index = std::min(businesses.size(), table.size()); index-- > 0;) {
         if (businesses[index].active && !businesses[index].in_progress) {
+            // Asked in every frame: the picture and the name change only for another business. The name, given by
+            // its key, follows a change of language by itself.
+            if (m_shown_idle && m_shown_idle->first == table[index].icon &&
+                m_shown_idle->second == table[index].localization_id)
+                return;
+            m_shown_idle.emplace(table[index].icon, table[index].localization_id);
             m_active_image.set_source(table[index].icon);
-            m_active_lable.set_text(localization::localize(table[index].localization_id));
+            m_active_lable.set_key(table[index].localization_id);
             return;
         }
     }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace orvanta {
 
@@ -69,6 +71,8 @@ private:
     mutable helpers::formatted_time m_timer_text;
     /// What the boosts' buttons show, written again only when it changes.
     mutable std::optional<bool> m_shown_lit;
+    /// The picture and the key of the name of the business that the button shows.
+    mutable std::optional<std::pair<std::string, std::string>> m_shown_idle;
     std::optional<std::int64_t> m_shown_boost;
     engine::label m_active_lable = bind("m_active_lable");
     engine::label m_value_lable = bind("m_value_lable");

@@ -68,17 +68,23 @@ void tutorial_highlight::on_disable() {
 }
 
 void ui_canvas_for_tutorial::highlight(bool on) {
-    if (on)
-        m_lifted = engine::input::lift(self(), m_layer);
-    else
-        m_lifted.destroy();
+    if (!on)
+        return m_lifted.destroy();
+    m_lifted = engine::input::lift(self(), m_layer);
+    if (const auto glow = self().get<ui_for_tutorial>())
+        glow->go_round(m_lifted);
 }
 
 void ui_for_tutorial::highlight(bool on) {
-    if (on)
-        m_glow = engine::instantiate("ui/tutorial/glow", self());
-    else
-        m_glow.destroy();
+    if (!on)
+        return m_glow.destroy();
+    const auto lifting = self().get<ui_canvas_for_tutorial>();
+    m_glow = engine::instantiate("ui/tutorial/glow", lifting && lifting->lifted() ? lifting->lifted() : self());
+}
+
+void ui_for_tutorial::go_round(const engine::node& copy) const {
+    if (m_glow)
+        m_glow.set_parent(copy);
 }
 
 void ui_for_tutorial_visibility::highlight(bool on) {

@@ -87,6 +87,9 @@ public:
     ui_canvas_for_tutorial(std::string stage_names, engine::node layer)
         : tutorial_highlight(std::move(stage_names)), m_layer(std::move(layer)) {}
 
+    /// The copy of its control above the lesson's tint, while it is lifted.
+    const engine::node& lifted() const { return m_lifted; }
+
 private:
     void highlight(bool on) override;
 
@@ -98,6 +101,10 @@ private:
 class ui_for_tutorial : public tutorial_highlight {
 public:
     explicit ui_for_tutorial(std::string stage_names) : tutorial_highlight(std::move(stage_names)) {}
+
+    /// Puts the frame round the lifted copy of its control. The copy is drawn again whenever anything in the control
+    /// changes, and the frame's colour changes in every frame.
+    void go_round(const engine::node& copy) const;
 
 private:
     void highlight(bool on) override;
