@@ -449,5 +449,19 @@ TEST_F(slot_round, that_ends_under_an_open_window_stays_readable_and_is_never_wr
     EXPECT_FALSE(slots_data_provider::does_state_exist());
 }
 
+TEST_F(slot_round, that_has_ended_sells_nothing_more_in_its_shop) {
+    slots_data_provider* shown = &provider();
+    common().gold = 1000;
+    game.away(static_cast<double>(c_round_end - c_a_day_in + 1));
+    game.finish(network_time::instance().sync_time());
+    ASSERT_TRUE(shown->has_round_ended());
+    const int energy = shown->state().current_energy;
+    // The free, the ad and the gold pack: none of them is credited to a round that is over, nor paid for.
+    for (const char* pack : {"slot_pack_1", "slot_pack_2", "slot_pack_3"})
+        EXPECT_FALSE(shown->buy_shop_pack(pack).granted) << pack;
+    EXPECT_EQ(common().gold, 1000);
+    EXPECT_EQ(shown->state().current_energy, energy);
+}
+
 } // namespace
 } // namespace orvanta

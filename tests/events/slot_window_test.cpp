@@ -444,6 +444,20 @@ TEST_F(slot_window, the_open_shop_frees_a_daily_limit_when_the_shop_day_turns) {
     EXPECT_TRUE(game.can_tap("slot_pack_1/m_buy_button")) << "the window's tick refreshes the shop that stays open";
 }
 
+TEST_F(slot_window, a_round_that_ends_closes_its_open_shop_and_sells_nothing_more) {
+    open();
+    game.tap("m_shop");
+    game.run(1);
+    ASSERT_TRUE(is_window_shown<slot_shop_popup>());
+    slots_data_provider& shown = provider();
+    const std::int64_t gold = common().gold;
+    state().start_time -= state().duration_sec();
+    game.run(2);
+    EXPECT_FALSE(is_window_shown<slot_shop_popup>()) << "the shop closes with its round";
+    EXPECT_FALSE(shown.buy_shop_pack("slot_pack_1").granted);
+    EXPECT_EQ(common().gold, gold);
+}
+
 TEST_F(slot_window, a_tasks_go_to_spin_gives_way_to_the_machine_and_one_that_goes_nowhere_keeps_the_tasks) {
     open();
     game.tap("m_tasks");

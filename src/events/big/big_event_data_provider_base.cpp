@@ -35,6 +35,10 @@ int boosted(int amount, float multiplier) {
 
 big_event_data_provider_base::~big_event_data_provider_base() = default;
 
+bool big_event_data_provider_base::has_round_ended() const {
+    return base_state().is_out_dated(now());
+}
+
 void big_event_data_provider_base::save_if_dirty() {
     if (m_is_dirty)
         save_state();
@@ -366,7 +370,7 @@ reward_set_outcome big_event_data_provider_base::claim_task_reward(std::string_v
 reward_set_outcome big_event_data_provider_base::buy_shop_pack(std::string_view pack_id) {
     const auto transaction = begin_transaction();
     const slot_shop_pack* found = find_shop_pack(pack_id);
-    if (!found || is_shop_pack_excluded(pack_id) || !can_buy_shop_pack(*found) ||
+    if (!found || has_round_ended() || is_shop_pack_excluded(pack_id) || !can_buy_shop_pack(*found) ||
         !(found->type == "free" || found->type == "ads" || found->type == "hard"))
         return {};
     const slot_shop_pack pack = *found;

@@ -32,6 +32,10 @@ struct reward_set_outcome {
     reward_collection game_items;
     /// Every item as credited, in the set's order, for attribution.
     std::vector<granted_item> all_items;
+    /// Event energy that the cap left no room for: the popups say that it could not fit.
+    std::int64_t energy_not_fitted = 0;
+    /// The round had ended when it was paid: these event items wait for the event's next round.
+    std::vector<granted_item> waiting_items;
 };
 
 /// The logic of one round of a big event, which the slot and dice providers build on. It answers the shared
@@ -94,6 +98,8 @@ public:
     std::int64_t round_start_time() const override { return base_state().start_time; }
     std::int64_t round_duration_sec() const override { return base_state().duration_sec(); }
     bool event_window_opened() const { return base_state().event_window_opened; }
+    /// Its time has run out: its shop and offers sell nothing more.
+    bool has_round_ended() const;
     int assigned_event_world_id() const override { return base_state().assigned_event_world_id; }
     bool event_task_suspended() const override { return base_state().event_task_suspended(); }
     /// The round changed; it is saved at the end of the frame.

@@ -144,6 +144,8 @@ protected:
     /// The board once the event's tutorial is done, the tooltip before. The screen decides when a press counts.
     void on_leaderboard_pressed();
     void update_timer();
+    /// Closes the shop and the offers of a round that has ended.
+    void close_sales();
     void update_offers();
     void on_factor_changed(int factor);
     void open_trigger_offer_or_shop();

@@ -48,9 +48,12 @@ struct big_event_type_record {
     // When configuration first had the mechanic switched on.
     std::int64_t offers_live_since = 0;
     std::int64_t leaderboard_live_since = 0;
+    /// Event energy and chips that were paid for after their round had ended; the next round of the event gets them.
+    std::int64_t waiting_energy = 0;
+    std::int64_t waiting_chips = 0;
 
     RECORD_FIELDS(big_event_type_record, concluded_cycle_start_time, last_seen_duration_h, offers_live_since,
-                  leaderboard_live_since)
+                  leaderboard_live_since, waiting_energy, waiting_chips)
 };
 
 struct slot_leaderboard_result_entry {
@@ -144,8 +147,9 @@ public:
     /// A slot or dice shop pack or trigger offer is sold under that name (the product's id without the store's prefix).
     bool has_store_pack(std::string_view product_name) const override;
     /// A store delivery of a slot or dice pack or trigger offer, in the commit that confirms it. Event energy goes to
-    /// the live round of its event; without one, the rest is granted and the energy that had nowhere to go is logged.
-    /// Gives what was credited; it is also kept for `take_store_delivery`. False when no pack has the name.
+    /// the live round of its event; without one, the rest is granted, the event's own goods wait for its next round,
+    /// and the player is told so. Gives what was credited; it is also kept for `take_store_delivery`. False when no
+    /// pack has the name.
     bool grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
     std::optional<std::vector<std::string>> grant_store_pack(std::string_view product_name) override;
     /// What the last delivery of that product gave, once, for the popups of the row that bought it.
@@ -199,6 +203,10 @@ private:
     static std::string name_of(big_event_type type);
     static std::string round_key(big_event_type type) { return name_of(type) + "_event_save_data"; }
     void reset_all_data(big_event_type type);
+    /// The event's own goods of a pack whose round has ended, kept for its next round, and the rest credited.
+    reward_set_outcome keep_for_next_round(big_event_type type, const ordered_map<int>& rewards);
+    /// Gives a new or loaded round what was kept for it.
+    void hand_over_waiting_goods(big_event_data_provider_base& round, big_event_type type);
     /// 0 while the mechanic is off.
     std::int64_t record_live_since(big_event_type type, big_event_mechanic mechanic);
 
