@@ -139,6 +139,16 @@ TEST_F(a_slot_round, the_free_pack_is_given_once_a_shop_day_and_a_kill_on_its_po
     EXPECT_EQ(common().gold, gold + 2 * paid) << "a new shop day frees the limit";
 }
 
+TEST_F(a_slot_round, a_day_entered_stays_counted_when_the_clock_goes_back) {
+    const int entered = round().get_task_status("enter_game").current_value;
+    // A day on, back, on again and back: only the one later day counts.
+    for (const double moved : {86400.0, -86400.0, 86400.0, -86400.0}) {
+        game.restart(moved);
+        answer_popups();
+    }
+    EXPECT_EQ(round().get_task_status("enter_game").current_value, entered + 1);
+}
+
 TEST_F(a_slot_round, a_pack_bought_as_the_shop_closes_still_shows_popups_that_close) {
     open<slot_shop_popup>(round(), holder);
     const std::int64_t gold = common().gold;

@@ -198,6 +198,10 @@ bool big_event_data_provider_base::is_same_day(std::int64_t time_1_seconds, std:
     return floor_div(time_1_seconds - c_shop_day_shift, c_day) == floor_div(time_2 - c_shop_day_shift, c_day);
 }
 
+bool big_event_data_provider_base::is_later_day(std::int64_t time, std::int64_t than) {
+    return floor_div(time - c_shop_day_shift, c_day) > floor_div(than - c_shop_day_shift, c_day);
+}
+
 std::vector<slot_shop_pack> big_event_data_provider_base::get_shop_data() {
     std::vector<slot_shop_pack> packs;
     for (const slot_shop_pack& pack : get_shop_data_with_all_optional_packs())

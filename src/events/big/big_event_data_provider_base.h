@@ -140,6 +140,8 @@ public:
     static std::int64_t get_last_shop_reset_time(std::int64_t now);
     /// In the same shop day, which runs from 12:00 UTC to 12:00 UTC.
     static bool is_same_day(std::int64_t time_1_seconds, std::int64_t time_2);
+    /// In a later shop day than `than`; a time before it is in no later day, however far back the clock went.
+    static bool is_later_day(std::int64_t time, std::int64_t than);
     std::vector<slot_shop_pack> get_shop_data() override;
     bool is_shop_pack_excluded(std::string_view pack_id) override;
     std::string get_shop_item_localization_key(std::string_view item_id) const override;

@@ -136,7 +136,7 @@ int big_event_state_base::shop_item_today_purchases_count(std::string_view item_
     if (found == shop_items_states.end())
         return 0;
     const std::int64_t now = network_time::now_seconds();
-    return big_event_data_provider_base::is_same_day(found->last_buy_time, now) ? found->today_count : 0;
+    return big_event_data_provider_base::is_later_day(now, found->last_buy_time) ? 0 : found->today_count;
 }
 
 void big_event_state_base::increment_shop_item_purchase(std::string_view item_id) {
@@ -147,10 +147,11 @@ void big_event_state_base::increment_shop_item_purchase(std::string_view item_id
             {.item_id = std::string(item_id), .count = 1, .last_buy_time = now, .today_count = 1});
         return;
     }
+    // A clock set back counts in the latest shop day seen: that day's purchases stay counted.
     found->today_count =
-        big_event_data_provider_base::is_same_day(found->last_buy_time, now) ? found->today_count + 1 : 1;
+        big_event_data_provider_base::is_later_day(now, found->last_buy_time) ? 1 : found->today_count + 1;
     ++found->count;
-    found->last_buy_time = now;
+    found->last_buy_time = std::max(found->last_buy_time, now);
 }
 
 } // namespace orvanta
