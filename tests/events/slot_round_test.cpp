@@ -420,6 +420,29 @@ TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {
     EXPECT_EQ(provider().state().current_bitchips, 0);
 }
 
+TEST_F(slot_round, every_round_that_ended_stays_ended_when_the_clock_goes_back) {
+    constexpr std::int64_t c_week = 7 * 86400;
+    // Each run has an instance of its own.
+    const auto events = []() -> big_events_api& { return big_events_api::instance(); };
+    // Round A and the round a week later are played to their ends.
+    for (const std::int64_t start : {c_round_start, c_round_start + c_week}) {
+        restart(static_cast<double>(start + 86400 - network_time::now_seconds()));
+        ASSERT_EQ(provider().state().start_time, start);
+        spin_to(9);
+        end_frame();
+        restart(static_cast<double>(start + 144 * 3600 + 10 - network_time::now_seconds()));
+        ASSERT_EQ(events().get_slot_data_provider(), nullptr);
+    }
+    // Set back into A, and then into the second round: neither is played again.
+    for (const std::int64_t start : {c_round_start, c_round_start + c_week}) {
+        restart(static_cast<double>(start + 86400 - network_time::now_seconds()));
+        EXPECT_EQ(events().current_event_type(), big_event::undefined) << start;
+        EXPECT_EQ(events().get_slot_data_provider(), nullptr) << start;
+    }
+    restart(static_cast<double>(c_round_start + 2 * c_week + 86400 - network_time::now_seconds()));
+    EXPECT_EQ(provider().state().start_time, c_round_start + 2 * c_week) << "the next round plays";
+}
+
 TEST_F(slot_round, that_has_run_out_ends_when_the_main_screen_asks_for_an_unpaid_result) {
     spin_to(9);
     end_frame();

@@ -43,6 +43,10 @@ inline constexpr std::int64_t c_legacy_event_duration_h = 144;
 
 /// What is remembered of one kind of big event from round to round.
 struct big_event_type_record {
+    /// More rounds than a player could play in decades.
+    static constexpr std::size_t c_kept_concluded_cycles = 1000;
+
+    /// The start of the latest round that has ended.
     std::int64_t concluded_cycle_start_time = -1;
     std::int64_t last_seen_duration_h = 0;
     // When configuration first had the mechanic switched on.
@@ -51,9 +55,14 @@ struct big_event_type_record {
     /// Event energy and chips that were paid for after their round had ended; the next round of the event gets them.
     std::int64_t waiting_energy = 0;
     std::int64_t waiting_chips = 0;
+    /// The starts of the rounds that ended before the latest one: a clock set back into one of them plays none again.
+    std::vector<std::int64_t> earlier_concluded_cycle_start_times;
+
+    void conclude(std::int64_t cycle_start_time);
+    bool is_concluded(std::int64_t cycle_start_time) const;
 
     RECORD_FIELDS(big_event_type_record, concluded_cycle_start_time, last_seen_duration_h, offers_live_since,
-                  leaderboard_live_since, waiting_energy, waiting_chips)
+                  leaderboard_live_since, waiting_energy, waiting_chips, earlier_concluded_cycle_start_times)
 };
 
 struct slot_leaderboard_result_entry {

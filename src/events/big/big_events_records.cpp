@@ -7,6 +7,8 @@
 #include "engine/per_run.h"
 #include "events/slot/slots_data_provider.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 
@@ -42,6 +44,24 @@ Record& cached(std::map<event_type, Record>& cache, event_type type, auto key) {
 }
 
 } // namespace
+
+void big_event_type_record::conclude(std::int64_t cycle_start_time) {
+    if (cycle_start_time == concluded_cycle_start_time)
+        return;
+    std::vector<std::int64_t>& earlier = earlier_concluded_cycle_start_times;
+    if (concluded_cycle_start_time >= 0 && std::ranges::find(earlier, concluded_cycle_start_time) == earlier.end())
+        earlier.push_back(concluded_cycle_start_time);
+    std::erase(earlier, cycle_start_time);
+    if (earlier.size() > c_kept_concluded_cycles)
+        earlier.erase(earlier.begin(), earlier.end() - c_kept_concluded_cycles);
+    concluded_cycle_start_time = cycle_start_time;
+}
+
+bool big_event_type_record::is_concluded(std::int64_t cycle_start_time) const {
+    return cycle_start_time == concluded_cycle_start_time ||
+           std::ranges::find(earlier_concluded_cycle_start_times, cycle_start_time) !=
+               earlier_concluded_cycle_start_times.end();
+}
 
 void slot_leaderboard_cycle_history::push_bot_number_set(std::vector<int> numbers) {
     recent_bot_number_sets.insert(recent_bot_number_sets.begin(), std::move(numbers));
@@ -110,12 +130,12 @@ void big_events_api::save_type_record(big_event_type type) {
 }
 
 void big_events_api::mark_cycle_concluded(big_event_type type, std::int64_t cycle_start_time) {
-    get_type_record(type).concluded_cycle_start_time = cycle_start_time;
+    get_type_record(type).conclude(cycle_start_time);
     save_type_record(type);
 }
 
 bool big_events_api::is_cycle_marked_concluded(big_event_type type, std::int64_t cycle_start_time) {
-    return get_type_record(type).concluded_cycle_start_time == cycle_start_time;
+    return get_type_record(type).is_concluded(cycle_start_time);
 }
 
 std::int64_t big_events_api::record_live_since(big_event_type type, big_event_mechanic mechanic) {

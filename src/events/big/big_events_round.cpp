@@ -13,8 +13,8 @@
 #include "foundation/data/value_range.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
-#include "foundation/ui/dialogs.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
 #include "foundation/util/debug.h"
 #include "platform/preferences.h"
 #include "services/measurement/mmp.h"
@@ -64,7 +64,7 @@ big_events_api::big_event_type big_events_api::current_event_type() const {
         return type;
     auto& self = const_cast<big_events_api&>(*this);
     const std::int64_t start = logic::get_big_event_start_time(network_time::instance().get_time());
-    if (start == self.get_type_record(type).concluded_cycle_start_time)
+    if (self.is_cycle_marked_concluded(type, start))
         return big_event_type::undefined;
     const bool is_live = live_provider(type) != nullptr;
     if (is_live || get_event_play_count(type) > 0 || platform::preferences().has_key(round_key(type)) ||
@@ -398,8 +398,8 @@ reward_set_outcome big_events_api::keep_for_next_round(big_event_type type, cons
     if (!outcome.waiting_items.empty() && popups2::instance()) {
         const std::int64_t energy = record.waiting_energy;
         const std::string counted_key = type == event_type::slot ? "SLOT_SPINS_COUNTED" : "DICE_ROLLS_COUNTED";
-        const std::string goods = energy > 0 ? localization::counted(counted_key, energy)
-                                             : fmt::format("{}", record.waiting_chips);
+        const std::string goods =
+            energy > 0 ? localization::counted(counted_key, energy) : fmt::format("{}", record.waiting_chips);
         engine::start(
             window<message_dialog>()->show_and_wait(localization::format("BIG_EVENT_PAID_AFTER_ROUND_END", goods)));
     }
