@@ -420,6 +420,48 @@ TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {
     EXPECT_EQ(provider().state().current_bitchips, 0);
 }
 
+TEST_F(slot_round, a_damaged_field_costs_only_itself_and_the_rest_of_the_round_is_kept) {
+    constexpr std::int64_t c_most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t c_least = std::numeric_limits<std::int64_t>::min();
+    spin_to(9);
+    ASSERT_TRUE(provider().buy_shop_pack("slot_pack_1").granted);
+    provider().add_energy(40, item_source::shop_iap);
+    provider().save_state();
+    end_frame();
+    const int chips = state().current_bitchips;
+    const int energy = state().current_energy;
+    const struct {
+        const char* field;
+        nlohmann::json value;
+    } damages[] = {
+        {"wheel_rolls_count", "many"},
+        {"offers_availability_this_cycle", 7},
+        {"task_states", {{{"task_id", "enter_game"}, {"current_value", "one"}}}},
+        {"leaderboard", {{"player_score", nlohmann::json::array()}}},
+        {"duration_h", c_most},
+        {"trigger_offer", {{"cooldown_end_time_s", c_least}, {"generated_time", c_most}}},
+        {"start_time", c_least + 1},
+        {"start_time", c_most},
+    };
+    for (const auto& damage : damages) {
+        end_frame();
+        nlohmann::json round = nlohmann::json::parse(platform::preferences().get_string("slot_event_save_data"));
+        round[damage.field] = damage.value;
+        platform::preferences().set_string("slot_event_save_data", round.dump());
+        end_frame();
+        kill_and_start();
+        EXPECT_FALSE(provider().is_new()) << damage.field;
+        EXPECT_EQ(state().start_time, c_round_start) << damage.field;
+        EXPECT_EQ(state().duration_h, 144) << damage.field;
+        EXPECT_EQ(state().current_bitchips, chips) << damage.field;
+        EXPECT_EQ(state().current_energy, energy) << damage.field << ": no start energy again";
+        EXPECT_EQ(state().energy_from_iap, 40) << damage.field;
+        EXPECT_EQ(provider().shop_item_today_purchases_count("slot_pack_1"), 1) << damage.field;
+        EXPECT_FALSE(state().is_out_dated(network_time::now_seconds())) << damage.field;
+        EXPECT_FALSE(platform::preferences().get_string("slot_event_save_data_before_repair").empty()) << damage.field;
+    }
+}
+
 TEST_F(slot_round, every_round_that_ended_stays_ended_when_the_clock_goes_back) {
     constexpr std::int64_t c_week = 7 * 86400;
     // Each run has an instance of its own.
