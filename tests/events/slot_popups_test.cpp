@@ -1,4 +1,5 @@
 #include "app/save/application.h"
+#include "app/save/stored_record.h"
 #include "app/time/network_time.h"
 #include "economy/shorthands.h"
 #include "engine/node.h"
@@ -203,6 +204,29 @@ TEST_F(a_slot_round, a_store_pack_shows_what_its_payment_gave_when_the_booster_b
     game.run(1);
     EXPECT_EQ(live.state().current_energy, energy + 20) << "the granting boosts the energy";
     EXPECT_EQ(holder.energy_shown, 20) << "the row shows what was granted, not what it offered at the tap";
+}
+
+TEST_F(a_slot_round, a_store_pack_paid_under_the_booster_keeps_it_when_the_clock_goes_back_before_its_delivery) {
+    slot::slots_data_provider& live = round();
+    // In the last hour, in which the booster doubles the pack's energy.
+    live.state().start_time = network_time::now_seconds() + 1800 - live.state().duration_sec();
+    open<slot_shop_popup>(live, holder);
+    ASSERT_EQ(live.get_checkout_booster_multiplier(), 2);
+    const int energy = live.state().current_energy;
+    game.tap("slot_pack_4/m_buy_button");
+    ASSERT_TRUE(game.can_tap("store_confirm"));
+    game.run(1);
+    const auto noted = stored_record::load<big_event_type_record>("BIG_EVENT_TYPE_RECORD_slot");
+    ASSERT_TRUE(noted.has_value());
+    EXPECT_EQ(noted->boosted_payment_multiplier, 2) << "saved before the store answers, for a delivery after a kill";
+    // The clock set back two hours: the booster is over when the payment is heard of.
+    live.state().start_time += 7200;
+    ASSERT_EQ(live.get_checkout_booster_multiplier(), 1);
+    game.tap("store_confirm");
+    game.run(1);
+    EXPECT_EQ(live.state().current_energy, energy + 20) << "what the shop showed at the payment";
+    EXPECT_EQ(holder.energy_shown, 20);
+    EXPECT_EQ(big_events_api::instance().get_type_record(big_event_type::slot).boosted_payment_multiplier, 0);
 }
 
 TEST_F(a_slot_round, a_task_pays_its_level_once_and_rows_with_a_reward_come_first) {

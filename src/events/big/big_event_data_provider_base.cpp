@@ -6,6 +6,7 @@
 #include "economy/logic.h"
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
+#include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
 #include "services/measurement/mmp.h"
 
@@ -27,7 +28,7 @@ std::int64_t floor_div(std::int64_t value, std::int64_t divisor) {
 }
 
 /// Single precision and halves to even, as the shop's rows show it.
-int boosted(int amount, float multiplier) {
+int boosted_amount(int amount, float multiplier) {
     return static_cast<int>(std::nearbyint(multiplier * static_cast<float>(amount)));
 }
 
@@ -390,7 +391,10 @@ reward_set_outcome big_event_data_provider_base::grant_store_pack(const slot_sho
         base_state().trigger_offer.clear_after_purchase(params ? params->delay_after_purchase : 0, now());
         return grant_reward_set(pack.rewards, item_source::shop_iap);
     }
-    const reward_amounts rewards = apply_checkout_booster(pack.rewards);
+    // The booster that the shop showed when the payment began counts, also when the clock has since gone back.
+    const float paid_with = big_events_api::instance().take_boosted_payment(
+        event_type(), helpers::get_product_name_only(pack.iap_package()));
+    const reward_amounts rewards = boosted(pack.rewards, std::max(paid_with, get_checkout_booster_multiplier()));
     increment_shop_item_purchase(pack.description);
     return grant_reward_set(rewards, item_source::shop_iap);
 }
@@ -417,14 +421,22 @@ reward_set_outcome big_event_data_provider_base::grant_reward_set(const reward_a
 }
 
 reward_amounts big_event_data_provider_base::apply_checkout_booster(const reward_amounts& rewards) {
-    const float multiplier = get_checkout_booster_multiplier();
+    return boosted(rewards, get_checkout_booster_multiplier());
+}
+
+reward_amounts big_event_data_provider_base::boosted(const reward_amounts& rewards, float multiplier) {
     reward_amounts boosted_rewards = rewards;
     if (multiplier <= 1)
         return boosted_rewards;
     for (auto& [item_id, amount] : boosted_rewards)
-        if (item_id == get_energy_item_id())
-            amount = boosted(amount, multiplier);
+        if (item_id == big_events_constants::c_energy_id)
+            amount = boosted_amount(amount, multiplier);
     return boosted_rewards;
+}
+
+void big_event_data_provider_base::note_store_payment(const slot_shop_pack& pack) {
+    big_events_api::instance().note_boosted_payment(event_type(), helpers::get_product_name_only(pack.iap_package()),
+                                                    get_checkout_booster_multiplier());
 }
 
 // Leaderboard

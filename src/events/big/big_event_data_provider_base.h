@@ -191,6 +191,10 @@ public:
     /// What a set would give after the booster, when it applies: its energy times the multiplier, rounded half to
     /// even. The pack's own map is not changed.
     reward_amounts apply_checkout_booster(const reward_amounts& rewards);
+    /// The set with its energy times `multiplier`, rounded half to even; as it is for a multiplier of 1 or less.
+    static reward_amounts boosted(const reward_amounts& rewards, float multiplier);
+    /// Before a store pack's payment begins: the booster that its row shows is what its delivery gives.
+    void note_store_payment(const slot_shop_pack& pack);
 
     // Leaderboard
     std::string leaderboard_score_item_id() const override;

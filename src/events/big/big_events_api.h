@@ -57,12 +57,17 @@ struct big_event_type_record {
     std::int64_t waiting_chips = 0;
     /// The starts of the rounds that ended before the latest one: a clock set back into one of them plays none again.
     std::vector<std::int64_t> earlier_concluded_cycle_start_times;
+    /// The checkout booster that the shop showed on a store product as its payment began; 0 for none. The delivery
+    /// gives at least that much, even after a kill and a clock set back.
+    std::string boosted_payment_product;
+    float boosted_payment_multiplier = 0;
 
     void conclude(std::int64_t cycle_start_time);
     bool is_concluded(std::int64_t cycle_start_time) const;
 
     RECORD_FIELDS(big_event_type_record, concluded_cycle_start_time, last_seen_duration_h, offers_live_since,
-                  leaderboard_live_since, waiting_energy, waiting_chips, earlier_concluded_cycle_start_times)
+                  leaderboard_live_since, waiting_energy, waiting_chips, earlier_concluded_cycle_start_times,
+                  boosted_payment_product, boosted_payment_multiplier)
 };
 
 struct slot_leaderboard_result_entry {
@@ -161,6 +166,10 @@ public:
     /// pack has the name.
     bool grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
     std::optional<std::vector<std::string>> grant_store_pack(std::string_view product_name) override;
+    /// Before the payment of an event's store product: the booster that its row shows, which its delivery keeps.
+    void note_boosted_payment(big_event_type type, std::string product_name, float multiplier);
+    /// The booster noted for the product's payment, which is then forgotten; 1 for none.
+    float take_boosted_payment(big_event_type type, std::string_view product_name);
     /// What the last delivery of that product gave, once, for the popups of the row that bought it.
     bool take_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
 

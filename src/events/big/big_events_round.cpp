@@ -366,8 +366,11 @@ bool big_events_api::grant_store_delivery(std::string_view product_name, reward_
                                                  : get_dice_data_provider();
     if (provider && !provider->has_round_ended())
         outcome = provider->grant_store_pack(pack, is_offer);
-    else
+    else if (is_offer)
         outcome = keep_for_next_round(type, pack.rewards);
+    else
+        outcome = keep_for_next_round(
+            type, big_event_data_provider_base::boosted(pack.rewards, take_boosted_payment(type, product_name)));
     m_last_store_delivery = std::make_unique<store_delivery>(std::string(product_name), outcome);
     return true;
 }
@@ -425,6 +428,24 @@ std::optional<std::vector<std::string>> big_events_api::grant_store_pack(std::st
     for (const granted_item& item : outcome.all_items)
         items.push_back(fmt::format("{} {}", item.amount, item.item_id));
     return items;
+}
+
+void big_events_api::note_boosted_payment(big_event_type type, std::string product_name, float multiplier) {
+    big_event_type_record& record = get_type_record(type);
+    record.boosted_payment_product = multiplier > 1 ? std::move(product_name) : std::string();
+    record.boosted_payment_multiplier = multiplier > 1 ? multiplier : 0;
+    save_type_record(type);
+}
+
+float big_events_api::take_boosted_payment(big_event_type type, std::string_view product_name) {
+    big_event_type_record& record = get_type_record(type);
+    if (record.boosted_payment_product.empty() || record.boosted_payment_product != product_name)
+        return 1;
+    const float multiplier = record.boosted_payment_multiplier;
+    record.boosted_payment_product.clear();
+    record.boosted_payment_multiplier = 0;
+    save_type_record(type);
+    return multiplier;
 }
 
 bool big_events_api::take_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {

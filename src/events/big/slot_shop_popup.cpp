@@ -155,6 +155,7 @@ engine::task<> slot_shop_item::buy() {
 engine::task<> slot_shop_item::buy_in_store() {
     m_is_purchase_pending = true;
     const std::string product_id = m_pack_data.iap_package();
+    m_data_provider->note_store_payment(m_pack_data);
     // The shop's granting credits the pack in the commit that confirms the payment; this row only shows what it gave.
     if (!co_await purchasing::buy_product(product_id))
         co_return;
