@@ -20,6 +20,7 @@
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
 #include "foundation/ui/main_screen.h"
 #include "screens/main/adventures_controller.h"
 #include "screens/main/dark_energy_controller.h"
@@ -227,6 +228,24 @@ TEST_F(a_slot_round, a_store_pack_paid_under_the_booster_keeps_it_when_the_clock
     EXPECT_EQ(live.state().current_energy, energy + 20) << "what the shop showed at the payment";
     EXPECT_EQ(holder.energy_shown, 20);
     EXPECT_EQ(big_events_api::instance().get_type_record(big_event_type::slot).boosted_payment_multiplier, 0);
+}
+
+TEST_F(a_slot_round, near_the_energy_cap_a_pack_shows_what_was_credited_and_says_the_rest_did_not_fit) {
+    slot::slots_data_provider& live = round();
+    live.state().current_energy = live.model().max_energy - 9;
+    const reward_set_outcome outcome = live.grant_reward_set({{{"energy", 20}}}, item_source::shop);
+    EXPECT_EQ(live.state().current_energy, live.model().max_energy);
+    EXPECT_EQ(outcome.event_items, (std::vector<granted_item>{{"energy", 9}}));
+    EXPECT_EQ(outcome.energy_not_fitted, 11);
+    engine::start(holder.gather_rewards(outcome, "test", "pack"));
+    game.run(1);
+    EXPECT_TRUE(game.shows("9 Spins")) << "the prize popup shows what was credited";
+    game.tap("m_gather_btn");
+    game.run(1);
+    EXPECT_EQ(holder.energy_shown, 9);
+    ASSERT_TRUE(is_window_shown<message_dialog>());
+    EXPECT_TRUE(game.shows("11 Spins")) << outcome.notice;
+    game.tap("m_ok");
 }
 
 TEST_F(a_slot_round, a_task_pays_its_level_once_and_rows_with_a_reward_come_first) {

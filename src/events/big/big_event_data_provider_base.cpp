@@ -6,6 +6,7 @@
 #include "economy/logic.h"
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
+#include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
 #include "services/measurement/mmp.h"
@@ -404,18 +405,27 @@ reward_set_outcome big_event_data_provider_base::grant_reward_set(const reward_a
     reward_set_outcome outcome{.granted = true};
     std::vector<data::reward_info> game_rewards;
     for (const auto& [item_id, amount] : rewards) {
+        std::int64_t credited = amount;
         if (item_id == get_energy_item_id()) {
+            // Near the cap only part of it fits: the popups show what was credited, and say that the rest did not.
+            const int before = base_state().current_energy;
             add_energy(amount, source);
-            outcome.event_items.push_back({item_id, amount});
+            credited = amount > 0 ? base_state().current_energy - before : amount;
+            outcome.energy_not_fitted += amount - credited;
+            if (credited > 0)
+                outcome.event_items.push_back({item_id, credited});
         } else if (item_id == event_chip_item_id()) {
             add_event_chips(amount);
             outcome.event_items.push_back({item_id, amount});
         } else {
             game_rewards.push_back({item_id, amount});
         }
-        outcome.all_items.push_back({item_id, amount});
+        outcome.all_items.push_back({item_id, credited});
     }
     outcome.game_items = data::rewards_mediator::instance().credit_rewards(game_rewards);
+    if (outcome.energy_not_fitted > 0)
+        outcome.notice = localization::format("BIG_EVENT_ENERGY_DID_NOT_FIT",
+                                              big_events_api::energy_text(event_type(), outcome.energy_not_fitted));
     save_state();
     return outcome;
 }

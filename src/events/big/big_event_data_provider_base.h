@@ -32,8 +32,10 @@ struct reward_set_outcome {
     reward_collection game_items;
     /// Every item as credited, in the set's order, for attribution.
     std::vector<granted_item> all_items;
-    /// Event energy that the cap left no room for: the popups say that it could not fit.
+    /// Event energy that the cap left no room for.
     std::int64_t energy_not_fitted = 0;
+    /// Said to the player after the popups, as the energy that could not fit.
+    std::string notice;
     /// The round had ended when it was paid: these event items wait for the event's next round.
     std::vector<granted_item> waiting_items;
 };

@@ -219,6 +219,12 @@ private:
     static constexpr std::array c_types = {big_event_type::slot, big_event_type::dice};
 
     static std::string name_of(big_event_type type);
+
+public:
+    /// "10 Spins" or "10 Rolls", in the player's language.
+    static std::string energy_text(big_event_type type, std::int64_t amount);
+
+private:
     static std::string round_key(big_event_type type) { return name_of(type) + "_event_save_data"; }
     void reset_all_data(big_event_type type);
     /// The event's own goods of a pack whose round has ended, kept for its next round, and the rest credited.

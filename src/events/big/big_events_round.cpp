@@ -400,13 +400,15 @@ reward_set_outcome big_events_api::keep_for_next_round(big_event_type type, cons
     save_type_record(type);
     if (!outcome.waiting_items.empty() && popups2::instance()) {
         const std::int64_t energy = record.waiting_energy;
-        const std::string counted_key = type == event_type::slot ? "SLOT_SPINS_COUNTED" : "DICE_ROLLS_COUNTED";
-        const std::string goods =
-            energy > 0 ? localization::counted(counted_key, energy) : fmt::format("{}", record.waiting_chips);
+        const std::string goods = energy > 0 ? energy_text(type, energy) : fmt::format("{}", record.waiting_chips);
         engine::start(
             window<message_dialog>()->show_and_wait(localization::format("BIG_EVENT_PAID_AFTER_ROUND_END", goods)));
     }
     return outcome;
+}
+
+std::string big_events_api::energy_text(big_event_type type, std::int64_t amount) {
+    return localization::counted(type == event_type::dice ? "DICE_ROLLS_COUNTED" : "SLOT_SPINS_COUNTED", amount);
 }
 
 void big_events_api::hand_over_waiting_goods(big_event_data_provider_base& round, big_event_type type) {
