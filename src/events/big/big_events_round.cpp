@@ -413,7 +413,8 @@ std::string big_events_api::energy_text(big_event_type type, std::int64_t amount
 
 void big_events_api::hand_over_waiting_goods(big_event_data_provider_base& round, big_event_type type) {
     big_event_type_record& record = get_type_record(type);
-    if (record.waiting_energy <= 0 && record.waiting_chips <= 0)
+    // A round that is ending (a spin still being credited as its time ran out) is not the next one.
+    if ((record.waiting_energy <= 0 && record.waiting_chips <= 0) || round.has_round_ended())
         return;
     // Bought with money, so the energy plays the payer tables as a pack delivered in the round would.
     round.add_energy(std::exchange(record.waiting_energy, 0), item_source::shop_iap);
