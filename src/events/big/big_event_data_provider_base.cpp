@@ -9,6 +9,7 @@
 #include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
+#include "platform/services/store_service.h"
 #include "services/measurement/mmp.h"
 
 #include <algorithm>
@@ -442,6 +443,17 @@ reward_amounts big_event_data_provider_base::boosted(const reward_amounts& rewar
         if (item_id == big_events_constants::c_energy_id)
             amount = boosted_amount(amount, multiplier);
     return boosted_rewards;
+}
+
+void big_event_data_provider_base::withdraw_store_sheets() const {
+    platform::store_service& store = platform::store_service::instance();
+    for (const slot_shop_pack& pack : get_shop_data_with_all_optional_packs())
+        if (!pack.iap_package().empty())
+            store.withdraw(pack.iap_package());
+    if (const slot_trigger_offer_params* offers = get_trigger_offer_data())
+        for (const slot_shop_pack& tier : offers->tiers)
+            if (!tier.iap_package().empty())
+                store.withdraw(tier.iap_package());
 }
 
 void big_event_data_provider_base::note_store_payment(const slot_shop_pack& pack) {

@@ -195,6 +195,8 @@ public:
     reward_amounts apply_checkout_booster(const reward_amounts& rewards);
     /// The set with its energy times `multiplier`, rounded half to even; as it is for a multiplier of 1 or less.
     static reward_amounts boosted(const reward_amounts& rewards, float multiplier);
+    /// Takes back a store sheet still up for one of the round's packs or offers.
+    void withdraw_store_sheets() const;
     /// Before a store pack's payment begins: the booster that its row shows is what its delivery gives.
     void note_store_payment(const slot_shop_pack& pack);
 

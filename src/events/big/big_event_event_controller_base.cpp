@@ -154,8 +154,11 @@ void big_event_event_controller_base::update_timer() {
         close_sales();
 }
 
-// A round that has ended sells nothing more: its shop and offers close with it.
+// A round that has ended sells nothing more: its shop and offers close with it, and a store sheet still up for one of
+// its packs is taken back. A payment that the store took all the same waits for the next round.
 void big_event_event_controller_base::close_sales() {
+    if (const big_event_data_provider_base* provider = round())
+        provider->withdraw_store_sheets();
     if (is_window_shown<slot_shop_popup>())
         window<slot_shop_popup>()->hide();
     if (is_window_shown<slot_trigger_offer_popup>())
