@@ -15,6 +15,7 @@
 #include "services/measurement/mmp.h"
 #include "services/notifications.h"
 
+#include <algorithm>
 #include <clocale>
 
 namespace orvanta {
@@ -38,12 +39,13 @@ void register_one_time_events() {
     }
 }
 
+// Only a day later than the latest one seen counts: a clock set back to a day already counted counts nothing.
 void count_daily_entry() {
     std::int64_t& last_entry = application::common().last_enter_game_time;
-    if (helpers::day_of_year(network_time::instance().get_time()) !=
-        helpers::day_of_year(helpers::to_datetime(last_entry)))
+    const std::int64_t now = network_time::now_seconds();
+    if (helpers::day_number(helpers::to_datetime(now)) > helpers::day_number(helpers::to_datetime(last_entry)))
         big_events_api::instance().inc_task_progress_if_not_new(big_events_constants::c_task_enter_game_id);
-    last_entry = network_time::now_seconds();
+    last_entry = std::max(last_entry, now);
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 #include "events/slot/slots_data_provider.h"
 #include "foundation/localization/localization.h"
 #include "foundation/ui/controllers_holder.h"
+#include "platform/preferences.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <numeric>
@@ -147,6 +149,49 @@ TEST_F(slot_leaderboard, an_unpaid_result_is_never_overwritten_and_a_round_witho
 
 // A template that the game no longer ships leaves the round without a board, and says so; a rival whose profile is
 // gone keeps its score while the others play on.
+TEST_F(slot_leaderboard, a_damaged_field_of_the_history_costs_only_itself_and_a_prize_won_is_paid) {
+    const auto prize = [](int gold, int warps) {
+        ordered_map<int> reward;
+        reward["gold"] = gold;
+        reward["time_warp_express"] = warps;
+        return reward;
+    };
+    slot_leaderboard_cycle_history won;
+    won.push_bot_number_set({4, 8, 15});
+    won.set_pending_reward(2, prize(50, 2),
+                           {{.rank = 1, .display_name = "Ada", .score = 900, .actor_id = 3},
+                            {.rank = 2, .score = 800, .is_player = true}});
+    big_events_api::instance().save_leaderboard_history(big_event::slot, won);
+    game.driver().step();
+    const std::string key = "BIG_EVENT_LEADERBOARD_HISTORY_slot";
+    const std::string saved = platform::preferences().get_string(key);
+    const struct {
+        const char* pointer;
+        nlohmann::json value;
+        int gold;
+        int warps;
+    } damages[] = {
+        {"/pending_top_entries/0/display_name", {{"first", "Ada"}}, 50, 2},
+        {"/recent_bot_number_sets/0", "fifteen", 50, 2},
+        {"/pending_final_rank", "second", 50, 2},
+        {"/has_pending_reward", "yes", 50, 2},
+        {"/pending_reward/time_warp_express", "two", 50, 0},
+        {"/pending_reward/gold", -1, 0, 2},
+    };
+    for (const auto& damage : damages) {
+        nlohmann::json history = nlohmann::json::parse(saved);
+        history[nlohmann::json::json_pointer(damage.pointer)] = damage.value;
+        platform::preferences().set_string(key, history.dump());
+        game.driver().step();
+        game.kill();
+        game.start();
+        ASSERT_TRUE(big_events_api::instance().has_pending_leaderboard_reward(big_event::slot)) << damage.pointer;
+        const slot_leaderboard_cycle_history paid = take_result();
+        EXPECT_EQ(paid.pending_reward, prize(damage.gold, damage.warps)) << damage.pointer;
+        EXPECT_EQ(paid.pending_top_entries.size(), 2u) << damage.pointer;
+    }
+}
+
 TEST_F(slot_leaderboard, a_missing_template_or_profile_is_logged_and_leaves_no_board_or_a_rival_that_stands_still) {
     plain_round round;
     {

@@ -1,4 +1,5 @@
 #include "app/save/application.h"
+#include "app/save/stored_record.h"
 #include "app/time/network_time.h"
 #include "economy/shorthands.h"
 #include "engine/node.h"
@@ -20,6 +21,7 @@
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
 #include "foundation/ui/main_screen.h"
 #include "screens/main/adventures_controller.h"
 #include "screens/main/dark_energy_controller.h"
@@ -141,6 +143,16 @@ TEST_F(a_slot_round, the_free_pack_is_given_once_a_shop_day_and_a_kill_on_its_po
     EXPECT_EQ(common().gold, gold + 2 * paid) << "a new shop day frees the limit";
 }
 
+TEST_F(a_slot_round, a_day_entered_stays_counted_when_the_clock_goes_back) {
+    const int entered = round().get_task_status("enter_game").current_value;
+    // A day on, back, on again and back: only the one later day counts.
+    for (const double moved : {86400.0, -86400.0, 86400.0, -86400.0}) {
+        game.restart(moved);
+        answer_popups();
+    }
+    EXPECT_EQ(round().get_task_status("enter_game").current_value, entered + 1);
+}
+
 TEST_F(a_slot_round, a_pack_bought_as_the_shop_closes_still_shows_popups_that_close) {
     open<slot_shop_popup>(round(), holder);
     const std::int64_t gold = common().gold;
@@ -195,6 +207,47 @@ TEST_F(a_slot_round, a_store_pack_shows_what_its_payment_gave_when_the_booster_b
     game.run(1);
     EXPECT_EQ(live.state().current_energy, energy + 20) << "the granting boosts the energy";
     EXPECT_EQ(holder.energy_shown, 20) << "the row shows what was granted, not what it offered at the tap";
+}
+
+TEST_F(a_slot_round, a_store_pack_paid_under_the_booster_keeps_it_when_the_clock_goes_back_before_its_delivery) {
+    slot::slots_data_provider& live = round();
+    // In the last hour, in which the booster doubles the pack's energy.
+    live.state().start_time = network_time::now_seconds() + 1800 - live.state().duration_sec();
+    open<slot_shop_popup>(live, holder);
+    ASSERT_EQ(live.get_checkout_booster_multiplier(), 2);
+    const int energy = live.state().current_energy;
+    game.tap("slot_pack_4/m_buy_button");
+    ASSERT_TRUE(game.can_tap("store_confirm"));
+    game.run(1);
+    const auto noted = stored_record::load<big_event_type_record>("BIG_EVENT_TYPE_RECORD_slot");
+    ASSERT_TRUE(noted.has_value());
+    EXPECT_EQ(noted->boosted_payment_multiplier, 2) << "saved before the store answers, for a delivery after a kill";
+    // The clock set back two hours: the booster is over when the payment is heard of.
+    live.state().start_time += 7200;
+    ASSERT_EQ(live.get_checkout_booster_multiplier(), 1);
+    game.tap("store_confirm");
+    game.run(1);
+    EXPECT_EQ(live.state().current_energy, energy + 20) << "what the shop showed at the payment";
+    EXPECT_EQ(holder.energy_shown, 20);
+    EXPECT_EQ(big_events_api::instance().get_type_record(big_event_type::slot).boosted_payment_multiplier, 0);
+}
+
+TEST_F(a_slot_round, near_the_energy_cap_a_pack_shows_what_was_credited_and_says_the_rest_did_not_fit) {
+    slot::slots_data_provider& live = round();
+    live.state().current_energy = live.model().max_energy - 9;
+    const reward_set_outcome outcome = live.grant_reward_set({{{"energy", 20}}}, item_source::shop);
+    EXPECT_EQ(live.state().current_energy, live.model().max_energy);
+    EXPECT_EQ(outcome.event_items, (std::vector<granted_item>{{"energy", 9}}));
+    EXPECT_EQ(outcome.energy_not_fitted, 11);
+    engine::start(holder.gather_rewards(outcome, "test", "pack"));
+    game.run(1);
+    EXPECT_TRUE(game.shows("9 Spins")) << "the prize popup shows what was credited";
+    game.tap("m_gather_btn");
+    game.run(1);
+    EXPECT_EQ(holder.energy_shown, 9);
+    ASSERT_TRUE(is_window_shown<message_dialog>());
+    EXPECT_TRUE(game.shows("11 Spins")) << outcome.notice;
+    game.tap("m_ok");
 }
 
 TEST_F(a_slot_round, a_task_pays_its_level_once_and_rows_with_a_reward_come_first) {

@@ -137,6 +137,21 @@ TEST_F(slot_rewards, the_shop_day_turns_at_noon_utc) {
     EXPECT_EQ(round().get_shop_item_localization_key("gold"), "SLOT_PACK_gold");
 }
 
+TEST_F(slot_rewards, a_shop_day_counted_stays_counted_when_the_clock_goes_back) {
+    // The free pack, once a shop day: a clock set back to a day already counted opens nothing again.
+    const struct {
+        double clock_moved;
+        bool given;
+    } steps[] = {{0, true},      {0, false},          {86400, true},    {-86400, false},
+                 {86400, false}, {-2 * 86400, false}, {3 * 86400, true}};
+    for (const auto& step : steps) {
+        later(step.clock_moved);
+        EXPECT_EQ(round().buy_shop_pack("slot_pack_1").granted, step.given) << step.clock_moved;
+        kill_and_start();
+    }
+    EXPECT_EQ(round().shop_item_purchase_count("slot_pack_1"), 3);
+}
+
 TEST(slot_trigger_offer, tier_follows_the_last_price_paid) {
     const std::pair<std::vector<float>, int> cases[] = {{{}, 0},   {{1.89f}, 1}, {{1.9f}, 2}, {{9.99f, 5.99f}, 2},
                                                         {{12}, 4}, {{100}, 5}};

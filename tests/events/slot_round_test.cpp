@@ -455,6 +455,71 @@ TEST_F(slot_round, saved_keeps_its_end_in_memory_until_it_or_its_schedule_change
     EXPECT_EQ(saved_round_end::remembered(key), std::nullopt);
 }
 
+TEST_F(slot_round, a_damaged_field_costs_only_itself_and_the_rest_of_the_round_is_kept) {
+    constexpr std::int64_t c_most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t c_least = std::numeric_limits<std::int64_t>::min();
+    spin_to(9);
+    ASSERT_TRUE(provider().buy_shop_pack("slot_pack_1").granted);
+    provider().add_energy(40, item_source::shop_iap);
+    provider().save_state();
+    end_frame();
+    const int chips = state().current_bitchips;
+    const int energy = state().current_energy;
+    const struct {
+        const char* field;
+        nlohmann::json value;
+    } damages[] = {
+        {"wheel_rolls_count", "many"},
+        {"offers_availability_this_cycle", 7},
+        {"task_states", {{{"task_id", "enter_game"}, {"current_value", "one"}}}},
+        {"leaderboard", {{"player_score", nlohmann::json::array()}}},
+        {"duration_h", c_most},
+        {"trigger_offer", {{"cooldown_end_time_s", c_least}, {"generated_time", c_most}}},
+        {"start_time", c_least + 1},
+        {"start_time", c_most},
+    };
+    for (const auto& damage : damages) {
+        end_frame();
+        nlohmann::json round = nlohmann::json::parse(platform::preferences().get_string("slot_event_save_data"));
+        round[damage.field] = damage.value;
+        platform::preferences().set_string("slot_event_save_data", round.dump());
+        end_frame();
+        kill_and_start();
+        EXPECT_FALSE(provider().is_new()) << damage.field;
+        EXPECT_EQ(state().start_time, c_round_start) << damage.field;
+        EXPECT_EQ(state().duration_h, 144) << damage.field;
+        EXPECT_EQ(state().current_bitchips, chips) << damage.field;
+        EXPECT_EQ(state().current_energy, energy) << damage.field << ": no start energy again";
+        EXPECT_EQ(state().energy_from_iap, 40) << damage.field;
+        EXPECT_EQ(provider().shop_item_today_purchases_count("slot_pack_1"), 1) << damage.field;
+        EXPECT_FALSE(state().is_out_dated(network_time::now_seconds())) << damage.field;
+        EXPECT_FALSE(platform::preferences().get_string("slot_event_save_data_before_repair").empty()) << damage.field;
+    }
+}
+
+TEST_F(slot_round, every_round_that_ended_stays_ended_when_the_clock_goes_back) {
+    constexpr std::int64_t c_week = 7 * 86400;
+    // Each run has an instance of its own.
+    const auto events = []() -> big_events_api& { return big_events_api::instance(); };
+    // Round A and the round a week later are played to their ends.
+    for (const std::int64_t start : {c_round_start, c_round_start + c_week}) {
+        restart(static_cast<double>(start + 86400 - network_time::now_seconds()));
+        ASSERT_EQ(provider().state().start_time, start);
+        spin_to(9);
+        end_frame();
+        restart(static_cast<double>(start + 144 * 3600 + 10 - network_time::now_seconds()));
+        ASSERT_EQ(events().get_slot_data_provider(), nullptr);
+    }
+    // Set back into A, and then into the second round: neither is played again.
+    for (const std::int64_t start : {c_round_start, c_round_start + c_week}) {
+        restart(static_cast<double>(start + 86400 - network_time::now_seconds()));
+        EXPECT_EQ(events().current_event_type(), big_event::undefined) << start;
+        EXPECT_EQ(events().get_slot_data_provider(), nullptr) << start;
+    }
+    restart(static_cast<double>(c_round_start + 2 * c_week + 86400 - network_time::now_seconds()));
+    EXPECT_EQ(provider().state().start_time, c_round_start + 2 * c_week) << "the next round plays";
+}
+
 TEST_F(slot_round, that_has_run_out_ends_when_the_main_screen_asks_for_an_unpaid_result) {
     spin_to(9);
     end_frame();
@@ -482,6 +547,20 @@ TEST_F(slot_round, that_ends_under_an_open_window_stays_readable_and_is_never_wr
     shown->save_state();
     end_frame();
     EXPECT_FALSE(slots_data_provider::does_state_exist());
+}
+
+TEST_F(slot_round, that_has_ended_sells_nothing_more_in_its_shop) {
+    slots_data_provider* shown = &provider();
+    common().gold = 1000;
+    game.away(static_cast<double>(c_round_end - c_a_day_in + 1));
+    game.finish(network_time::instance().sync_time());
+    ASSERT_TRUE(shown->has_round_ended());
+    const int energy = shown->state().current_energy;
+    // The free, the ad and the gold pack: none of them is credited to a round that is over, nor paid for.
+    for (const char* pack : {"slot_pack_1", "slot_pack_2", "slot_pack_3"})
+        EXPECT_FALSE(shown->buy_shop_pack(pack).granted) << pack;
+    EXPECT_EQ(common().gold, 1000);
+    EXPECT_EQ(shown->state().current_energy, energy);
 }
 
 } // namespace

@@ -58,15 +58,32 @@ TEST_F(slot_store, a_trigger_offer_ends_with_its_purchase_and_a_late_one_keeps_w
     EXPECT_EQ(shown.event_items, (std::vector<granted_item>{{"energy", 80}}));
     EXPECT_FALSE(big_events_api::instance().take_store_delivery("slot_pack_5", shown)) << "shown once";
 
-    // Bought in the last seconds of the round, delivered after it.
+    // Bought in the last seconds of the round, delivered after it: the energy waits for the next slot round.
     game.kill_while_buying("slot.event.pack5");
     const std::int64_t gold = application::common().gold;
     game.start(5 * 86400.0 + 3600);
     game.open();
     game.run(1);
-    EXPECT_EQ(big_events_api::instance().get_slot_data_provider(), nullptr);
+    big_events_api& events = big_events_api::instance();
+    EXPECT_EQ(events.get_slot_data_provider(), nullptr);
     EXPECT_EQ(application::common().gold, gold + 55);
     EXPECT_EQ(game.unconfirmed(), 0u);
+    EXPECT_EQ(events.get_type_record(big_event::slot).waiting_energy, 20);
+
+    // Kept across a kill, and given once, at the start of the next round.
+    game.kill();
+    game.start(2 * 86400.0);
+    game.open();
+    game.run(1);
+    const int start_energy = round().model().start_energy;
+    EXPECT_EQ(round().state().current_energy, start_energy + 20);
+    EXPECT_EQ(round().state().energy_from_iap, 20);
+    EXPECT_EQ(big_events_api::instance().get_type_record(big_event::slot).waiting_energy, 0);
+    game.kill();
+    game.start();
+    game.open();
+    game.run(1);
+    EXPECT_EQ(round().state().current_energy, start_energy + 20);
 }
 
 } // namespace

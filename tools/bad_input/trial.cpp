@@ -39,6 +39,7 @@
 #include <limits>
 #include <map>
 #include <regex>
+#include <set>
 
 namespace bad_input {
 namespace {
@@ -55,7 +56,14 @@ constexpr double c_clock_jumps[] = {-60,          -helpers::c_day, -c_year,
 constexpr std::size_t c_values_to_spoil[] = {1, 4, 12, 30};
 /// Later starts, each this far from the true date: back and forth again.
 const std::vector<std::vector<double>> c_clock_sequences = {
-    {-c_year, 0}, {10 * c_year, 0, 10 * c_year}, {-helpers::c_day, -2 * helpers::c_day, 0}, {80 * c_year, -c_year}};
+    {-c_year, 0},
+    {10 * c_year, 0, 10 * c_year},
+    {-helpers::c_day, -2 * helpers::c_day, 0},
+    {80 * c_year, -c_year},
+    // Five starts over two shop days, set back a day and on again: no daily limit opens twice for a day.
+    {-helpers::c_day, 0, -helpers::c_day, 0, -helpers::c_day},
+    // The round of the event two weeks on, after it, and back into this one: no round is played twice.
+    {14 * helpers::c_day, 20 * helpers::c_day, 0, 14 * helpers::c_day}};
 constexpr const char* c_pack = "sack";
 constexpr const char* c_key = "hostile key";
 constexpr std::size_t c_hostile_requests = 60;
@@ -139,6 +147,7 @@ public:
             &trial::spoil_stored_bytes,  &trial::spoil_legacy_file,   &trial::spoil_remote_values,
             &trial::spoil_answers,       &trial::spoil_clock,         &trial::move_clock_back_and_forth,
             &trial::lock_saves,          &trial::attack_service,      &trial::spoil_stored_numbers,
+            &trial::spoil_event_record,
         };
         // Half of the saves are in a week of the slot or the dice event, with a round played.
         m_round = m_damage.pick(std::array{big_event_type::undefined, big_event_type::undefined, big_event_type::slot,
@@ -228,6 +237,8 @@ private:
     void play_a_round(playtest::driver& workshop, std::int64_t now) {
         common_data& common = application::common();
         common.tutorial_basic_event_start_time = now - 30 * helpers::c_day;
+        // As the start that made the round would have: that day's entry is counted by the new round.
+        common.last_enter_game_time = now;
         config& settings = config::current();
         settings.use_slot_event = settings.use_dice_event = true;
         big_events_api& events = big_events_api::instance();
@@ -253,6 +264,8 @@ private:
         round->get_live_leaderboard();
         events.ensure_live_mechanics_recorded();
         const std::int64_t start = round->base_state().start_time;
+        m_starts_seen.insert(start);
+        m_days_seen.insert(helpers::day_number(helpers::to_datetime(now)));
         events.mark_cycle_concluded(m_round, start - 14 * helpers::c_day);
         slot_leaderboard_cycle_history history;
         history.push_bot_number_set({3, 1, 4, 1, 5});
@@ -319,6 +332,51 @@ private:
         const std::int64_t number = m_damage.pick(c_absurd_numbers);
         m_damage.note(fmt::format("{} = {}", key, number));
         preferences().set_int(key, number);
+    }
+
+    /// One to four values of the round or of the result history, which stays well-formed JSON: the rest of it is kept,
+    /// no fresh round takes its place, and the prize owed is still owed.
+    void spoil_event_record() {
+        if (m_round == big_event_type::undefined)
+            return spoil_stored_values();
+        const std::string name = m_round == big_event_type::dice ? "dice" : "slot";
+        const std::string key =
+            m_damage.below(2) == 0 ? name + "_event_save_data" : "BIG_EVENT_LEADERBOARD_HISTORY_" + name;
+        data_tree tree = data_tree::from_json(preferences().get_string(key));
+        m_damage.spoil_values(tree, 1 + m_damage.below(4));
+        preferences().set_string(key, tree.to_json(true));
+        m_damage.note(key + ", its values");
+        m_check_event_record = key;
+        m_check_round_counts = true;
+    }
+
+    /// A round or history spoilt in its values was mended, not set aside: its round goes on, its prize is owed.
+    void check_event_record() {
+        if (preferences().has_key(m_check_event_record + "_unreadable"))
+            m_problems.push_back(m_check_event_record + " was set aside for a spoilt value");
+        if (m_check_event_record.starts_with("BIG_EVENT_LEADERBOARD_HISTORY_") &&
+            !big_events_api::instance().has_pending_leaderboard_reward(m_round))
+            m_problems.push_back("the prize owed in a spoilt history is lost");
+        m_check_event_record.clear();
+    }
+
+    /// However the clock goes, a round is made once for each start that the schedule gives, and the daily entry is
+    /// counted once for each day (unless a spoilt round holds another count).
+    void check_round_counts() {
+        big_events_api& events = big_events_api::instance();
+        const std::int64_t now = network_time::now_seconds();
+        m_days_seen.insert(helpers::day_number(helpers::to_datetime(now)));
+        if (events.current_event_type() != m_round)
+            return;
+        m_starts_seen.insert(logic::get_big_event_start_time(network_time::instance().get_time()));
+        if (const int made = events.get_event_play_count(m_round); made > std::ssize(m_starts_seen))
+            m_problems.push_back(
+                fmt::format("{} rounds were made for {} starts of the schedule", made, m_starts_seen.size()));
+        if (big_event_data_provider_base* round = events.get_current_data_provider(); round && m_check_entries)
+            if (const int entered = round->get_task_status(big_events_constants::c_task_enter_game_id).current_value;
+                entered > std::ssize(m_days_seen))
+                m_problems.push_back(
+                    fmt::format("the daily entry counted {} times in {} days", entered, m_days_seen.size()));
     }
 
     void spoil_stored_bytes() {
@@ -430,6 +488,7 @@ private:
         m_damage.note(fmt::format("the clock moves by {} s; later starts are {} s from the true date", jump,
                                   fmt::join(m_later_jumps, ", ")));
         m_check_stamps = true;
+        m_check_round_counts = m_check_entries = m_round != big_event_type::undefined;
     }
 
     void lock_saves() {
@@ -519,6 +578,8 @@ private:
             m_problems.push_back("the main screen does not come");
         if (m_check_kept && !std::exchange(m_check_kept, {})())
             m_problems.push_back("the damaged save was not kept");
+        if (started && !m_check_event_record.empty())
+            check_event_record();
 
         game.run(1);
         if (started && lock && lock->is_held())
@@ -535,6 +596,8 @@ private:
         check_balances();
         if (started && m_check_stamps)
             check_stamp();
+        if (started && m_check_round_counts)
+            check_round_counts();
         for (const std::string& fault : engine::log::take_faults())
             if (std::ranges::count(m_problems, fault) == 0)
                 m_problems.push_back(fault);
@@ -584,6 +647,12 @@ private:
     double m_seconds_away = 3 * helpers::c_hour;
     std::vector<double> m_later_jumps;
     bool m_check_stamps = false;
+    bool m_check_round_counts = false;
+    /// The round's own counts are as the game made them, not spoilt.
+    bool m_check_entries = false;
+    std::string m_check_event_record;
+    std::set<std::int64_t> m_days_seen;
+    std::set<std::int64_t> m_starts_seen;
     std::map<int, std::int64_t> m_highest_stamps;
     bool m_lock_saves = false;
     std::string m_locked_purchase;

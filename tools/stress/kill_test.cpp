@@ -15,6 +15,7 @@
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slot_machine_controller.h"
 #include "events/slot/slots_data_provider.h"
+#include "foundation/data/data_tree.h"
 #include "foundation/text/strings.h"
 #include "foundation/ui/animation_popups.h"
 #include "foundation/ui/controllers_holder.h"
@@ -35,6 +36,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -341,8 +343,20 @@ public:
                                       m_rounds_since_saved.front(), round_of(saved.account)));
         ++killed_in[m_last_moment];
 
+        // Now and then the disk spoils a field of the event's records, or the clock is set back a day, before the
+        // next start.
+        const std::string spoilt = m_aimed != big_event_type::undefined && m_dice.one_in(8) ? spoil_event_record() : "";
+        if (std::exchange(m_clock_is_back, false)) {
+            m_scenario.engine_options.date += std::chrono::days(1);
+        } else if (m_dice.one_in(6)) {
+            m_scenario.engine_options.date -= std::chrono::days(1);
+            m_clock_is_back = true;
+            ++clocks_set_back;
+        }
         // A start may begin, count or end a round: only what else the account holds must stay.
-        const bool something_was_due = settle();
+        const bool something_was_due = settle() || !spoilt.empty();
+        if (!spoilt.empty())
+            check_mended(spoilt, saved);
         if (!something_was_due && without_round(m_settled.account) != without_round(saved.account))
             throw finding(fmt::format("the start turned {} into {}", saved.account, m_settled.account));
         // Nor may it refund or repeat what a round that goes on holds.
@@ -358,6 +372,8 @@ public:
     }
 
     std::string describe() const { return m_scenario.describe(); }
+    int clocks_set_back = 0;
+    int records_spoilt = 0;
     std::size_t payments() const { return m_payments.size(); }
     int interrupted_payments = 0;
     /// Kills by what the event window was doing in the last frame before them.
@@ -459,6 +475,56 @@ private:
         return holdings::now(followed_of(m_aimed));
     }
 
+    /// One field of the followed event's round or result history takes a value that does not fit it, as a damaged
+    /// disk would leave it. Returns the record's key, or nothing when there is no such record.
+    std::string spoil_event_record() {
+        const bool dice = followed_of(m_aimed) == big_event_type::dice;
+        const std::string round_key =
+            dice ? dice::dice_data_provider::c_state_save_key : slot::slots_data_provider::c_state_save_key;
+        const bool is_round = m_dice.one_in(2);
+        const std::string key =
+            is_round ? round_key : "BIG_EVENT_LEADERBOARD_HISTORY_" + std::string(dice ? "dice" : "slot");
+        constexpr std::int64_t c_most = std::numeric_limits<std::int64_t>::max();
+        const std::pair<const char*, data_tree> c_round_damages[] = {
+            {"wheel_rolls_count", {.type = data_tree::kind::text, .text = "many"}},
+            {"duration_h", {.type = data_tree::kind::integer, .integer = c_most}},
+            {"start_time", {.type = data_tree::kind::integer, .integer = -c_most}},
+            {"task_states", {.type = data_tree::kind::text, .text = "none"}},
+        };
+        const std::pair<const char*, data_tree> c_history_damages[] = {
+            {"recent_bot_number_sets", {.type = data_tree::kind::text, .text = "rivals"}},
+            {"pending_final_rank", {.type = data_tree::kind::real, .real = 1e300}},
+        };
+        playtest::driver game(m_scenario.engine_options);
+        platform::open_session(m_scenario.game_options);
+        const std::string text = platform::preferences().get_string(key);
+        if (text.empty())
+            return {};
+        data_tree record = data_tree::from_json(text);
+        const auto& [field, value] = is_round ? c_round_damages[static_cast<std::size_t>(m_dice.between(0, 3.999))]
+                                              : c_history_damages[static_cast<std::size_t>(m_dice.between(0, 1.999))];
+        std::erase_if(record.children, [&](const data_tree& each) { return each.name == field; });
+        data_tree spoilt = value;
+        spoilt.name = field;
+        record.children.push_back(spoilt);
+        platform::preferences().set_string(key, record.to_json(true));
+        platform::preferences().commit();
+        ++records_spoilt;
+        return key;
+    }
+
+    /// A spoilt field costs only itself: the round that was saved goes on, and the record was not set aside.
+    void check_mended(const std::string& key, const holdings& saved) const {
+        const std::string before = round_of(saved.account), after = round_of(m_settled.account);
+        if (before != "none" && after != "none" &&
+            before.substr(0, before.find(':')) != after.substr(0, after.find(':')))
+            throw finding(fmt::format("a spoilt field of {} turned the round {} into {}", key, before, after));
+        playtest::driver game(m_scenario.engine_options);
+        platform::open_session(m_scenario.game_options);
+        if (platform::preferences().has_key(key + "_unreadable"))
+            throw finding(key + " was set aside for one spoilt field");
+    }
+
     /// Starts the game and lets it be for a while. Returns whether it owed the player something.
     bool settle() {
         playtest::game_driver game(m_scenario.game_options, m_scenario.engine_options);
@@ -498,6 +564,8 @@ private:
     std::vector<std::string> m_rounds_since_saved;
     std::string m_last_moment;
     holdings m_settled;
+    /// The next start puts the clock forward again.
+    bool m_clock_is_back = false;
     /// An event's prize is paid only once the popups before it have been answered.
     bool m_prize_waits = false;
     /// Every transaction that the store has ever had on record.
@@ -508,7 +576,7 @@ int run_trials(std::int64_t seed, std::int64_t kills, big_event_type aimed) {
     const std::string work = make_work_folder();
     fmt::print("logs, saves and ledgers are in {} until all has passed\n", work);
     std::size_t payments = 0;
-    int interrupted = 0, findings = 0, in_spun_rounds = 0;
+    int interrupted = 0, findings = 0, in_spun_rounds = 0, clocks_set_back = 0, records_spoilt = 0;
     std::map<std::string, int> killed_in;
     for (std::int64_t done = 0; done < kills; ++seed) {
         if (aimed != big_event_type::undefined && !scenario(seed, {}).plays_the_big_events())
@@ -529,6 +597,8 @@ int run_trials(std::int64_t seed, std::int64_t kills, big_event_type aimed) {
         payments += save.payments();
         interrupted += save.interrupted_payments;
         in_spun_rounds += save.kills_in_spun_rounds;
+        clocks_set_back += save.clocks_set_back;
+        records_spoilt += save.records_spoilt;
         for (const auto& [moment, count] : save.killed_in)
             killed_in[moment] += count;
     }
@@ -539,8 +609,8 @@ int run_trials(std::int64_t seed, std::int64_t kills, big_event_type aimed) {
     fmt::print("kills by what the {} window did: {}\n", event, fmt::join(moments, ", "));
     log_to({});
     fmt::print("{} kills, {} of them in a {} round that had been played, {} payments of which {} were interrupted, {} "
-               "findings\n",
-               kills, in_spun_rounds, event, payments, interrupted, findings);
+               "starts with the clock set back a day, {} with a spoilt field in the event's records, {} findings\n",
+               kills, in_spun_rounds, event, payments, interrupted, clocks_set_back, records_spoilt, findings);
     if (findings == 0)
         std::filesystem::remove_all(work);
     return findings == 0 ? 0 : 1;

@@ -48,21 +48,10 @@ std::optional<Document> read_legacy(const std::string& path, record_mapping::men
     }
 }
 
-/// A stored text that needed repair is kept under a side key, as it was. `noted` names the fields whose values did not
-/// fit them at all.
+/// A stored text that needed repair is kept under a side key, as it was.
 template <class Document>
 Document repaired(Document document, const std::string& key, const record_mapping::mends& noted = {}) {
-    for (const std::string& field : noted.fields)
-        debug::error("{}: {} held a value that does not fit it, and has the nearest that does, or its default", key,
-                     field);
-    if (!repair(document) && noted.fields.empty())
-        return document;
-    debug::error("{} held impossible values and has been repaired", key);
-    if (stored_record::exists(key)) {
-        platform::preferences().set_string(key + "_before_repair", platform::preferences().get_string(key));
-        stored_record::save(key, document);
-    }
-    return document;
+    return stored_record::mended(std::move(document), key, noted, [](Document& read) { return repair(read); });
 }
 
 /// Where a document may be found, and the flags that tell how hard it was.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/serializer.h"
+#include "foundation/util/debug.h"
 #include "platform/preferences.h"
 
 #include <memory>
@@ -28,6 +29,37 @@ std::optional<T> load(const std::string& key, record_mapping::mends* noted = nul
         set_aside(key, failure.what());
     }
     return std::nullopt;
+}
+
+template <class T>
+void save(const std::string& key, T record);
+
+/// For a record that was read with `noted`: logs each field that took the nearest value that fits, or its default, then
+/// lets `repair` (a `bool(T&)`) bound what the game could never have written. A record that needed either is saved
+/// as it is now, its stored text kept under `key` + "_before_repair".
+template <class T, class Repair>
+T mended(T record, const std::string& key, const record_mapping::mends& noted, Repair&& repair) {
+    for (const std::string& field : noted.fields)
+        debug::error("{}: {} held a value that does not fit it, and has the nearest that does, or its default", key,
+                     field);
+    if (!repair(record) && noted.fields.empty())
+        return record;
+    debug::error("{} held impossible values and has been repaired", key);
+    if (exists(key)) {
+        platform::preferences().set_string(key + "_before_repair", platform::preferences().get_string(key));
+        save(key, record);
+    }
+    return record;
+}
+
+/// `load` field by field, then `mended`: one bad value costs only itself.
+template <class T, class Repair>
+std::optional<T> load_mended(const std::string& key, Repair&& repair) {
+    record_mapping::mends noted;
+    std::optional<T> loaded = load<T>(key, &noted);
+    if (loaded)
+        loaded = mended(std::move(*loaded), key, noted, repair);
+    return loaded;
 }
 
 /// Keeps a copy of the record as it is now, which becomes JSON when the key is read or the frame's changes are written:

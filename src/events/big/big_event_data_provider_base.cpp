@@ -6,7 +6,10 @@
 #include "economy/logic.h"
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
+#include "foundation/localization/localization.h"
+#include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
+#include "platform/services/store_service.h"
 #include "services/measurement/mmp.h"
 
 #include <algorithm>
@@ -27,13 +30,17 @@ std::int64_t floor_div(std::int64_t value, std::int64_t divisor) {
 }
 
 /// Single precision and halves to even, as the shop's rows show it.
-int boosted(int amount, float multiplier) {
+int boosted_amount(int amount, float multiplier) {
     return static_cast<int>(std::nearbyint(multiplier * static_cast<float>(amount)));
 }
 
 } // namespace
 
 big_event_data_provider_base::~big_event_data_provider_base() = default;
+
+bool big_event_data_provider_base::has_round_ended() const {
+    return base_state().is_out_dated(now());
+}
 
 void big_event_data_provider_base::save_if_dirty() {
     if (m_is_dirty)
@@ -192,6 +199,10 @@ std::int64_t big_event_data_provider_base::get_last_shop_reset_time(std::int64_t
 
 bool big_event_data_provider_base::is_same_day(std::int64_t time_1_seconds, std::int64_t time_2) {
     return floor_div(time_1_seconds - c_shop_day_shift, c_day) == floor_div(time_2 - c_shop_day_shift, c_day);
+}
+
+bool big_event_data_provider_base::is_later_day(std::int64_t time, std::int64_t than) {
+    return floor_div(time - c_shop_day_shift, c_day) > floor_div(than - c_shop_day_shift, c_day);
 }
 
 std::vector<slot_shop_pack> big_event_data_provider_base::get_shop_data() {
@@ -374,7 +385,7 @@ reward_set_outcome big_event_data_provider_base::claim_task_reward(std::string_v
 reward_set_outcome big_event_data_provider_base::buy_shop_pack(std::string_view pack_id) {
     const auto transaction = begin_transaction();
     const slot_shop_pack* found = find_shop_pack(pack_id);
-    if (!found || is_shop_pack_excluded(pack_id) || !can_buy_shop_pack(*found) ||
+    if (!found || has_round_ended() || is_shop_pack_excluded(pack_id) || !can_buy_shop_pack(*found) ||
         !(found->type == "free" || found->type == "ads" || found->type == "hard"))
         return {};
     const slot_shop_pack pack = *found;
@@ -390,7 +401,10 @@ reward_set_outcome big_event_data_provider_base::grant_store_pack(const slot_sho
         base_state().trigger_offer.clear_after_purchase(params ? params->delay_after_purchase : 0, now());
         return grant_reward_set(pack.rewards, item_source::shop_iap);
     }
-    const reward_amounts rewards = apply_checkout_booster(pack.rewards);
+    // The booster that the shop showed when the payment began counts, also when the clock has since gone back.
+    const float paid_with = big_events_api::instance().take_boosted_payment(
+        event_type(), helpers::get_product_name_only(pack.iap_package()));
+    const reward_amounts rewards = boosted(pack.rewards, std::max(paid_with, get_checkout_booster_multiplier()));
     increment_shop_item_purchase(pack.description);
     return grant_reward_set(rewards, item_source::shop_iap);
 }
@@ -400,31 +414,59 @@ reward_set_outcome big_event_data_provider_base::grant_reward_set(const reward_a
     reward_set_outcome outcome{.granted = true};
     std::vector<data::reward_info> game_rewards;
     for (const auto& [item_id, amount] : rewards) {
+        std::int64_t credited = amount;
         if (item_id == get_energy_item_id()) {
+            // Near the cap only part of it fits: the popups show what was credited, and say that the rest did not.
+            const int before = base_state().current_energy;
             add_energy(amount, source);
-            outcome.event_items.push_back({item_id, amount});
+            credited = amount > 0 ? base_state().current_energy - before : amount;
+            outcome.energy_not_fitted += amount - credited;
+            if (credited > 0)
+                outcome.event_items.push_back({item_id, credited});
         } else if (item_id == event_chip_item_id()) {
             add_event_chips(amount);
             outcome.event_items.push_back({item_id, amount});
         } else {
             game_rewards.push_back({item_id, amount});
         }
-        outcome.all_items.push_back({item_id, amount});
+        outcome.all_items.push_back({item_id, credited});
     }
     outcome.game_items = data::rewards_mediator::instance().credit_rewards(game_rewards);
+    if (outcome.energy_not_fitted > 0)
+        outcome.notice = localization::format("BIG_EVENT_ENERGY_DID_NOT_FIT",
+                                              big_events_api::energy_text(event_type(), outcome.energy_not_fitted));
     save_state();
     return outcome;
 }
 
 reward_amounts big_event_data_provider_base::apply_checkout_booster(const reward_amounts& rewards) {
-    const float multiplier = get_checkout_booster_multiplier();
+    return boosted(rewards, get_checkout_booster_multiplier());
+}
+
+reward_amounts big_event_data_provider_base::boosted(const reward_amounts& rewards, float multiplier) {
     reward_amounts boosted_rewards = rewards;
     if (multiplier <= 1)
         return boosted_rewards;
     for (auto& [item_id, amount] : boosted_rewards)
-        if (item_id == get_energy_item_id())
-            amount = boosted(amount, multiplier);
+        if (item_id == big_events_constants::c_energy_id)
+            amount = boosted_amount(amount, multiplier);
     return boosted_rewards;
+}
+
+void big_event_data_provider_base::withdraw_store_sheets() const {
+    platform::store_service& store = platform::store_service::instance();
+    for (const slot_shop_pack& pack : get_shop_data_with_all_optional_packs())
+        if (!pack.iap_package().empty())
+            store.withdraw(pack.iap_package());
+    if (const slot_trigger_offer_params* offers = get_trigger_offer_data())
+        for (const slot_shop_pack& tier : offers->tiers)
+            if (!tier.iap_package().empty())
+                store.withdraw(tier.iap_package());
+}
+
+void big_event_data_provider_base::note_store_payment(const slot_shop_pack& pack) {
+    big_events_api::instance().note_boosted_payment(event_type(), helpers::get_product_name_only(pack.iap_package()),
+                                                    get_checkout_booster_multiplier());
 }
 
 // Leaderboard

@@ -32,6 +32,12 @@ struct reward_set_outcome {
     reward_collection game_items;
     /// Every item as credited, in the set's order, for attribution.
     std::vector<granted_item> all_items;
+    /// Event energy that the cap left no room for.
+    std::int64_t energy_not_fitted = 0;
+    /// Said to the player after the popups, as the energy that could not fit.
+    std::string notice;
+    /// The round had ended when it was paid: these event items wait for the event's next round.
+    std::vector<granted_item> waiting_items;
 };
 
 /// The logic of one round of a big event, which the slot and dice providers build on. It answers the shared
@@ -94,6 +100,8 @@ public:
     std::int64_t round_start_time() const override { return base_state().start_time; }
     std::int64_t round_duration_sec() const override { return base_state().duration_sec(); }
     bool event_window_opened() const { return base_state().event_window_opened; }
+    /// Its time has run out: its shop and offers sell nothing more.
+    bool has_round_ended() const;
     int assigned_event_world_id() const override { return base_state().assigned_event_world_id; }
     bool event_task_suspended() const override { return base_state().event_task_suspended(); }
     /// The round changed; it is saved at the end of the frame.
@@ -134,6 +142,8 @@ public:
     static std::int64_t get_last_shop_reset_time(std::int64_t now);
     /// In the same shop day, which runs from 12:00 UTC to 12:00 UTC.
     static bool is_same_day(std::int64_t time_1_seconds, std::int64_t time_2);
+    /// In a later shop day than `than`; a time before it is in no later day, however far back the clock went.
+    static bool is_later_day(std::int64_t time, std::int64_t than);
     std::vector<slot_shop_pack> get_shop_data() override;
     bool is_shop_pack_excluded(std::string_view pack_id) override;
     std::string get_shop_item_localization_key(std::string_view item_id) const override;
@@ -185,6 +195,12 @@ public:
     /// What a set would give after the booster, when it applies: its energy times the multiplier, rounded half to
     /// even. The pack's own map is not changed.
     reward_amounts apply_checkout_booster(const reward_amounts& rewards);
+    /// The set with its energy times `multiplier`, rounded half to even; as it is for a multiplier of 1 or less.
+    static reward_amounts boosted(const reward_amounts& rewards, float multiplier);
+    /// Takes back a store sheet still up for one of the round's packs or offers.
+    void withdraw_store_sheets() const;
+    /// Before a store pack's payment begins: the booster that its row shows is what its delivery gives.
+    void note_store_payment(const slot_shop_pack& pack);
 
     // Leaderboard
     std::string leaderboard_score_item_id() const override;

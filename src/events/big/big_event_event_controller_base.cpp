@@ -157,8 +157,23 @@ engine::task<> big_event_event_controller_base::update_time_coroutine() {
 
 void big_event_event_controller_base::update_timer() {
     const std::int64_t left = current_event_cycle_time_left_sec();
-    m_event_timed_out = left <= 0;
+    const bool was_timed_out = std::exchange(m_event_timed_out, left <= 0);
     m_timer.set_text(format_event_countdown(left));
+    if (m_event_timed_out && !was_timed_out)
+        close_sales();
+}
+
+// A round that has ended sells nothing more: its shop and offers close with it, and a store sheet still up for one of
+// its packs is taken back. A payment that the store took all the same waits for the next round.
+void big_event_event_controller_base::close_sales() {
+    if (const big_event_data_provider_base* provider = round())
+        provider->withdraw_store_sheets();
+    if (is_window_shown<slot_shop_popup>())
+        window<slot_shop_popup>()->hide();
+    if (is_window_shown<slot_trigger_offer_popup>())
+        window<slot_trigger_offer_popup>()->hide();
+    if (is_window_shown<slot_checkout_booster_popup>())
+        window<slot_checkout_booster_popup>()->hide();
 }
 
 void big_event_event_controller_base::set_offer_button_visible(const engine::button& button, bool is_visible) {
@@ -447,14 +462,20 @@ bool big_event_event_controller_base::is_shared_popup_shown() const {
 }
 
 void big_event_event_controller_base::open_shop() {
+    if (m_event_timed_out)
+        return;
     open_popup(popup<slot_shop_popup>()->show_and_wait());
 }
 
 void big_event_event_controller_base::open_trigger_offer() {
+    if (m_event_timed_out)
+        return;
     open_popup(popup<slot_trigger_offer_popup>()->show_and_wait());
 }
 
 void big_event_event_controller_base::open_checkout_booster() {
+    if (m_event_timed_out)
+        return;
     open_popup(popup<slot_checkout_booster_popup>()->show_and_wait());
 }
 

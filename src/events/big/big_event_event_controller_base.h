@@ -150,6 +150,8 @@ protected:
     /// The board once the event's tutorial is done, the tooltip before. The screen decides when a press counts.
     void on_leaderboard_pressed();
     void update_timer();
+    /// Closes the shop and the offers of a round that has ended.
+    void close_sales();
     void update_offers();
     /// The tooltip shows the new factor, and a factor that play stepped down reads from the old one: "X5 → X3".
     void on_factor_changed(int factor);

@@ -5,6 +5,7 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "events/big/big_event_data_provider_base.h"
+#include "foundation/data/value_range.h"
 #include "foundation/util/debug.h"
 
 #include <algorithm>
@@ -57,6 +58,26 @@ slot_task_status slot_task_status::of(const slot_task_record* record, const slot
             : static_cast<float>(status.current_value - base) / static_cast<float>(status.target_value - base);
     status.progress = std::clamp(status.progress, 0.0f, 1.0f);
     return status;
+}
+
+bool big_event_state_base::bound_counts(std::int64_t now, std::int64_t scheduled_start) {
+    constexpr int c_most = std::numeric_limits<int>::max();
+    bool changed = false;
+    // Years ahead, the round would never end and would hold back every round after it; years back, it would end at
+    // once and take its progress with it. Its nearest true start is the schedule's.
+    if (start_time < now - value_range::c_small_limit || start_time > now + value_range::c_small_limit) {
+        debug::error("big event: the round's start {} lies years from now; it is taken as the schedule's", start_time);
+        start_time = scheduled_start >= 0 ? scheduled_start : now;
+        changed = true;
+    }
+    // A duration below 0 has always meant the legacy one, as 0 does.
+    changed |= value_range::limit(duration_h, 0, value_range::c_large_limit);
+    for (int* count : {&current_energy, &energy_from_iap, &wheel_rolls_count})
+        changed |= value_range::limit(*count, 0, c_most);
+    for (shop_item_record& item : shop_items_states)
+        for (int* count : {&item.count, &item.today_count})
+            changed |= value_range::limit(*count, 0, c_most);
+    return changed;
 }
 
 bool big_event_state_base::event_task_suspended() const {
@@ -136,7 +157,7 @@ int big_event_state_base::shop_item_today_purchases_count(std::string_view item_
     if (found == shop_items_states.end())
         return 0;
     const std::int64_t now = network_time::now_seconds();
-    return big_event_data_provider_base::is_same_day(found->last_buy_time, now) ? found->today_count : 0;
+    return big_event_data_provider_base::is_later_day(now, found->last_buy_time) ? 0 : found->today_count;
 }
 
 void big_event_state_base::increment_shop_item_purchase(std::string_view item_id) {
@@ -147,10 +168,11 @@ void big_event_state_base::increment_shop_item_purchase(std::string_view item_id
             {.item_id = std::string(item_id), .count = 1, .last_buy_time = now, .today_count = 1});
         return;
     }
+    // A clock set back counts in the latest shop day seen: that day's purchases stay counted.
     found->today_count =
-        big_event_data_provider_base::is_same_day(found->last_buy_time, now) ? found->today_count + 1 : 1;
+        big_event_data_provider_base::is_later_day(now, found->last_buy_time) ? 1 : found->today_count + 1;
     ++found->count;
-    found->last_buy_time = now;
+    found->last_buy_time = std::max(found->last_buy_time, now);
 }
 
 } // namespace orvanta

@@ -134,6 +134,11 @@ public:
     int shop_item_today_purchases_count(std::string_view item_id) const;
     void increment_shop_item_purchase(std::string_view item_id);
 
+    /// Of a round as it was read at `now`: what cannot be below 0 is raised to it, and a start years away from `now`,
+    /// which no schedule could have given a round still saved, becomes `scheduled_start` (or `now` without one).
+    /// True when anything changed.
+    bool bound_counts(std::int64_t now, std::int64_t scheduled_start);
+
     /// Brings the fields that are written only for readers of the save up to date.
     void prepare_for_save() {
         next_reward_index = last_clamed_reward_index + 1;

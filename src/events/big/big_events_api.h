@@ -43,14 +43,31 @@ inline constexpr std::int64_t c_legacy_event_duration_h = 144;
 
 /// What is remembered of one kind of big event from round to round.
 struct big_event_type_record {
+    /// More rounds than a player could play in decades.
+    static constexpr std::size_t c_kept_concluded_cycles = 1000;
+
+    /// The start of the latest round that has ended.
     std::int64_t concluded_cycle_start_time = -1;
     std::int64_t last_seen_duration_h = 0;
     // When configuration first had the mechanic switched on.
     std::int64_t offers_live_since = 0;
     std::int64_t leaderboard_live_since = 0;
+    /// Event energy and chips that were paid for after their round had ended; the next round of the event gets them.
+    std::int64_t waiting_energy = 0;
+    std::int64_t waiting_chips = 0;
+    /// The starts of the rounds that ended before the latest one: a clock set back into one of them plays none again.
+    std::vector<std::int64_t> earlier_concluded_cycle_start_times;
+    /// The checkout booster that the shop showed on a store product as its payment began; 0 for none. The delivery
+    /// gives at least that much, even after a kill and a clock set back.
+    std::string boosted_payment_product;
+    float boosted_payment_multiplier = 0;
+
+    void conclude(std::int64_t cycle_start_time);
+    bool is_concluded(std::int64_t cycle_start_time) const;
 
     RECORD_FIELDS(big_event_type_record, concluded_cycle_start_time, last_seen_duration_h, offers_live_since,
-                  leaderboard_live_since)
+                  leaderboard_live_since, waiting_energy, waiting_chips, earlier_concluded_cycle_start_times,
+                  boosted_payment_product, boosted_payment_multiplier)
 };
 
 struct slot_leaderboard_result_entry {
@@ -144,10 +161,15 @@ public:
     /// A slot or dice shop pack or trigger offer is sold under that name (the product's id without the store's prefix).
     bool has_store_pack(std::string_view product_name) const override;
     /// A store delivery of a slot or dice pack or trigger offer, in the commit that confirms it. Event energy goes to
-    /// the live round of its event; without one, the rest is granted and the energy that had nowhere to go is logged.
-    /// Gives what was credited; it is also kept for `take_store_delivery`. False when no pack has the name.
+    /// the live round of its event; without one, the rest is granted, the event's own goods wait for its next round,
+    /// and the player is told so. Gives what was credited; it is also kept for `take_store_delivery`. False when no
+    /// pack has the name.
     bool grant_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
     std::optional<std::vector<std::string>> grant_store_pack(std::string_view product_name) override;
+    /// Before the payment of an event's store product: the booster that its row shows, which its delivery keeps.
+    void note_boosted_payment(big_event_type type, std::string product_name, float multiplier);
+    /// The booster noted for the product's payment, which is then forgotten; 1 for none.
+    float take_boosted_payment(big_event_type type, std::string_view product_name);
     /// What the last delivery of that product gave, once, for the popups of the row that bought it.
     bool take_store_delivery(std::string_view product_name, reward_set_outcome& outcome);
 
@@ -197,8 +219,18 @@ private:
     static constexpr std::array c_types = {big_event_type::slot, big_event_type::dice};
 
     static std::string name_of(big_event_type type);
+
+public:
+    /// "10 Spins" or "10 Rolls", in the player's language.
+    static std::string energy_text(big_event_type type, std::int64_t amount);
+
+private:
     static std::string round_key(big_event_type type) { return name_of(type) + "_event_save_data"; }
     void reset_all_data(big_event_type type);
+    /// The event's own goods of a pack whose round has ended, kept for its next round, and the rest credited.
+    reward_set_outcome keep_for_next_round(big_event_type type, const ordered_map<int>& rewards);
+    /// Gives a new or loaded round what was kept for it.
+    void hand_over_waiting_goods(big_event_data_provider_base& round, big_event_type type);
     /// 0 while the mechanic is off.
     std::int64_t record_live_since(big_event_type type, big_event_mechanic mechanic);
 

@@ -6,6 +6,10 @@
 #include "app/time/network_time.h"
 #include "engine/per_run.h"
 #include "events/slot/slots_data_provider.h"
+#include "foundation/data/value_range.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace orvanta {
 namespace {
@@ -32,16 +36,58 @@ bool is_mechanic_live(event_type type, mechanic_type mechanic) {
                .slot_event_offers_booster.active;
 }
 
-/// The key is put together only for the first reading: the main screen asks in every frame.
+/// Times and counts within what the game could have written, and nothing owed below 0.
+bool bound(big_event_type_record& record) {
+    bool changed = value_range::limit_all(record, value_range::c_large_limit);
+    for (std::int64_t* waiting : {&record.waiting_energy, &record.waiting_chips})
+        changed |= value_range::limit(*waiting, 0, value_range::c_large_limit);
+    return changed;
+}
+
+bool bound(slot_leaderboard_cycle_history& history) {
+    bool changed = value_range::limit_all(history, value_range::c_large_limit);
+    for (auto& [item_id, amount] : history.pending_reward)
+        changed |= value_range::limit(amount, 0, std::numeric_limits<int>::max());
+    // Only a result to pay has a prize, so one whose mark did not read is still owed.
+    if (!history.has_pending_reward && !history.pending_reward.empty()) {
+        history.has_pending_reward = true;
+        changed = true;
+    }
+    return changed;
+}
+
+/// The key is put together only for the first reading: the main screen asks in every frame. It is read field by
+/// field, as the documents are.
 template <class Record>
 Record& cached(std::map<event_type, Record>& cache, event_type type, auto key) {
     auto found = cache.find(type);
-    if (found == cache.end())
-        found = cache.emplace(type, stored_record::load<Record>(key()).value_or(Record())).first;
+    if (found == cache.end()) {
+        Record read =
+            stored_record::load_mended<Record>(key(), [](Record& each) { return bound(each); }).value_or(Record());
+        found = cache.emplace(type, std::move(read)).first;
+    }
     return found->second;
 }
 
 } // namespace
+
+void big_event_type_record::conclude(std::int64_t cycle_start_time) {
+    if (cycle_start_time == concluded_cycle_start_time)
+        return;
+    std::vector<std::int64_t>& earlier = earlier_concluded_cycle_start_times;
+    if (concluded_cycle_start_time >= 0 && std::ranges::find(earlier, concluded_cycle_start_time) == earlier.end())
+        earlier.push_back(concluded_cycle_start_time);
+    std::erase(earlier, cycle_start_time);
+    if (earlier.size() > c_kept_concluded_cycles)
+        earlier.erase(earlier.begin(), earlier.end() - c_kept_concluded_cycles);
+    concluded_cycle_start_time = cycle_start_time;
+}
+
+bool big_event_type_record::is_concluded(std::int64_t cycle_start_time) const {
+    return cycle_start_time == concluded_cycle_start_time ||
+           std::ranges::find(earlier_concluded_cycle_start_times, cycle_start_time) !=
+               earlier_concluded_cycle_start_times.end();
+}
 
 void slot_leaderboard_cycle_history::push_bot_number_set(std::vector<int> numbers) {
     recent_bot_number_sets.insert(recent_bot_number_sets.begin(), std::move(numbers));
@@ -110,12 +156,12 @@ void big_events_api::save_type_record(big_event_type type) {
 }
 
 void big_events_api::mark_cycle_concluded(big_event_type type, std::int64_t cycle_start_time) {
-    get_type_record(type).concluded_cycle_start_time = cycle_start_time;
+    get_type_record(type).conclude(cycle_start_time);
     save_type_record(type);
 }
 
 bool big_events_api::is_cycle_marked_concluded(big_event_type type, std::int64_t cycle_start_time) {
-    return get_type_record(type).concluded_cycle_start_time == cycle_start_time;
+    return get_type_record(type).is_concluded(cycle_start_time);
 }
 
 std::int64_t big_events_api::record_live_since(big_event_type type, big_event_mechanic mechanic) {

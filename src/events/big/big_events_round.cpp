@@ -10,8 +10,11 @@
 #include "events/dice/dice_data_provider.h"
 #include "events/leaderboard/leaderboard_models.h"
 #include "events/slot/slots_data_provider.h"
+#include "foundation/data/value_range.h"
+#include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
 #include "foundation/util/debug.h"
 #include "platform/preferences.h"
 #include "services/measurement/mmp.h"
@@ -61,7 +64,7 @@ big_events_api::big_event_type big_events_api::current_event_type() const {
         return type;
     auto& self = const_cast<big_events_api&>(*this);
     const std::int64_t start = logic::get_big_event_start_time(network_time::instance().get_time());
-    if (start == self.get_type_record(type).concluded_cycle_start_time)
+    if (self.is_cycle_marked_concluded(type, start))
         return big_event_type::undefined;
     const bool is_live = live_provider(type) != nullptr;
     if (is_live || get_event_play_count(type) > 0 || platform::preferences().has_key(round_key(type)) ||
@@ -120,6 +123,7 @@ Provider* big_events_api::get_live_provider(std::unique_ptr<Provider>& live, big
         provider.advance_task(big_events_constants::c_task_enter_game_id, 1);
         reports_of(type).on_event_start("start", !was_finished);
     }
+    hand_over_waiting_goods(provider, type);
     provider.set_allow_predefined_rolls(!was_event_tutor_finished(type));
     engine::start(read_milestones_ahead(type));
     return &provider;
@@ -360,26 +364,63 @@ bool big_events_api::grant_store_delivery(std::string_view product_name, reward_
     big_event_data_provider_base* provider = type == event_type::slot
                                                  ? static_cast<big_event_data_provider_base*>(get_slot_data_provider())
                                                  : get_dice_data_provider();
-    if (provider) {
+    if (provider && !provider->has_round_ended())
         outcome = provider->grant_store_pack(pack, is_offer);
-    } else {
-        // The round has ended: what the game keeps is still given, and the event's own goods are reported as lost.
-        const std::string_view chip_id =
-            type == event_type::slot ? slot::slots_model::c_bitchip_id : dice::dice_model::c_etherchip_id;
-        std::vector<data::reward_info> kept;
-        for (const auto& [item_id, amount] : pack.rewards) {
-            if (item_id == big_events_constants::c_energy_id || item_id == chip_id) {
-                debug::error("big_events_api: {} {} of {} had no round to go to", amount, item_id, product_name);
-                continue;
-            }
-            kept.push_back({item_id, amount});
-            outcome.all_items.push_back({item_id, amount});
-        }
-        outcome.granted = true;
-        outcome.game_items = data::rewards_mediator::instance().credit_rewards(kept);
-    }
+    else if (is_offer)
+        outcome = keep_for_next_round(type, pack.rewards);
+    else
+        outcome = keep_for_next_round(
+            type, big_event_data_provider_base::boosted(pack.rewards, take_boosted_payment(type, product_name)));
     m_last_store_delivery = std::make_unique<store_delivery>(std::string(product_name), outcome);
     return true;
+}
+
+// A payment that arrives after its round has ended keeps its worth: the event's energy and chips wait in the event's
+// record, which is saved in the same commit as the purchase, and the next round of the event takes them at its start.
+reward_set_outcome big_events_api::keep_for_next_round(big_event_type type, const ordered_map<int>& rewards) {
+    const std::string_view chip_id =
+        type == event_type::slot ? slot::slots_model::c_bitchip_id : dice::dice_model::c_etherchip_id;
+    big_event_type_record& record = get_type_record(type);
+    const auto kept_up = [](std::int64_t& waiting, int amount) {
+        waiting = std::clamp<std::int64_t>(waiting + std::max(0, amount), 0, value_range::c_large_limit);
+    };
+    reward_set_outcome outcome{.granted = true};
+    std::vector<data::reward_info> game_rewards;
+    for (const auto& [item_id, amount] : rewards) {
+        if (item_id == big_events_constants::c_energy_id || item_id == chip_id) {
+            kept_up(item_id == chip_id ? record.waiting_chips : record.waiting_energy, amount);
+            outcome.waiting_items.push_back({item_id, amount});
+            debug::log("big_events_api: {} {} waits for the next {} round", amount, item_id, name_of(type));
+        } else {
+            game_rewards.push_back({item_id, amount});
+        }
+        outcome.all_items.push_back({item_id, amount});
+    }
+    outcome.game_items = data::rewards_mediator::instance().credit_rewards(game_rewards);
+    save_type_record(type);
+    if (!outcome.waiting_items.empty() && popups2::instance()) {
+        const std::int64_t energy = record.waiting_energy;
+        const std::string goods = energy > 0 ? energy_text(type, energy) : fmt::format("{}", record.waiting_chips);
+        engine::start(
+            window<message_dialog>()->show_and_wait(localization::format("BIG_EVENT_PAID_AFTER_ROUND_END", goods)));
+    }
+    return outcome;
+}
+
+std::string big_events_api::energy_text(big_event_type type, std::int64_t amount) {
+    return localization::counted(type == event_type::dice ? "DICE_ROLLS_COUNTED" : "SLOT_SPINS_COUNTED", amount);
+}
+
+void big_events_api::hand_over_waiting_goods(big_event_data_provider_base& round, big_event_type type) {
+    big_event_type_record& record = get_type_record(type);
+    // A round that is ending (a spin still being credited as its time ran out) is not the next one.
+    if ((record.waiting_energy <= 0 && record.waiting_chips <= 0) || round.has_round_ended())
+        return;
+    // Bought with money, so the energy plays the payer tables as a pack delivered in the round would.
+    round.add_energy(std::exchange(record.waiting_energy, 0), item_source::shop_iap);
+    round.add_event_chips(std::exchange(record.waiting_chips, 0));
+    round.save_state();
+    save_type_record(type);
 }
 
 std::optional<std::vector<std::string>> big_events_api::grant_store_pack(std::string_view product_name) {
@@ -390,6 +431,24 @@ std::optional<std::vector<std::string>> big_events_api::grant_store_pack(std::st
     for (const granted_item& item : outcome.all_items)
         items.push_back(fmt::format("{} {}", item.amount, item.item_id));
     return items;
+}
+
+void big_events_api::note_boosted_payment(big_event_type type, std::string product_name, float multiplier) {
+    big_event_type_record& record = get_type_record(type);
+    record.boosted_payment_product = multiplier > 1 ? std::move(product_name) : std::string();
+    record.boosted_payment_multiplier = multiplier > 1 ? multiplier : 0;
+    save_type_record(type);
+}
+
+float big_events_api::take_boosted_payment(big_event_type type, std::string_view product_name) {
+    big_event_type_record& record = get_type_record(type);
+    if (record.boosted_payment_product.empty() || record.boosted_payment_product != product_name)
+        return 1;
+    const float multiplier = record.boosted_payment_multiplier;
+    record.boosted_payment_product.clear();
+    record.boosted_payment_multiplier = 0;
+    save_type_record(type);
+    return multiplier;
 }
 
 bool big_events_api::take_store_delivery(std::string_view product_name, reward_set_outcome& outcome) {

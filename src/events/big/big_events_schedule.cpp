@@ -114,7 +114,7 @@ void big_events_api::reconcile_cycles_after_duration_change() {
             if (start >= 0 && old_hours * helpers::c_hour < network_time::now_seconds() - start) {
                 ensure_leaderboard_reward_captured(type);
                 if (!has_saved_event(type))
-                    get_type_record(type).concluded_cycle_start_time = start;
+                    get_type_record(type).conclude(start);
             }
         }
         get_type_record(type).last_seen_duration_h = entry->duration_h;

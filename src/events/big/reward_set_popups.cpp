@@ -7,6 +7,7 @@
 #include "events/big/wheel_controller.h"
 #include "foundation/text/strings.h"
 #include "foundation/ui/controllers_holder.h"
+#include "foundation/ui/dialogs.h"
 #include "foundation/util/debug.h"
 #include "foundation/util/math.h"
 #include "services/measurement/mmp.h"
@@ -32,6 +33,8 @@ engine::task<> show(slot::i_slots_holder* holder, reward_set_outcome outcome, st
     }
     if (outcome.game_items.has_any_reward())
         co_await window<reward_receive_controller>()->show_and_wait(outcome.game_items, false);
+    if (!outcome.notice.empty())
+        co_await window<message_dialog>()->show_and_wait(outcome.notice);
 }
 
 void report_game_items(const std::string& action_group, const std::vector<granted_item>& items,

@@ -130,7 +130,9 @@ engine::task<> slot_trigger_offer_popup::show_and_wait() {
 
 // The pack shown is the one paid for and shown afterwards, even if the offer changed meanwhile.
 engine::task<> slot_trigger_offer_popup::buy() {
-    const slot_shop_pack* active = m_data_provider ? m_data_provider->get_active_trigger_offer_pack() : nullptr;
+    const slot_shop_pack* active = m_data_provider && !m_data_provider->has_round_ended()
+                                       ? m_data_provider->get_active_trigger_offer_pack()
+                                       : nullptr;
     if (!active || active->iap_package().empty())
         co_return;
     const slot_shop_pack pack = *active;

@@ -24,6 +24,7 @@ public:
     void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slots_holder);
     /// Ends when it has closed, after the shop was asked for if the player chose it.
     engine::task<> show_and_wait();
+    void hide() { close(); }
 
 private:
     void update_views();
@@ -52,6 +53,7 @@ public:
     void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder);
     /// Nothing when no offer is active. Ends when it has closed and a purchase's popups are done.
     engine::task<> show_and_wait();
+    void hide() { close(); }
 
 private:
     /// False when there is no offer to show.

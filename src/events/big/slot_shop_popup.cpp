@@ -111,12 +111,15 @@ void slot_shop_item::update_state() {
         m_limit_text.set_text(limit_text("SLOT_SHOP_EVENT_LIMIT", total, m_pack_data.limit_event));
     const bool within_limits = (m_pack_data.limit_event <= 0 || total < m_pack_data.limit_event) &&
                                (m_pack_data.limit_daily <= 0 || today < m_pack_data.limit_daily);
-    m_buy_button.set_interactable(within_limits && !m_is_purchase_pending && !m_is_buying);
+    m_buy_button.set_interactable(within_limits && !m_is_purchase_pending && !m_is_buying &&
+                                  !m_data_provider->has_round_ended());
     if (m_pack_data.type == c_ads_type)
         update_ads_buy_price();
 }
 
 engine::task<> slot_shop_item::buy() {
+    if (m_data_provider->has_round_ended())
+        co_return;
     m_is_buying = true;
     m_buy_button.set_interactable(false);
     const engine::scope_guard done([this] {
@@ -152,6 +155,7 @@ engine::task<> slot_shop_item::buy() {
 engine::task<> slot_shop_item::buy_in_store() {
     m_is_purchase_pending = true;
     const std::string product_id = m_pack_data.iap_package();
+    m_data_provider->note_store_payment(m_pack_data);
     // The shop's granting credits the pack in the commit that confirms the payment; this row only shows what it gave.
     if (!co_await purchasing::buy_product(product_id))
         co_return;

@@ -184,8 +184,14 @@ void read(const data_tree& tree, T& value, mends* noted) {
     } else if constexpr (is_map<T>) {
         tree.require(kind::object);
         value.clear();
-        for (const data_tree& item : tree.children)
-            value[item.name] = read_new<typename T::mapped_type>(item, noted);
+        for (const data_tree& item : tree.children) {
+            typename T::mapped_type element{};
+            if (noted)
+                read_mending(item, item.name, element, *noted);
+            else
+                read(item, element);
+            value[item.name] = std::move(element);
+        }
     } else {
         tree.require(kind::list);
         value.clear();

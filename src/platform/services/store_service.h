@@ -55,6 +55,9 @@ public:
     virtual bool is_for_sale(const std::string& product_id) const = 0;
     /// Always answers, however long the player takes.
     virtual engine::task<store_answer> purchase(std::string product_id) = 0;
+    /// Takes back the question of a purchase of the product that still waits for the player, where the store lets the
+    /// game do that: the purchase then answers as cancelled. A store that does not lets it be.
+    virtual void withdraw(const std::string& product_id) { static_cast<void>(product_id); }
 
     virtual std::vector<store_delivery> unconfirmed_deliveries() const = 0;
     virtual void confirm(const std::string& transaction_id) = 0;

@@ -200,11 +200,18 @@ private:
         return {product.id, static_cast<float>(cents / 100), m_stand_in.text("currency")};
     }
 
-    static engine::task<bool> ask_player(store_price price) {
+    void withdraw(const std::string& product_id) override {
+        if (m_asking && m_asking_product == product_id && !m_asking->has_value())
+            *m_asking = false;
+    }
+
+    engine::task<bool> ask_player(store_price price) {
         const engine::node sheet = engine::instantiate("ui/stand_ins/store_sheet", engine::scenes::lasting_root());
         engine::label(sheet.child("store_product")).set_text(price.product_id);
         engine::label(sheet.child("store_price")).set_text(fmt::format("{:.2f} {}", price.amount, price.currency));
         const auto agreed = std::make_shared<std::optional<bool>>();
+        m_asking = agreed;
+        m_asking_product = price.product_id;
         engine::button(sheet.child("store_confirm")).on_click().add([agreed] { *agreed = true; });
         engine::button(sheet.child("store_cancel")).on_click().add([agreed] { *agreed = false; });
         co_await engine::wait_until([agreed] { return agreed->has_value(); });
@@ -220,6 +227,9 @@ private:
     }
 
     stand_in m_stand_in{"store"};
+    /// The answer of the sheet that is up, and its product.
+    std::shared_ptr<std::optional<bool>> m_asking;
+    std::string m_asking_product;
     std::map<std::string, store_product> m_products;
     mutable std::optional<store_ledger> m_ledger;
 };
