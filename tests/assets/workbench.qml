@@ -41,6 +41,21 @@ Item {
     }
     TouchArea { objectName: "m_filter"; visible: false; anchors.fill: parent; blocker: true; Rectangle { anchors.fill: parent; color: "black" } }
     Item { objectName: "m_top"; anchors.fill: parent }
+    // A former price, struck out, in a window that grows in.
+    Template {
+        objectName: "m_struck"
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#3a3d68"
+
+            Item {
+                objectName: "m_grower"
+                anchors.fill: parent
+                Figure { x: 100; y: 100; size: 54; color: Theme.softText; font.strikeout: true; text: "29.99 USD" }
+            }
+        }
+    }
     // Texts that a player can and cannot read, over the whole screen.
     Template {
         objectName: "m_readability"

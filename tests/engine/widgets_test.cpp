@@ -50,6 +50,24 @@ TEST_F(widgets, a_button_takes_mouse_and_finger_and_the_observer_sees_both) {
     EXPECT_FALSE(find("m_first"));
 }
 
+TEST_F(widgets, a_struck_out_price_in_a_window_that_grows_in_has_nothing_dark_behind_it) {
+    const engine::node grower = at("m_struck").clone().find("m_grower");
+    grower.set_scale(0.7f);
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame > 0 && frame <= 12)
+            grower.set_scale(0.7f + 0.3f * frame / 12);
+        step();
+        const QImage drawn =
+            engine::detail::stage::current().window().grabWindow().convertToFormat(QImage::Format_RGB32);
+        // The text is light on a slate blue: nothing near black belongs there.
+        int dark = 0;
+        for (int y = 0; y < std::min(drawn.height(), 150); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                dark += qGray(drawn.pixel(x, y)) < 30;
+        ASSERT_EQ(dark, 0) << "frame " << frame;
+    }
+}
+
 TEST_F(widgets,
        the_robot_finds_texts_too_small_or_too_faint_to_read_or_lacking_a_letter_but_not_those_hidden_or_passing) {
     at("m_readability").clone();

@@ -439,6 +439,48 @@ TEST_F(slot_window, a_milestone_set_passes_in_one_quick_tap_for_each_of_its_popu
     EXPECT_LT(seconds, 1.0) << "and the next comes in at once, not after the last one has gone";
 }
 
+TEST_F(slot_window, a_prize_popup_hears_a_tap_where_its_button_will_rest_from_the_first_frame_of_its_growing_in) {
+    open();
+    const auto popup = window<slot_wheel_reward_popup>();
+    const auto show = [&] {
+        coroutine shown = coroutines::execute(popup->show_and_wait("energy", 5, false, false));
+        for (int frame = 0; frame < 60 && !popup->is_growing_in(); ++frame)
+            game.driver().step();
+        EXPECT_TRUE(popup->is_growing_in());
+        return shown;
+    };
+    const auto collected_soon = [&](const coroutine& shown) {
+        for (int frame = 0; frame < 30 && !popup->is_closing(); ++frame)
+            game.driver().step();
+        if (!popup->is_closing())
+            return false;
+        game.run_until([&] { return !shown.is_running(); }, 5);
+        return true;
+    };
+    // Where the button rests, and a point of the window beside it.
+    coroutine shown = show();
+    game.run(0.5);
+    const engine::vec2 rest = playtest::driver::find("m_gather_btn")->point;
+    // Half a button's height above it, on the prize's amount.
+    const engine::vec2 beside = {rest.x, rest.y - 100};
+    game.driver().tap(rest);
+    ASSERT_TRUE(collected_soon(shown));
+
+    // The window grows in from 0.7 of its size: in its first frames the button lies above that point.
+    for (int frames_in = 0; frames_in <= 10; ++frames_in) {
+        shown = show();
+        for (int frame = 0; frame < frames_in; ++frame)
+            game.driver().step();
+        game.driver().tap(rest);
+        EXPECT_TRUE(collected_soon(shown)) << "a tap " << frames_in << " frames into the growing in";
+    }
+    shown = show();
+    game.driver().tap(beside);
+    EXPECT_FALSE(collected_soon(shown)) << "a tap on the window beside the button is not the button's";
+    game.driver().tap(rest);
+    EXPECT_TRUE(collected_soon(shown));
+}
+
 TEST_F(slot_window, the_rules_give_what_chips_and_coins_pay_from_the_round_table) {
     open();
     game.tap("m_help");

@@ -51,6 +51,27 @@ TEST(gallery, every_window_opens_and_fits_in_german_on_a_tall_screen) {
     EXPECT_THAT(never_shown, testing::IsEmpty()) << "add these to tools/gallery/exhibits.cpp";
 }
 
+// Japanese task labels and German amounts and timers in the events' rows are the texts most likely to shrink or be
+// cut: in both, on a phone's usual shape, every text of the events' tasks, shops, goals and rewards stays whole and at
+// least the size that reads.
+TEST(gallery, the_events_rows_read_whole_and_large_enough_in_japanese_and_german) {
+    const std::vector<std::string> prefixes = {"slot_tasks",   "dice_tasks",   "slot_shop",   "dice_shop",
+                                               "slot_rewards", "dice_rewards", "event_goals", "event_shop"};
+    for (const language_name language : {language_name::japanese, language_name::german}) {
+        gallery::sitting game({.engine = {.width = 540, .height = 960}, .language = language});
+        int shown_count = 0;
+        for (const gallery::exhibit& shown : gallery::exhibits()) {
+            if (std::ranges::none_of(prefixes,
+                                     [&](const std::string& prefix) { return shown.name.starts_with(prefix); }))
+                continue;
+            ++shown_count;
+            EXPECT_THAT(gallery::present(game, shown), testing::IsEmpty())
+                << shown.name << " in " << orvanta::localization::name_of(language);
+        }
+        EXPECT_GE(shown_count, static_cast<int>(prefixes.size()));
+    }
+}
+
 /// Spaces, hyphens and soft hyphens.
 std::ptrdiff_t break_chances(const std::string& text) {
     std::ptrdiff_t chances = std::ranges::count(text, ' ') + std::ranges::count(text, '-');

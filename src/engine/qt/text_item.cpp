@@ -209,6 +209,13 @@ QSGNode* text_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     // A new text in a window that scales in would make its glyphs afresh at each step of the scale: it is rastered at
     // once, at the size that it has when the window is whole, and that picture is scaled until the text keeps still.
     // So is one shown again, as every text of a window that was drawn unseen ahead of its first showing is.
+    // A struck or underlined text is always drawn from its glyphs: rastered while its window grows in, its line's
+    // picture comes out as an opaque black box around the whole text, and stays so.
+    if (font().strikeOut() || font().underline()) {
+        stage.drawn_in_full(this);
+        drawn->show_directly(glyphs);
+        return drawn;
+    }
     const bool shown_again = std::exchange(m_shown_again, false);
     const bool fresh = !old || std::exchange(m_raster_when_frame_allows, false) || shown_again;
     const qreal growing = fresh && !settled ? scale_of_ancestors() : 1;

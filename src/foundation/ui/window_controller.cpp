@@ -1,9 +1,13 @@
 #include "foundation/ui/window_controller.h"
 
 #include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/scenes.h"
 #include "foundation/reactive/button_extensions.h"
 #include "foundation/sound/sounder.h"
 #include "foundation/sound/sounder2.h"
+
+#include <algorithm>
 
 namespace orvanta {
 namespace {
@@ -15,6 +19,14 @@ constexpr double c_busy_seconds_into_frame = 0.004;
 constexpr int c_most_unseen_frames = 30;
 // A window that keeps settling is shown all the same after this many frames unseen.
 constexpr int c_most_settling_frames = 10;
+
+// Where a control of the window will rest once it has grown in, on the canvas: the window grows about its middle.
+engine::rect resting_bounds(const engine::node& window, const engine::node& control) {
+    const engine::vec2 middle = window.bounds_in(engine::screen::canvas()).center();
+    const engine::rect within = control.bounds_in(window);
+    const engine::vec2 size = window.size();
+    return {middle.x - size.x / 2 + within.x, middle.y - size.y / 2 + within.y, within.width, within.height};
+}
 
 } // namespace
 
@@ -149,9 +161,41 @@ engine::task<engine::button> window_controller::first_click_of(std::vector<engin
 
 engine::task<engine::button> window_controller::appear_and_first_click_of(std::vector<engine::button> buttons) {
     const engine::flow growing = engine::start(appear());
+    const engine::flow early_taps = engine::start(tap_where_they_will_rest(buttons));
     const engine::button clicked = co_await first_click_of(std::move(buttons));
     co_await growing;
     co_return clicked;
+}
+
+// A window grows in from smaller than it rests, so for its first frames a button is not yet under the finger that
+// taps where it will be a moment later, as a player going through a set of popups does. Such a tap, which reaches
+// the backdrop or the window around the button instead, counts as the button's.
+engine::task<> window_controller::tap_where_they_will_rest(std::vector<engine::button> buttons) {
+    bool heard = false;
+    subscriptions listeners;
+    for (const engine::button& button : buttons)
+        button_extensions::on_click(button, listeners, [&] { heard = true; });
+    std::vector<std::pair<int, engine::vec2>> began;
+    while (is_growing_in() && !m_closing && !heard) {
+        for (const engine::input::touch& touch : engine::input::touches()) {
+            if (touch.began)
+                began.emplace_back(touch.id, touch.position);
+            const auto from = std::ranges::find(began, touch.id, &std::pair<int, engine::vec2>::first);
+            if (!touch.ended || from == began.end())
+                continue;
+            const engine::vec2 start = from->second;
+            began.erase(from);
+            for (const engine::button& button : buttons) {
+                const engine::rect rest = resting_bounds(m_window, button);
+                if (button != m_backdrop && button.is_interactable() && button.is_active_in_scene() &&
+                    rest.contains(start) && rest.contains(touch.position)) {
+                    button.click();
+                    co_return;
+                }
+            }
+        }
+        co_await engine::next_frame();
+    }
 }
 
 engine::task<> popup_controller::show(std::function<void()> on_shown) {

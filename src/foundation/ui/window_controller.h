@@ -89,6 +89,7 @@ protected:
 private:
     engine::task<engine::button> first_click_of(std::vector<engine::button> buttons);
     engine::task<engine::button> appear_and_first_click_of(std::vector<engine::button> buttons);
+    engine::task<> tap_where_they_will_rest(std::vector<engine::button> buttons);
     /// Active, transparent and, unless told otherwise, deaf to taps.
     void start_being_unseen(bool deaf = true);
     void stop_being_unseen();
