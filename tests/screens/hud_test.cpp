@@ -191,6 +191,12 @@ TEST(unlock_toast, stays_five_seconds_after_the_latest_milestone_or_until_presse
     const auto is_shown = [] { return on_screen("m_toast_layer/m_holder").is_active(); };
     logic::current().upgrade_num(0, logic::current().get_next(0, 1) - 1, true);
     EXPECT_TRUE(is_shown());
+    // Beside the side buttons, the run-all button's badge and caption among them, and not over them.
+    const engine::node root = engine::scenes::current_root();
+    game.run(0.5);
+    EXPECT_TRUE(game.can_tap("m_run_all"));
+    EXPECT_GE(on_screen("m_toast_layer/m_holder").bounds_in(root).x,
+              on_screen("m_side_buttons").bounds_in(root).right());
     game.run(3);
     unlock_notification::instance()->show(100, "Everything");
     game.run(4.8);
