@@ -10,6 +10,7 @@
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/adventures_controller.h"
 #include "screens/main/boost_popups.h"
+#include "screens/main/disasters_controller.h"
 #include "screens/meta/unlock_notification.h"
 #include "services/free_rewards/free_reward_popups.h"
 #include "support/test_game.h"
@@ -95,6 +96,8 @@ TEST(side_buttons, a_minigames_button_comes_with_its_round_and_goes_when_it_ends
     EXPECT_TRUE(button.is_active());
     game.run(1);
     EXPECT_EQ(events.current_event_type(), big_event_type::undefined);
+    // It fades in its place for a second first.
+    game.run(1);
     EXPECT_FALSE(button.is_active());
 }
 
@@ -174,6 +177,32 @@ TEST(side_buttons, stand_still_under_a_finger_and_then_slide_into_place) {
     EXPECT_LT(sliding, before);
 }
 
+// A bonus that runs out by itself fades where it stands for a second, so that a tap aimed at it a moment too late
+// opens nothing, rather than the purchase that would have slid up into its place.
+TEST(side_buttons, one_that_runs_out_fades_in_its_place_before_the_others_close_up) {
+    support::played_game game({}, prepare_owner);
+    common_data& common = application::common();
+    logic::current().m_is_ads_investors_bonus_available = true;
+    common.ads_investors_bonus_end_time_s = network_time::now_seconds() + 60;
+    game.run(1.5);
+    const auto y_of_warp = [] { return playtest::driver::find("m_express_warp").value().point.y; };
+    const float before = y_of_warp();
+    const engine::vec2 bonus = playtest::driver::find("m_investors_bonus").value().point;
+    EXPECT_FALSE(on_screen("m_investors_bonus").get_bool("leaving"));
+
+    common.ads_investors_bonus_end_time_s = network_time::now_seconds() - 1;
+    game.run(0.5);
+    EXPECT_TRUE(on_screen("m_investors_bonus").get_bool("leaving"));
+    EXPECT_EQ(y_of_warp(), before);
+    game.driver().tap(bonus);
+    game.run(0.3);
+    EXPECT_TRUE(disasters_controller::instance()->is_main_screen_only()) << game.describe_screen();
+
+    game.run(1.5);
+    EXPECT_FALSE(on_screen("m_investors_bonus").is_active());
+    EXPECT_LT(y_of_warp(), before);
+}
+
 TEST(indicators, follow_the_currencies_and_lead_to_more) {
     support::played_game game({}, prepare_owner);
     application::common().gold = 125;
@@ -191,6 +220,12 @@ TEST(unlock_toast, stays_five_seconds_after_the_latest_milestone_or_until_presse
     const auto is_shown = [] { return on_screen("m_toast_layer/m_holder").is_active(); };
     logic::current().upgrade_num(0, logic::current().get_next(0, 1) - 1, true);
     EXPECT_TRUE(is_shown());
+    // Beside the side buttons, the run-all button's badge and caption among them, and not over them.
+    const engine::node root = engine::scenes::current_root();
+    game.run(0.5);
+    EXPECT_TRUE(game.can_tap("m_run_all"));
+    EXPECT_GE(on_screen("m_toast_layer/m_holder").bounds_in(root).x,
+              on_screen("m_side_buttons").bounds_in(root).right());
     game.run(3);
     unlock_notification::instance()->show(100, "Everything");
     game.run(4.8);

@@ -60,6 +60,25 @@ std::vector<std::string> play_first_session(support::test_game& game, const std:
     return followed;
 }
 
+/// From the hand on the bottom bar's button to the tap on the claim in the window.
+void follow_investors_lesson(support::test_game& game) {
+    follow_lesson(game);
+    game.run_until([&] { return game.shows("Each Investor raises"); });
+    EXPECT_THAT(controls_within_reach(), ElementsAre());
+    game.driver().tap({270, 480});
+    follow_lesson(game);
+}
+
+/// Answers the claim's two questions: start over, and without the ad's bonus.
+void claim_without_bonus(support::test_game& game) {
+    for (const char* answer : {"m_use_button", "m_skip_button"}) {
+        game.run_until([&] { return game.can_tap(answer); });
+        game.tap(answer);
+    }
+    game.run_until([] { return application::common().num_investor_claims > 0; });
+    game.run(1);
+}
+
 void expect_graduate(support::test_game& game) {
     EXPECT_FALSE(application::common().tutorial);
     EXPECT_EQ(application::common().tutorial_step, tutorial::main_stages_done);
@@ -161,16 +180,61 @@ TEST(later_lessons, come_once_each_at_the_next_visit) {
     application::world().lifetime_money = application::world().total_money = 1e20;
     game.run_until([] { return !lesson().empty(); });
     ASSERT_EQ(lesson(), "open_investors");
-    follow_lesson(game);
-    game.run_until([&] { return game.shows("Each Investor raises"); });
-    EXPECT_THAT(controls_within_reach(), ElementsAre());
-    game.driver().tap({270, 480});
-    follow_lesson(game);
+    follow_investors_lesson(game);
+    claim_without_bonus(game);
     EXPECT_EQ(application::common().tutorial_step, tutorial::investors_done);
 
     game.restart();
     game.run(5);
     EXPECT_EQ(lesson(), "");
+}
+
+TEST(later_lessons, the_investors_lesson_is_done_only_once_the_claim_is_made) {
+    // Each way of leaving the claim's questions without claiming, a quit in the middle among them.
+    const std::vector<std::function<void(support::test_game&)>> ways_out{
+        [](auto& game) { game.tap("m_close"); },
+        [](auto& game) { game.tap("m_background"); },
+        [](auto& game) {
+            game.tap("m_use_button");
+            game.run_until([&] { return game.can_tap("m_skip_button"); });
+            game.tap("m_close");
+        },
+        [](auto& game) {
+            game.kill();
+            game.start();
+        },
+    };
+    for (std::size_t way = 0; way < ways_out.size(); ++way) {
+        SCOPED_TRACE(way);
+        support::played_game game({}, [] {
+            logic::enter_world();
+            support::skip_tutorials();
+            application::common().investors_tutorial = true;
+            application::common().tutorial_step = tutorial::main_stages_done;
+            application::world().lifetime_money = application::world().total_money = 1e20;
+        });
+        game.run_until([] { return lesson() == "open_investors"; });
+        follow_investors_lesson(game);
+        game.run_until([&] { return game.can_tap("m_use_button"); });
+        ways_out[way](game);
+        if (way + 1 < ways_out.size()) {
+            game.run(3);
+            EXPECT_EQ(lesson(), "");
+            EXPECT_TRUE(game.can_tap("m_panels/m_close")) << "the player is free\n" << game.describe_screen();
+        }
+        EXPECT_EQ(application::common().num_investor_claims, 0);
+        EXPECT_TRUE(application::common().investors_tutorial);
+        EXPECT_EQ(application::common().tutorial_step, tutorial::main_stages_done);
+
+        // The next visit teaches the claim again, and it counts once the investors have come.
+        game.restart();
+        game.run_until([] { return lesson() == "open_investors"; });
+        follow_investors_lesson(game);
+        claim_without_bonus(game);
+        EXPECT_EQ(application::common().num_investor_claims, 1);
+        EXPECT_FALSE(application::common().investors_tutorial);
+        EXPECT_EQ(application::common().tutorial_step, tutorial::investors_done) << game.describe_screen();
+    }
 }
 
 } // namespace

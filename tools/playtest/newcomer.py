@@ -30,8 +30,10 @@ import tempfile
 from datetime import datetime, timedelta, timezone
 
 START = datetime(2024, 1, 1, 12, tzinfo=timezone.utc)
-# The controls of a popup that lead back to the game, in the order a newcomer would try them.
-WAYS_ON = ["m_ok", "m_continue_button", "m_claim_button", "m_collect_button", "m_skip_button", "m_close", "ad_close"]
+# The controls of a popup that lead back to the game, in the order a newcomer would try them. The claim of the
+# Investors that a lesson pointed at is started over for free, and taken without the ad's bonus.
+WAYS_ON = ["m_ok", "m_continue_button", "m_claim_button", "m_collect_button", "m_skip_button", "m_use_button",
+           "m_close", "ad_close"]
 # A price in a real currency, as the store puts it.
 REAL_PRICE = re.compile(r"[$€£¥₩]\s?\d|\d\s?([$€£¥₩]|[A-Z]{3}\b)")
 

@@ -13,6 +13,8 @@ TouchArea {
     // Its boost or event is running.
     property bool lit: false
     property bool fleeting: false
+    // It has run out, and stands a moment before the others close up.
+    property bool leaving: false
     // The count goes into a badge, and the caption stays.
     property bool counted: false
     property bool twoLines: false
@@ -24,7 +26,10 @@ TouchArea {
 
     width: 184
     height: 164
+    opacity: leaving ? 0.3 : 1
     onVisibleChanged: if (visible) pop.restart()
+
+    Behavior on opacity { NumberAnimation { duration: 200 } }
 
     NumberAnimation { id: pop; target: disc; property: "scale"; from: 0.5; to: 1; duration: 240; easing.type: Easing.OutBack }
 

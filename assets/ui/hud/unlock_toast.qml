@@ -13,7 +13,8 @@ Item {
     TouchArea {
         id: toast
         objectName: "m_holder"
-        x: 160
+        // Where the rows begin, beside the side column.
+        x: 184
         y: parent.height - Theme.barHeight - height - (screen.eventWorld ? 240 : 40)
         width: parent.width - x - 290
         height: 160
@@ -25,7 +26,7 @@ Item {
         Icon { id: picture; objectName: "m_business_icon"; x: 24; anchors.verticalCenter: parent.verticalCenter; size: 116 }
         Paragraph {
             objectName: "m_message"
-            x: 164
+            x: 156
             y: 14
             width: parent.width - x - 20
             height: parent.height - 28

@@ -66,8 +66,11 @@ bool dark_energy_controller::can_reset() {
 engine::task<> dark_energy_controller::reset(bool force_keep_progress, bool free_claim) {
     const engine::ref<logic> rules = &logic::current();
     rules->m_paused = true;
-    const engine::scope_guard resume([rules, button = m_reset_button] {
+    m_claiming = true;
+    const engine::scope_guard resume([rules, button = m_reset_button, self = engine::ref(this)] {
         button.set_active(true);
+        if (self)
+            self->m_claiming = false;
         if (rules)
             rules->m_paused = false;
     });

@@ -21,6 +21,8 @@ public:
     /// The whole claim, from the first question to the congratulation; the economy stands still meanwhile. The shop
     /// calls it while the window is hidden.
     engine::task<> reset(bool force_keep_progress, bool free_claim);
+    /// From the first question of a claim to its congratulation, or until the player backs out.
+    bool is_claiming() const { return m_claiming; }
     void update_free_claims() const;
 
     // What the tutorial points at.
@@ -43,6 +45,7 @@ private:
     engine::ref<number_line_ui_controller> m_owned = attach<number_line_ui_controller>("m_owned");
     engine::node m_try_later = bind("m_try_later");
     engine::label m_percentage = bind("m_percentage");
+    bool m_claiming = false;
 };
 
 /// A button that explains its window. Only dark energy has an explanation.

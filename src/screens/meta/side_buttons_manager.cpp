@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orvanta {
 namespace {
 
 constexpr double c_tap_guard_seconds = 0.25;
 constexpr double c_still_after_touch_seconds = 1;
+constexpr double c_fading_seconds = 1;
 constexpr float c_scroll_duration = 0.2f;
 constexpr float c_scroll_needed_height_buffer = 10;
 constexpr float c_rounding_negligible_difference = 0.05f;
@@ -35,10 +37,21 @@ void side_buttons_manager::on_create() {
 
 void side_buttons_manager::on_update() {
     m_running_big_event = big_events_api::instance().current_event_type();
+    const double now = engine::clock::real_time();
+    for (entry& each : m_entries) {
+        const bool was_due = std::exchange(each.due, each.is_due());
+        const bool standing = !each.due && each.moves_others && each.button->is_active();
+        if (standing && was_due && each.ran_out_at == 0) {
+            each.ran_out_at = now;
+            each.button->self().set("leaving", true);
+        } else if (!standing && each.ran_out_at > 0) {
+            each.ran_out_at = 0;
+            each.button->self().set("leaving", false);
+        }
+    }
     const bool still = is_held_still();
     bool changed = false;
     for (entry& each : m_entries) {
-        each.due = each.is_due();
         if (still && each.moves_others)
             continue;
         changed = changed || each.due != each.button->is_active();
@@ -60,7 +73,11 @@ bool side_buttons_manager::is_held_still() {
         std::ranges::any_of(m_arrows, &engine::button::is_held);
     if (touched)
         m_still_until = now + c_still_after_touch_seconds;
-    return now < m_still_until;
+    // A tap aimed at it a moment too late finds it where it was, and opens nothing, rather than the button below.
+    const bool fading = std::ranges::any_of(m_entries, [now](const entry& each) {
+        return each.ran_out_at > 0 && now < each.ran_out_at + c_fading_seconds;
+    });
+    return fading || now < m_still_until;
 }
 
 engine::ref<side_button_controller> side_buttons_manager::add(std::string_view name, kind face,

@@ -39,6 +39,8 @@ private:
         bool due = false;
         /// "Run all" keeps its place free, so its coming and going moves nothing.
         bool moves_others = true;
+        /// When it ran out by itself while it stood; 0 while it is due or gone.
+        double ran_out_at = 0;
     };
 
     void on_create() override;
@@ -61,7 +63,7 @@ private:
                                             opener open);
 
     /// A finger on the column, and the second after it lifts, keep every button where it is, unless the tap opened a
-    /// window over it.
+    /// window over it. So does a button that has just run out, which fades in its place for a second first.
     bool is_held_still();
     void update_scroll_mode_based_on_capacity();
     int count_scrollable_buttons() const;

@@ -59,9 +59,16 @@ engine::task<> tutorial::teach_investors() {
     application::common().tutorial_name = "claim_investors";
     co_await engine::wait_seconds(c_window_opening_seconds);
     co_await m_message->show_and_wait("TUTORIAL_INVESTORS");
-    co_await present({"claim_investors", "TUTORIAL_CLAIM_INVESTORS", left_top, {240, 15}},
-                     window<dark_energy_controller>()->m_reset_button);
+    const auto prestige = window<dark_energy_controller>();
+    co_await present({"claim_investors", "TUTORIAL_CLAIM_INVESTORS", left_top, {240, 15}}, prestige->m_reset_button);
     dim_screen(false);
+    // The tap only asks the first question. The lesson is done once the investors have come; a player who backs out
+    // of the claim, or quits in the middle of it, meets the lesson again on the next visit.
+    co_await engine::next_frame();
+    const auto claimed = [] { return application::common().num_investor_claims > 0; };
+    co_await engine::wait_while([&] { return prestige->is_claiming() && !claimed(); });
+    if (!claimed())
+        co_return;
     application::common().investors_tutorial = false;
     save_step(investors_done);
 }
