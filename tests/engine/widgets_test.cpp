@@ -139,6 +139,16 @@ TEST_F(widgets, a_filter_admits_one_control_and_a_lifted_control_shows_above_it)
         robot::save_picture(folder.file("shot.png"));
         return folder.read("shot.png");
     };
+    // The control as the window shows it, in window pixels, within its rounded corners.
+    const auto control_in = [&](const std::string& shot) {
+        const engine::rect bounds = at("m_first").bounds_in(engine::screen::canvas());
+        const QRect place(static_cast<int>(bounds.x / 2), static_cast<int>(bounds.y / 2),
+                          static_cast<int>(bounds.width / 2), static_cast<int>(bounds.height / 2));
+        return QImage::fromData(reinterpret_cast<const uchar*>(shot.data()), static_cast<int>(shot.size()))
+            .copy(place.adjusted(8, 8, -8, -8))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage plain = control_in(picture());
     const auto first = count_clicks(at("m_first"));
     const auto second = count_clicks(at("m_second"));
     const engine::button filter = at("m_filter");
@@ -153,7 +163,20 @@ TEST_F(widgets, a_filter_admits_one_control_and_a_lifted_control_shows_above_it)
     const engine::node lifted = engine::input::lift(at("m_first"), at("m_top"));
     tap(middle_of(at("m_first")));
     EXPECT_EQ(*first, 1);
-    EXPECT_NE(picture(), dark);
+    const std::string lit = picture();
+    EXPECT_NE(lit, dark);
+    // Upright and whole, as if nothing lay between the control and the player.
+    const QImage copy = control_in(lit);
+    ASSERT_EQ(copy.size(), plain.size());
+    int farthest = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb a = copy.pixel(x, y), b = plain.pixel(x, y);
+            farthest = std::max({farthest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))});
+        }
+    // The copy is sampled afresh, which shifts an edge by a shade; one upside down is far off.
+    EXPECT_LE(farthest, 40);
     lifted.destroy();
     step();
     EXPECT_EQ(picture(), dark);

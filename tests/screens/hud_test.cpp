@@ -115,6 +115,28 @@ TEST(side_buttons, a_free_reward_drains_away_when_it_is_left_alone) {
     EXPECT_FALSE(logic::current().has_generated_free_reward());
 }
 
+TEST(side_buttons, a_band_that_drains_for_minutes_is_redrawn_only_when_it_moves_a_step) {
+    support::played_game game({.remote_config = "{}"}, prepare_owner);
+    game.run(1);
+    common_data& common = application::common();
+    logic::current().m_is_free_reward_available = true;
+    common.free_reward_end_time_s = network_time::now_seconds() + 600;
+    common.free_reward_amount = 5;
+    game.run(1);
+    const engine::node ring = on_screen("m_ad_reward/m_outline");
+    int changes = 0;
+    for (int frame = 0; frame < 59; ++frame) {
+        const double before = ring.get_number("progress");
+        game.run(1.0 / 59);
+        changes += ring.get_number("progress") != before;
+    }
+    // A few steps of the band in a second, each under a pixel, and the band keeps up with the time left.
+    EXPECT_GT(changes, 0);
+    EXPECT_LE(changes, 5);
+    const auto left = static_cast<double>(common.free_reward_end_time_s - network_time::now_seconds());
+    EXPECT_NEAR(ring.get_number("progress"), left / 600, 0.01);
+}
+
 TEST(side_buttons, scroll_by_their_arrows_only_while_they_do_not_fit) {
     support::played_game game({.remote_config = "{}"}, prepare_owner);
     game.run(1);

@@ -9,6 +9,7 @@
 #include "shop/smart_offers/smart_offers_api.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -19,11 +20,17 @@ constexpr double c_least_boost = 1.01;
 constexpr std::int64_t c_pulse_animation_start_time_threshold = 5;
 constexpr float c_pulse_seconds[] = {1, 1, 0.9f, 0.8f, 0.7f};
 constexpr float c_pulse_animation_scale_percentage = 1.15f;
+// The band is a few hundred pixels long at most, so a step of this much of it is under a pixel.
+constexpr float c_progress_steps = 2048;
 
 } // namespace
 
-void side_button_outline_progress_graphic::set_progress(float value) const {
-    self().set("progress", std::clamp(value, 0.0f, 1.0f));
+void side_button_outline_progress_graphic::set_progress(float value) {
+    // A drain of minutes moves the band's end by a sliver of a pixel a frame: it is redrawn only once that adds up to
+    // a step that shows. Rounded up, so that the band is gone only when nothing is left.
+    const float shown = std::ceil(std::clamp(value, 0.0f, 1.0f) * c_progress_steps) / c_progress_steps;
+    if (std::exchange(m_shown, shown) != shown)
+        self().set("progress", shown);
 }
 
 side_button_controller::side_button_controller(type kind) : m_type(kind) {

@@ -16,7 +16,10 @@ namespace orvanta {
 class side_button_outline_progress_graphic : public engine::component {
 public:
     /// The part that is drawn: 0 to 1.
-    void set_progress(float value) const;
+    void set_progress(float value);
+
+private:
+    float m_shown = -1;
 };
 
 /// One button of the side column. The column shows it and takes its taps; the button keeps its own face up to date.
