@@ -195,6 +195,24 @@ TEST_F(dice_window, a_roll_is_paid_before_the_pawn_moves_and_a_kill_neither_refu
     collect_and_settle();
 }
 
+// While the pawn hops or its tile is paid no roll can start: the button is greyed and takes no tap, and it is ready
+// again as soon as the board is free, so no tap on it is lost without a sign.
+TEST_F(dice_window, the_roll_button_is_greyed_while_the_pawn_moves_and_ready_once_it_is_free) {
+    open();
+    ASSERT_TRUE(screen().go_button().is_interactable());
+    game.tap("m_go");
+    ASSERT_TRUE(screen().board().is_moving());
+    EXPECT_FALSE(screen().go_button().is_interactable()) << "greyed while the pawn hops";
+    EXPECT_FALSE(game.can_tap("m_go"));
+    const int rolls = state().dice_rolls_count;
+    collect_and_settle();
+    game.run(0.1);
+    EXPECT_TRUE(screen().go_button().is_interactable()) << "ready once the board is free";
+    game.tap("m_go");
+    EXPECT_EQ(state().dice_rolls_count, rolls + 1) << "the next tap rolls";
+    collect_and_settle();
+}
+
 TEST_F(dice_window, every_kind_of_tile_shows_what_the_roll_paid_and_then_lets_the_next_roll_go) {
     open();
     for (const dice_roll_type kind :

@@ -271,6 +271,26 @@ TEST_F(slot_window, a_spin_is_paid_before_the_reels_move_and_a_kill_neither_refu
     EXPECT_EQ(screen().reward_panel().shown_text().empty(), false);
 }
 
+// While the reels turn or their result is paid no spin can start: the button is greyed and takes no tap, and it is
+// ready again as soon as the machine is free.
+TEST_F(slot_window, the_spin_button_is_greyed_while_the_reels_turn_and_ready_once_they_are_paid) {
+    open();
+    ASSERT_TRUE(screen().spin_button().is_interactable());
+    force(12);
+    game.tap("m_spin");
+    ASSERT_TRUE(screen().machine().is_spinning());
+    EXPECT_FALSE(screen().spin_button().is_interactable()) << "greyed while the reels turn";
+    EXPECT_FALSE(game.can_tap("m_spin"));
+    const int energy = state().current_energy;
+    settle();
+    game.run(0.1);
+    EXPECT_TRUE(screen().spin_button().is_interactable()) << "ready once the machine is free";
+    force(12);
+    game.tap("m_spin");
+    EXPECT_EQ(state().current_energy, energy - 1) << "the next tap spins";
+    settle();
+}
+
 TEST_F(slot_window, a_near_miss_rests_within_three_and_a_half_seconds_of_the_tap) {
     open();
     state().current_energy = 100;

@@ -133,6 +133,7 @@ bool big_event_event_controller_base::is_leaderboard_shown() const {
 
 void big_event_event_controller_base::on_update() {
     refresh_factor_lock();
+    refresh_play_button();
     // Up, the window hides the main screen whole: its rows rest what they animate for their looks until it goes.
     const bool covering = is_up() && m_keep_open && !m_event_timed_out;
     if (std::exchange(m_covering, covering) != covering)
@@ -296,6 +297,13 @@ void big_event_event_controller_base::refresh_factor_lock() {
         return;
     m_factor_lock.set_active(locked);
     m_factor_face.set_opacity(locked ? 0.45f : 1);
+}
+
+void big_event_event_controller_base::refresh_play_button() {
+    const engine::button button = play_button();
+    const bool ready = !m_event_timed_out && allow_popups_buttons_press();
+    if (button.is_interactable() != ready)
+        button.set_interactable(ready);
 }
 
 engine::task<> big_event_event_controller_base::hide_tooltip_in_timeout() {

@@ -102,6 +102,8 @@ protected:
     virtual bool is_checkout_booster_popup_show_allowed() const = 0;
     virtual bool is_auto_playing() const = 0;
     virtual void stop_auto_playing() = 0;
+    /// The spin or roll button.
+    virtual engine::button play_button() const = 0;
 
     // Alike for both events
     std::int64_t current_event_cycle_time_left_sec() const;
@@ -167,6 +169,9 @@ protected:
     void on_factor_pressed(const std::function<void()>& step);
     /// The factor button looks locked while `is_factor_locked`.
     void refresh_factor_lock();
+    /// While a spin or roll runs or its result is being paid, the play button is greyed and takes no taps, so that a
+    /// tap cannot seem to start one.
+    void refresh_play_button();
     void open_trigger_offer_or_shop();
     /// Shows the transition panel with the minigame's icon, shows the minigame after 0.65 s and hides the panel
     /// 0.7 s later.

@@ -97,6 +97,7 @@ protected:
     bool is_any_popup_active() const override;
     bool is_checkout_booster_popup_show_allowed() const override;
     bool is_auto_playing() const override;
+    engine::button play_button() const override { return m_go_button; }
     bool is_factor_locked() const override;
     int current_factor() const override;
     void stop_auto_playing() override { stop_auto_moving_if_necessary(); }
