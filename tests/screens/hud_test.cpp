@@ -165,17 +165,25 @@ TEST(side_buttons, scroll_by_their_arrows_only_while_they_do_not_fit) {
     EXPECT_TRUE(game.can_tap("m_speed_boost") && game.can_tap("m_cross_promo"));
 }
 
+/// The investors' bonus on offer for a minute, above the express warp; where it is.
+engine::vec2 show_investors_bonus(support::played_game& game) {
+    logic::current().m_is_ads_investors_bonus_available = true;
+    application::common().ads_investors_bonus_end_time_s = network_time::now_seconds() + 60;
+    game.run(1.5);
+    return playtest::driver::find("m_investors_bonus").value().point;
+}
+
+float y_of_warp() {
+    return playtest::driver::find("m_express_warp").value().point.y;
+}
+
 // A bonus that runs out under the finger stays in its place, as does every other button, until a second after the
 // finger lifts, and opens nothing; then the buttons below slide up rather than jump.
 TEST(side_buttons, stand_still_under_a_finger_and_then_slide_into_place) {
     support::played_game game({}, prepare_owner);
     common_data& common = application::common();
-    logic::current().m_is_ads_investors_bonus_available = true;
-    common.ads_investors_bonus_end_time_s = network_time::now_seconds() + 60;
-    game.run(1.5);
-    const auto y_of_warp = [] { return playtest::driver::find("m_express_warp").value().point.y; };
+    const engine::vec2 bonus = show_investors_bonus(game);
     const float before = y_of_warp();
-    const engine::vec2 bonus = playtest::driver::find("m_investors_bonus").value().point;
 
     engine::robot::press(bonus);
     game.run(0.1);
@@ -204,12 +212,8 @@ TEST(side_buttons, stand_still_under_a_finger_and_then_slide_into_place) {
 TEST(side_buttons, one_that_runs_out_fades_in_its_place_before_the_others_close_up) {
     support::played_game game({}, prepare_owner);
     common_data& common = application::common();
-    logic::current().m_is_ads_investors_bonus_available = true;
-    common.ads_investors_bonus_end_time_s = network_time::now_seconds() + 60;
-    game.run(1.5);
-    const auto y_of_warp = [] { return playtest::driver::find("m_express_warp").value().point.y; };
+    const engine::vec2 bonus = show_investors_bonus(game);
     const float before = y_of_warp();
-    const engine::vec2 bonus = playtest::driver::find("m_investors_bonus").value().point;
     EXPECT_FALSE(on_screen("m_investors_bonus").get_bool("leaving"));
 
     common.ads_investors_bonus_end_time_s = network_time::now_seconds() - 1;
