@@ -178,13 +178,19 @@ std::string beside_bare(bare_scene& bare, bare_frame yardstick, Frame frame) {
     return fmt::format("{:.3f} ms, bare {:.3f} ms: {:.1f} x", median(ours), median(theirs), median(ratios));
 }
 
-/// Every business far along and managed, most upgrades bought, and enough left for the next.
-void become_a_tycoon() {
+/// Every lesson over, and no request to rate the game.
+common_data& finish_the_lessons() {
     common_data& common = application::common();
     common.tutorial = common.investors_tutorial = common.event_tutorial = common.social_tutorial =
         common.show_rate_app = false;
     common.tutorial_name.clear();
     common.tutorial_step = 7;
+    return common;
+}
+
+/// Every business far along and managed, most upgrades bought, and enough left for the next.
+void become_a_tycoon() {
+    common_data& common = finish_the_lessons();
     common.tutorial_basic_event_start_time = 1;
     common.unlocked_worlds = {0, 1, 2};
     // A player who knows the events: the first entry of one, whose lesson has only the way in, would stay open over
@@ -637,11 +643,7 @@ std::string remote_values_with_event(const std::string& type) {
 
 /// A player some minutes in: the lessons done, the first businesses bought, a manager or two.
 void become_a_beginner() {
-    common_data& common = application::common();
-    common.tutorial = common.investors_tutorial = common.event_tutorial = common.social_tutorial =
-        common.show_rate_app = false;
-    common.tutorial_name.clear();
-    common.tutorial_step = 7;
+    finish_the_lessons();
     balance::player player(logic::current());
     for (int round = 0; round < 6; ++round) {
         application::world().money += 3000;
