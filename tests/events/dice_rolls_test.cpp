@@ -1,5 +1,6 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
+#include "events/big/big_event_kinds.h"
 #include "events/dice/dice_data_provider.h"
 #include "foundation/data/serializer.h"
 #include "platform/preferences.h"
@@ -45,7 +46,9 @@ protected:
         return outcome;
     }
 
-    std::string saved_round() const { return platform::preferences().get_string(dice_data_provider::c_state_save_key); }
+    std::string saved_round() const {
+        return platform::preferences().get_string(big_event_kind_of(big_event_type::dice).state_save_key);
+    }
 
     support::saved_game game;
     std::unique_ptr<dice_data_provider> round;
@@ -287,7 +290,7 @@ TEST_F(dice_round, thresholds_below_their_factors_offer_each_factor_once_the_dic
     model.min_dices_for_factors = {0, 5, 10};
     ASSERT_TRUE(model.has_usable_factors());
     round.reset();
-    platform::preferences().delete_key(dice_data_provider::c_state_save_key);
+    platform::preferences().delete_key(big_event_kind_of(big_event_type::dice).state_save_key);
     dice_data_provider small(model, network_time::now_seconds());
     small.state().current_energy = 3;
     EXPECT_EQ(small.next_factor_index(0), 0) << "3 dice keep X1";

@@ -3,6 +3,7 @@
 #include "economy/logic.h"
 #include "economy/shorthands.h"
 #include "events/big/big_event_data_provider_base.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
 #include "events/dice/dice_data_provider.h"
 #include "platform/preferences.h"
@@ -92,7 +93,7 @@ TEST_F(dice_week, a_store_pack_gives_its_dice_to_the_round_and_its_gold_also_aft
     ASSERT_EQ(events().current_event_type(), big_event::undefined);
     ASSERT_TRUE(events().grant_store_delivery("dice.event.pack5", outcome));
     EXPECT_EQ(common().gold, gold + 110);
-    EXPECT_FALSE(platform::preferences().has_key(dice_data_provider::c_state_save_key));
+    EXPECT_FALSE(platform::preferences().has_key(big_event_kind_of(big_event_type::dice).state_save_key));
 }
 
 TEST_F(dice_week, an_ended_round_is_concluded_and_not_played_again) {
@@ -101,7 +102,7 @@ TEST_F(dice_week, an_ended_round_is_concluded_and_not_played_again) {
     kill_and_start(5 * 86400 + 3600);
     EXPECT_EQ(events().current_event_type(), big_event::undefined);
     EXPECT_EQ(events().get_dice_data_provider(), nullptr);
-    EXPECT_FALSE(platform::preferences().has_key(dice_data_provider::c_state_save_key));
+    EXPECT_FALSE(platform::preferences().has_key(big_event_kind_of(big_event_type::dice).state_save_key));
     EXPECT_EQ(events().get_type_record(big_event::dice).concluded_cycle_start_time, c_round_start);
 }
 

@@ -2,6 +2,7 @@
 #include "app/config/config.h"
 #include "app/time/network_time.h"
 #include "economy/shorthands.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_event_leaderboard.h"
 #include "events/big/big_event_leaderboard_state.h"
 #include "events/big/big_events_api.h"
@@ -256,8 +257,8 @@ TEST_F(slot_leaderboard, rivals_of_a_newcomer_start_ahead_and_wear_numbers_that_
 }
 
 TEST_F(slot_leaderboard, both_events_ship_a_board_of_ninety_nine_rivals_and_the_player) {
-    for (const char* template_id :
-         {slot::slots_data_provider::c_leaderboard_template_id, dice::dice_data_provider::c_leaderboard_template_id}) {
+    for (const char* template_id : {big_event_kind_of(big_event_type::slot).leaderboard_template_id,
+                                    big_event_kind_of(big_event_type::dice).leaderboard_template_id}) {
         SCOPED_TRACE(template_id);
         plain_round round;
         state = {};

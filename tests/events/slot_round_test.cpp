@@ -3,6 +3,7 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
 #include "events/big/saved_round_end.h"
 #include "events/slot/slots_data_provider.h"
@@ -124,10 +125,10 @@ TEST_F(slot_round, a_spin_is_written_whole_before_anything_shows_it) {
     platform::preferences_store& store = platform::preferences();
     spin_to(9);
     end_frame();
-    const std::string round_before = store.get_string(slots_data_provider::c_state_save_key);
+    const std::string round_before = store.get_string(big_event_kind_of(big_event_type::slot).state_save_key);
     const std::string common_before = store.get_string("common_data_json");
     spin_to(3);
-    EXPECT_NE(store.get_string(slots_data_provider::c_state_save_key), round_before);
+    EXPECT_NE(store.get_string(big_event_kind_of(big_event_type::slot).state_save_key), round_before);
     EXPECT_NE(store.get_string("common_data_json"), common_before) << "the gold";
     EXPECT_FALSE(store.is_committed());
     end_frame();
@@ -431,7 +432,7 @@ TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {
 TEST_F(slot_round, saved_keeps_its_end_in_memory_until_it_or_its_schedule_changes) {
     spin_to(9);
     end_frame();
-    const std::string key = slots_data_provider::c_state_save_key;
+    const std::string key = big_event_kind_of(big_event_type::slot).state_save_key;
     EXPECT_FALSE(slots_data_provider::try_capture_and_erase_expired_state());
     EXPECT_EQ(saved_round_end::remembered(key), c_round_end);
     EXPECT_FALSE(saved_round_end::may_have_ended(key, c_round_end - 1)) << "nothing changed: the JSON is not read";

@@ -9,6 +9,7 @@
 #include "economy/logic.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
 #include "events/dice/dice_data_provider.h"
 #include "events/slot/slots_data_provider.h"
@@ -278,7 +279,7 @@ private:
             workshop.step();
 
         const std::string round_key =
-            dice ? dice::dice_data_provider::c_state_save_key : slot::slots_data_provider::c_state_save_key;
+            big_event_kind_of(dice ? big_event_type::dice : big_event_type::slot).state_save_key;
         if (!preferences().has_key(round_key))
             return m_problems.push_back("the round of the " + name + " event was not saved");
         // Named as the big events' records name them.

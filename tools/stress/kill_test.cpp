@@ -7,6 +7,7 @@
 #include "app/save/stored_record.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_leaderboard_popups.h"
 #include "events/big/wheel_controller.h"
@@ -102,7 +103,7 @@ struct holdings {
         };
         if (followed == big_event_type::dice) {
             const auto round =
-                orvanta::stored_record::load<dice::dice_state>(dice::dice_data_provider::c_state_save_key);
+                orvanta::stored_record::load<dice::dice_state>(big_event_kind_of(big_event_type::dice).state_save_key);
             if (!round)
                 return "none";
             return fmt::format("{}:{}:{}:{}:{}:{}:{}:{}:{}", round->start_time, round->current_energy,
@@ -110,7 +111,8 @@ struct holdings {
                                round->mini_slot_rolls_count, round->current_tile_index, round->last_clamed_reward_index,
                                packs_of(*round));
         }
-        const auto round = orvanta::stored_record::load<slot::slots_state>(slot::slots_data_provider::c_state_save_key);
+        const auto round =
+            orvanta::stored_record::load<slot::slots_state>(big_event_kind_of(big_event_type::slot).state_save_key);
         if (!round)
             return "none";
         return fmt::format("{}:{}:{}:{}:{}:{}:{}:{}", round->start_time, round->current_energy, round->current_bitchips,
@@ -480,7 +482,7 @@ private:
     std::string spoil_event_record() {
         const bool dice = followed_of(m_aimed) == big_event_type::dice;
         const std::string round_key =
-            dice ? dice::dice_data_provider::c_state_save_key : slot::slots_data_provider::c_state_save_key;
+            big_event_kind_of(dice ? big_event_type::dice : big_event_type::slot).state_save_key;
         const bool is_round = m_dice.one_in(2);
         const std::string key =
             is_round ? round_key : "BIG_EVENT_LEADERBOARD_HISTORY_" + std::string(dice ? "dice" : "slot");

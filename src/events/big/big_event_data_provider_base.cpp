@@ -278,8 +278,7 @@ void big_event_data_provider_base::advance_task(std::string_view task_id, std::i
     if (tell_windows)
         big_events_api::instance().e_on_tasks_progress_updated.send();
     for (const int level : get_reached_task_levels(task_id, old_value))
-        (event_type() == big_event_type::dice ? mmp::dice : mmp::slot)
-            .on_task_progress("complete", std::string(task_id), level);
+        big_event_kind_of(event_type()).reports.on_task_progress("complete", std::string(task_id), level);
 }
 
 int big_event_data_provider_base::gather_next_task_reward(std::string_view task_id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lifetime.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_event_provider_interfaces.h"
 #include "foundation/ui/reward_collection.h"
 
@@ -46,19 +47,6 @@ struct reward_set_outcome {
 /// - round timing, offers availability, trigger offer and checkout booster
 /// - shop limits, tasks and milestones, and the reward sets that pay them
 /// - the dirty flag that has a changed round saved at the end of the frame
-/// The names by which an event's round knows its own chips, packs, analytics group and texts.
-struct big_event_names {
-    const char* chip_item_id;
-    const char* payer_pack_4_id;
-    const char* non_payer_pack_4_id;
-    const char* shop_pack_id_prefix;
-    const char* shop_ads_pack_id;
-    const char* action_group;
-    /// How the keys of the event's own texts begin: "SLOT_" or "DICE_".
-    const char* text_prefix;
-    const char* coupon_title_key;
-    const char* coupon_banner_key;
-};
 
 class big_event_data_provider_base : public i_big_event_data_provider, public i_leaderboard_round_provider {
 public:

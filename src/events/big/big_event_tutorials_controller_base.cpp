@@ -31,7 +31,7 @@ namespace {
 
 /// The prefix of the tutorial names of an event's steps.
 std::string step_prefix(big_events_api::big_event_type type) {
-    return type == big_events_api::big_event_type::dice ? "dice_" : "slot_";
+    return std::string(big_event_kind_of(type).name) + "_";
 }
 
 } // namespace
@@ -70,7 +70,7 @@ void big_event_tutorials_controller_base::hide_hand() {
 }
 
 void big_event_tutorials_controller_base::report_step(int step, bool start) const {
-    (m_type == big_event_type::dice ? mmp::dice : mmp::slot).on_tutorial(step, start);
+    big_event_kind_of(m_type).reports.on_tutorial(step, start);
 }
 
 engine::task<> big_event_tutorials_controller_base::begin_step(int step, const char* name, int message,

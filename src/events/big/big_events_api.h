@@ -111,9 +111,6 @@ public:
     using big_event_type = orvanta::big_event_type;
     enum class big_event_mechanic { offers, leaderboard };
 
-    static constexpr auto c_slots_model_path = "data/slots_model";
-    static constexpr auto c_dice_model_path = "data/dice_model";
-
     static big_events_api& instance();
     big_events_api();
     ~big_events_api();

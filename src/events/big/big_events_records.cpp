@@ -5,6 +5,7 @@
 #include "app/save/stored_record.h"
 #include "app/time/network_time.h"
 #include "engine/per_run.h"
+#include "events/big/big_event_kinds.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/data/value_range.h"
 
@@ -111,7 +112,8 @@ big_events_api& big_events_api::instance() {
 }
 
 std::string big_events_api::name_of(big_event_type type) {
-    return type == event_type::slot ? "slot" : type == event_type::dice ? "dice" : "undefined";
+    const big_event_kind* kind = find_big_event_kind(type);
+    return kind ? kind->name : "undefined";
 }
 
 int big_events_api::get_event_play_count(big_event_type type) const {

@@ -7,6 +7,7 @@
 #include "economy/rewards_mediator.h"
 #include "engine/runtime.h"
 #include "events/big/big_event_data_provider_base.h"
+#include "events/big/big_event_kinds.h"
 #include "events/dice/dice_data_provider.h"
 #include "events/leaderboard/leaderboard_models.h"
 #include "events/slot/slots_data_provider.h"
@@ -38,7 +39,7 @@ bool is_tutorial_running() {
 }
 
 const mmp::minigame_reports& reports_of(event_type type) {
-    return type == event_type::slot ? mmp::slot : mmp::dice;
+    return big_event_kind_of(type).reports;
 }
 
 /// The event's own class of model, as its provider keeps it.
@@ -112,8 +113,7 @@ Provider* big_events_api::get_live_provider(std::unique_ptr<Provider>& live, big
     if (current_event_type() != type)
         return nullptr;
     const std::int64_t start = logic::get_big_event_start_time(network_time::instance().get_time());
-    live = std::make_unique<Provider>(
-        model_of<Provider>::load(type == big_event_type::slot ? c_slots_model_path : c_dice_model_path), start);
+    live = std::make_unique<Provider>(model_of<Provider>::load(big_event_kind_of(type).model_path), start);
     Provider& provider = *live;
     if (provider.is_new()) {
         const bool was_finished = was_event_tutor_finished(type);
@@ -177,8 +177,7 @@ i_leaderboard_display_provider* big_events_api::get_leaderboard_display_provider
             if (live)
                 return live.get();
             if (!display)
-                display = std::make_unique<Provider>(
-                    model_of<Provider>::load(type == big_event_type::slot ? c_slots_model_path : c_dice_model_path));
+                display = std::make_unique<Provider>(model_of<Provider>::load(big_event_kind_of(type).model_path));
             return display.get();
         });
 }

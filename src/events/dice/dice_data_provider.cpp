@@ -20,6 +20,10 @@
 namespace orvanta::dice {
 namespace {
 
+const big_event_kind& kind() {
+    return big_event_kind_of(big_event_type::dice);
+}
+
 using big_event_type = big_events_api::big_event_type;
 
 const config& settings() {
@@ -101,10 +105,10 @@ std::vector<int> roll_outcome::path(int board_size) const {
 }
 
 dice_data_provider::dice_data_provider(dice_model model, std::int64_t event_start_time)
-    : big_event_data_provider_base(c_names), m_model(std::move(model)) {
+    : big_event_data_provider_base(kind().names), m_model(std::move(model)) {
     m_is_new = load_or_create_state(event_start_time);
     m_leaderboard = std::make_unique<big_event_leaderboard>(
-        m_state.leaderboard, big_event_type::dice, c_leaderboard_template_id, dice_model::c_etherchip_id, *this);
+        m_state.leaderboard, big_event_type::dice, kind().leaderboard_template_id, dice_model::c_etherchip_id, *this);
     if (m_is_new || is_dirty())
         save_state();
     ensure_offers_cycle_decided();
@@ -112,17 +116,17 @@ dice_data_provider::dice_data_provider(dice_model model, std::int64_t event_star
 }
 
 dice_data_provider::dice_data_provider(dice_model model)
-    : big_event_data_provider_base(c_names), m_model(std::move(model)), m_is_display_only(true) {
+    : big_event_data_provider_base(kind().names), m_model(std::move(model)), m_is_display_only(true) {
     m_state = dice_state(m_model.start_dice_amount, 0, 0, settings().dice_game_data());
     m_leaderboard = std::make_unique<big_event_leaderboard>(
-        m_state.leaderboard, big_event_type::dice, c_leaderboard_template_id, dice_model::c_etherchip_id, *this);
+        m_state.leaderboard, big_event_type::dice, kind().leaderboard_template_id, dice_model::c_etherchip_id, *this);
 }
 
 dice_data_provider::~dice_data_provider() = default;
 
 bool dice_data_provider::load_or_create_state(std::int64_t event_start_time) {
     const dice_game_data& table = settings().dice_game_data();
-    if (auto saved = load_and_sync_saved_state<dice_state>(c_state_save_key)) {
+    if (auto saved = load_and_sync_saved_state<dice_state>(kind().state_save_key)) {
         m_state = std::move(*saved);
         // A board that cannot be played is laid again; the round's chips, dice and tasks stay.
         if (m_state.board_size() < c_min_board_size || m_state.current_tile_index < 0 ||
@@ -144,13 +148,13 @@ void dice_data_provider::save_state() {
     if (m_instance_erased || m_is_display_only)
         return;
     m_state.prepare_for_save();
-    stored_record::save(c_state_save_key, m_state);
+    stored_record::save(kind().state_save_key, m_state);
     saved();
 }
 
 void dice_data_provider::erase_state() {
     m_instance_erased = true;
-    platform::preferences().delete_key(c_state_save_key);
+    platform::preferences().delete_key(kind().state_save_key);
 }
 
 void dice_data_provider::mark_event_window_opened() {
@@ -162,31 +166,31 @@ void dice_data_provider::mark_event_window_opened() {
 }
 
 bool dice_data_provider::does_state_exist() {
-    return stored_record::exists(c_state_save_key);
+    return stored_record::exists(kind().state_save_key);
 }
 
 bool dice_data_provider::try_capture_and_erase_expired_state() {
     const std::int64_t now = network_time::now_seconds();
-    if (!saved_round_end::may_have_ended(c_state_save_key, now))
+    if (!saved_round_end::may_have_ended(kind().state_save_key, now))
         return false;
-    auto saved = load_and_sync_saved_state<dice_state>(c_state_save_key);
+    auto saved = load_and_sync_saved_state<dice_state>(kind().state_save_key);
     if (!saved)
         return false;
     if (!saved->is_out_dated(now)) {
-        saved_round_end::remember(c_state_save_key, *saved);
+        saved_round_end::remember(kind().state_save_key, *saved);
         return false;
     }
     dice_expired_round_provider round(std::move(*saved));
-    big_event_leaderboard(round.m_state.leaderboard, big_event_type::dice, c_leaderboard_template_id,
+    big_event_leaderboard(round.m_state.leaderboard, big_event_type::dice, kind().leaderboard_template_id,
                           dice_model::c_etherchip_id, round)
         .capture_result_if_pending();
     big_events_api::instance().mark_cycle_concluded(big_event_type::dice, round.m_state.start_time);
-    platform::preferences().delete_key(c_state_save_key);
+    platform::preferences().delete_key(kind().state_save_key);
     return true;
 }
 
 void dice_data_provider::apply_schedule_duration_to_saved_state() {
-    load_and_sync_saved_state<dice_state>(c_state_save_key);
+    load_and_sync_saved_state<dice_state>(kind().state_save_key);
 }
 
 // Rolls

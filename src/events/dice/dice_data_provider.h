@@ -98,8 +98,6 @@ struct roll_outcome {
 /// - the dice event's answers to the shared windows and popups
 class dice_data_provider final : public big_event_data_provider_base {
 public:
-    static constexpr auto c_state_save_key = "dice_event_save_data";
-    static constexpr auto c_leaderboard_template_id = "dice_event_leaderboard";
     static constexpr int c_no_consecutive_reward_index = 3;
     static constexpr int c_no_consecutive_factor_index = 2;
     static constexpr int c_min_steps = 2;
@@ -211,15 +209,6 @@ public:
 
 private:
     static constexpr auto c_energy_item_id = "energy";
-    static constexpr big_event_names c_names{dice_model::c_etherchip_id,
-                                             dice_model::c_shop_pack_4_payer_id,
-                                             dice_model::c_shop_pack_4_non_payer_id,
-                                             dice_model::c_shop_pack_id_prefix,
-                                             dice_model::c_shop_ads_pack_id,
-                                             dice_model::c_event_action_group,
-                                             "DICE_",
-                                             dice_model::c_coupon_offer_localization_id,
-                                             dice_model::c_coupon_offer_shop_banner_localization_id};
 
     bool load_or_create_state(std::int64_t event_start_time);
     /// Chooses the next roll and moves the pawn and the counters for it; nothing is paid.

@@ -17,6 +17,10 @@
 namespace orvanta::slot {
 namespace {
 
+const big_event_kind& kind() {
+    return big_event_kind_of(big_event_type::slot);
+}
+
 constexpr std::size_t c_wheel_sectors = 6;
 
 const config& settings() {
@@ -52,29 +56,29 @@ void randomize_array(std::vector<std::string>& symbols) {
 } // namespace
 
 slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_start_time)
-    : big_event_data_provider_base(c_names), m_model(std::move(model)) {
+    : big_event_data_provider_base(kind().names), m_model(std::move(model)) {
     m_is_new = load_or_create_state(event_start_time);
     if (m_is_new)
         mark_dirty();
     m_leaderboard = std::make_unique<big_event_leaderboard>(
-        m_state.leaderboard, big_event_type::slot, c_leaderboard_template_id, slots_model::c_bitchip_id, *this);
+        m_state.leaderboard, big_event_type::slot, kind().leaderboard_template_id, slots_model::c_bitchip_id, *this);
     ensure_offers_cycle_decided();
     ensure_leaderboard_cycle_decided();
 }
 
 slots_data_provider::slots_data_provider(slots_model model)
-    : big_event_data_provider_base(c_names),
+    : big_event_data_provider_base(kind().names),
       m_state(model.start_energy, 0, 0),
       m_model(std::move(model)),
       m_is_display_only(true) {
     m_leaderboard = std::make_unique<big_event_leaderboard>(
-        m_state.leaderboard, big_event_type::slot, c_leaderboard_template_id, slots_model::c_bitchip_id, *this);
+        m_state.leaderboard, big_event_type::slot, kind().leaderboard_template_id, slots_model::c_bitchip_id, *this);
 }
 
 slots_data_provider::~slots_data_provider() = default;
 
 bool slots_data_provider::load_or_create_state(std::int64_t event_start_time) {
-    if (auto saved = load_and_sync_saved_state<slots_state>(c_state_save_key)) {
+    if (auto saved = load_and_sync_saved_state<slots_state>(kind().state_save_key)) {
         m_state = std::move(*saved);
         return false;
     }
@@ -88,13 +92,13 @@ void slots_data_provider::save_state() {
     if (m_instance_erased || m_is_display_only)
         return;
     m_state.prepare_for_save();
-    stored_record::save(c_state_save_key, m_state);
+    stored_record::save(kind().state_save_key, m_state);
     saved();
 }
 
 void slots_data_provider::erase_state() {
     m_instance_erased = true;
-    platform::preferences().delete_key(c_state_save_key);
+    platform::preferences().delete_key(kind().state_save_key);
     saved();
 }
 
@@ -107,31 +111,31 @@ void slots_data_provider::mark_event_window_opened() {
 }
 
 bool slots_data_provider::does_state_exist() {
-    return platform::preferences().has_key(c_state_save_key);
+    return platform::preferences().has_key(kind().state_save_key);
 }
 
 bool slots_data_provider::try_capture_and_erase_expired_state() {
     const std::int64_t now = network_time::now_seconds();
-    if (!saved_round_end::may_have_ended(c_state_save_key, now))
+    if (!saved_round_end::may_have_ended(kind().state_save_key, now))
         return false;
-    std::optional<slots_state> saved = load_and_sync_saved_state<slots_state>(c_state_save_key);
+    std::optional<slots_state> saved = load_and_sync_saved_state<slots_state>(kind().state_save_key);
     if (!saved)
         return false;
     if (!saved->is_out_dated(now)) {
-        saved_round_end::remember(c_state_save_key, *saved);
+        saved_round_end::remember(kind().state_save_key, *saved);
         return false;
     }
     slot_expired_round_provider expired(std::move(*saved));
-    big_event_leaderboard leaderboard(expired.m_state.leaderboard, big_event_type::slot, c_leaderboard_template_id,
+    big_event_leaderboard leaderboard(expired.m_state.leaderboard, big_event_type::slot, kind().leaderboard_template_id,
                                       slots_model::c_bitchip_id, expired);
     leaderboard.capture_result_if_pending();
     big_events_api::instance().mark_cycle_concluded(big_event_type::slot, expired.m_state.start_time);
-    platform::preferences().delete_key(c_state_save_key);
+    platform::preferences().delete_key(kind().state_save_key);
     return true;
 }
 
 void slots_data_provider::apply_schedule_duration_to_saved_state() {
-    load_and_sync_saved_state<slots_state>(c_state_save_key);
+    load_and_sync_saved_state<slots_state>(kind().state_save_key);
 }
 
 // Spins

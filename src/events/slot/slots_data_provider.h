@@ -73,9 +73,6 @@ struct spin_outcome {
 /// - the slot event's answers to the shared windows and popups
 class slots_data_provider final : public big_event_data_provider_base {
 public:
-    static constexpr auto c_state_save_key = "slot_event_save_data";
-    static constexpr auto c_leaderboard_template_id = "slot_event_leaderboard";
-
     /// The live round: the saved one, or a new one that starts at `event_start_time`.
     slots_data_provider(slots_model model, std::int64_t event_start_time);
     /// Only for showing a leaderboard outside a round; never saved.
@@ -164,16 +161,6 @@ public:
     std::string get_trigger_offer_reward_sprite() const override { return m_model.trigger_offer_reward_icon; }
 
 private:
-    static constexpr big_event_names c_names{slots_model::c_bitchip_id,
-                                             slots_model::c_shop_pack_4_payer_id,
-                                             slots_model::c_shop_pack_4_non_payer_id,
-                                             slots_model::c_shop_pack_id_prefix,
-                                             slots_model::c_shop_ads_pack_id,
-                                             slots_model::c_event_action_group,
-                                             "SLOT_",
-                                             slots_model::c_coupon_offer_localization_id,
-                                             slots_model::c_coupon_offer_shop_banner_localization_id};
-
     bool load_or_create_state(std::int64_t event_start_time);
     /// What a spin gave the player outside the round's chips, for attribution.
     void report_payout(const spin_outcome& outcome) const;
