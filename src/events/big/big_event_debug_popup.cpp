@@ -1,6 +1,7 @@
 #include "events/big/big_event_debug_popup.h"
 
 #include "events/big/big_event_data_provider_base.h"
+#include "events/big/i_slots_holder.h"
 #include "foundation/sound/sounder2.h"
 
 #include <fmt/format.h>
@@ -37,6 +38,45 @@ void big_event_debug_popup::add_numbered_options(const engine::dropdown& list, c
     for (std::size_t position = 0; position < texts.size(); ++position)
         lines.push_back(fmt::format("{} - {}", position, texts[position]));
     list.add_options(lines);
+}
+
+void big_event_debug_popup::bind_overrides(std::vector<override_row> rows) {
+    for (override_row& row : rows) {
+        const engine::button set = row.set;
+        on_press(set, [this, row = std::move(row)] {
+            if (m_base_provider)
+                row.apply(row.what.value() - row.leading_lines, row.count.value() + 1);
+        });
+    }
+}
+
+void big_event_debug_popup::add_energy_buttons(const char* zero_caption, energy_rows rows) {
+    add_button(zero_caption, [this] {
+        if (m_holder)
+            m_holder->set_energy(0);
+    });
+    for (const auto& [capture, energy] : rows)
+        add_button(capture, [this, energy] {
+            if (!m_base_provider || !m_holder)
+                return;
+            m_base_provider->add_energy(energy, item_source::none);
+            m_holder->top_up_energy(energy, item_source::none);
+        });
+}
+
+void big_event_debug_popup::add_chips(std::int64_t chips) {
+    if (!m_base_provider || !m_holder)
+        return;
+    m_base_provider->add_event_chips(chips);
+    m_holder->top_up_bitchips(chips);
+}
+
+std::vector<std::string> big_event_debug_popup::wheel_cell_texts(const std::vector<slot_crypto_wheel_param>& cells) {
+    std::vector<std::string> texts;
+    texts.reserve(cells.size());
+    for (const slot_crypto_wheel_param& cell : cells)
+        texts.push_back(fmt::format("{} x{}", cell.reward_id, cell.reward_value));
+    return texts;
 }
 
 void big_event_debug_popup::add_task_and_tutorial_buttons(big_events_api::big_event_type type) {

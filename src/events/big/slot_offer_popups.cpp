@@ -20,25 +20,6 @@ namespace {
 
 constexpr auto c_trigger_source = "trigger";
 
-engine::task<> show_rays(engine::node rays, float seconds) {
-    rays.set_opacity(0);
-    rays.set_scale(0.0f);
-    engine::tween::fade(rays, 1, seconds);
-    co_await engine::tween::scale(rays, 1.0f, seconds);
-}
-
-engine::task<> hide_rays(engine::node rays, float seconds) {
-    engine::tween::fade(rays, 0, seconds);
-    co_await engine::tween::scale(rays, 0.0f, seconds);
-}
-
-void count_down(engine::ref<countdown_timer_view>& view, const engine::node& holder, std::int64_t seconds_left) {
-    if (!view)
-        view = holder.add<countdown_timer_view>();
-    const std::int64_t end_time = network_time::now_seconds() + seconds_left;
-    view->initialize([end_time] { return end_time; }, countdown_timer_view::format_type::padded);
-}
-
 /// "2" for 2, "1.5" for 1.5, at most two decimals.
 std::string short_number(float value) {
     std::string text = fmt::format("{:.2f}", value);
@@ -51,16 +32,38 @@ std::string short_number(float value) {
 
 } // namespace
 
-slot_checkout_booster_popup::slot_checkout_booster_popup() = default;
+slot_offer_popup_base::slot_offer_popup_base() = default;
+slot_offer_popup_base::~slot_offer_popup_base() = default;
 
-void slot_checkout_booster_popup::init(big_event_data_provider_base& data_provider,
-                                       slot::i_slots_holder& slots_holder) {
+void slot_offer_popup_base::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
     m_data_provider = &data_provider;
-    m_slots_holder = &slots_holder;
+    m_slot_holder = &slot_holder;
+}
+
+void slot_offer_popup_base::count_down(std::int64_t seconds_left) {
+    if (!m_timer_view)
+        m_timer_view = bind("m_timer_view").add<countdown_timer_view>();
+    const std::int64_t end_time = network_time::now_seconds() + seconds_left;
+    m_timer_view->initialize([end_time] { return end_time; }, countdown_timer_view::format_type::padded);
+}
+
+engine::task<> slot_offer_popup_base::appear_with_rays() {
+    const engine::node rays = m_rays_effect_root;
+    rays.set_opacity(0);
+    rays.set_scale(0.0f);
+    engine::tween::fade(rays, 1, c_rays_show_duration);
+    engine::tween::scale(rays, 1.0f, c_rays_show_duration);
+    co_await appear();
+}
+
+engine::task<> slot_offer_popup_base::disappear_with_rays() {
+    engine::tween::fade(m_rays_effect_root, 0, c_rays_hide_duration);
+    co_await engine::tween::scale(m_rays_effect_root, 0.0f, c_rays_hide_duration);
+    co_await disappear();
 }
 
 void slot_checkout_booster_popup::update_views() {
-    count_down(m_timer_view, bind("m_timer_view"), m_data_provider->get_checkout_booster_time_left_sec());
+    count_down(m_data_provider->get_checkout_booster_time_left_sec());
     m_title_text.set_text(
         engine::to_upper(localization::format(m_data_provider->get_checkout_booster_offer_title_localization_id(),
                                               short_number(m_data_provider->get_checkout_booster_multiplier()))));
@@ -71,13 +74,11 @@ engine::task<> slot_checkout_booster_popup::show_and_wait() {
     if (!m_data_provider)
         co_return;
     update_views();
-    start(show_rays(m_rays_effect_root, c_rays_show_duration));
-    co_await appear();
+    co_await appear_with_rays();
     const engine::button chosen = co_await first_click(m_redeem_button, m_close_button, m_backdrop);
-    co_await hide_rays(m_rays_effect_root, c_rays_hide_duration);
-    co_await disappear();
-    if (chosen == m_redeem_button && m_slots_holder)
-        m_slots_holder->redeem_checkout_booster_offer();
+    co_await disappear_with_rays();
+    if (chosen == m_redeem_button && m_slot_holder)
+        m_slot_holder->redeem_checkout_booster_offer();
 }
 
 slot_trigger_offer_popup::slot_trigger_offer_popup() {
@@ -87,16 +88,11 @@ slot_trigger_offer_popup::slot_trigger_offer_popup() {
     });
 }
 
-void slot_trigger_offer_popup::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
-    m_data_provider = &data_provider;
-    m_slot_holder = &slot_holder;
-}
-
 bool slot_trigger_offer_popup::update_views() {
     const slot_shop_pack* pack = m_data_provider ? m_data_provider->get_active_trigger_offer_pack() : nullptr;
     if (!pack)
         return false;
-    count_down(m_timer_view, bind("m_timer_view"), m_data_provider->get_trigger_offer_time_left_sec());
+    count_down(m_data_provider->get_trigger_offer_time_left_sec());
     for (const auto& [item_id, amount] : pack->rewards) {
         if (item_id != m_data_provider->get_energy_item_id())
             continue;
@@ -121,11 +117,9 @@ engine::task<> slot_trigger_offer_popup::show_and_wait() {
     const auto turn = co_await take_turn();
     if (!update_views())
         co_return;
-    start(show_rays(m_rays_effect_root, c_rays_show_duration));
-    co_await appear();
+    co_await appear_with_rays();
     co_await wait_for_close(m_close_button, m_backdrop);
-    co_await hide_rays(m_rays_effect_root, c_rays_hide_duration);
-    co_await disappear();
+    co_await disappear_with_rays();
 }
 
 // The pack shown is the one paid for and shown afterwards, even if the offer changed meanwhile.

@@ -175,21 +175,13 @@ engine::task<> slot_shop_item::show_granted(reward_set_outcome outcome) {
     co_await coroutines::wait_all(std::move(popups));
 }
 
-void slot_shop_popup::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
-    m_data_provider = &data_provider;
-    m_slot_holder = &slot_holder;
-    build_content();
-}
-
 void slot_shop_popup::build_content() {
-    m_making.stop();
-    std::ranges::for_each(std::exchange(m_items, {}), [](const auto& row) { row->self().destroy(); });
+    const bool has_round = clear_rows();
     m_packs.clear();
-    if (!m_data_provider)
+    if (!has_round)
         return;
     m_packs = m_data_provider->get_shop_data_with_all_optional_packs();
-    // The window slides in: nothing in the frame that makes it nor in its first drawing, then a row in each frame.
-    m_making.make(0, 1, engine::in_turn::after_a_frame([this] { return make_next_row(); }));
+    make_rows_in_turn();
     m_is_checkout_offer_active = false;
     update_checkout_offer_banner_view_visibility();
 }
@@ -217,11 +209,6 @@ void slot_shop_popup::on_showing() {
         m_shop_timer.add<countdown_timer_view>()->initialize(round_end, countdown_timer_view::format_type::padded);
     m_is_checkout_offer_active = false;
     refresh_content();
-}
-
-void slot_shop_popup::on_hidden() {
-    if (m_slot_holder)
-        m_slot_holder->update_notifications();
 }
 
 void slot_shop_popup::refresh_content() {

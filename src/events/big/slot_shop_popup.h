@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/config/big_event_params.h"
-#include "engine/in_turn.h"
 #include "events/big/slot_popup_base.h"
+#include "events/big/slot_rows_popup.h"
 
 #include <string>
 #include <vector>
@@ -57,31 +57,21 @@ private:
 
 /// The event shop: every pack of the round's table, with the banner of the checkout booster while it lasts. Its rows
 /// come one in each frame from the second after the window is made.
-class slot_shop_popup : public base_slot_popup {
+class slot_shop_popup : public slot_rows_popup<slot_shop_item> {
 public:
     static constexpr auto c_template = "ui/events/big/slot_shop";
 
-    void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder);
-    void build_content();
+    void build_content() override;
     /// The window's tick calls this while the shop is open, so that a new shop day frees its limits.
     void refresh_content();
 
-    const std::vector<engine::ref<slot_shop_item>>& items() const { return m_items; }
-
 private:
     void on_showing() override;
-    void on_hidden() override;
     void update_checkout_offer_banner_view_visibility();
-    /// Makes the next row; false once all are made.
-    bool make_next_row();
+    bool make_next_row() override;
 
-    big_event_data_provider_base* m_data_provider = nullptr;
-    slot::i_slots_holder* m_slot_holder = nullptr;
-    std::vector<engine::ref<slot_shop_item>> m_items;
     std::vector<slot_shop_pack> m_packs;
-    engine::in_turn m_making;
     bool m_is_checkout_offer_active = false;
-    engine::node m_item_prototype = bind("m_item_prototype");
     engine::node m_checkout_offer_banner_container = bind("m_checkout_offer_banner_container");
     engine::ref<countdown_timer_view> m_checkout_offer_timer_view;
     engine::label m_checkout_offer_title = bind("m_checkout_offer_title");

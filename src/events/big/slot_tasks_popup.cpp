@@ -111,17 +111,10 @@ void slot_task_item::show_claimed(int energy) {
         .on_complete([label = m_claimed] { label.set_active(false); });
 }
 
-void slot_tasks_popup::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
-    m_data_provider = &data_provider;
-    m_slot_holder = &slot_holder;
-    build_content();
-}
-
 void slot_tasks_popup::build_content() {
-    m_making.stop();
-    std::ranges::for_each(std::exchange(m_items, {}), [](const auto& row) { row->self().destroy(); });
+    const bool has_round = clear_rows();
     m_tasks.clear();
-    if (!m_data_provider)
+    if (!has_round)
         return;
     std::vector<std::tuple<bool, bool, int>> order;
     for (const auto& [task_id, config] : m_data_provider->get_tasks_data()) {
@@ -138,8 +131,7 @@ void slot_tasks_popup::build_content() {
     for (const auto& [unclaimable, finished, index] : order)
         sorted.push_back(std::move(m_tasks[index]));
     m_tasks = std::move(sorted);
-    // The window slides in: nothing in the frame that makes it nor in its first drawing, then a row in each frame.
-    m_making.make(0, 1, engine::in_turn::after_a_frame([this] { return make_next_row(); }));
+    make_rows_in_turn();
 }
 
 bool slot_tasks_popup::make_next_row() {
@@ -158,11 +150,6 @@ void slot_tasks_popup::on_showing() {
     for (const auto& row : m_items)
         row->update_state();
     sort_tasks();
-}
-
-void slot_tasks_popup::on_hidden() {
-    if (m_slot_holder)
-        m_slot_holder->update_notifications();
 }
 
 void slot_tasks_popup::sort_tasks() {

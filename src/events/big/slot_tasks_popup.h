@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/config/big_event_params.h"
-#include "engine/in_turn.h"
 #include "events/big/slot_popup_base.h"
+#include "events/big/slot_rows_popup.h"
 
 #include <string>
 #include <vector>
@@ -56,22 +56,18 @@ private:
 
 /// The round's tasks: those with a reward to claim first, then the open ones, then the finished. Its rows come one in
 /// each frame from the second after the window is made.
-class slot_tasks_popup : public base_slot_popup {
+class slot_tasks_popup : public slot_rows_popup<slot_task_item> {
 public:
     static constexpr auto c_template = "ui/events/big/slot_tasks";
 
-    void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder);
-    void build_content();
+    void build_content() override;
     /// The row that the tutorial points at, or none.
     engine::ref<slot_task_item> first_item() const { return m_items.empty() ? nullptr : m_items.front(); }
-    const std::vector<engine::ref<slot_task_item>>& items() const { return m_items; }
 
 private:
     void on_showing() override;
-    void on_hidden() override;
     void sort_tasks();
-    /// Makes the next row; false once all are made.
-    bool make_next_row();
+    bool make_next_row() override;
 
     /// A task still to be shown, in the order of the rows.
     struct task_to_show {
@@ -80,12 +76,7 @@ private:
         int index = 0;
     };
 
-    big_event_data_provider_base* m_data_provider = nullptr;
-    slot::i_slots_holder* m_slot_holder = nullptr;
-    std::vector<engine::ref<slot_task_item>> m_items;
     std::vector<task_to_show> m_tasks;
-    engine::in_turn m_making;
-    engine::node m_item_prototype = bind("m_item_prototype");
 };
 
 } // namespace orvanta

@@ -29,14 +29,6 @@ void dice_debug_popup::init(slot::i_slots_holder& holder, dice_data_provider& da
     m_window = &window;
 }
 
-void dice_debug_popup::bind_override(const engine::button& set, const engine::dropdown& what,
-                                     const engine::dropdown& count, void (dice_data_provider::*apply)(int, int)) {
-    on_press(set, [this, what, count, apply] {
-        if (m_data_provider)
-            (m_data_provider->*apply)(what.value() - 1, count.value() + 1);
-    });
-}
-
 void dice_debug_popup::add_option_lists() {
     if (!m_data_provider)
         return;
@@ -46,10 +38,7 @@ void dice_debug_popup::add_option_lists() {
                         (tile.value == -1 ? std::string() : fmt::format(" x{}", tile.value)));
     add_numbered_options(m_predefined_dice_roll_id, tiles);
 
-    std::vector<std::string> cells;
-    for (const slot_crypto_wheel_param& cell : m_data_provider->get_wheel_mini_game_data())
-        cells.push_back(fmt::format("{} x{}", cell.reward_id, cell.reward_value));
-    add_numbered_options(m_predefined_wheel_roll_id, cells);
+    add_numbered_options(m_predefined_wheel_roll_id, wheel_cell_texts(m_data_provider->get_wheel_mini_game_data()));
 
     const mini_slot_data& mini_slot = m_data_provider->get_dice_mini_slot_data();
     std::vector<std::string> amounts;
@@ -65,39 +54,28 @@ void dice_debug_popup::add_option_lists() {
 
 void dice_debug_popup::build_content() {
     add_option_lists();
-    bind_override(m_set_rolls_btn, m_predefined_dice_roll_id, m_predefined_dice_rolls_count,
-                  &dice_data_provider::set_predefined_rolls);
-    bind_override(m_set_wheel_rolls_btn, m_predefined_wheel_roll_id, m_predefined_wheel_rolls_count,
-                  &dice_data_provider::set_predefined_wheel_rolls);
-    bind_override(m_set_mini_slot_btn, m_predefined_mini_slot_roll_id, m_predefined_mini_slot_rolls_count,
-                  &dice_data_provider::set_predefined_mini_slot_rolls);
-    bind_override(m_set_mini_slot_wheel_rolls_btn, m_predefined_mini_slot_wheel_roll_id,
-                  m_predefined_mini_slot_wheel_rolls_count, &dice_data_provider::set_predefined_mini_slot_wheel_rolls);
+    // Each list has one leading line, which forces nothing.
+    bind_overrides({
+        {m_set_rolls_btn, m_predefined_dice_roll_id, m_predefined_dice_rolls_count, 1,
+         [this](int what, int times) { m_data_provider->set_predefined_rolls(what, times); }},
+        {m_set_wheel_rolls_btn, m_predefined_wheel_roll_id, m_predefined_wheel_rolls_count, 1,
+         [this](int what, int times) { m_data_provider->set_predefined_wheel_rolls(what, times); }},
+        {m_set_mini_slot_btn, m_predefined_mini_slot_roll_id, m_predefined_mini_slot_rolls_count, 1,
+         [this](int what, int times) { m_data_provider->set_predefined_mini_slot_rolls(what, times); }},
+        {m_set_mini_slot_wheel_rolls_btn, m_predefined_mini_slot_wheel_roll_id,
+         m_predefined_mini_slot_wheel_rolls_count, 1,
+         [this](int what, int times) { m_data_provider->set_predefined_mini_slot_wheel_rolls(what, times); }},
+    });
 
     for (const auto& [capture, chips] :
          {std::pair{"Add 10 Etherchip", 10}, {"Add 100 Etherchips", 100}, {"Add 1000 Etherchips", 1000}})
-        add_button(capture, [this, chips] {
-            if (!m_data_provider || !m_holder)
-                return;
-            m_data_provider->add_event_chips(chips);
-            m_holder->top_up_bitchips(chips);
-        });
+        add_button(capture, [this, chips] { add_chips(chips); });
     // Directly: the progress bar shows the old chips until it is next refreshed.
     add_button("Set Etherchips to Zero", [this] {
         if (m_data_provider)
             m_data_provider->state().current_etherchips = 0;
     });
-    add_button("Set Dices to Zero", [this] {
-        if (m_holder)
-            m_holder->set_energy(0);
-    });
-    for (const auto& [capture, dice] : {std::pair{"Add 1 Dice", 1}, {"Add 10 Dices", 10}, {"Add 100 Dices", 100}})
-        add_button(capture, [this, dice] {
-            if (!m_data_provider || !m_holder)
-                return;
-            m_data_provider->add_energy(dice, item_source::none);
-            m_holder->top_up_energy(dice, item_source::none);
-        });
+    add_energy_buttons("Set Dices to Zero", {{"Add 1 Dice", 1}, {"Add 10 Dices", 10}, {"Add 100 Dices", 100}});
     add_task_and_tutorial_buttons(big_event_type::dice);
     add_button("DELETE ALL DICE DATA", [this] { delete_all_dice_data(); });
     add_button("Toggle dice algo board debug", [this] {

@@ -47,9 +47,6 @@ public:
 private:
     void build_content() override;
     void add_option_lists();
-    /// The set button passes the chosen line less the leading one, and the count's index + 1.
-    void bind_override(const engine::button& set, const engine::dropdown& what, const engine::dropdown& count,
-                       void (dice_data_provider::*apply)(int, int));
     void delete_all_dice_data();
 
     engine::button m_set_rolls_btn = bind("m_set_rolls_btn");

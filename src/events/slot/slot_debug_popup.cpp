@@ -21,41 +21,20 @@ void slot_debug_popup::init(i_slots_holder& holder, slots_data_provider& data_pr
 }
 
 void slot_debug_popup::build_content() {
-    on_press(m_set_rolls_btn, [this] {
-        if (m_data_provider)
-            m_data_provider->set_predefined_rolls(m_combination_id.value(), m_combinations_count.value() + 1);
-    });
-    if (m_data_provider) {
-        std::vector<std::string> cells;
-        for (const slot_crypto_wheel_param& cell : m_data_provider->get_wheel_mini_game_data())
-            cells.push_back(fmt::format("{} x{}", cell.reward_id, cell.reward_value));
-        m_wheel_combination_id.add_options(cells);
-    }
-    on_press(m_set_wheel_rolls_btn, [this] {
-        if (m_data_provider)
-            m_data_provider->set_predefined_wheel_rolls(m_wheel_combination_id.value(),
-                                                        m_wheel_combinations_count.value() + 1);
+    if (m_data_provider)
+        m_wheel_combination_id.add_options(wheel_cell_texts(m_data_provider->get_wheel_mini_game_data()));
+    // The lines count from the leading one, which forces nothing.
+    bind_overrides({
+        {m_set_rolls_btn, m_combination_id, m_combinations_count, 0,
+         [this](int what, int times) { m_data_provider->set_predefined_rolls(what, times); }},
+        {m_set_wheel_rolls_btn, m_wheel_combination_id, m_wheel_combinations_count, 0,
+         [this](int what, int times) { m_data_provider->set_predefined_wheel_rolls(what, times); }},
     });
     on_press(m_add_bitchips_btn, [this] {
-        if (!m_data_provider || !m_holder)
-            return;
-        const auto chips =
-            static_cast<std::int64_t>(std::nearbyint(std::pow(10.0f, static_cast<float>(m_bitchips_count.value()))));
-        m_data_provider->add_event_chips(chips);
-        m_holder->top_up_bitchips(chips);
+        add_chips(
+            static_cast<std::int64_t>(std::nearbyint(std::pow(10.0f, static_cast<float>(m_bitchips_count.value())))));
     });
-
-    add_button("Set Energy to Zero", [this] {
-        if (m_holder)
-            m_holder->set_energy(0);
-    });
-    for (const int energy : {1, 10, 100})
-        add_button(fmt::format("Add {} Energy", energy), [this, energy] {
-            if (!m_data_provider || !m_holder)
-                return;
-            m_data_provider->add_energy(energy, item_source::none);
-            m_holder->top_up_energy(energy, item_source::none);
-        });
+    add_energy_buttons("Set Energy to Zero", {{"Add 1 Energy", 1}, {"Add 10 Energy", 10}, {"Add 100 Energy", 100}});
     add_task_and_tutorial_buttons(big_event_type::slot);
     add_button("DELETE ALL SLOT DATA", [this] { delete_all_slot_data(); });
     add_button("Toggle slot debug", [] { window<slot_event_controller>()->machine().toggle_slot_debug(); });
