@@ -12,11 +12,11 @@ namespace orvanta {
 
 class big_event_data_provider_base;
 
-/// A list popup of an event window whose rows, of type `Row`, are copies of its "m_item_prototype". The window gives
-/// it the round, which lays the list out again; its rows then come one in each frame from the second after, since the
-/// window slides in: nothing in the frame that makes it nor in its first drawing. Once it has hidden, the window's
-/// notifications are brought up to date.
-template <class Row>
+/// A list popup of an event window whose rows, of type `Row`, are copies of its "m_item_prototype", one for each
+/// `Entry` that it lists. The window gives it the round, which lays the list out again; its rows then come one in each
+/// frame from the second after, since the window slides in: nothing in the frame that makes it nor in its first
+/// drawing. Once it has hidden, the window's notifications are brought up to date.
+template <class Row, class Entry>
 class slot_rows_popup : public base_slot_popup {
 public:
     void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
@@ -34,14 +34,16 @@ protected:
     bool clear_rows() {
         m_making.stop();
         std::ranges::for_each(std::exchange(m_items, {}), [](const auto& row) { row->self().destroy(); });
+        m_entries.clear();
         return m_data_provider != nullptr;
     }
-    /// `make_next_row` runs once in each frame, from the second, until it says false.
-    void make_rows_in_turn() {
+    /// The rows of `entries`, in their order, one in each frame from the second.
+    void make_rows_in_turn(std::vector<Entry> entries) {
+        m_entries = std::move(entries);
         m_making.make(0, 1, engine::in_turn::after_a_frame([this] { return make_next_row(); }));
     }
-    /// Makes the next row; false once all are made.
-    virtual bool make_next_row() = 0;
+    /// Names `row`, a new copy of the prototype, and makes it the row of `entry`.
+    virtual engine::ref<Row> make_row(const engine::node& row, const Entry& entry) = 0;
     void on_hidden() override {
         if (m_slot_holder)
             m_slot_holder->update_notifications();
@@ -53,6 +55,16 @@ protected:
     engine::node m_item_prototype = bind("m_item_prototype");
 
 private:
+    /// False once all are made.
+    bool make_next_row() {
+        if (m_items.size() >= m_entries.size())
+            return false;
+        const engine::node row = m_item_prototype.clone();
+        m_items.push_back(make_row(row, m_entries[m_items.size()]));
+        return true;
+    }
+
+    std::vector<Entry> m_entries;
     engine::in_turn m_making;
 };
 

@@ -176,25 +176,19 @@ engine::task<> slot_shop_item::show_granted(reward_set_outcome outcome) {
 }
 
 void slot_shop_popup::build_content() {
-    const bool has_round = clear_rows();
-    m_packs.clear();
-    if (!has_round)
+    if (!clear_rows())
         return;
-    m_packs = m_data_provider->get_shop_data_with_all_optional_packs();
-    make_rows_in_turn();
+    make_rows_in_turn(m_data_provider->get_shop_data_with_all_optional_packs());
     m_is_checkout_offer_active = false;
     update_checkout_offer_banner_view_visibility();
 }
 
-bool slot_shop_popup::make_next_row() {
-    if (m_items.size() >= m_packs.size())
-        return false;
-    const slot_shop_pack& pack = m_packs[m_items.size()];
-    const engine::node row = m_item_prototype.clone();
+engine::ref<slot_shop_item> slot_shop_popup::make_row(const engine::node& row, const slot_shop_pack& pack) {
     row.set_name(pack.description);
-    m_items.emplace_back(row.add<slot_shop_item>())->init(*m_data_provider, *m_slot_holder, pack);
+    const engine::ref<slot_shop_item> item = row.add<slot_shop_item>();
+    item->init(*m_data_provider, *m_slot_holder, pack);
     row.set_active(!m_data_provider->is_shop_pack_excluded(pack.description));
-    return true;
+    return item;
 }
 
 void slot_shop_popup::on_showing() {

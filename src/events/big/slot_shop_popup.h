@@ -57,7 +57,7 @@ private:
 
 /// The event shop: every pack of the round's table, with the banner of the checkout booster while it lasts. Its rows
 /// come one in each frame from the second after the window is made.
-class slot_shop_popup : public slot_rows_popup<slot_shop_item> {
+class slot_shop_popup : public slot_rows_popup<slot_shop_item, slot_shop_pack> {
 public:
     static constexpr auto c_template = "ui/events/big/slot_shop";
 
@@ -68,9 +68,8 @@ public:
 private:
     void on_showing() override;
     void update_checkout_offer_banner_view_visibility();
-    bool make_next_row() override;
+    engine::ref<slot_shop_item> make_row(const engine::node& row, const slot_shop_pack& pack) override;
 
-    std::vector<slot_shop_pack> m_packs;
     bool m_is_checkout_offer_active = false;
     engine::node m_checkout_offer_banner_container = bind("m_checkout_offer_banner_container");
     engine::ref<countdown_timer_view> m_checkout_offer_timer_view;

@@ -112,38 +112,32 @@ void slot_task_item::show_claimed(int energy) {
 }
 
 void slot_tasks_popup::build_content() {
-    const bool has_round = clear_rows();
-    m_tasks.clear();
-    if (!has_round)
+    if (!clear_rows())
         return;
+    std::vector<slot_task_to_show> tasks;
     std::vector<std::tuple<bool, bool, int>> order;
     for (const auto& [task_id, config] : m_data_provider->get_tasks_data()) {
         const slot_task_status status = m_data_provider->get_task_status(task_id);
         if (status.is_finished && task_id != c_task_reward_in_event_id)
             continue;
-        const int index = static_cast<int>(m_tasks.size());
-        m_tasks.push_back({.id = task_id, .config = config, .index = index});
+        const int index = static_cast<int>(tasks.size());
+        tasks.push_back({.id = task_id, .config = config, .index = index});
         order.emplace_back(!status.has_reward, status.is_finished, index);
     }
     // The rows are made in the order that they show, so that those made in later frames go below.
     std::ranges::sort(order);
-    std::vector<task_to_show> sorted;
+    std::vector<slot_task_to_show> sorted;
     for (const auto& [unclaimable, finished, index] : order)
-        sorted.push_back(std::move(m_tasks[index]));
-    m_tasks = std::move(sorted);
-    make_rows_in_turn();
+        sorted.push_back(std::move(tasks[index]));
+    make_rows_in_turn(std::move(sorted));
 }
 
-bool slot_tasks_popup::make_next_row() {
-    if (m_items.size() >= m_tasks.size())
-        return false;
-    const task_to_show& task = m_tasks[m_items.size()];
-    const engine::node row = m_item_prototype.clone();
+engine::ref<slot_task_item> slot_tasks_popup::make_row(const engine::node& row, const slot_task_to_show& task) {
     row.set_name(fmt::format("task_{}", task.id));
     row.set("tutorial", task.id == big_events_constants::c_task_enter_game_id);
-    m_items.emplace_back(row.add<slot_task_item>())
-        ->init(*m_data_provider, *m_slot_holder, task.config, task.id, task.index);
-    return true;
+    const engine::ref<slot_task_item> item = row.add<slot_task_item>();
+    item->init(*m_data_provider, *m_slot_holder, task.config, task.id, task.index);
+    return item;
 }
 
 void slot_tasks_popup::on_showing() {

@@ -54,9 +54,16 @@ private:
     slot_item_views m_reward{bind("m_item_template")};
 };
 
+/// A task still to be shown, in the order of the rows.
+struct slot_task_to_show {
+    std::string id;
+    slot_task_config config;
+    int index = 0;
+};
+
 /// The round's tasks: those with a reward to claim first, then the open ones, then the finished. Its rows come one in
 /// each frame from the second after the window is made.
-class slot_tasks_popup : public slot_rows_popup<slot_task_item> {
+class slot_tasks_popup : public slot_rows_popup<slot_task_item, slot_task_to_show> {
 public:
     static constexpr auto c_template = "ui/events/big/slot_tasks";
 
@@ -67,16 +74,7 @@ public:
 private:
     void on_showing() override;
     void sort_tasks();
-    bool make_next_row() override;
-
-    /// A task still to be shown, in the order of the rows.
-    struct task_to_show {
-        std::string id;
-        slot_task_config config;
-        int index = 0;
-    };
-
-    std::vector<task_to_show> m_tasks;
+    engine::ref<slot_task_item> make_row(const engine::node& row, const slot_task_to_show& task) override;
 };
 
 } // namespace orvanta
