@@ -1,7 +1,6 @@
 #include "foundation/ui/controllers_holder.h"
 
 #include "engine/clock.h"
-#include "engine/per_run.h"
 #include "engine/scenes.h"
 
 namespace orvanta {
@@ -38,34 +37,6 @@ engine::task<> controllers_holder::build_ahead_in_turn() {
         co_await draw_unseen();
         m_ahead.pop_front();
     }
-}
-
-engine::ref<popups2> popups2::instance() {
-    return engine::per_run<engine::ref<popups2>>();
-}
-void popups2::on_create() {
-    engine::per_run<engine::ref<popups2>>() = this;
-}
-
-engine::ref<windows> windows::instance() {
-    return engine::per_run<engine::ref<windows>>();
-}
-void windows::on_create() {
-    engine::per_run<engine::ref<windows>>() = this;
-}
-
-engine::ref<games> games::instance() {
-    return engine::per_run<engine::ref<games>>();
-}
-void games::on_create() {
-    engine::per_run<engine::ref<games>>() = this;
-}
-
-engine::ref<screens> screens::instance() {
-    return engine::per_run<engine::ref<screens>>();
-}
-void screens::on_create() {
-    engine::per_run<engine::ref<screens>>() = this;
 }
 
 std::string windows::path_of(layout folder, std::string_view own_template) {

@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/runtime.h"
 #include "engine/task.h"
+#include "foundation/ui/one_per_run.h"
 
 #include <array>
 #include <cstdint>
@@ -119,13 +120,7 @@ private:
 };
 
 /// The holder of the game scene.
-class popups2 : public controllers_holder {
-public:
-    static engine::ref<popups2> instance();
-
-private:
-    void on_create() override;
-};
+class popups2 : public one_per_run<popups2, controllers_holder> {};
 
 /// The game scene's window of that class: `co_await window<message_dialog>()->show_and_wait(text)`.
 template <class T>
@@ -144,11 +139,9 @@ bool is_window_shown() {
 }
 
 /// Builds windows under its own node, from the template that is named like the class in one of three folders.
-class windows : public engine::component {
+class windows : public one_per_run<windows> {
 public:
     enum class layout { games, screens, popups };
-
-    static engine::ref<windows> instance();
 
     template <class T>
     engine::ref<T> load(layout folder, bool active) const {
@@ -158,39 +151,26 @@ public:
     }
 
     static std::string path_of(layout folder, std::string_view own_template);
-
-private:
-    void on_create() override;
 };
 
 /// Builds games under its own node, active or not as their template says.
-class games : public engine::component {
+class games : public one_per_run<games> {
 public:
-    static engine::ref<games> instance();
-
     template <class T>
     engine::ref<T> load() const {
         return engine::spawn<T>(windows::path_of(windows::layout::games, T::c_template), self());
     }
-
-private:
-    void on_create() override;
 };
 
 /// Builds screens under its own node, from their own templates.
-class screens : public engine::component {
+class screens : public one_per_run<screens> {
 public:
-    static engine::ref<screens> instance();
-
     template <class T>
     engine::ref<T> create(bool active) const {
         const engine::ref<T> made = engine::spawn<T>(T::c_template, self());
         made->set_active(active);
         return made;
     }
-
-private:
-    void on_create() override;
 };
 
 } // namespace orvanta
