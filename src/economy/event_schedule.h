@@ -13,8 +13,8 @@ enum class big_event_type { undefined, slot, dice };
 class config;
 struct free_reward_user_data;
 
-/// What the economy knows of a kind of big event: the low half of the big events' table, whose rest (the rounds, the
-/// windows, the texts) is in events/big/big_event_kinds.h.
+/// What the economy and the shop know of a kind of big event: the low half of the big events' table, whose rest (the
+/// rounds, the windows, the texts) is in events/big/big_event_kinds.h.
 struct big_event_schedule_kind {
     big_event_type type;
     /// The name by which the schedule lists it.
@@ -25,6 +25,8 @@ struct big_event_schedule_kind {
     big_event_type fallback;
     /// The energy of a free reward while it runs; null for the settings' default.
     int free_reward_user_data::* free_reward_energy;
+    /// The store's products of its packs and offers are named so at first: "slot".
+    const char* store_product_prefix;
 };
 
 /// The shipped kinds, in the order of `big_event_type`, then those that tests add.

@@ -21,12 +21,14 @@ std::deque<big_event_schedule_kind>& schedule_kinds() {
          .name = "slot",
          .use_event = &config::use_slot_event,
          .fallback = big_event_type::dice,
-         .free_reward_energy = &free_reward_user_data::energy_for_slot},
+         .free_reward_energy = &free_reward_user_data::energy_for_slot,
+         .store_product_prefix = "slot"},
         {.type = big_event_type::dice,
          .name = "dice",
          .use_event = &config::use_dice_event,
          .fallback = big_event_type::slot,
-         .free_reward_energy = &free_reward_user_data::energy_for_dice},
+         .free_reward_energy = &free_reward_user_data::energy_for_dice,
+         .store_product_prefix = "dice"},
     };
     return kinds;
 }

@@ -91,8 +91,6 @@ struct big_event_kind {
     const char* energy_counted_key;
     /// Its button in the main screen's side column.
     const char* side_button_name;
-    /// The store's products of its packs and offers are named so at first: "slot".
-    const char* store_product_prefix;
     /// The developer tools' button that wipes its rounds.
     const char* reset_data_label;
     big_event_round_factory round;
