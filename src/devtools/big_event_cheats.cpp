@@ -4,10 +4,7 @@
 #include "app/config/config.h"
 #include "economy/logic.h"
 #include "events/big/big_event_data_provider_base.h"
-#include "events/dice/dice_data_provider.h"
-#include "events/dice/dice_event_controller.h"
-#include "events/slot/slot_event_controller.h"
-#include "events/slot/slots_data_provider.h"
+#include "events/big/big_event_kinds.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/util/debug.h"
@@ -18,29 +15,15 @@ namespace orvanta {
 namespace {
 
 const char* name_of(big_events_api::big_event_type type) {
-    return type == big_events_api::big_event_type::dice ? "dice" : "slot";
-}
-
-big_event_data_provider_base* live_provider(big_events_api::big_event_type type) {
-    big_events_api& api = big_events_api::instance();
-    if (type == big_events_api::big_event_type::slot)
-        return api.get_slot_data_provider();
-    return api.get_dice_data_provider();
+    return big_event_kind_of(type).name;
 }
 
 } // namespace
 
 void cheats_controller::reset_event_window(big_event_type type) {
-    const auto holder = popups2::instance();
-    if (!holder)
-        return;
     // A window not built yet takes the live round when it is.
-    if (type == big_event_type::slot) {
-        if (const auto slot_window = holder->existing<slot::slot_event_controller>())
-            slot_window->reset_state(false);
-    } else if (const auto dice_window = holder->existing<dice::dice_event_controller>()) {
-        dice_window->reset_state(false);
-    }
+    if (const big_event_kind* kind = find_big_event_kind(type))
+        kind->screens.reset_window();
 }
 
 void cheats_controller::set_big_event_time(big_event_type type, engine::date_time utc) {
@@ -78,7 +61,7 @@ void cheats_controller::trigger_leaderboard_reward_cheat(big_event_type type, in
     big_events_api& api = big_events_api::instance();
     if (!logic::is_big_event_enabled(type) || api.current_event_type() != type)
         return;
-    const big_event_data_provider_base* provider = live_provider(type);
+    const big_event_data_provider_base* provider = api.data_provider(type);
     if (!provider)
         return debug::error("no live {} round to store a leaderboard result for", name_of(type));
 

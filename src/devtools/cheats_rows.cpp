@@ -5,6 +5,7 @@
 #include "devtools/cheats_controller.h"
 #include "devtools/cheats_input_field_controller.h"
 #include "economy/logic.h"
+#include "events/big/big_event_kinds.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
@@ -314,10 +315,11 @@ void cheats_controller::add_big_event_rows() {
     add_button([] { return "Set schedule duration_h to 168 (7 days)"; },
                [] { set_first_big_event_entry(&event_schedule_data::duration_h, 168, true); });
     add_empty_space();
-    add_big_event_rows_of(big_event_type::slot);
-    add_big_event_rows_of(big_event_type::dice);
-    for (const big_event_type type : {big_event_type::slot, big_event_type::dice}) {
-        const std::string name = type == big_event_type::slot ? "slot" : "dice";
+    for (const big_event_kind& kind : big_event_kinds())
+        add_big_event_rows_of(kind.type);
+    for (const big_event_kind& kind : big_event_kinds()) {
+        const big_event_type type = kind.type;
+        const std::string name = kind.name;
         add_button([name] { return "Trigger " + name + " leaderboard reward (top 5)"; },
                    [type] { trigger_leaderboard_reward_cheat(type, 3, false); });
         add_button([name] { return "Trigger " + name + " leaderboard reward (outside top 5)"; },
@@ -329,7 +331,8 @@ void cheats_controller::add_big_event_rows() {
 }
 
 void cheats_controller::add_big_event_rows_of(big_event_type type) {
-    const std::string name = type == big_event_type::slot ? "slot" : "dice";
+    const big_event_kind& kind = big_event_kind_of(type);
+    const std::string name = kind.name;
     // The device's own clock, not the game's.
     const auto force_start_in = [this, name, type](std::string label, engine::date_time::duration from_now) {
         add_button([label = "Force start " + name + " event" + label] { return label; },
@@ -355,13 +358,9 @@ void cheats_controller::add_big_event_rows_of(big_event_type type) {
                [type] { big_events_api::instance().set_event_tutor_finished(type, true); });
     add_button([name] { return "Reset " + name + " tutor"; },
                [type] { big_events_api::instance().set_event_tutor_finished(type, false); });
-    add_button([label = type == big_event_type::slot ? "Reset all Slot event data"
-                                                     : "Reset all dice event data"] { return std::string(label); },
+    add_button([label = kind.reset_data_label] { return std::string(label); },
                [type] {
-                   if (type == big_event_type::slot)
-                       big_events_api::instance().reset_all_slot_data();
-                   else
-                       big_events_api::instance().reset_all_dice_data();
+                   big_events_api::instance().reset_all_data(type);
                    reset_event_window(type);
                });
     add_empty_space();

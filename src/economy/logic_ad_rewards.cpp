@@ -104,11 +104,10 @@ std::int64_t amount_between(std::int64_t least, std::int64_t most) {
 }
 
 std::int64_t big_event_energy(const logic& economy) {
-    switch (economy_questions::instance().big_event()) {
-    case logic::big_event_type::slot: return free_reward(economy).rules.energy_for_slot;
-    case logic::big_event_type::dice: return free_reward(economy).rules.energy_for_dice;
-    default: return economy.settings().free_reward_big_event_energy_default;
-    }
+    const big_event_schedule_kind* kind = find_big_event_schedule_kind(economy_questions::instance().big_event());
+    if (!kind || !kind->free_reward_energy)
+        return economy.settings().free_reward_big_event_energy_default;
+    return free_reward(economy).rules.*kind->free_reward_energy;
 }
 
 /// Returns whether there was a count to clear.

@@ -1,5 +1,7 @@
 #include "economy/logic.h"
 
+#include "app/config/config.h"
+#include "app/config/feature_params.h"
 #include "economy/facts.h"
 #include "economy/shorthands.h"
 #include "foundation/util/debug.h"
@@ -12,6 +14,24 @@ namespace {
 using namespace std::chrono;
 using engine::date_time;
 using big_event_type = logic::big_event_type;
+
+std::deque<big_event_schedule_kind>& schedule_kinds() {
+    static std::deque<big_event_schedule_kind> kinds = {
+        {.type = big_event_type::slot,
+         .name = "slot",
+         .use_event = &config::use_slot_event,
+         .fallback = big_event_type::dice,
+         .free_reward_energy = &free_reward_user_data::energy_for_slot,
+         .store_product_prefix = "slot"},
+        {.type = big_event_type::dice,
+         .name = "dice",
+         .use_event = &config::use_dice_event,
+         .fallback = big_event_type::slot,
+         .free_reward_energy = &free_reward_user_data::energy_for_dice,
+         .store_product_prefix = "dice"},
+    };
+    return kinds;
+}
 
 /// The Monday from which the weeks are counted, so that every player sees the same event.
 constexpr sys_days c_anchor = 2023y / October / 2;
@@ -261,22 +281,42 @@ big_event_type logic::get_available_big_event_type(big_event_type scheduled) {
     return is_big_event_enabled(other) && is_big_event_in_schedule(other) ? other : big_event_type::undefined;
 }
 
+const std::deque<big_event_schedule_kind>& big_event_schedule_kinds() {
+    return schedule_kinds();
+}
+
+const big_event_schedule_kind* find_big_event_schedule_kind(big_event_type type) {
+    switch (type) {
+    case big_event_type::undefined: return nullptr;
+    case big_event_type::slot: return &schedule_kinds()[0];
+    case big_event_type::dice: return &schedule_kinds()[1];
+    }
+    // A kind that only a test adds.
+    const auto& kinds = schedule_kinds();
+    const auto found = std::ranges::find(kinds, type, &big_event_schedule_kind::type);
+    return found != kinds.end() ? &*found : nullptr;
+}
+
+void add_big_event_schedule_kind_for_tests(const big_event_schedule_kind& kind) {
+    if (find_big_event_schedule_kind(kind.type) == nullptr)
+        schedule_kinds().push_back(kind);
+}
+
 big_event_type logic::get_fallback_big_event_type(big_event_type type) {
-    if (type == big_event_type::slot)
-        return big_event_type::dice;
-    return type == big_event_type::dice ? big_event_type::slot : big_event_type::undefined;
+    const big_event_schedule_kind* kind = find_big_event_schedule_kind(type);
+    return kind ? kind->fallback : big_event_type::undefined;
 }
 
 big_event_type logic::get_big_event_type_from_string(std::string_view name) {
-    if (name == "slot")
-        return big_event_type::slot;
-    return name == "dice" ? big_event_type::dice : big_event_type::undefined;
+    const auto& kinds = big_event_schedule_kinds();
+    const auto found =
+        std::ranges::find(kinds, name, [](const big_event_schedule_kind& kind) { return std::string_view(kind.name); });
+    return found != kinds.end() ? found->type : big_event_type::undefined;
 }
 
 bool logic::is_big_event_enabled(big_event_type type) {
-    const config& settings = shorthands::settings();
-    return (type == big_event_type::slot && settings.use_slot_event) ||
-           (type == big_event_type::dice && settings.use_dice_event);
+    const big_event_schedule_kind* kind = find_big_event_schedule_kind(type);
+    return kind && shorthands::settings().*kind->use_event;
 }
 
 bool logic::is_big_event_in_schedule(big_event_type type) {

@@ -302,10 +302,12 @@ bool is_event_offer(product kind) {
     return kind >= product::event_big_offer_v0 && kind <= product::event_offer_multiplier_x27;
 }
 
-/// A pack of the slot or dice event's shop or its trigger offer, whose goods the event's settings hold.
+/// A pack of a big event's shop or its trigger offer, whose goods the event's settings hold.
 bool is_big_event_pack(const purchase_item& item) {
     const std::string name = helpers::get_product_name_only(item.m_id);
-    return name.starts_with("slot") || name.starts_with("dice");
+    return std::ranges::any_of(big_event_schedule_kinds(), [&name](const big_event_schedule_kind& kind) {
+        return kind.store_product_prefix && name.starts_with(kind.store_product_prefix);
+    });
 }
 
 void grant_big_event_pack(const sale& sold) {
@@ -363,7 +365,7 @@ bool can_grant(const purchase_item& item) {
         return smart_offers_api::instance().data_provider().get_smart_offer_product(item.m_id) != nullptr;
 
     const std::string name = helpers::get_product_name_only(item.m_id);
-    // A slot or dice pack is granted also after its round: what is not bound to the round is kept.
+    // A big event's pack is granted also after its round: what is not bound to the round is kept.
     if (is_big_event_pack(item))
         return big_event_link::instance() && big_event_link::instance()->has_store_pack(name);
     return item.m_product != product::pack || item.m_pack;

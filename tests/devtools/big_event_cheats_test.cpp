@@ -42,7 +42,7 @@ TEST_F(big_event_cheats, start_only_an_event_that_is_switched_on_and_end_it_a_mi
     cheats_controller::force_start_big_event(type::slot, engine::clock::utc_now() - 1min);
     EXPECT_EQ(first_entry().world_names, std::vector<std::string>{"slot"});
     ASSERT_EQ(big_events_api::instance().current_event_type(), type::slot);
-    ASSERT_TRUE(big_events_api::instance().get_slot_data_provider());
+    ASSERT_TRUE(big_events_api::instance().data_provider(type::slot));
 
     cheats_controller::force_end_big_event_in_1m(type::slot);
     EXPECT_NEAR(big_events_api::instance().current_event_time_left_sec(), 60, 1);

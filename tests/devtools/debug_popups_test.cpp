@@ -33,7 +33,7 @@ using shorthands::common;
 constexpr std::int64_t c_a_day_in = 1'704'196'800 + 86400;
 
 slots_data_provider& provider() {
-    slots_data_provider* live = big_events_api::instance().get_slot_data_provider();
+    slots_data_provider* live = big_events_api::instance().data_provider<slot::slots_data_provider>();
     if (!live)
         throw std::runtime_error("no slot round");
     return *live;
@@ -231,7 +231,7 @@ public:
     void close_at_once() override { ++closed; }
     void reinit_dice_game_controller() override {
         ++reinits;
-        reinit_round = big_events_api::instance().get_dice_data_provider();
+        reinit_round = big_events_api::instance().data_provider<dice::dice_data_provider>();
     }
     void toggle_dice_board_debug() override { ++toggles; }
 
@@ -282,7 +282,7 @@ protected:
     }
 
     static dice::dice_data_provider& round() {
-        dice::dice_data_provider* live = big_events_api::instance().get_dice_data_provider();
+        dice::dice_data_provider* live = big_events_api::instance().data_provider<dice::dice_data_provider>();
         if (!live)
             throw std::runtime_error("no dice round");
         return *live;

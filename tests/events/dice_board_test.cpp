@@ -102,7 +102,7 @@ protected:
         game.run(0.2);
     }
     static dice_data_provider& round() {
-        dice_data_provider* live = big_events_api::instance().get_dice_data_provider();
+        dice_data_provider* live = big_events_api::instance().data_provider<dice::dice_data_provider>();
         if (!live)
             throw std::runtime_error("no dice round");
         return *live;

@@ -33,7 +33,7 @@ class dice_journey : public testing::Test {
 protected:
     static big_events_api& events() { return big_events_api::instance(); }
     static dice::dice_data_provider& round() {
-        dice::dice_data_provider* live = events().get_dice_data_provider();
+        dice::dice_data_provider* live = events().data_provider<dice::dice_data_provider>();
         if (!live)
             throw std::runtime_error("no dice round");
         return *live;
@@ -292,7 +292,7 @@ TEST_F(dice_journey, a_player_meets_the_board_by_taps_and_keeps_every_prize_thro
     for (int second = 0; second < 80 && is_window_shown<dice::dice_event_controller>(); ++second)
         collect();
     EXPECT_FALSE(is_window_shown<dice::dice_event_controller>());
-    EXPECT_EQ(events().get_dice_data_provider(), nullptr) << "the round is over";
+    EXPECT_EQ(events().data_provider<dice::dice_data_provider>(), nullptr) << "the round is over";
 
     // The next week is the slot's; its round ends while the game is closed, and the dice's comes after it.
     away_to_the_next_round_of(big_event_type::slot);
@@ -322,7 +322,7 @@ TEST_F(dice_journey, a_player_meets_the_board_by_taps_and_keeps_every_prize_thro
     game.quit();
     game.start(past_its_end);
     game.run(2);
-    EXPECT_EQ(events().get_dice_data_provider(), nullptr) << "concluded at the start";
+    EXPECT_EQ(events().data_provider<dice::dice_data_provider>(), nullptr) << "concluded at the start";
     EXPECT_FALSE(dice::dice_data_provider::does_state_exist()) << "its saved round is gone";
 }
 

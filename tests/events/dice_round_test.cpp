@@ -48,7 +48,7 @@ protected:
     /// Of this run: a restart makes it anew.
     static big_events_api& events() { return big_events_api::instance(); }
     static dice_data_provider& round() {
-        dice_data_provider* live = big_events_api::instance().get_dice_data_provider();
+        dice_data_provider* live = big_events_api::instance().data_provider<dice::dice_data_provider>();
         if (!live)
             throw std::runtime_error("no dice round");
         return *live;
@@ -101,7 +101,7 @@ TEST_F(dice_week, an_ended_round_is_concluded_and_not_played_again) {
     game.run(0.1);
     kill_and_start(5 * 86400 + 3600);
     EXPECT_EQ(events().current_event_type(), big_event::undefined);
-    EXPECT_EQ(events().get_dice_data_provider(), nullptr);
+    EXPECT_EQ(events().data_provider<dice::dice_data_provider>(), nullptr);
     EXPECT_FALSE(platform::preferences().has_key(big_event_kind_of(big_event_type::dice).state_save_key));
     EXPECT_EQ(events().get_type_record(big_event::dice).concluded_cycle_start_time, c_round_start);
 }
@@ -115,7 +115,7 @@ TEST(a_dice_pack, bought_in_a_dice_round_and_killed_before_its_grant_comes_once_
         application::instance().save();
     };
     prepare();
-    const dice_data_provider* round = big_events_api::instance().get_dice_data_provider();
+    const dice_data_provider* round = big_events_api::instance().data_provider<dice::dice_data_provider>();
     ASSERT_NE(round, nullptr);
     const int dice = round->state().current_energy;
     const std::int64_t gold = common().gold;
@@ -125,7 +125,7 @@ TEST(a_dice_pack, bought_in_a_dice_round_and_killed_before_its_grant_comes_once_
     for (int start = 0; start < 2; ++start) {
         store.start();
         store.open();
-        round = big_events_api::instance().get_dice_data_provider();
+        round = big_events_api::instance().data_provider<dice::dice_data_provider>();
         ASSERT_NE(round, nullptr);
         EXPECT_EQ(round->state().current_energy, dice + 20);
         EXPECT_EQ(round->state().energy_from_iap, 20);

@@ -71,7 +71,7 @@ protected:
         game.run(1);
     }
     static dice_data_provider& provider() {
-        dice_data_provider* live = big_events_api::instance().get_dice_data_provider();
+        dice_data_provider* live = big_events_api::instance().data_provider<dice::dice_data_provider>();
         if (!live)
             throw std::runtime_error("no dice round");
         return *live;

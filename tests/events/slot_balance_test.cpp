@@ -41,7 +41,7 @@ reached milestones_reached(const day_of_play& day, std::uint64_t seed) {
     logic::enter_world();
     big_events_api& events = big_events_api::instance();
     events.set_event_tutor_finished(big_event::slot, false);
-    slots_data_provider& round = *events.get_slot_data_provider();
+    slots_data_provider& round = *events.data_provider<slot::slots_data_provider>();
     for (int days = 0; days < 6; ++days) {
         if (days > 0)
             events.inc_task_progress("enter_game");

@@ -28,7 +28,7 @@ using shorthands::common;
 class slot_journey : public testing::Test {
 protected:
     static slot::slots_data_provider& round() {
-        slot::slots_data_provider* live = big_events_api::instance().get_slot_data_provider();
+        slot::slots_data_provider* live = big_events_api::instance().data_provider<slot::slots_data_provider>();
         if (!live)
             throw std::runtime_error("no slot round");
         return *live;
@@ -67,7 +67,7 @@ protected:
 
     void open_the_window_from_the_side() {
         game.tap("m_slot_event");
-        game.run_until([] { return big_events_api::instance().get_slot_data_provider(); });
+        game.run_until([] { return big_events_api::instance().data_provider<slot::slots_data_provider>(); });
         game.run(1);
     }
 

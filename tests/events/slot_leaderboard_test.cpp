@@ -363,16 +363,17 @@ TEST_F(slot_leaderboard, the_button_is_grey_with_a_tooltip_until_the_tutorial_is
     EXPECT_FALSE(button->is_tooltip_shown());
     EXPECT_EQ(button->rank_text(), "-") << "the board is made in the frames after";
     game.run(0.1);
-    EXPECT_EQ(
-        button->rank_text(),
-        std::to_string(big_events_api::instance().get_slot_data_provider()->get_live_leaderboard()->player_rank()));
+    EXPECT_EQ(button->rank_text(), std::to_string(big_events_api::instance()
+                                                      .data_provider<slot::slots_data_provider>()
+                                                      ->get_live_leaderboard()
+                                                      ->player_rank()));
 }
 
 /// A player past the first lessons who knows the casino, on the shipped settings; from here on only time and taps.
 class slot_leaderboard_journey : public testing::Test {
 protected:
     static slot::slots_data_provider& round() {
-        slot::slots_data_provider* live = big_events_api::instance().get_slot_data_provider();
+        slot::slots_data_provider* live = big_events_api::instance().data_provider<slot::slots_data_provider>();
         if (!live)
             throw std::runtime_error("no slot round");
         return *live;

@@ -90,7 +90,9 @@ protected:
         ASSERT_EQ(events.current_event_type(), big_event_type::slot);
     }
 
-    static slot::slots_data_provider& round() { return *big_events_api::instance().get_slot_data_provider(); }
+    static slot::slots_data_provider& round() {
+        return *big_events_api::instance().data_provider<slot::slots_data_provider>();
+    }
 
     void answer_popups() {
         for (int quiet = 0; quiet < 4; ++quiet) {

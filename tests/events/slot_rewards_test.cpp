@@ -42,7 +42,9 @@ protected:
         game.start();
         prepare();
     }
-    static slots_data_provider& round() { return *big_events_api::instance().get_slot_data_provider(); }
+    static slots_data_provider& round() {
+        return *big_events_api::instance().data_provider<slot::slots_data_provider>();
+    }
     /// Network time runs on.
     static void later(double seconds) { network_time::instance().tick_delta_time2(seconds); }
 

@@ -63,7 +63,7 @@ protected:
     void end_frame() { game.driver().step(); }
 
     static slots_data_provider& provider() {
-        slots_data_provider* live = big_events_api::instance().get_slot_data_provider();
+        slots_data_provider* live = big_events_api::instance().data_provider<slot::slots_data_provider>();
         if (!live)
             throw std::runtime_error("no slot round");
         return *live;
@@ -411,7 +411,7 @@ TEST_F(slot_round, follows_a_longer_schedule_and_ends_under_a_shorter_one) {
 
     schedule.duration_h = 12;
     events.reconcile_cycles_after_duration_change();
-    EXPECT_EQ(events.get_slot_data_provider(), nullptr) << "a day in, twelve hours are over";
+    EXPECT_EQ(events.data_provider<slot::slots_data_provider>(), nullptr) << "a day in, twelve hours are over";
     EXPECT_FALSE(slots_data_provider::does_state_exist());
     EXPECT_EQ(events.get_type_record(big_event::slot).concluded_cycle_start_time, c_round_start);
 }
@@ -421,7 +421,7 @@ TEST_F(slot_round, ends_concluded_and_a_new_cycle_starts_afresh) {
     end_frame();
     restart(c_round_end - c_a_day_in + 10);
     big_events_api& events = big_events_api::instance();
-    EXPECT_EQ(events.get_slot_data_provider(), nullptr);
+    EXPECT_EQ(events.data_provider<slot::slots_data_provider>(), nullptr);
     EXPECT_FALSE(slots_data_provider::does_state_exist());
     EXPECT_EQ(events.get_type_record(big_event::slot).concluded_cycle_start_time, c_round_start);
     restart(86400);
@@ -509,13 +509,13 @@ TEST_F(slot_round, every_round_that_ended_stays_ended_when_the_clock_goes_back) 
         spin_to(9);
         end_frame();
         restart(static_cast<double>(start + 144 * 3600 + 10 - network_time::now_seconds()));
-        ASSERT_EQ(events().get_slot_data_provider(), nullptr);
+        ASSERT_EQ(events().data_provider<slot::slots_data_provider>(), nullptr);
     }
     // Set back into A, and then into the second round: neither is played again.
     for (const std::int64_t start : {c_round_start, c_round_start + c_week}) {
         restart(static_cast<double>(start + 86400 - network_time::now_seconds()));
         EXPECT_EQ(events().current_event_type(), big_event::undefined) << start;
-        EXPECT_EQ(events().get_slot_data_provider(), nullptr) << start;
+        EXPECT_EQ(events().data_provider<slot::slots_data_provider>(), nullptr) << start;
     }
     restart(static_cast<double>(c_round_start + 2 * c_week + 86400 - network_time::now_seconds()));
     EXPECT_EQ(provider().state().start_time, c_round_start + 2 * c_week) << "the next round plays";
@@ -542,7 +542,7 @@ TEST_F(slot_round, that_ends_under_an_open_window_stays_readable_and_is_never_wr
     config::current().events_schedule.big_events_schedule.at(0).duration_h = 12;
     big_events_api& events = big_events_api::instance();
     events.reconcile_cycles_after_duration_change();
-    ASSERT_EQ(events.get_slot_data_provider(), nullptr);
+    ASSERT_EQ(events.data_provider<slot::slots_data_provider>(), nullptr);
     // A window that still shows the round (its wheel turning as the clock ran out) reads it and saves it.
     EXPECT_EQ(shown->state().current_bitchips, chips);
     shown->save_state();

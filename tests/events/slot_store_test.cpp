@@ -24,7 +24,9 @@ protected:
         application::instance().save();
         game.run(0.1);
     }
-    static slot::slots_data_provider& round() { return *big_events_api::instance().get_slot_data_provider(); }
+    static slot::slots_data_provider& round() {
+        return *big_events_api::instance().data_provider<slot::slots_data_provider>();
+    }
 
     test_store game;
 };
@@ -65,7 +67,7 @@ TEST_F(slot_store, a_trigger_offer_ends_with_its_purchase_and_a_late_one_keeps_w
     game.open();
     game.run(1);
     big_events_api& events = big_events_api::instance();
-    EXPECT_EQ(events.get_slot_data_provider(), nullptr);
+    EXPECT_EQ(events.data_provider<slot::slots_data_provider>(), nullptr);
     EXPECT_EQ(application::common().gold, gold + 55);
     EXPECT_EQ(game.unconfirmed(), 0u);
     EXPECT_EQ(events.get_type_record(big_event::slot).waiting_energy, 20);

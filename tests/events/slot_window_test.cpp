@@ -189,7 +189,7 @@ protected:
         game.run(1);
     }
     static slots_data_provider& provider() {
-        slots_data_provider* live = big_events_api::instance().get_slot_data_provider();
+        slots_data_provider* live = big_events_api::instance().data_provider<slot::slots_data_provider>();
         if (!live)
             throw std::runtime_error("no slot round");
         return *live;

@@ -67,7 +67,7 @@ TEST(free_reward_popup, gives_its_event_energy_to_the_slot_round) {
         big_events_api::instance().set_event_tutor_finished(big_events_api::big_event_type::slot);
     });
     ASSERT_TRUE(wait_for_button(game, "m_ad_reward"));
-    slot::slots_data_provider& round = *big_events_api::instance().get_slot_data_provider();
+    slot::slots_data_provider& round = *big_events_api::instance().data_provider<slot::slots_data_provider>();
     const int energy = round.state().current_energy;
     application::common().free_reward_type = common_data::free_reward::free_reward_type::big_event_energy;
     application::common().free_reward_amount = 4;
@@ -76,7 +76,8 @@ TEST(free_reward_popup, gives_its_event_energy_to_the_slot_round) {
     game.tap("ad_done");
     game.kill();
     game.start();
-    EXPECT_EQ(big_events_api::instance().get_slot_data_provider()->state().current_energy, energy + 4);
+    EXPECT_EQ(big_events_api::instance().data_provider<slot::slots_data_provider>()->state().current_energy,
+              energy + 4);
 }
 
 TEST(investors_bonus, pays_five_minutes_of_work_and_nothing_when_declined) {

@@ -246,19 +246,19 @@ private:
         const bool dice = m_round == big_event_type::dice;
         const std::string name = dice ? "dice" : "slot";
         big_event_data_provider_base* round =
-            dice ? static_cast<big_event_data_provider_base*>(events.get_dice_data_provider())
-                 : events.get_slot_data_provider();
+            dice ? static_cast<big_event_data_provider_base*>(events.data_provider<dice::dice_data_provider>())
+                 : events.data_provider<slot::slots_data_provider>();
         if (!round)
             return m_problems.push_back("no round of the " + name + " event to play");
         if (m_damage.below(2) == 0)
             events.set_event_tutor_finished(m_round);
         for (std::size_t play = 1 + m_damage.below(12); play > 0; --play) {
             if (dice) {
-                events.get_dice_data_provider()->roll(1);
-                events.get_dice_data_provider()->mark_roll_resolved();
+                events.data_provider<dice::dice_data_provider>()->roll(1);
+                events.data_provider<dice::dice_data_provider>()->mark_roll_resolved();
             } else {
-                events.get_slot_data_provider()->spin(1);
-                events.get_slot_data_provider()->claim_spin_result();
+                events.data_provider<slot::slots_data_provider>()->spin(1);
+                events.data_provider<slot::slots_data_provider>()->claim_spin_result();
             }
             round->claim_next_milestone_reward();
         }

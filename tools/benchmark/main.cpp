@@ -235,13 +235,13 @@ void measure_slot_reels(driver& game, bare_scene& bare) {
     events.set_event_tutor_finished(big_events_api::big_event_type::slot);
     // Between rounds, or in a week of the dice, the next slot round; and the popups that greet a player back must not
     // be what is timed.
-    for (int weeks = 0; weeks < 3 && !events.get_slot_data_provider(); ++weeks) {
+    for (int weeks = 0; weeks < 3 && !events.data_provider<slot::slots_data_provider>(); ++weeks) {
         if (const std::int64_t left = events.current_event_time_left_sec(); left > 0)
             game.away(static_cast<double>(left + 60));
         game.away(static_cast<double>(events.current_event_time_to_start_sec() + 3600));
         reach_main_screen(game);
     }
-    slots_data_provider* round = events.get_slot_data_provider();
+    slots_data_provider* round = events.data_provider<slot::slots_data_provider>();
     if (!round) {
         report("a frame of the slot reels and chips, drawn", "no slot round is on today");
         return;
@@ -274,7 +274,7 @@ void measure_slot_reels(driver& game, bare_scene& bare) {
 void measure_dice_board(driver& game, bare_scene& bare) {
     using namespace orvanta::dice;
     constexpr auto c_measure = "a frame of the pawn hopping over rising tiles, drawn";
-    dice_data_provider* round = big_events_api::instance().get_dice_data_provider();
+    dice_data_provider* round = big_events_api::instance().data_provider<dice::dice_data_provider>();
     std::unique_ptr<dice_data_provider> own;
     if (!round) {
         own = std::make_unique<dice_data_provider>(dice_model::load(), network_time::now_seconds());

@@ -387,7 +387,9 @@ public:
     void on_energy_analytics(std::string, int, std::string, std::string) override {}
     void on_reward_analytics(int, bool) override {}
 
-    static slot::slots_data_provider& round() { return *big_events_api::instance().get_slot_data_provider(); }
+    static slot::slots_data_provider& round() {
+        return *big_events_api::instance().data_provider<slot::slots_data_provider>();
+    }
 };
 
 exhibit_holder& holder() {
@@ -643,7 +645,7 @@ constexpr auto c_dice_offers_on = R"({"use_dice_event": true, "dice_event_offers
     "{\"slot_event_offers_booster\": {\"active\": true, \"multiplier\": 2, \"time_generation\": 9999999}}"})";
 
 dice::dice_data_provider& dice_round() {
-    return *big_events_api::instance().get_dice_data_provider();
+    return *big_events_api::instance().data_provider<dice::dice_data_provider>();
 }
 
 /// Some way into a dice round: chips, claimed milestones, tasks under way, the pawn some tiles on.

@@ -279,9 +279,9 @@ std::int64_t leaderboard_gold_due(big_event_type type) {
         // A board is made when it is first read, which the window does only once the event's tutorial is done.
         big_events_api& events = big_events_api::instance();
         if (played == big_event_type::dice) {
-            if (auto* round = events.get_dice_data_provider())
+            if (auto* round = events.data_provider<dice::dice_data_provider>())
                 round->get_live_leaderboard();
-        } else if (auto* round = events.get_slot_data_provider()) {
+        } else if (auto* round = events.data_provider<slot::slots_data_provider>()) {
             round->get_live_leaderboard();
         }
         game.away(5 * 86400.0);
@@ -653,7 +653,7 @@ void enter_the_dice(playtest::driver& game) {
 }
 
 void reach_the_next_milestone() {
-    slot::slots_data_provider& round = *big_events_api::instance().get_slot_data_provider();
+    slot::slots_data_provider& round = *big_events_api::instance().data_provider<slot::slots_data_provider>();
     const auto& milestones = round.get_rewards_data();
     round.add_event_chips(milestones.at(round.next_reward_index()).event_points - round.current_chips());
     round.save_state();

@@ -272,8 +272,9 @@ void random_player::play_event_round(driver& game, big_events_api::big_event_typ
         return;
     const bool dice = event == big_events_api::big_event_type::dice;
     big_event_data_provider_base* round =
-        dice ? static_cast<big_event_data_provider_base*>(big_events_api::instance().get_dice_data_provider())
-             : big_events_api::instance().get_slot_data_provider();
+        dice ? static_cast<big_event_data_provider_base*>(
+                   big_events_api::instance().data_provider<dice::dice_data_provider>())
+             : big_events_api::instance().data_provider<slot::slots_data_provider>();
     if (!round)
         return;
     if (one_in(5)) {
@@ -285,14 +286,14 @@ void random_player::play_event_round(driver& game, big_events_api::big_event_typ
         return;
     }
     if (dice) {
-        dice::dice_data_provider& board = *big_events_api::instance().get_dice_data_provider();
+        dice::dice_data_provider& board = *big_events_api::instance().data_provider<dice::dice_data_provider>();
         const auto& factors = board.model().factors;
         const int factor = factors.empty() ? 1 : factors[m_random() % factors.size()];
         const dice::roll_outcome outcome = board.roll(factor);
         debug::log("player: rolls the dice at x{}: {}", factor, outcome.rolled() ? outcome.tile_id : -1);
         board.mark_roll_resolved();
     } else {
-        slot::slots_data_provider& machine = *big_events_api::instance().get_slot_data_provider();
+        slot::slots_data_provider& machine = *big_events_api::instance().data_provider<slot::slots_data_provider>();
         const auto& factors = machine.model().factors;
         const int factor = factors.empty() ? 1 : factors[m_random() % factors.size()];
         const slot::spin_outcome outcome = machine.spin(factor);

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "economy/event_schedule.h"
+#include "engine/task.h"
 
-#include <span>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace orvanta {
 
 namespace mmp {
 struct minigame_reports;
 }
+class big_event_data_provider_base;
+class config;
+struct slot_shop_pack;
 
 /// The names by which an event's round knows its own chips, packs, analytics group and texts.
 struct big_event_names {
@@ -25,6 +32,39 @@ struct big_event_names {
     const char* coupon_banner_key;
 };
 
+/// A live round as it was made, and whether it was begun then rather than read from its save.
+struct big_event_made_round {
+    std::unique_ptr<big_event_data_provider_base> provider;
+    bool is_new = false;
+};
+
+/// How the event's rounds are made, and what is done to its saved round while no provider holds it.
+struct big_event_round_factory {
+    /// The live round: the saved one, or a new one that starts then. The lesson's scripted plays come first in it
+    /// when they are allowed.
+    big_event_made_round (*make_live)(std::int64_t start_time, bool allow_scripted_plays);
+    /// A round that only shows the event's leaderboard outside a round; never saved.
+    std::unique_ptr<big_event_data_provider_base> (*make_display_only)();
+    /// Erases the saved round of a live provider of the kind, which is not saved again.
+    void (*erase_state)(big_event_data_provider_base& live);
+    bool (*does_state_exist)();
+    /// A saved round that has run out: its leaderboard result is captured, its cycle concluded, and it is erased.
+    bool (*try_capture_and_erase_expired_state)();
+    void (*apply_schedule_duration_to_saved_state)();
+};
+
+/// The event's windows, as the main screen, its side button and the developer tools open them.
+struct big_event_screens {
+    /// Opens the event's window and ends when it has closed.
+    engine::task<> (*open_window)();
+    bool (*is_window_open)();
+    /// Shows the entry popup and ends when it has closed.
+    engine::task<> (*show_entry)();
+    bool (*is_entry_shown)();
+    /// A window that is built already takes the live round again.
+    void (*reset_window)();
+};
+
 /// Everything that tells one big event from another. The round, its windows and popups are shared; what differs is
 /// one row of this table, looked up by the event's type.
 struct big_event_kind {
@@ -38,13 +78,33 @@ struct big_event_kind {
     const char* model_path;
     big_event_names names;
     const mmp::minigame_reports& reports;
+    /// Whether it is switched on is the economy's to say (`logic::is_big_event_enabled`); these announce it and let
+    /// a first round start only with so much of it left.
+    std::int64_t config::* notice_s;
+    std::int64_t config::* first_start_min_time_s;
+    /// Its shop's packs and its trigger offers' tiers, and whether its offers and its leaderboard are switched on.
+    const std::vector<slot_shop_pack>& (*shop_packs)(const config& settings);
+    const std::vector<slot_shop_pack>& (*offer_packs)(const config& settings);
+    bool (*are_offers_live)(const config& settings);
+    bool (*is_leaderboard_live)(const config& settings);
+    /// The counted text of its energy: "10 Spins".
+    const char* energy_counted_key;
+    /// Its button in the main screen's side column.
+    const char* side_button_name;
+    /// The developer tools' button that wipes its rounds.
+    const char* reset_data_label;
+    big_event_round_factory round;
+    big_event_screens screens;
 };
 
-/// The shipped kinds, in the order of `big_event_type`.
-std::span<const big_event_kind> big_event_kinds();
-/// The row of a type; null for `undefined`.
+/// The shipped kinds, in the order of `big_event_type`, then those that tests add.
+const std::deque<big_event_kind>& big_event_kinds();
+/// The row of a type; null for `undefined` and for a type that no row has.
 const big_event_kind* find_big_event_kind(big_event_type type);
 /// The row of a type that is known to be a real one.
 const big_event_kind& big_event_kind_of(big_event_type type);
+/// For tests only: a kind that the game does not ship, with a type past the enumerators. Its schedule's half is
+/// added with it.
+void add_big_event_kind_for_tests(const big_event_kind& kind, const big_event_schedule_kind& schedule);
 
 } // namespace orvanta

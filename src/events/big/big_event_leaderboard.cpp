@@ -7,6 +7,7 @@
 #include "engine/per_run.h"
 #include "engine/random.h"
 #include "engine/resources.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_event_leaderboard_state.h"
 #include "events/leaderboard/leaderboard_generator.h"
 #include "events/leaderboard/leaderboard_models.h"
@@ -85,13 +86,11 @@ void big_event_leaderboard::ensure_availability_decided() {
 }
 
 std::int64_t big_event_leaderboard::min_time_left_to_enable_this_cycle_s() const {
-    const config& settings = config::current();
-    return m_event_type == big_event_type::dice ? settings.dice_first_start_min_time_s
-                                                : settings.slot_first_start_min_time_s;
+    return config::current().*big_event_kind_of(m_event_type).first_start_min_time_s;
 }
 
 std::string big_event_leaderboard::type_name() const {
-    return m_event_type == big_event_type::dice ? "dice" : "slot";
+    return big_event_kind_of(m_event_type).name;
 }
 
 void big_event_leaderboard::ensure_generated() {

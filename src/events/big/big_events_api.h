@@ -18,12 +18,6 @@
 
 namespace orvanta {
 
-namespace slot {
-class slots_data_provider;
-}
-namespace dice {
-class dice_data_provider;
-}
 class big_event_data_provider_base;
 class i_leaderboard_display_provider;
 struct reward_set_outcome;
@@ -124,11 +118,16 @@ public:
     big_event_type current_event_type() const;
     bool is_event_available() const { return current_event_type() != big_event_type::undefined; }
     std::string current_event_name() const override { return name_of(current_event_type()); }
-    bool show_slot_notification() const;
-    bool show_dice_notification() const;
-    /// The live round's provider, made for the current round on first use; null while none is current.
-    slot::slots_data_provider* get_slot_data_provider();
-    dice::dice_data_provider* get_dice_data_provider();
+    /// The event's side button shows its notification: its round is current and has something to take.
+    bool show_notification(big_event_type type) const;
+    /// The live round's provider of the type, made for the current round on first use; null while that type is not
+    /// current.
+    big_event_data_provider_base* data_provider(big_event_type type);
+    /// The same, as the event's own class.
+    template <class Provider>
+    Provider* data_provider() {
+        return static_cast<Provider*>(data_provider(Provider::c_type));
+    }
     /// The provider of the current type, or null.
     big_event_data_provider_base* get_current_data_provider();
     /// The live provider, or one that only shows the event's leaderboard; null for `undefined`.
@@ -187,8 +186,8 @@ public:
     void set_event_tutor_stage(big_event_type type, int stage);
     bool was_event_tutor_finished(big_event_type type) const;
     void set_event_tutor_finished(big_event_type type, bool is_finished = true);
-    void reset_all_slot_data() { reset_all_data(big_event_type::slot); }
-    void reset_all_dice_data() { reset_all_data(big_event_type::dice); }
+    /// Wipes the event's rounds and its count of rounds played (developer tools).
+    void reset_all_data(big_event_type type);
 
     // Cycles and mechanics
     big_event_type_record& get_type_record(big_event_type type);
@@ -212,18 +211,25 @@ public:
     /// The history with its pending result, which is then cleared; nothing when none is pending.
     std::optional<slot_leaderboard_cycle_history> try_consume_pending_leaderboard_reward(big_event_type type);
 
-private:
-    static constexpr std::array c_types = {big_event_type::slot, big_event_type::dice};
-
-    static std::string name_of(big_event_type type);
-
-public:
     /// "10 Spins" or "10 Rolls", in the player's language.
     static std::string energy_text(big_event_type type, std::int64_t amount);
 
 private:
-    static std::string round_key(big_event_type type) { return name_of(type) + "_event_save_data"; }
-    void reset_all_data(big_event_type type);
+    /// The rounds of one kind of event.
+    struct rounds {
+        std::unique_ptr<big_event_data_provider_base> live;
+        std::unique_ptr<big_event_data_provider_base> display_only;
+        // The provider of the last round that ended. The windows that still show that round (a wheel turning as the
+        // clock runs out) hold it by a plain pointer, so it lives on, erased and never saved again, until the next
+        // round of its type ends.
+        std::unique_ptr<big_event_data_provider_base> retired;
+        /// The live round was begun in this run.
+        bool is_new = false;
+    };
+
+    static std::string name_of(big_event_type type);
+    /// Where the round of the type is saved; empty for `undefined`.
+    static std::string round_key(big_event_type type);
     /// The event's own goods of a pack whose round has ended, kept for its next round, and the rest credited.
     reward_set_outcome keep_for_next_round(big_event_type type, const ordered_map<int>& rewards);
     /// Gives a new or loaded round what was kept for it.
@@ -232,32 +238,17 @@ private:
     std::int64_t record_live_since(big_event_type type, big_event_mechanic mechanic);
 
     void watch_frames();
-    /// The live provider of the type, made for the current round when there is none.
-    template <class Provider>
-    Provider* get_live_provider(std::unique_ptr<Provider>& live, big_event_type type);
     /// Parses the round's milestones, in a later frame.
     engine::task<> read_milestones_ahead(big_event_type type);
-    /// Calls `visit` with the live provider and the display-only provider of the type, as the event's own class.
-    template <class Visit>
-    decltype(auto) visit_providers(big_event_type type, Visit&& visit);
     /// The live provider of the type, or null.
     big_event_data_provider_base* live_provider(big_event_type type) const;
     /// Applies the schedule's duration to the round of the type, live or saved.
     void apply_schedule_duration_to_round(big_event_type type);
     void drop_live_provider(big_event_type type);
     /// Takes the live provider out of play; it stays readable until the next one of its type is retired.
-    template <class Provider>
-    void retire(std::unique_ptr<Provider>& live);
+    void retire(rounds& of_type);
 
-    std::unique_ptr<slot::slots_data_provider> m_slot_data_provider;
-    std::unique_ptr<slot::slots_data_provider> m_slot_display_provider;
-    std::unique_ptr<dice::dice_data_provider> m_dice_data_provider;
-    std::unique_ptr<dice::dice_data_provider> m_dice_display_provider;
-    // The provider of the last round that ended. The windows that still show that round (a wheel turning as the
-    // clock runs out) hold it by a plain pointer, so it lives on, erased and never saved again, until the next round
-    // of its type ends.
-    std::unique_ptr<slot::slots_data_provider> m_retired_slot_provider;
-    std::unique_ptr<dice::dice_data_provider> m_retired_dice_provider;
+    std::map<big_event_type, rounds> m_rounds;
     std::map<big_event_type, big_event_type_record> m_type_records;
     std::map<big_event_type, slot_leaderboard_cycle_history> m_leaderboard_histories;
     bool was_enter_banner_showed_this_session = false;

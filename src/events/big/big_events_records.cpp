@@ -6,7 +6,6 @@
 #include "app/time/network_time.h"
 #include "engine/per_run.h"
 #include "events/big/big_event_kinds.h"
-#include "events/slot/slots_data_provider.h"
 #include "foundation/data/value_range.h"
 
 #include <algorithm>
@@ -24,17 +23,12 @@ constexpr auto c_type_record_key_prefix = "BIG_EVENT_TYPE_RECORD_";
 constexpr auto c_leaderboard_history_key_prefix = "BIG_EVENT_LEADERBOARD_HISTORY_";
 
 bool is_mechanic_live(event_type type, mechanic_type mechanic) {
-    if (type == event_type::undefined)
+    const big_event_kind* kind = find_big_event_kind(type);
+    if (!kind)
         return false;
     const config& settings = config::current();
-    const bool is_slot = type == event_type::slot;
-    if (mechanic == mechanic_type::leaderboard)
-        return (is_slot ? settings.slot_leaderboard_data() : settings.dice_leaderboard_data())
-            .slot_event_leaderboard_params.active;
-    return (is_slot ? settings.slot_trigger_offer_data() : settings.dice_trigger_offer_data())
-               .slot_event_offers_params.active ||
-           (is_slot ? settings.slot_checkout_booster_data() : settings.dice_checkout_booster_data())
-               .slot_event_offers_booster.active;
+    return mechanic == mechanic_type::leaderboard ? kind->is_leaderboard_live(settings)
+                                                  : kind->are_offers_live(settings);
 }
 
 /// Times and counts within what the game could have written, and nothing owed below 0.
@@ -116,6 +110,11 @@ std::string big_events_api::name_of(big_event_type type) {
     return kind ? kind->name : "undefined";
 }
 
+std::string big_events_api::round_key(big_event_type type) {
+    const big_event_kind* kind = find_big_event_kind(type);
+    return kind ? kind->state_save_key : "";
+}
+
 int big_events_api::get_event_play_count(big_event_type type) const {
     return static_cast<int>(platform::preferences().get_int(c_big_event_runs_key_prefix + name_of(type)));
 }
@@ -144,6 +143,8 @@ void big_events_api::set_event_tutor_finished(big_event_type type, bool is_finis
 }
 
 void big_events_api::reset_all_data(big_event_type type) {
+    if (!find_big_event_kind(type))
+        return;
     drop_live_provider(type);
     platform::preferences().delete_key(c_big_event_runs_key_prefix + name_of(type));
     platform::preferences().delete_key(round_key(type));
@@ -179,9 +180,9 @@ std::int64_t big_events_api::record_live_since(big_event_type type, big_event_me
 }
 
 void big_events_api::ensure_live_mechanics_recorded() {
-    for (const event_type type : c_types)
+    for (const big_event_kind& kind : big_event_kinds())
         for (const mechanic_type mechanic : {mechanic_type::offers, mechanic_type::leaderboard})
-            record_live_since(type, mechanic);
+            record_live_since(kind.type, mechanic);
 }
 
 std::optional<bool> big_events_api::try_decide_mechanic_availability(big_event_type type, big_event_mechanic mechanic,
@@ -207,10 +208,11 @@ void big_events_api::save_leaderboard_history(big_event_type type, slot_leaderbo
 bool big_events_api::has_any_pending_leaderboard_reward() {
     // A live round that has run out ends here, so that its result comes before anything of the next one. A saved
     // round without a provider is read by the main screen's check every second and at the start, not at each ask.
-    for (const event_type type : c_types)
-        if (live_provider(type))
-            ensure_leaderboard_reward_captured(type);
-    return std::ranges::any_of(c_types, [this](event_type type) { return has_pending_leaderboard_reward(type); });
+    for (const big_event_kind& kind : big_event_kinds())
+        if (live_provider(kind.type))
+            ensure_leaderboard_reward_captured(kind.type);
+    return std::ranges::any_of(
+        big_event_kinds(), [this](const big_event_kind& kind) { return has_pending_leaderboard_reward(kind.type); });
 }
 
 std::optional<slot_leaderboard_cycle_history>

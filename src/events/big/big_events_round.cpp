@@ -8,9 +8,7 @@
 #include "engine/runtime.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_kinds.h"
-#include "events/dice/dice_data_provider.h"
 #include "events/leaderboard/leaderboard_models.h"
-#include "events/slot/slots_data_provider.h"
 #include "foundation/data/value_range.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
@@ -22,7 +20,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <type_traits>
 
 namespace orvanta {
 namespace {
@@ -42,9 +39,10 @@ const mmp::minigame_reports& reports_of(event_type type) {
     return big_event_kind_of(type).reports;
 }
 
-/// The event's own class of model, as its provider keeps it.
-template <class Provider>
-using model_of = std::remove_cvref_t<decltype(std::declval<const Provider&>().model())>;
+bool is_any_event_enabled() {
+    return std::ranges::any_of(big_event_kinds(),
+                               [](const big_event_kind& kind) { return logic::is_big_event_enabled(kind.type); });
+}
 
 } // namespace
 
@@ -58,11 +56,12 @@ big_events_api::~big_events_api() = default;
 
 big_events_api::big_event_type big_events_api::current_event_type() const {
     const config& settings = config::current();
-    if ((!settings.use_slot_event && !settings.use_dice_event) || is_tutorial_running() || !has_game())
+    if (!is_any_event_enabled() || is_tutorial_running() || !has_game())
         return big_event_type::undefined;
     const big_event_type type = logic::get_active_big_event_type();
-    if (type == big_event_type::undefined)
-        return type;
+    const big_event_kind* kind = find_big_event_kind(type);
+    if (!kind)
+        return big_event_type::undefined;
     auto& self = const_cast<big_events_api&>(*this);
     const std::int64_t start = logic::get_big_event_start_time(network_time::instance().get_time());
     if (self.is_cycle_marked_concluded(type, start))
@@ -71,51 +70,39 @@ big_events_api::big_event_type big_events_api::current_event_type() const {
     if (is_live || get_event_play_count(type) > 0 || platform::preferences().has_key(round_key(type)) ||
         was_event_tutor_finished(type))
         return type;
-    const std::int64_t min_left =
-        type == big_event_type::slot ? settings.slot_first_start_min_time_s : settings.dice_first_start_min_time_s;
+    const std::int64_t min_left = settings.*kind->first_start_min_time_s;
     const bool is_main_world = application::common().world_index < application::events_start_index;
     const double time_left = logic::get_big_event_time_left_sec(network_time::instance().get_time());
     return time_left > static_cast<double>(min_left) && is_main_world ? type : big_event_type::undefined;
 }
 
-bool big_events_api::show_slot_notification() const {
-    big_event_data_provider_base* provider = live_provider(big_event_type::slot);
-    return current_event_type() == big_event_type::slot && provider && provider->show_event_notification();
-}
-
-bool big_events_api::show_dice_notification() const {
-    big_event_data_provider_base* provider = live_provider(big_event_type::dice);
-    return current_event_type() == big_event_type::dice && provider && provider->show_event_notification();
-}
-
-template <class Visit>
-decltype(auto) big_events_api::visit_providers(big_event_type type, Visit&& visit) {
-    if (type == big_event_type::slot)
-        return visit(m_slot_data_provider, m_slot_display_provider);
-    return visit(m_dice_data_provider, m_dice_display_provider);
+bool big_events_api::show_notification(big_event_type type) const {
+    big_event_data_provider_base* provider = live_provider(type);
+    return provider && current_event_type() == type && provider->show_event_notification();
 }
 
 big_event_data_provider_base* big_events_api::live_provider(big_event_type type) const {
-    switch (type) {
-    case big_event_type::slot: return m_slot_data_provider.get();
-    case big_event_type::dice: return m_dice_data_provider.get();
-    case big_event_type::undefined: break;
-    }
-    return nullptr;
+    const auto found = m_rounds.find(type);
+    return found != m_rounds.end() ? found->second.live.get() : nullptr;
 }
 
-template <class Provider>
-Provider* big_events_api::get_live_provider(std::unique_ptr<Provider>& live, big_event_type type) {
+big_event_data_provider_base* big_events_api::data_provider(big_event_type type) {
+    const big_event_kind* kind = find_big_event_kind(type);
+    if (!kind)
+        return nullptr;
     watch_frames();
     ensure_leaderboard_reward_captured(type);
-    if (live)
-        return live.get();
+    rounds& of_type = m_rounds[type];
+    if (of_type.live)
+        return of_type.live.get();
     if (current_event_type() != type)
         return nullptr;
-    const std::int64_t start = logic::get_big_event_start_time(network_time::instance().get_time());
-    live = std::make_unique<Provider>(model_of<Provider>::load(big_event_kind_of(type).model_path), start);
-    Provider& provider = *live;
-    if (provider.is_new()) {
+    big_event_made_round made = kind->round.make_live(
+        logic::get_big_event_start_time(network_time::instance().get_time()), !was_event_tutor_finished(type));
+    of_type.live = std::move(made.provider);
+    of_type.is_new = made.is_new;
+    big_event_data_provider_base& provider = *of_type.live;
+    if (made.is_new) {
         const bool was_finished = was_event_tutor_finished(type);
         if (!was_finished)
             set_event_tutor_finished(type, false);
@@ -124,7 +111,6 @@ Provider* big_events_api::get_live_provider(std::unique_ptr<Provider>& live, big
         reports_of(type).on_event_start("start", !was_finished);
     }
     hand_over_waiting_goods(provider, type);
-    provider.set_allow_predefined_rolls(!was_event_tutor_finished(type));
     engine::start(read_milestones_ahead(type));
     return &provider;
 }
@@ -141,21 +127,8 @@ engine::task<> big_events_api::read_milestones_ahead(big_event_type type) {
     tavrun::leaderboard::leaderboards_models_registry::instance();
 }
 
-slot::slots_data_provider* big_events_api::get_slot_data_provider() {
-    return get_live_provider(m_slot_data_provider, big_event_type::slot);
-}
-
-dice::dice_data_provider* big_events_api::get_dice_data_provider() {
-    return get_live_provider(m_dice_data_provider, big_event_type::dice);
-}
-
 big_event_data_provider_base* big_events_api::get_current_data_provider() {
-    switch (current_event_type()) {
-    case big_event_type::slot: return get_slot_data_provider();
-    case big_event_type::dice: return get_dice_data_provider();
-    case big_event_type::undefined: break;
-    }
-    return nullptr;
+    return data_provider(current_event_type());
 }
 
 bool big_events_api::add_free_reward_energy(std::int64_t amount) {
@@ -168,18 +141,15 @@ bool big_events_api::add_free_reward_energy(std::int64_t amount) {
 }
 
 i_leaderboard_display_provider* big_events_api::get_leaderboard_display_provider(big_event_type type) {
-    if (type == big_event_type::undefined)
+    const big_event_kind* kind = find_big_event_kind(type);
+    if (!kind)
         return nullptr;
-    return visit_providers(
-        type,
-        [type]<class Provider>(std::unique_ptr<Provider>& live,
-                               std::unique_ptr<Provider>& display) -> i_leaderboard_display_provider* {
-            if (live)
-                return live.get();
-            if (!display)
-                display = std::make_unique<Provider>(model_of<Provider>::load(big_event_kind_of(type).model_path));
-            return display.get();
-        });
+    rounds& of_type = m_rounds[type];
+    if (of_type.live)
+        return of_type.live.get();
+    if (!of_type.display_only)
+        of_type.display_only = kind->round.make_display_only();
+    return of_type.display_only.get();
 }
 
 void big_events_api::set_active_event_start_time(big_event_type type, std::int64_t start_time_seconds) {
@@ -190,55 +160,52 @@ void big_events_api::set_active_event_start_time(big_event_type type, std::int64
     provider->save_state();
 }
 
-template <class Provider>
-void big_events_api::retire(std::unique_ptr<Provider>& live) {
-    if constexpr (std::is_same_v<Provider, slot::slots_data_provider>)
-        m_retired_slot_provider = std::move(live);
-    else
-        m_retired_dice_provider = std::move(live);
+void big_events_api::retire(rounds& of_type) {
+    // A retired provider is dropped only when the next one takes its place: a window may still show it.
+    if (of_type.live)
+        of_type.retired = std::move(of_type.live);
 }
 
 void big_events_api::erase_active_event_data(big_event_type type) {
-    if (type == big_event_type::undefined)
+    const big_event_kind* kind = find_big_event_kind(type);
+    if (!kind)
         return;
-    visit_providers(type, [this](auto& live, auto& /*display*/) {
-        if (live) {
-            live->capture_leaderboard_result_if_pending();
-            live->erase_state();
-        }
-        retire(live);
-    });
+    rounds& of_type = m_rounds[type];
+    if (of_type.live) {
+        of_type.live->capture_leaderboard_result_if_pending();
+        kind->round.erase_state(*of_type.live);
+    }
+    retire(of_type);
 }
 
 void big_events_api::drop_live_provider(big_event_type type) {
-    if (type != big_event_type::undefined)
-        visit_providers(type, [this](auto& live, auto& /*display*/) {
-            // Its round is being wiped: a window that still holds it must not write it back.
-            if (live)
-                live->erase_state();
-            retire(live);
-        });
+    const big_event_kind* kind = find_big_event_kind(type);
+    if (!kind)
+        return;
+    rounds& of_type = m_rounds[type];
+    // Its round is being wiped: a window that still holds it must not write it back.
+    if (of_type.live)
+        kind->round.erase_state(*of_type.live);
+    retire(of_type);
 }
 
 void big_events_api::apply_schedule_duration_to_round(big_event_type type) {
-    if (type == big_event_type::undefined)
+    const big_event_kind* kind = find_big_event_kind(type);
+    if (!kind)
         return;
-    visit_providers(type, []<class Provider>(std::unique_ptr<Provider>& live, auto& /*display*/) {
-        if (live)
-            live->apply_schedule_duration_to_state();
-        else
-            Provider::apply_schedule_duration_to_saved_state();
-    });
+    if (big_event_data_provider_base* live = live_provider(type))
+        live->apply_schedule_duration_to_state();
+    else
+        kind->round.apply_schedule_duration_to_saved_state();
 }
 
 void big_events_api::ensure_leaderboard_reward_captured(big_event_type type) {
-    if (type == big_event_type::undefined)
+    const big_event_kind* kind = find_big_event_kind(type);
+    if (!kind)
         return;
     big_event_data_provider_base* provider = live_provider(type);
     if (!provider) {
-        visit_providers(type, []<class Provider>(std::unique_ptr<Provider>& /*live*/, auto& /*display*/) {
-            Provider::try_capture_and_erase_expired_state();
-        });
+        kind->round.try_capture_and_erase_expired_state();
         return;
     }
     provider->apply_schedule_duration_to_state();
@@ -268,9 +235,7 @@ bool big_events_api::inc_task_progress_if_not_new(std::string_view task_id, int 
     if (current_event_type() == big_event_type::undefined)
         return false;
     big_event_data_provider_base* provider = get_current_data_provider();
-    const bool is_new =
-        visit_providers(current_event_type(), [](auto& live, auto& /*display*/) { return live && live->is_new(); });
-    if (!provider || is_new)
+    if (!provider || m_rounds[current_event_type()].is_new)
         return false;
     provider->advance_task(task_id, delta, false);
     return true;
@@ -300,8 +265,8 @@ void big_events_api::watch_frames() {
 void big_events_api::save_changed_rounds() {
     const bool has_focus = engine::has_focus();
     const bool lost_focus = std::exchange(m_had_focus, has_focus) && !has_focus;
-    for (const big_event_type type : c_types) {
-        big_event_data_provider_base* provider = live_provider(type);
+    for (const auto& [type, of_type] : m_rounds) {
+        big_event_data_provider_base* provider = of_type.live.get();
         if (provider && lost_focus)
             provider->save_state();
         else if (provider)
@@ -319,24 +284,15 @@ const slot_shop_pack* find_store_pack(std::string_view product_name, bool& is_of
     const auto is_product = [&](const slot_shop_pack& pack) {
         return !pack.iap_package().empty() && helpers::get_product_name_only(pack.iap_package()) == product_name;
     };
-    struct event_goods {
-        event_type type;
-        const std::vector<slot_shop_pack>& shop;
-        const std::vector<slot_shop_pack>& offers;
-    };
-    const event_goods events[] = {
-        {event_type::slot, settings.slot_shop_data().slot_shop,
-         settings.slot_trigger_offer_data().slot_event_offers_params.tiers},
-        {event_type::dice, settings.dice_shop_data().dice_shop,
-         settings.dice_trigger_offer_data().slot_event_offers_params.tiers},
-    };
-    for (const event_goods& goods : events) {
-        type = goods.type;
-        if (const auto in_shop = std::ranges::find_if(goods.shop, is_product); in_shop != goods.shop.end()) {
+    for (const big_event_kind& kind : big_event_kinds()) {
+        type = kind.type;
+        const std::vector<slot_shop_pack>& shop = kind.shop_packs(settings);
+        if (const auto in_shop = std::ranges::find_if(shop, is_product); in_shop != shop.end()) {
             is_offer = false;
             return &*in_shop;
         }
-        if (const auto in_offers = std::ranges::find_if(goods.offers, is_product); in_offers != goods.offers.end()) {
+        const std::vector<slot_shop_pack>& offers = kind.offer_packs(settings);
+        if (const auto in_offers = std::ranges::find_if(offers, is_product); in_offers != offers.end()) {
             is_offer = true;
             return &*in_offers;
         }
@@ -360,9 +316,7 @@ bool big_events_api::grant_store_delivery(std::string_view product_name, reward_
         return false;
     const slot_shop_pack pack = *found;
     outcome = {};
-    big_event_data_provider_base* provider = type == event_type::slot
-                                                 ? static_cast<big_event_data_provider_base*>(get_slot_data_provider())
-                                                 : get_dice_data_provider();
+    big_event_data_provider_base* provider = data_provider(type);
     if (provider && !provider->has_round_ended())
         outcome = provider->grant_store_pack(pack, is_offer);
     else if (is_offer)
@@ -377,8 +331,7 @@ bool big_events_api::grant_store_delivery(std::string_view product_name, reward_
 // A payment that arrives after its round has ended keeps its worth: the event's energy and chips wait in the event's
 // record, which is saved in the same commit as the purchase, and the next round of the event takes them at its start.
 reward_set_outcome big_events_api::keep_for_next_round(big_event_type type, const ordered_map<int>& rewards) {
-    const std::string_view chip_id =
-        type == event_type::slot ? slot::slots_model::c_bitchip_id : dice::dice_model::c_etherchip_id;
+    const std::string_view chip_id = big_event_kind_of(type).names.chip_item_id;
     big_event_type_record& record = get_type_record(type);
     const auto kept_up = [](std::int64_t& waiting, int amount) {
         waiting = std::clamp<std::int64_t>(waiting + std::max(0, amount), 0, value_range::c_large_limit);
@@ -407,7 +360,7 @@ reward_set_outcome big_events_api::keep_for_next_round(big_event_type type, cons
 }
 
 std::string big_events_api::energy_text(big_event_type type, std::int64_t amount) {
-    return localization::counted(type == event_type::dice ? "DICE_ROLLS_COUNTED" : "SLOT_SPINS_COUNTED", amount);
+    return localization::counted(big_event_kind_of(type).energy_counted_key, amount);
 }
 
 void big_events_api::hand_over_waiting_goods(big_event_data_provider_base& round, big_event_type type) {

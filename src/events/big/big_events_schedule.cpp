@@ -5,7 +5,7 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "events/big/big_event_data_provider_base.h"
-#include "events/slot/slots_data_provider.h"
+#include "events/big/big_event_kinds.h"
 #include "foundation/data/data_tree.h"
 #include "foundation/data/value_range.h"
 #include "foundation/util/debug.h"
@@ -61,16 +61,17 @@ std::int64_t big_events_api::current_event_time_to_start_sec() const {
 bool big_events_api::is_event_announce_active(big_event_type type) const {
     const config& settings = config::current();
     const common_data& common = application::common();
-    if (!settings.big_events_use_announcement_logic || !(settings.use_slot_event || settings.use_dice_event))
+    const auto is_enabled = [](const big_event_kind& kind) { return logic::is_big_event_enabled(kind.type); };
+    if (!settings.big_events_use_announcement_logic || std::ranges::none_of(big_event_kinds(), is_enabled))
         return false;
     if (common.tutorial || common.event_tutorial || common.investors_tutorial)
         return false;
-    if (type == big_event_type::undefined || logic::get_active_big_event_type() != big_event_type::undefined ||
+    const big_event_kind* kind = find_big_event_kind(type);
+    if (!kind || logic::get_active_big_event_type() != big_event_type::undefined ||
         logic::get_scheduled_big_event_type_to_announce() != type)
         return false;
     const std::int64_t time_to_start = current_event_time_to_start_sec();
-    return time_to_start > 0 &&
-           time_to_start < (type == big_event_type::slot ? settings.slot_notice_s : settings.dice_notice_s);
+    return time_to_start > 0 && time_to_start < settings.*kind->notice_s;
 }
 
 bool big_events_api::was_enter_banner_shown(big_event_type type) {
@@ -100,7 +101,8 @@ void big_events_api::reset_enter_banner_shown_mark() {
 
 // A cycle that was over under the old duration must not open again because the new one is longer.
 void big_events_api::reconcile_cycles_after_duration_change() {
-    for (const big_event_type type : c_types) {
+    for (const big_event_kind& kind : big_event_kinds()) {
+        const big_event_type type = kind.type;
         const event_schedule_data* entry = config::current().events_schedule.get_event_data(name_of(type));
         if (!entry)
             continue;
@@ -135,8 +137,8 @@ void big_events_api::realign_saved_start_times_with_schedule() {
         const std::int64_t known = store.get_int(c_last_known_schedule_utc_hours_key);
         const bool is_believable = known >= -value_range::c_small_limit && known <= value_range::c_small_limit;
         if (const std::int64_t delta = is_believable ? (hours - known) * helpers::c_hour : 0; delta != 0)
-            for (const big_event_type type : c_types)
-                shift_start_time_in_memory(round_key(type), delta);
+            for (const big_event_kind& kind : big_event_kinds())
+                shift_start_time_in_memory(kind.state_save_key, delta);
     }
     store.set_int(c_last_known_schedule_utc_hours_key, hours);
 }

@@ -3,8 +3,7 @@
 #include "app/save/application.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
-#include "events/dice/dice_event_controller.h"
-#include "events/slot/slot_event_controller.h"
+#include "events/big/big_event_kinds.h"
 #include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sounder2.h"
@@ -117,27 +116,23 @@ engine::task<> enter_big_event_controller_base::show_tutor_delayed() {
 }
 
 engine::task<> open_big_event_window(big_events_api::big_event_type type) {
-    if (type == big_events_api::big_event_type::dice)
-        co_await window<dice::dice_event_controller>()->show_and_wait();
-    else
-        co_await window<slot::slot_event_controller>()->show_and_wait();
+    if (const big_event_kind* kind = find_big_event_kind(type))
+        co_await kind->screens.open_window();
 }
 
 bool is_big_event_window_open(big_events_api::big_event_type type) {
-    return type == big_events_api::big_event_type::dice ? is_window_shown<dice::dice_event_controller>()
-                                                        : is_window_shown<slot::slot_event_controller>();
+    const big_event_kind* kind = find_big_event_kind(type);
+    return kind && kind->screens.is_window_open();
 }
 
 bool is_big_event_entry_shown(big_events_api::big_event_type type) {
-    return type == big_events_api::big_event_type::dice ? is_window_shown<enter_dice_event_controller>()
-                                                        : is_window_shown<enter_slot_event_controller>();
+    const big_event_kind* kind = find_big_event_kind(type);
+    return kind && kind->screens.is_entry_shown();
 }
 
 engine::task<> show_big_event_entry(big_events_api::big_event_type type) {
-    if (type == big_events_api::big_event_type::dice)
-        co_await window<enter_dice_event_controller>()->show_and_wait();
-    else
-        co_await window<enter_slot_event_controller>()->show_and_wait();
+    if (const big_event_kind* kind = find_big_event_kind(type))
+        co_await kind->screens.show_entry();
 }
 
 void enter_big_event_controller_base::show_event_controller() {
@@ -145,7 +140,7 @@ void enter_big_event_controller_base::show_event_controller() {
 }
 
 void enter_big_event_controller_base::send_event_tutorial_analytics(bool tutorial_state) {
-    (event_type() == big_event_type::dice ? mmp::dice : mmp::slot).on_tutorial(1, tutorial_state);
+    big_event_kind_of(event_type()).reports.on_tutorial(1, tutorial_state);
 }
 
 } // namespace orvanta

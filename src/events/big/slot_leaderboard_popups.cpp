@@ -6,6 +6,7 @@
 #include "economy/screen.h"
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_event_leaderboard.h"
 #include "events/big/big_event_provider_interfaces.h"
 #include "events/leaderboard/leaderboard_generator.h"
@@ -505,7 +506,7 @@ engine::task<> slot_leaderboard_reward_popup::show_and_wait() {
 }
 
 void slot_leaderboard_reward_popup::send_leaderboard_completion_analytics(int final_rank, bool has_reward) const {
-    const mmp::minigame_reports& reports = m_event_type == big_event_type::dice ? mmp::dice : mmp::slot;
+    const mmp::minigame_reports& reports = big_event_kind_of(m_event_type).reports;
     reports.on_leaderboard_event("complete", final_rank);
     if (has_reward)
         reports.on_leaderboard_event("get", final_rank);
@@ -514,7 +515,7 @@ void slot_leaderboard_reward_popup::send_leaderboard_completion_analytics(int fi
 void slot_leaderboard_reward_popup::send_reward_analytics(big_event_type type, const ordered_map<int>& reward,
                                                           int position) {
     using ids = data::rewards_mediator;
-    const std::string group = type == big_event_type::dice ? "event dice" : "event slot";
+    const std::string group = big_event_kind_of(type).names.action_group;
     const std::string object = std::to_string(position);
     for (const auto& [item_id, amount] : reward) {
         if (item_id == ids::c_crypto_coin_id)

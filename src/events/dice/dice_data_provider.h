@@ -98,6 +98,8 @@ struct roll_outcome {
 /// - the dice event's answers to the shared windows and popups
 class dice_data_provider final : public big_event_data_provider_base {
 public:
+    static constexpr big_event_type c_type = big_event_type::dice;
+
     static constexpr int c_no_consecutive_reward_index = 3;
     static constexpr int c_no_consecutive_factor_index = 2;
     static constexpr int c_min_steps = 2;

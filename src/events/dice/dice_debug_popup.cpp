@@ -88,7 +88,7 @@ void dice_debug_popup::delete_all_dice_data() {
     hide();
     if (m_window)
         m_window->close_at_once();
-    big_events_api::instance().reset_all_dice_data();
+    big_events_api::instance().reset_all_data(big_event_type::dice);
     if (m_window)
         m_window->reinit_dice_game_controller();
 }

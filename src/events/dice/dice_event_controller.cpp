@@ -33,7 +33,7 @@ namespace {
 constexpr float c_hold_for_auto_move_s = 0.6f;
 
 dice_data_provider* live_dice_provider() {
-    return big_events_api::instance().get_dice_data_provider();
+    return big_events_api::instance().data_provider<dice::dice_data_provider>();
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void slot_debug_popup::delete_all_slot_data() {
     hide();
     const engine::ref<slot_event_controller> slot_window = window<slot_event_controller>();
     slot_window->close_at_once();
-    big_events_api::instance().reset_all_slot_data();
+    big_events_api::instance().reset_all_data(big_event_type::slot);
     slot_window->reset_state(true);
 }
 

@@ -6,7 +6,7 @@
 namespace orvanta::slot {
 
 slots_data_provider* live_slot_provider() {
-    return big_events_api::instance().get_slot_data_provider();
+    return big_events_api::instance().data_provider<slot::slots_data_provider>();
 }
 
 } // namespace orvanta::slot

@@ -73,6 +73,8 @@ struct spin_outcome {
 /// - the slot event's answers to the shared windows and popups
 class slots_data_provider final : public big_event_data_provider_base {
 public:
+    static constexpr big_event_type c_type = big_event_type::slot;
+
     /// The live round: the saved one, or a new one that starts at `event_start_time`.
     slots_data_provider(slots_model model, std::int64_t event_start_time);
     /// Only for showing a leaderboard outside a round; never saved.

@@ -2,6 +2,7 @@
 
 #include "app/save/application.h"
 #include "economy/logic.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
 #include "events/big/slot_leaderboard_popups.h"
@@ -42,7 +43,8 @@ engine::task<> disasters_controller::show_big_event_banner(big_event_type type) 
 engine::task<> disasters_controller::try_show_big_event_banners_on_start() {
     if (application::common().tutorial)
         co_return;
-    for (const big_event_type type : {big_event_type::slot, big_event_type::dice}) {
+    for (const big_event_kind& kind : big_event_kinds()) {
+        const big_event_type type = kind.type;
         if (!is_switched_on(type) || !is_current_or_announced(type) ||
             big_events_api::instance().was_enter_banner_shown(type))
             continue;
@@ -63,7 +65,8 @@ engine::task<> disasters_controller::tick_big_event_banners() {
         // The check may make the round of a week that began while the player was away, and the banner is a window:
         // neither goes in the frame in which the player is back, nor both in one frame.
         co_await engine::next_frame();
-        for (const big_event_type type : {big_event_type::slot, big_event_type::dice}) {
+        for (const big_event_kind& kind : big_event_kinds()) {
+            const big_event_type type = kind.type;
             big_events_api& api = big_events_api::instance();
             if (!is_switched_on(type) || api.has_any_pending_leaderboard_reward() || !is_current_or_announced(type) ||
                 !is_banner_wanted(type) || is_big_event_window_shown(type))
@@ -84,8 +87,8 @@ engine::task<> disasters_controller::tick_leaderboard_reward_activities() {
 }
 
 engine::task<> disasters_controller::show_pending_leaderboard_rewards() {
-    co_await try_show_pending_leaderboard_reward(big_event_type::slot);
-    co_await try_show_pending_leaderboard_reward(big_event_type::dice);
+    for (const big_event_kind& kind : big_event_kinds())
+        co_await try_show_pending_leaderboard_reward(kind.type);
 }
 
 engine::task<> disasters_controller::try_show_pending_leaderboard_reward(big_event_type type) {

@@ -39,8 +39,7 @@ public:
         event_deal_small,
         cross_promo,
         investors_deal,
-        slot_event,
-        dice_event,
+        big_event,
         investors_bonus,
         free_gift,
         smart_offer

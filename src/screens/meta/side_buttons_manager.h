@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -78,8 +79,8 @@ private:
     std::vector<engine::button> m_arrows;
 
     engine::ref<side_button_controller> m_event;
-    engine::ref<side_button_controller> m_slot_event;
-    engine::ref<side_button_controller> m_dice_event;
+    /// The button of each kind of big event.
+    std::map<big_events_api::big_event_type, engine::ref<side_button_controller>> m_big_event_buttons;
     engine::ref<side_button_controller> m_cross_promo;
     /// The running core event or else the next one, as of `m_schedule_time`.
     std::optional<scheduled_event> m_core_event;

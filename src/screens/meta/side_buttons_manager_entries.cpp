@@ -5,6 +5,7 @@
 #include "app/time/network_time.h"
 #include "economy/changes_notifier_helper.h"
 #include "economy/logic.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
 #include "events/core/event_controller.h"
@@ -126,13 +127,11 @@ engine::task<> open_cross_promo() {
 void side_buttons_manager::add_event_buttons() {
     m_event =
         add("m_event", kind::event_, [this] { return update_core_event(); }, [this] { return open_core_event(); });
-    using big_event_type = big_events_api::big_event_type;
-    m_slot_event = add(
-        "m_slot_event", kind::slot_event, [this] { return update_big_event(big_event_type::slot); },
-        [this] { return open_big_event(big_event_type::slot); });
-    m_dice_event = add(
-        "m_dice_event", kind::dice_event, [this] { return update_big_event(big_event_type::dice); },
-        [this] { return open_big_event(big_event_type::dice); });
+    for (const big_event_kind& event : big_event_kinds())
+        if (event.side_button_name)
+            m_big_event_buttons[event.type] = add(
+                event.side_button_name, kind::big_event, [this, type = event.type] { return update_big_event(type); },
+                [this, type = event.type] { return open_big_event(type); });
     add("m_leaderboard", kind::leaderboard, has_event_tabs, open_leaderboard);
     m_goals = add("m_goals", kind::goals, has_event_tabs, open_goals);
     m_goals->self().add<changes_notifier_helper>(m_goals->m_notification, "event_goal_and_rewards");
@@ -198,14 +197,13 @@ bool side_buttons_manager::update_core_event() {
 }
 
 engine::ref<side_button_controller>& side_buttons_manager::big_event_button(big_events_api::big_event_type type) {
-    return type == big_events_api::big_event_type::dice ? m_dice_event : m_slot_event;
+    return m_big_event_buttons.at(type);
 }
 
 namespace {
 
 bool shows_notification(big_events_api::big_event_type type) {
-    big_events_api& api = big_events_api::instance();
-    return type == big_events_api::big_event_type::dice ? api.show_dice_notification() : api.show_slot_notification();
+    return big_events_api::instance().show_notification(type);
 }
 
 } // namespace

@@ -1,0 +1,294 @@
+// A big event that the game does not ship, registered only here: a folder of its own (this file) and a row of the
+// kinds' table are all that it takes for the shared round to make, credit, save, restore and end it.
+
+#include "app/config/big_event_params.h"
+#include "app/config/config.h"
+#include "app/save/stored_record.h"
+#include "app/time/network_time.h"
+#include "economy/logic.h"
+#include "events/big/big_event_data_provider_base.h"
+#include "events/big/big_event_kinds.h"
+#include "events/big/big_event_leaderboard.h"
+#include "events/big/big_event_state.h"
+#include "events/big/big_event_state_loading.h"
+#include "events/big/big_events_api.h"
+#include "platform/preferences.h"
+#include "services/measurement/mmp.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace orvanta {
+namespace {
+
+constexpr auto c_name = "practice";
+constexpr auto c_save_key = "practice_event_save_data";
+constexpr auto c_chip_id = "practice_chip";
+constexpr int c_start_energy = 3;
+constexpr int c_chips_per_play = 7;
+
+/// 2024-01-03 12:00 UTC, a day into the round that the built-in schedule starts on Tuesday at noon.
+constexpr std::int64_t c_round_start = 1'704'196'800;
+constexpr std::int64_t c_a_day_in = c_round_start + 86400;
+
+/// The shared fields of a round, and its chips.
+class practice_state : public big_event_state_base {
+public:
+    int chips = 0;
+
+    std::string_view event_id() const override { return c_name; }
+
+    BIG_EVENT_STATE_FIELDS(practice_state, chips)
+};
+
+/// Its game is one play: a unit of energy for a handful of chips, charged, paid and saved at once. It borrows the slot
+/// event's tables for the rest.
+class practice_provider final : public big_event_data_provider_base {
+public:
+    static constexpr auto c_type = static_cast<big_event_type>(100);
+
+    explicit practice_provider(std::int64_t start_time) : practice_provider() {
+        if (auto saved = load_and_sync_saved_state<practice_state>(c_save_key)) {
+            m_state = std::move(*saved);
+            return;
+        }
+        m_is_new = true;
+        m_state.start_time = start_time;
+        m_state.duration_h = practice_state::get_schedule_duration_h(c_name);
+        m_state.current_energy = c_start_energy;
+        save_state();
+    }
+    /// A round that shows only, or one read back to be ended.
+    practice_provider() : big_event_data_provider_base(big_event_kind_of(c_type).names) {
+        m_leaderboard = std::make_unique<big_event_leaderboard>(m_state.leaderboard, c_type, "slot_event_leaderboard",
+                                                                c_chip_id, *this);
+    }
+
+    bool is_new() const { return m_is_new; }
+    const practice_state& state() const { return m_state; }
+
+    /// False, and nothing changed, without energy or round.
+    bool play() {
+        if (m_erased || m_state.current_energy < 1)
+            return false;
+        const auto held = begin_transaction();
+        m_state.current_energy -= 1;
+        add_event_chips(c_chips_per_play);
+        advance_task(big_events_constants::c_task_make_spins_id, 1);
+        save_state();
+        return true;
+    }
+
+    void erase_state() {
+        m_erased = true;
+        platform::preferences().delete_key(c_save_key);
+    }
+    static bool does_state_exist() { return stored_record::exists(c_save_key); }
+    static bool try_capture_and_erase_expired_state() {
+        auto saved = load_and_sync_saved_state<practice_state>(c_save_key);
+        if (!saved || !saved->is_out_dated(network_time::now_seconds()))
+            return false;
+        practice_provider round;
+        round.m_state = std::move(*saved);
+        round.capture_leaderboard_result_if_pending();
+        big_events_api::instance().mark_cycle_concluded(c_type, round.m_state.start_time);
+        platform::preferences().delete_key(c_save_key);
+        return true;
+    }
+    static void apply_schedule_duration_to_saved_state() { load_and_sync_saved_state<practice_state>(c_save_key); }
+
+    void save_state() override {
+        if (m_erased)
+            return;
+        m_state.prepare_for_save();
+        stored_record::save(c_save_key, m_state);
+        saved();
+    }
+    big_event_state_base& base_state() override { return m_state; }
+    const big_event_state_base& base_state() const override { return m_state; }
+    big_event_type event_type() const override { return c_type; }
+    std::int64_t min_event_time_left_to_enable_cycle_s() const override { return 0; }
+    void add_energy(std::int64_t delta, item_source /*source*/) override {
+        m_state.current_energy = std::clamp<int>(static_cast<int>(m_state.current_energy + delta), 0, 1000);
+        mark_dirty();
+    }
+    void add_event_chips(std::int64_t delta) override { m_state.chips += static_cast<int>(delta); }
+    int current_chips() const override { return m_state.chips; }
+    const slot_trigger_offer_params* get_trigger_offer_data() const override {
+        return &config::current().slot_trigger_offer_data().slot_event_offers_params;
+    }
+    const slot_checkout_booster_params* get_checkout_booster_data() const override {
+        return &config::current().slot_checkout_booster_data().slot_event_offers_booster;
+    }
+    const slot_leaderboard_params* get_leaderboard_data() const override {
+        return &config::current().slot_leaderboard_data().slot_event_leaderboard_params;
+    }
+    const std::vector<slot_shop_pack>& get_shop_data_with_all_optional_packs() const override { return m_no_packs; }
+    const std::vector<slot_event_reward_param>& get_rewards_data() const override {
+        return config::current().slot_rewards_data().slot_event_reward_params;
+    }
+    const ordered_map<slot_task_config>& get_tasks_data() const override {
+        return config::current().slot_tasks_data().slot_event_tasks_params;
+    }
+    const std::vector<slot_crypto_wheel_param>& get_wheel_mini_game_data() const override { return m_no_wheel; }
+    int get_wheel_reward_index() override { return 0; }
+    std::string get_energy_sprite(int /*energy_value*/) const override { return ""; }
+    std::string get_energy_sprite_for_pack(std::string_view /*pack_id*/) const override { return ""; }
+    std::string get_item_icon(std::string_view /*item_id*/) const override { return ""; }
+    std::string get_rank_background(int /*rank*/) const override { return ""; }
+    std::string get_trigger_offer_reward_sprite() const override { return ""; }
+
+private:
+    practice_state m_state;
+    const std::vector<slot_shop_pack> m_no_packs;
+    const std::vector<slot_crypto_wheel_param> m_no_wheel;
+    bool m_is_new = false;
+    bool m_erased = false;
+};
+
+big_event_made_round make_live(std::int64_t start_time, bool /*allow_scripted_plays*/) {
+    auto round = std::make_unique<practice_provider>(start_time);
+    const bool is_new = round->is_new();
+    return {.provider = std::move(round), .is_new = is_new};
+}
+
+const std::vector<slot_shop_pack>& no_packs(const config& /*settings*/) {
+    static const std::vector<slot_shop_pack> none;
+    return none;
+}
+
+engine::task<> no_window() {
+    co_return;
+}
+
+const big_event_kind c_practice_kind{
+    .type = practice_provider::c_type,
+    .name = c_name,
+    .state_save_key = c_save_key,
+    .leaderboard_template_id = "slot_event_leaderboard",
+    .model_path = "",
+    .names = {c_chip_id, "practice_pack_4_payer", "practice_pack_4", "practice_pack_", "practice_ads_pack",
+              "event practice", "SLOT_", "", ""},
+    .reports = mmp::slot,
+    .notice_s = &config::slot_notice_s,
+    .first_start_min_time_s = &config::slot_first_start_min_time_s,
+    .shop_packs = no_packs,
+    .offer_packs = no_packs,
+    .are_offers_live = [](const config& /*settings*/) { return false; },
+    .is_leaderboard_live = [](const config& /*settings*/) { return false; },
+    .energy_counted_key = "SLOT_SPINS_COUNTED",
+    .side_button_name = nullptr,
+    .reset_data_label = "Reset all practice event data",
+    .round =
+        {.make_live = make_live,
+         .make_display_only = [] { return std::unique_ptr<big_event_data_provider_base>(new practice_provider()); },
+         .erase_state = [](big_event_data_provider_base& live) { static_cast<practice_provider&>(live).erase_state(); },
+         .does_state_exist = practice_provider::does_state_exist,
+         .try_capture_and_erase_expired_state = practice_provider::try_capture_and_erase_expired_state,
+         .apply_schedule_duration_to_saved_state = practice_provider::apply_schedule_duration_to_saved_state},
+    .screens = {.open_window = no_window,
+                .is_window_open = [] { return false; },
+                .show_entry = no_window,
+                .is_entry_shown = [] { return false; },
+                .reset_window = [] {}},
+};
+
+/// A player past the tutorials, in the first world, a day into the practice round, which alone is scheduled.
+class third_kind : public testing::Test {
+protected:
+    third_kind()
+        : game({.remote_config = R"({"use_slot_event": true})",
+                .engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}) {
+        add_big_event_kind_for_tests(c_practice_kind, {.type = practice_provider::c_type,
+                                                       .name = c_name,
+                                                       .use_event = &config::use_slot_event,
+                                                       .fallback = big_event_type::undefined,
+                                                       .free_reward_energy = nullptr,
+                                                       .store_product_prefix = nullptr});
+        prepare();
+    }
+
+    static void prepare() {
+        support::skip_tutorials();
+        logic::enter_world();
+        for (event_schedule_data& entry : config::current().events_schedule.big_events_schedule)
+            entry.world_names = {c_name};
+        big_events_api::instance().set_event_tutor_finished(practice_provider::c_type);
+    }
+    void kill_and_start(double seconds_later) {
+        game.kill();
+        game.start(seconds_later);
+        prepare();
+    }
+    static big_events_api& events() { return big_events_api::instance(); }
+    static practice_provider& round() {
+        practice_provider* live = events().data_provider<practice_provider>();
+        if (!live)
+            throw std::runtime_error("no practice round");
+        return *live;
+    }
+
+    support::saved_game game;
+};
+
+TEST_F(third_kind, plays_a_round_through_the_shared_base_from_its_start_to_its_end) {
+    // Made at the schedule's start, and counted once.
+    ASSERT_EQ(events().current_event_type(), practice_provider::c_type);
+    EXPECT_TRUE(round().is_new());
+    EXPECT_EQ(round().state().start_time, c_round_start);
+    EXPECT_EQ(events().get_event_play_count(practice_provider::c_type), 1);
+    EXPECT_EQ(round().get_task_status(big_events_constants::c_task_enter_game_id).current_value, 1);
+
+    // Credited by the rest of the game, and played: each saves in its own frame.
+    EXPECT_TRUE(events().add_free_reward_energy(5));
+    EXPECT_TRUE(events().inc_task_progress(big_events_constants::c_task_watch_ad_id, 2));
+    ASSERT_TRUE(round().play());
+    EXPECT_EQ(round().state().current_energy, c_start_energy + 5 - 1);
+    EXPECT_FALSE(round().is_in_transaction());
+
+    // A kill drops the provider; the next run reads the round back from the preferences, not anew.
+    kill_and_start(60);
+    EXPECT_FALSE(round().is_new());
+    EXPECT_EQ(events().get_event_play_count(practice_provider::c_type), 1);
+    EXPECT_EQ(round().state().current_energy, c_start_energy + 5 - 1);
+    EXPECT_EQ(round().current_chips(), c_chips_per_play);
+    EXPECT_EQ(round().get_task_status(big_events_constants::c_task_watch_ad_id).current_value, 2);
+    EXPECT_EQ(round().get_task_status(big_events_constants::c_task_make_spins_id).current_value, 1);
+    EXPECT_TRUE(events().has_saved_event(practice_provider::c_type));
+
+    // Past its end, with no provider made yet in the run: the saved round is ended, its cycle concluded, and it is
+    // deleted.
+    const auto left = static_cast<double>(events().current_event_time_left_sec());
+    ASSERT_GT(left, 0);
+    kill_and_start(left + 60);
+    EXPECT_EQ(events().current_event_type(), big_event_type::undefined);
+    events().ensure_leaderboard_reward_captured(practice_provider::c_type);
+    EXPECT_FALSE(platform::preferences().has_key(c_save_key));
+    EXPECT_TRUE(events().is_cycle_marked_concluded(practice_provider::c_type, c_round_start));
+    EXPECT_EQ(events().data_provider<practice_provider>(), nullptr);
+
+    // A clock set back into the ended round plays none of it again.
+    kill_and_start(-(left + 60) - 3600);
+    EXPECT_EQ(events().current_event_type(), big_event_type::undefined);
+    EXPECT_EQ(events().data_provider<practice_provider>(), nullptr);
+    EXPECT_FALSE(platform::preferences().has_key(c_save_key));
+}
+
+TEST_F(third_kind, a_live_round_that_runs_out_is_ended_at_the_next_look_and_its_play_refused) {
+    ASSERT_TRUE(round().play());
+    practice_provider* live = &round();
+    game.away(static_cast<double>(events().current_event_time_left_sec()) + 60);
+    game.finish(network_time::instance().sync_time());
+    events().ensure_leaderboard_reward_captured(practice_provider::c_type);
+    EXPECT_FALSE(platform::preferences().has_key(c_save_key));
+    EXPECT_TRUE(events().is_cycle_marked_concluded(practice_provider::c_type, c_round_start));
+    // The retired provider stays readable for a window that still holds it, and changes nothing.
+    EXPECT_FALSE(live->play());
+    EXPECT_FALSE(platform::preferences().has_key(c_save_key));
+}
+
+} // namespace
+} // namespace orvanta
