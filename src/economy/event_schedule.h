@@ -27,6 +27,12 @@ struct big_event_schedule_kind {
     int free_reward_user_data::* free_reward_energy;
     /// The store's products of its packs and offers are named so at first: "slot".
     const char* store_product_prefix;
+    /// The analytics group of what is bought and spent in it: "event slot".
+    const char* action_group;
+    /// Its energy as a reward: the item's name, the title's key and the picture.
+    const char* energy_item_name;
+    const char* energy_title_key;
+    const char* energy_icon;
 };
 
 /// The shipped kinds, in the order of `big_event_type`, then those that tests add.

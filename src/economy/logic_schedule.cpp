@@ -22,13 +22,21 @@ std::deque<big_event_schedule_kind>& schedule_kinds() {
          .use_event = &config::use_slot_event,
          .fallback = big_event_type::dice,
          .free_reward_energy = &free_reward_user_data::energy_for_slot,
-         .store_product_prefix = "slot"},
+         .store_product_prefix = "slot",
+         .action_group = "event slot",
+         .energy_item_name = "slot_energy",
+         .energy_title_key = "SLOT_REWARD_energy",
+         .energy_icon = "art/rewards/slot_energy"},
         {.type = big_event_type::dice,
          .name = "dice",
          .use_event = &config::use_dice_event,
          .fallback = big_event_type::slot,
          .free_reward_energy = &free_reward_user_data::energy_for_dice,
-         .store_product_prefix = "dice"},
+         .store_product_prefix = "dice",
+         .action_group = "event dice",
+         .energy_item_name = "dice_energy",
+         .energy_title_key = "DICE_REWARD_energy",
+         .energy_icon = "art/rewards/dice_energy"},
     };
     return kinds;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/per_run.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 
@@ -13,6 +15,21 @@ big_event_link*& current() {
 
 big_event_link* big_event_link::instance() {
     return current();
+}
+
+const big_event_schedule_kind* big_event_link::current_kind() const {
+    const std::string name = current_event_name();
+    const auto& kinds = big_event_schedule_kinds();
+    const auto found = std::ranges::find(kinds, name, &big_event_schedule_kind::name);
+    return found == kinds.end() ? nullptr : &*found;
+}
+
+const big_event_schedule_kind& big_event_link::energy_kind() {
+    const big_event_link* events = instance();
+    if (const big_event_schedule_kind* kind = events ? events->current_kind() : nullptr; kind && kind->energy_title_key)
+        return *kind;
+    const auto& kinds = big_event_schedule_kinds();
+    return *std::ranges::find_if(kinds.rbegin(), kinds.rend(), [](const auto& kind) { return kind.energy_title_key; });
 }
 
 big_event_link::big_event_link() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/event_schedule.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +33,11 @@ public:
 
     /// "slot" or "dice" while that event is current, else "undefined".
     virtual std::string current_event_name() const = 0;
+    /// The current event's row of the schedule's kinds; null while none is current.
+    const big_event_schedule_kind* current_kind() const;
+    /// The kind whose energy a reward shows: the current one, or while none runs the last shipped kind, as the reward
+    /// popups always showed it.
+    static const big_event_schedule_kind& energy_kind();
     /// Adds to a task of the current round. Whether a round was there to hear it.
     virtual bool inc_task_progress(std::string_view task_id, std::int64_t delta = 1) = 0;
     /// Gives a free reward's energy to the current round and saves the round. False when no round is current.

@@ -43,10 +43,8 @@ reward_look look_of(reward_type type) {
     case reward_type::power_crystals: return {"POWER_CRYSTALS", "art/rewards/power_crystals", "POWER_CRYSTALS_COUNTED"};
     case reward_type::big_event_energy: break;
     }
-    const big_event_link* events = big_event_link::instance();
-    if (events && events->current_event_name() == "slot")
-        return {"SLOT_REWARD_energy", "art/rewards/slot_energy"};
-    return {"DICE_REWARD_energy", "art/rewards/dice_energy"};
+    const big_event_schedule_kind& kind = big_event_link::energy_kind();
+    return {kind.energy_title_key, kind.energy_icon};
 }
 
 reward_collection grant(reward_type type, std::int64_t amount) {

@@ -2,6 +2,7 @@
 
 #include "app/config/config.h"
 #include "app/context/context.h"
+#include "economy/event_schedule.h"
 #include "foundation/text/strings.h"
 #include "platform/services/attribution_service.h"
 
@@ -36,9 +37,12 @@ bool mentions(const std::string& name, std::string_view word) {
     return name.find(word) != std::string::npos;
 }
 
-/// Null for a product of neither event.
+/// The analytics group of a big event whose name the product's has; null for a product of none.
 const char* event_action(const std::string& name) {
-    return mentions(name, "slot") ? "event slot" : mentions(name, "dice") ? "event dice" : nullptr;
+    for (const big_event_schedule_kind& kind : big_event_schedule_kinds())
+        if (kind.store_product_prefix && kind.action_group && mentions(name, kind.store_product_prefix))
+            return kind.action_group;
+    return nullptr;
 }
 
 const char* offer_action(const std::string& name) {

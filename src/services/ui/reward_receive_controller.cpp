@@ -77,13 +77,11 @@ std::vector<showing> showings_of(const reward_collection& got) {
     named(got.no_ads_pass, "no_ads_pass", "NO_ADS_PASS_HEADER");
     named(got.vip_pass, "vip_pass", "MONTHLY_SUBS");
 
+    // While no event runs the energy has no item of its own.
     const big_event_link* events = big_event_link::instance();
-    const std::string event = events ? events->current_event_name() : "undefined";
-    named(got.big_event_energy,
-          event == "slot"   ? "slot_energy"
-          : event == "dice" ? "dice_energy"
-                            : "",
-          event == "slot" ? "SLOT_REWARD_energy" : "DICE_REWARD_energy");
+    const bool is_current = events && events->current_kind();
+    const big_event_schedule_kind& kind = big_event_link::energy_kind();
+    named(got.big_event_energy, is_current ? kind.energy_item_name : "", kind.energy_title_key);
     return all;
 }
 
