@@ -12,6 +12,7 @@
 #include "foundation/localization/localization.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "services/ui/tutorial/overlays.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,7 @@ protected:
     void expect_hand_on_its_control() {
         game.run(0.5);
         EXPECT_EQ(support::hand_off_its_control(), "") << "step " << screen().tutorial().running_step();
+        EXPECT_EQ(support::tutorial_step_amiss(game, "dice", screen().tutorial().running_step(), "dice_hand"), "");
     }
     void open_the_window_from_the_side() {
         game.tap("m_dice_event");
@@ -178,6 +180,8 @@ TEST_F(dice_journey, a_player_meets_the_board_by_taps_and_keeps_every_prize_thro
     game.tap("m_shop");
     game.run(1);
     ASSERT_TRUE(dice::dice_tutorials_controller::is_finished());
+    EXPECT_EQ(engine::image(hand::instance()->self().child("m_image")).source().find("dice_hand"), std::string::npos)
+        << "the usual hand is back";
     game.tap("m_close");
     game.run(1);
     ASSERT_TRUE(is_window_shown<dice::dice_event_controller>());

@@ -21,7 +21,8 @@ const std::array c_kinds = {
                              slot::slots_model::c_shop_ads_pack_id, slot::slots_model::c_event_action_group, "SLOT_",
                              slot::slots_model::c_coupon_offer_localization_id,
                              slot::slots_model::c_coupon_offer_shop_banner_localization_id},
-                   .reports = mmp::slot},
+                   .reports = mmp::slot,
+                   .tutorial_hand_icon = nullptr},
     big_event_kind{.type = big_event_type::dice,
                    .name = "dice",
                    .state_save_key = "dice_event_save_data",
@@ -32,7 +33,8 @@ const std::array c_kinds = {
                              dice::dice_model::c_shop_ads_pack_id, dice::dice_model::c_event_action_group, "DICE_",
                              dice::dice_model::c_coupon_offer_localization_id,
                              dice::dice_model::c_coupon_offer_shop_banner_localization_id},
-                   .reports = mmp::dice},
+                   .reports = mmp::dice,
+                   .tutorial_hand_icon = "art/dice/dice_hand"},
 };
 
 } // namespace

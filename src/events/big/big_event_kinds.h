@@ -38,6 +38,8 @@ struct big_event_kind {
     const char* model_path;
     big_event_names names;
     const mmp::minigame_reports& reports;
+    /// The picture of the hand that points through the event's tutorial; null for the usual hand.
+    const char* tutorial_hand_icon;
 };
 
 /// The shipped kinds, in the order of `big_event_type`.
