@@ -1,6 +1,7 @@
 #include "events/big/big_event_kinds.h"
 
 #include "events/dice/dice_model.h"
+#include "events/dice/dice_tutorials_controller.h"
 #include "events/slot/slots_model.h"
 #include "foundation/util/debug.h"
 #include "services/measurement/mmp.h"
@@ -34,7 +35,7 @@ const std::array c_kinds = {
                              dice::dice_model::c_coupon_offer_localization_id,
                              dice::dice_model::c_coupon_offer_shop_banner_localization_id},
                    .reports = mmp::dice,
-                   .tutorial_hand_icon = "art/dice/dice_hand"},
+                   .tutorial_hand_icon = dice::dice_tutorials_controller::c_dice_cursor_sprite},
 };
 
 } // namespace

@@ -10,6 +10,9 @@ class dice_event_controller;
 /// the shop. Meanwhile the round plays the configuration's scripted rolls, and the hand is the dice hand.
 class dice_tutorials_controller : public big_event_tutorials_controller_base {
 public:
+    /// The dice hand, which points through the lesson; the kinds' table hands it to the base.
+    static constexpr auto c_dice_cursor_sprite = "art/dice/dice_hand";
+
     explicit dice_tutorials_controller(dice_event_controller& window);
 
     static int current_stage() { return big_event_tutorials_controller_base::current_stage(big_event_type::dice); }
