@@ -12,6 +12,7 @@
 #include "foundation/localization/localization.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "services/ui/tutorial/overlays.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,7 @@ protected:
     void expect_hand_on_its_control() {
         game.run(0.5);
         EXPECT_EQ(support::hand_off_its_control(), "") << "step " << screen().tutorial().running_step();
+        EXPECT_EQ(support::tutorial_step_amiss(game, "dice", screen().tutorial().running_step(), "dice_hand"), "");
     }
     void open_the_window_from_the_side() {
         game.tap("m_dice_event");
@@ -126,6 +128,41 @@ protected:
     support::played_game game{{.settings = R"({"stand_ins": {"store": {"ask": true}}})"},
                               [] { support::skip_tutorials(); }};
 };
+
+TEST_F(dice_journey, a_lesson_left_at_a_step_plays_that_step_again_and_one_skipped_never_shows) {
+    away_to_the_next_round_of(big_event_type::dice);
+    game.away(6.0 * helpers::c_hour + 60);
+    wait_for_text("DICE_ENTER_TEXT");
+    // After a start the round's banner leads in again.
+    const auto enter = [this] {
+        game.run(2);
+        if (game.can_tap("m_go_to_button"))
+            game.tap("m_go_to_button");
+        else
+            open_the_window_from_the_side();
+        game.run(1);
+    };
+    enter();
+    game.run_until([] { return screen().tutorial().running_step() == 2; }, 10);
+    game.kill();
+    come_back();
+
+    // Left at the prizes' step: no milestone is ready, so it begins at once on the next opening.
+    events().set_event_tutor_stage(big_event_type::dice, 4);
+    enter();
+    game.run_until([] { return screen().tutorial().running_step() == 6; }, 10);
+    expect_hand_on_its_control();
+    game.kill();
+    come_back();
+    EXPECT_EQ(dice::dice_tutorials_controller::current_stage(), 4) << "nothing of the step left is saved";
+
+    events().set_event_tutor_stage(big_event_type::dice, -1);
+    enter();
+    EXPECT_TRUE(dice::dice_tutorials_controller::is_finished());
+    EXPECT_FALSE(screen().tutorial().self().is_active());
+    EXPECT_TRUE(game.can_tap("m_go")) << "no step holds the board";
+    EXPECT_EQ(engine::image(hand::instance()->self().child("m_image")).source().find("dice_hand"), std::string::npos);
+}
 
 TEST_F(dice_journey, a_player_meets_the_board_by_taps_and_keeps_every_prize_through_kills) {
     away_to_the_next_round_of(big_event_type::dice);
@@ -178,6 +215,8 @@ TEST_F(dice_journey, a_player_meets_the_board_by_taps_and_keeps_every_prize_thro
     game.tap("m_shop");
     game.run(1);
     ASSERT_TRUE(dice::dice_tutorials_controller::is_finished());
+    EXPECT_EQ(engine::image(hand::instance()->self().child("m_image")).source().find("dice_hand"), std::string::npos)
+        << "the usual hand is back";
     game.tap("m_close");
     game.run(1);
     ASSERT_TRUE(is_window_shown<dice::dice_event_controller>());

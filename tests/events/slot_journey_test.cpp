@@ -135,6 +135,7 @@ TEST_F(slot_journey, a_new_player_is_led_through_the_casino_with_the_hand_restin
         game.run_until([&] { return screen.tutorial().running_step() == step; }, 30);
         game.run(0.5);
         EXPECT_EQ(support::hand_off_its_control(), "") << "step " << step;
+        EXPECT_EQ(support::tutorial_step_amiss(game, "slot", step), "") << "step " << step;
     };
     /// Spins, and takes what they bring, until the lesson comes to that step.
     const auto spin_to = [&](int step) {

@@ -8,6 +8,7 @@
 #include "economy/logic.h"
 #include "engine/log.h"
 #include "engine/scenes.h"
+#include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
 #include "foundation/ui/controllers_holder.h"
 #include "platform/session.h"
@@ -22,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <sstream>
 
 namespace support {
 namespace {
@@ -204,6 +206,32 @@ std::string hand_off_its_control() {
     return fmt::format(
         "the fingertip at {:.0f},{:.0f} (drawn back {:.0f},{:.0f}) is off {} at {:.0f},{:.0f} {:.0f}x{:.0f}", tip.x,
         tip.y, drawn_back.x, drawn_back.y, pointer->control().name(), target.x, target.y, target.width, target.height);
+}
+
+std::string tutorial_step_amiss(const test_game& game, std::string_view event, int step,
+                                std::string_view hand_picture) {
+    std::string amiss;
+    const std::string name = fmt::format("{}_{:02}", event, step);
+    if (const std::string& shown = orvanta::application::common().tutorial_name; shown != name)
+        amiss += fmt::format("the tutorial is named '{}', not '{}'; ", shown, name);
+    const std::string key = fmt::format("{}_TUTORIAL_{}", engine::to_upper(event), step);
+    if (!game.shows(orvanta::localization::localize(key)))
+        amiss += "the text of " + key + " is not shown; ";
+    std::string reported = "none";
+    std::istringstream lines(game.folder.read("journal.jsonl"));
+    for (std::string line; std::getline(lines, line);)
+        if (const auto entry = nlohmann::json::parse(line); entry.value("token", "") == "oz5bqv") {
+            const auto& values = entry["parameters"];
+            reported = fmt::format("{} {} {}", values.value("type", ""), values.value("step_num", ""),
+                                   values.value("status", ""));
+        }
+    if (const std::string begun = fmt::format("{} {} start", event, step); reported != begun)
+        amiss += fmt::format("the last step reported is '{}', not '{}'; ", reported, begun);
+    const auto pointer = orvanta::hand::instance();
+    if (const std::string picture = pointer ? engine::image(pointer->self().child("m_image")).source() : "";
+        !hand_picture.empty() && picture.find(hand_picture) == std::string::npos)
+        amiss += fmt::format("the hand is '{}', not '{}'; ", picture, hand_picture);
+    return amiss;
 }
 
 } // namespace support

@@ -128,4 +128,10 @@ void skip_tutorials();
 /// also when it has drawn back to tap; otherwise what is wrong.
 std::string hand_off_its_control();
 
+/// Empty while step `step` of the lesson of the event named `event` ("slot") shows as it should: the tutorial is named
+/// for it ("slot_02"), its text ("SLOT_TUTORIAL_2") is on the screen, the last step reported is its start, and the
+/// hand has the picture `hand_picture` when one is given; otherwise what is wrong.
+std::string tutorial_step_amiss(const test_game& game, std::string_view event, int step,
+                                std::string_view hand_picture = {});
+
 } // namespace support

@@ -5,6 +5,7 @@
 #include "events/big/enter_big_event_controller.h"
 #include "events/dice/dice_data_provider.h"
 #include "events/dice/dice_event_controller.h"
+#include "events/dice/dice_tutorials_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/ui/controllers_holder.h"
@@ -106,7 +107,8 @@ std::deque<big_event_kind>& kinds() {
                        .side_button_name = "m_slot_event",
                        .reset_data_label = "Reset all Slot event data",
                        .round = round_of<slot::slots_data_provider>(),
-                       .screens = screens_of<slot::slot_event_controller, enter_slot_event_controller>()},
+                       .screens = screens_of<slot::slot_event_controller, enter_slot_event_controller>(),
+                       .tutorial_hand_icon = nullptr},
         big_event_kind{.type = big_event_type::dice,
                        .name = "dice",
                        .state_save_key = "dice_event_save_data",
@@ -139,7 +141,8 @@ std::deque<big_event_kind>& kinds() {
                        .side_button_name = "m_dice_event",
                        .reset_data_label = "Reset all dice event data",
                        .round = round_of<dice::dice_data_provider>(),
-                       .screens = screens_of<dice::dice_event_controller, enter_dice_event_controller>()},
+                       .screens = screens_of<dice::dice_event_controller, enter_dice_event_controller>(),
+                       .tutorial_hand_icon = dice::dice_tutorials_controller::c_dice_cursor_sprite},
     };
     return rows;
 }

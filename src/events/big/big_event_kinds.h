@@ -95,6 +95,8 @@ struct big_event_kind {
     const char* reset_data_label;
     big_event_round_factory round;
     big_event_screens screens;
+    /// The picture of the hand that points through the event's tutorial; null for the usual hand.
+    const char* tutorial_hand_icon;
 };
 
 /// The shipped kinds, in the order of `big_event_type`, then those that tests add.

@@ -10,24 +10,18 @@ class dice_event_controller;
 /// the shop. Meanwhile the round plays the configuration's scripted rolls, and the hand is the dice hand.
 class dice_tutorials_controller : public big_event_tutorials_controller_base {
 public:
+    /// The dice hand, which points through the lesson; the kinds' table hands it to the base.
     static constexpr auto c_dice_cursor_sprite = "art/dice/dice_hand";
 
-    explicit dice_tutorials_controller(dice_event_controller& window)
-        : big_event_tutorials_controller_base(big_event_type::dice), m_window(window) {}
+    explicit dice_tutorials_controller(dice_event_controller& window);
 
     static int current_stage() { return big_event_tutorials_controller_base::current_stage(big_event_type::dice); }
     static bool is_finished() { return big_event_tutorials_controller_base::is_finished(big_event_type::dice); }
 
 private:
-    void on_enable() override;
-    void on_disable() override;
-    const big_event_data_provider_base* round() const override;
-    void stop_auto_play(int step) override;
-    void on_finished() const override;
-    engine::task<> run_tutor_logic();
-    void finish_and_refresh() const;
+    void stop_auto_play() override;
 
-    dice_event_controller& m_window;
+    dice_event_controller& m_dice_window;
 };
 
 } // namespace orvanta::dice

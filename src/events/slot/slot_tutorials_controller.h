@@ -11,21 +11,17 @@ class slot_event_controller;
 /// again from its start at the next opening. Meanwhile the round plays the configuration's scripted spins.
 class slot_tutorials_controller : public big_event_tutorials_controller_base {
 public:
-    explicit slot_tutorials_controller(slot_event_controller& window)
-        : big_event_tutorials_controller_base(big_event_type::slot), m_window(window) {}
+    explicit slot_tutorials_controller(slot_event_controller& window);
 
     static int current_stage() { return big_event_tutorials_controller_base::current_stage(big_event_type::slot); }
     static bool is_finished() { return big_event_tutorials_controller_base::is_finished(big_event_type::slot); }
 
 private:
-    void on_enable() override;
-    const big_event_data_provider_base* round() const override;
-    void stop_auto_play(int step) override;
-    engine::node message_subject(engine::node target) const override;
-    void on_finished() const override;
-    engine::task<> run_tutor_logic();
+    void stop_auto_play() override;
+    /// The safe's step: it comes out of a spin that auto-spin may have started, and lets that one finish.
+    engine::task<> run_own_step(const tutorial_step& step) override;
 
-    slot_event_controller& m_window;
+    slot_event_controller& m_slot_window;
 };
 
 } // namespace orvanta::slot
