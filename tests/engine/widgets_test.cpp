@@ -1,6 +1,7 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
 #include "engine/runtime.h"
 #include "engine/tween.h"
@@ -180,6 +181,30 @@ TEST_F(widgets, a_filter_admits_one_control_and_a_lifted_control_shows_above_it)
     lifted.destroy();
     step();
     EXPECT_EQ(picture(), dark);
+}
+
+// The lifted copy is made again whenever its control changes: a part that changes in every frame lies beside it, where
+// it was on the screen, and goes back in its place and order when the control comes down.
+TEST_F(widgets, a_part_that_changes_in_every_frame_lies_beside_the_lifted_copy_and_goes_back_after) {
+    const engine::node scene = engine::instantiate("tests/lifted_beside", engine::screen::canvas());
+    QQuickItem* canvas = engine::detail::item_of(engine::screen::canvas());
+    const auto item = [canvas](const char* name) { return canvas->findChild<QQuickItem*>(name); };
+    QQuickItem* breathing = item("m_breathing");
+    const QPointF seen = breathing->mapToScene({});
+    const QList<QQuickItem*> order = item("m_holder")->childItems();
+    step();
+    const engine::node lifted = engine::input::lift(scene.find("m_control"), scene.find("m_layer"));
+    for (int frame = 0; frame < 5; ++frame) {
+        step();
+        EXPECT_EQ(breathing->parentItem(), engine::detail::item_of(lifted)) << frame;
+        EXPECT_EQ(breathing->mapToScene({}), seen) << frame;
+        EXPECT_TRUE(breathing->isVisible()) << frame;
+    }
+    lifted.destroy();
+    step();
+    EXPECT_EQ(breathing->parentItem(), item("m_holder"));
+    EXPECT_EQ(item("m_holder")->childItems(), order);
+    EXPECT_EQ(breathing->mapToScene({}), seen);
 }
 
 TEST_F(widgets, a_control_over_the_window_edge_is_told_but_not_a_row_scrolled_out_of_its_list) {

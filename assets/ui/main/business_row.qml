@@ -141,6 +141,10 @@ Item {
 
                 // The frame breathes; the words stay readable.
                 Rectangle {
+                    // Beside a lesson's copy of the button, which would be made again in every frame it breathes.
+                    readonly property bool liftedBeside: true
+
+                    visible: hint.visible
                     SequentialAnimation on opacity {
                         running: hint.visible
                         loops: Animation.Infinite

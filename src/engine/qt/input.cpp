@@ -5,23 +5,66 @@
 #include "engine/qt/node_state.h"
 #include "engine/qt/stage.h"
 
+#include <QPointer>
+
+#include <vector>
+
 namespace engine::input {
 
 using detail::stage;
 
 namespace {
 
-/// Keeps the lifted copy of a control where the control is.
+/// Keeps the lifted copy of a control where the control is. The copy is made again whenever anything in the control
+/// changes: what changes in every frame, marked `liftedBeside`, lies beside the copy, in the same place, while it is
+/// lifted.
 class lifted_copy : public component {
 public:
     explicit lifted_copy(node control) : m_control(std::move(control)) {
-        detail::item_of(self())->setProperty("control", QVariant::fromValue(detail::item_of(m_control)));
+        QQuickItem* copy = detail::item_of(self());
+        QQuickItem* original = detail::item_of(m_control);
+        copy->setProperty("control", QVariant::fromValue(original));
         button(self()).admit_only(m_control);
         follow();
+        std::vector<QQuickItem*> moving;
+        detail::visit_items(original, [&moving](QQuickItem* item) {
+            if (!item->property("liftedBeside").toBool())
+                return true;
+            moving.push_back(item);
+            return false;
+        });
+        for (QQuickItem* item : moving) {
+            QQuickItem* parent = item->parentItem();
+            const QList<QQuickItem*> siblings = parent->childItems();
+            const qsizetype at = siblings.indexOf(item);
+            m_beside.push_back({item, parent, at + 1 < siblings.size() ? siblings[at + 1] : nullptr, item->position()});
+            const QPointF place = parent->mapToItem(original, item->position());
+            item->setParentItem(copy);
+            item->setPosition(place);
+        }
     }
 
 private:
+    /// Where a part that lies beside the copy came from.
+    struct set_apart {
+        QPointer<QQuickItem> item;
+        QPointer<QQuickItem> parent;
+        QPointer<QQuickItem> next;
+        QPointF position;
+    };
+
     void on_after_update() override { follow(); }
+
+    void on_destroy() override {
+        for (const set_apart& part : m_beside) {
+            if (!part.item || !part.parent)
+                continue;
+            part.item->setParentItem(part.parent);
+            part.item->setPosition(part.position);
+            if (part.next && part.next->parentItem() == part.parent)
+                part.item->stackBefore(part.next);
+        }
+    }
 
     void follow() const {
         const rect bounds = m_control.bounds_in(self().parent());
@@ -30,6 +73,7 @@ private:
     }
 
     node m_control;
+    std::vector<set_apart> m_beside;
 };
 
 } // namespace
