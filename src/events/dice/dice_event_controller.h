@@ -22,8 +22,8 @@ class dice_tutorials_controller;
 /// pawn moves; this window shows what the landing gave, each tile kind with its own animation, and holds back further
 /// rolls and popups while it does. When the showing ends, however it ends, the roll is marked resolved and saved.
 ///
-/// - opening and closing, also when the round ends while it is open (dice_event_controller.cpp)
-/// - the roll buttons and the payout of a landing (dice_event_payouts.cpp)
+/// - the board, the gift box, the mini slot and the prize, and what the frame asks of them (dice_event_controller.cpp)
+/// - the payout of a landing (dice_event_payouts.cpp)
 class dice_event_controller : public big_event_event_controller_base, public i_dice_debug_window {
 public:
     static constexpr auto c_template = "ui/events/dice/dice_event";

@@ -41,8 +41,8 @@ private:
 /// the tasks, the shop and the offers. A spin is taken and paid by the provider before the reels move; this window
 /// shows its outcome, each kind with its own animation, and holds back further spins and popups while it does.
 ///
-/// - opening and closing, also when the round ends while it is open (slot_event_controller.cpp)
-/// - the spin controls and the payout of a spin (slot_event_payouts.cpp)
+/// - the machine, the safe and its prize, and what the frame asks of them (slot_event_controller.cpp)
+/// - the payout of a spin (slot_event_payouts.cpp)
 class slot_event_controller : public big_event_event_controller_base {
 public:
     static constexpr auto c_template = "ui/events/slot/slot_event";
