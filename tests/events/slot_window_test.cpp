@@ -230,7 +230,6 @@ protected:
             game.run(0.5);
             for (const char* control : {"m_reward_gather", "m_gather_btn", "m_ok", "m_run_btn"})
                 if (game.can_tap(control)) {
-                    printf("DBG tap %s at %f\n", control, engine::clock::time());
                     game.tap(control);
                     quiet = 0;
                     break;

@@ -19,19 +19,27 @@
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
 #include "events/dice/dice_reward_tweener.h"
+#include "foundation/layout/hold_buttons.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/sound/sounder2.h"
+#include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "foundation/ui/main_screen.h"
 #include "foundation/ui/number_widgets.h"
+#include "services/ads/ads.h"
+#include "services/measurement/mmp.h"
 
 #include <string>
 
 namespace orvanta {
 
 namespace {
+
+using tavrun::common::UI::HoldButton;
+
+constexpr float c_hold_for_auto_play_s = 0.6f;
 
 /// The player's own taps have nothing to do with this wait: a world that is being left must be gone first.
 engine::task<> wait_for_main_world_loading_after_core_event_if_needed() {
@@ -65,7 +73,8 @@ engine::task<> open_upgrades_on_investors() {
 
 } // namespace
 
-big_event_event_controller_base::big_event_event_controller_base() {
+big_event_event_controller_base::big_event_event_controller_base(big_event_type type)
+    : m_kind(big_event_kind_of(type)) {
     if (const engine::node button = self().find("m_leaderboard")) {
         m_leaderboard_button = button.add<slot_leaderboard_button_controller>();
         popup_button(m_leaderboard_button->button(), [this] { on_leaderboard_pressed(); });
@@ -77,8 +86,153 @@ i_leaderboard_data_provider* big_event_event_controller_base::leaderboard_data_p
 }
 
 big_events_api::big_event_type big_event_event_controller_base::leaderboard_event_type() const {
-    return core_event_last_placement_open_name() == "dice" ? big_events_api::big_event_type::dice
-                                                           : big_events_api::big_event_type::slot;
+    return m_kind.type;
+}
+
+void big_event_event_controller_base::on_create() {
+    create_board();
+    m_progress_bar = bind("m_progress_bar").add<slot_progress_bar>();
+    m_minigame_transition_popup.set_active(false);
+    m_stop_button.set_active(false);
+    m_trigger_offer_button.set_active(false);
+    m_checkout_booster_button.set_active(false);
+    m_trigger_offer_timer.add<countdown_timer_view>();
+    m_checkout_booster_timer.add<countdown_timer_view>();
+
+    const auto hold = play_button().add<HoldButton>(c_hold_for_auto_play_s);
+    hold->OnFastClick.add([this] { on_play_pressed(); });
+    hold->OnHoldClick.add([this] { on_play_held(); });
+    m_stop_button.on_click().add([this] {
+        sounder2::instance().play_button_click();
+        stop_board_auto_play();
+        play_button().set_active(true);
+        m_stop_button.set_active(false);
+        engine::log::info("Stop auto spin!");
+    });
+    m_factor_button.on_click().add([this] { on_factor_pressed([this] { step_factor(); }); });
+    wire_popup_buttons();
+    if (!m_is_init)
+        reinit_round();
+}
+
+void big_event_event_controller_base::on_enable() {
+    on_board_shown();
+    refresh_on_show();
+    update_notifications();
+    // Tasks counted while the window is open (an ad watched from its shop) show on its badge at once.
+    m_subscriptions.add(big_events_api::instance().e_on_tasks_progress_updated, [this] { update_notifications(); });
+}
+
+void big_event_event_controller_base::reset_state(bool force) {
+    if (force)
+        reinit_round();
+    else
+        m_is_init = false;
+}
+
+void big_event_event_controller_base::reinit_round() {
+    big_event_data_provider_base* provider = bind_live_round();
+    if (!provider) {
+        engine::log::error(fmt::format("{} window: no live round, the window stays as it was", m_kind.name));
+        return;
+    }
+    m_progress_bar->init(*provider, *this);
+    init_leaderboard();
+    forget_ready_popups();
+    refresh_chips_text();
+    m_initialised_for = provider;
+    m_is_init = true;
+}
+
+engine::task<> big_event_event_controller_base::show_and_wait() {
+    m_subscriptions.cancel();
+    wire_close_button();
+    if (!m_is_init || m_initialised_for != live_round() || !round())
+        reinit_round();
+    if (!round()) {
+        engine::log::error(fmt::format("{} window: no live round, refusing to open", m_kind.name));
+        co_return;
+    }
+    big_events_api::instance().mark_enter_banner_shown();
+    m_keep_open = true;
+    m_closed_for_task = false;
+    m_event_timed_out = false;
+    if (is_made_in_this_frame()) {
+        // Made on this tap, it is not shown in this frame: what the board builds comes in the next, the round saves
+        // that its window was opened in the one after rather than as the window grows in, and the window is drawn
+        // unseen before its showing, so that no frame of the opening does much of its work.
+        co_await engine::next_frame();
+        if (make_board())
+            co_await engine::next_frame();
+        mark_window_opened();
+        co_await engine::next_frame();
+        co_await draw_unseen_before_showing();
+    }
+    make_board();
+    co_await appear();
+    // A play whose showing was cut short when the window was hidden is handed on again by the board now.
+    mark_window_opened();
+    // In a frame of its own, not in the one that builds and slides in the window.
+    if (!big_event_tutorials_controller_base::is_finished(m_kind.type)) {
+        make_tutorial();
+        m_tutorial_node.set_active(true);
+    }
+    // A play that needs one of the board's popups sooner makes it then.
+    co_await make_board_parts();
+    co_await engine::wait_until([this] { return !m_keep_open || m_event_timed_out; });
+    stop_auto_playing();
+    if (m_event_timed_out && m_keep_open) {
+        // The round has ended: what is on the screen is shown to its end first. It is all saved already.
+        co_await engine::wait_until([this] {
+            return is_board_at_rest() && !m_is_gathering_rewards && !m_minigame_transition_popup.is_active() &&
+                   !is_window_shown<slot_wheel_controller>() && !is_window_shown<slot_wheel_reward_popup>();
+        });
+        co_await engine::wait_seconds(1);
+        m_is_init = false;
+    }
+    if (m_tutorial_node)
+        m_tutorial_node.set_active(false);
+    co_await disappear();
+    if (!std::exchange(m_closed_for_task, false))
+        co_await ads::instance().watch_interstitial_if_needed_and_wait(fmt::format("event {} leave", m_kind.name));
+}
+
+void big_event_event_controller_base::refresh_chips_text() {
+    if (const big_event_data_provider_base* provider = round())
+        m_chips_value.set_text(NumberExtensions::ToSpaceSeparatedString(provider->current_chips()));
+}
+
+void big_event_event_controller_base::stop_auto_playing() {
+    if (!is_auto_playing())
+        return;
+    stop_board_auto_play();
+    play_button().set_active(true);
+    m_stop_button.set_active(false);
+}
+
+void big_event_event_controller_base::on_play_pressed() {
+    if (m_event_timed_out || m_is_gathering_rewards)
+        return;
+    sounder2::instance().play_button_click();
+    if (!start_play(false) && lacks_energy_to_play() && allow_popups_buttons_press())
+        open_trigger_offer_or_shop();
+    engine::log::info("Fast spin!");
+}
+
+void big_event_event_controller_base::on_play_held() {
+    if (m_event_timed_out || m_is_gathering_rewards)
+        return;
+    sounder2::instance().play_button_click();
+    if (start_play(true)) {
+        play_button().set_active(false);
+        m_stop_button.set_active(true);
+        engine::log::info("Auto spin!");
+    }
+}
+
+bool big_event_event_controller_base::is_checkout_booster_popup_show_allowed() const {
+    return !is_any_popup_active() && allow_popups_buttons_press() && !is_auto_playing() &&
+           !(m_lesson && m_lesson->is_blocking_input());
 }
 
 std::string big_event_event_controller_base::format_event_countdown(std::int64_t time_left_sec) {
@@ -367,7 +521,7 @@ bool big_event_event_controller_base::route_task(std::string_view task_id) {
         const int event_world = screen ? screen->on_current_event_set.data() : -1;
         if (event_world < 0)
             return false;
-        application::instance().m_event_last_placement_open = core_event_last_placement_open_name();
+        application::instance().m_event_last_placement_open = m_kind.name;
         m_subscriptions.pause_for_seconds(0.25f);
         screen->m_subscriptions.cancel();
         coroutines::execute(application::instance().change_world(event_world, true));
@@ -392,7 +546,7 @@ engine::ref<T> big_event_event_controller_base::popup() {
 void big_event_event_controller_base::init_popup(auto& made) {
     big_event_data_provider_base& provider = *round();
     // The popups' own pictures and texts are the event's.
-    made.self().set("event", provider.event_type() == big_events_api::big_event_type::dice ? "dice" : "slot");
+    made.self().set("event", big_event_kind_of(provider.event_type()).name);
     if constexpr (requires { made.init(provider, *this); })
         made.init(provider, *this);
     else
@@ -544,6 +698,24 @@ void big_event_event_controller_base::update_notifications() {
     if (big_event_data_provider_base* provider = round())
         m_tasks_button_notification.set_active(provider->show_tasks_notification());
     update_shop_button_notification();
+}
+
+void big_event_event_controller_base::top_up_bitchips(std::int64_t delta) {
+    coroutines::execute(show_chips(delta));
+}
+
+void big_event_event_controller_base::on_task_analytics(std::string status, std::string task_id, int task_level) {
+    m_kind.reports.on_task_progress(status, task_id, task_level);
+}
+
+void big_event_event_controller_base::on_energy_analytics(std::string get_spend, int delta_energy,
+                                                          std::string action_name, std::string object_name) {
+    m_kind.reports.on_energy(get_spend, delta_energy, current_energy(),
+                             action_name.empty() ? std::nullopt : std::optional(action_name), object_name);
+}
+
+void big_event_event_controller_base::on_reward_analytics(int reward_index, bool is_unlock) {
+    m_kind.reports.on_reward_progress(reward_index, is_unlock);
 }
 
 float big_event_event_controller_base::get_checkout_booster_multiplier() {

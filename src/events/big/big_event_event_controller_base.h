@@ -3,6 +3,8 @@
 #include "engine/audio.h"
 #include "engine/task.h"
 #include "engine/widgets.h"
+#include "events/big/big_event_kinds.h"
+#include "events/big/big_event_tutorials_controller_base.h"
 #include "events/big/big_events_api.h"
 #include "events/big/i_slots_holder.h"
 #include "foundation/ui/window_controller.h"
@@ -26,18 +28,20 @@ namespace dice {
 class dice_reward_tweener;
 }
 
-/// Base of the screens of the big events, the slot event's and the dice event's: what both have around their game
-/// board. The round's countdown, the factor tooltip, the way into a minigame, the offer buttons and when the checkout
-/// booster opens by itself, the rules panel, and where a task's "go" sends the player. It also opens the shared
-/// popups for the round (tasks, shop, milestones, offers, the wheel), shows a claimed reward set, and saves the round
-/// when the screen is hidden or loses focus.
+/// Base of the screens of the big events, the slot event's and the dice event's: the frame around the game board, which
+/// each event's screen fills with its own. Its opening and closing, also when the round ends while it is open; the
+/// play, stop and factor buttons and auto-play; the chips label, the lesson's overlay, the round's countdown, the
+/// factor tooltip, the way into a minigame, the offer buttons and when the checkout booster opens by itself, the rules
+/// panel, and where a task's "go" sends the player. It also opens the shared popups for the round (tasks, shop,
+/// milestones, offers, the wheel), shows a claimed reward set, and saves the round when the screen is hidden or loses
+/// focus.
 ///
 /// Its template has "m_timer", "m_close", "m_factor_tooltip" with "m_factor_tooltip_value",
 /// "m_minigame_transition" with "m_minigame_transition_icon", "m_help", "m_rules_place", where the event's rules come
 /// (`rules_template`, with "m_rules" and "m_rules_close") at the first press of "m_help", "m_tasks",
 /// "m_tasks_badge", "m_shop", "m_shop_badge", "m_trigger_offer", "m_trigger_offer_timer", "m_checkout_booster",
-/// "m_checkout_booster_timer", the leaderboard button "m_leaderboard" (LeaderboardButton.qml) and "m_debug_btn", the
-/// developer's popup button, which shows in a developer build only.
+/// "m_checkout_booster_timer", "m_stop", "m_chips_value", "m_window", the leaderboard button "m_leaderboard"
+/// (LeaderboardButton.qml) and "m_debug_btn", the developer's popup button, which shows in a developer build only.
 class big_event_event_controller_base : public window_controller, public slot::i_slots_holder {
 public:
     static constexpr float c_update_tick_s = 1.0f;
@@ -52,10 +56,19 @@ public:
     /// The padded countdown, with seconds above an hour; the zero text once the time is up.
     static std::string format_event_countdown(std::int64_t time_left_sec);
 
+    /// Opens the window and ends when it has closed.
+    engine::task<> show_and_wait();
+    /// With `force`, takes the live round at once; else at the next opening.
+    void reset_state(bool force);
+    /// Binds the board to the live round; the window stays as it was while there is none.
+    void reinit_round();
+    /// Ends auto-play, and the play button comes back in place of the stop button.
+    void stop_auto_playing();
+
     /// The round that the screen shows; null while none is bound.
     virtual big_event_data_provider_base* round() const = 0;
     /// Nothing moves on the board or machine and nothing that it gave is being shown.
-    virtual bool allow_popups_buttons_press() const = 0;
+    bool allow_popups_buttons_press() const { return !is_board_busy() && !m_is_gathering_rewards; }
     /// The window is open and nothing is in front of its board.
     bool is_main_screen() const { return is_shown() && !is_any_popup_active(); }
     bool is_gathering_rewards() const { return m_is_gathering_rewards; }
@@ -75,6 +88,9 @@ public:
     engine::button help_button() const { return m_help_btn; }
     engine::button factor_button() const { return m_factor_button; }
     engine::button close_button() const { return m_close_button; }
+    engine::button stop_button() const { return m_stop_button; }
+    engine::button rewards_button() const { return m_rewards_button; }
+    slot_progress_bar& progress_bar() const { return *m_progress_bar; }
     float factor_tooltip_opacity() const { return m_factor_tooltip.opacity(); }
     std::string countdown_text() const { return m_timer.text(); }
     engine::ref<slot_leaderboard_button_controller> leaderboard_button() const { return m_leaderboard_button; }
@@ -86,9 +102,14 @@ public:
     void fly_task_energy(std::string icon, int energy) override;
     void update_notifications() override;
     float get_checkout_booster_multiplier() override;
+    void top_up_bitchips(std::int64_t delta) override;
+    void on_task_analytics(std::string status, std::string task_id, int task_level) override;
+    void on_energy_analytics(std::string get_spend, int delta_energy, std::string action_name,
+                             std::string object_name) override;
+    void on_reward_analytics(int reward_index, bool is_unlock) override;
 
 protected:
-    big_event_event_controller_base();
+    explicit big_event_event_controller_base(big_event_type type);
 
     i_event_offers_data_provider* offers_data_provider() const;
 
@@ -96,14 +117,55 @@ protected:
     /// The round's board; each event's provider answers for all of its round.
     i_leaderboard_data_provider* leaderboard_data_provider() const;
     big_events_api::big_event_type leaderboard_event_type() const;
-    /// Remembered when a task sends the player into a core event: "slot" or "dice".
-    virtual std::string core_event_last_placement_open_name() const = 0;
-    virtual bool is_any_popup_active() const = 0;
-    virtual bool is_checkout_booster_popup_show_allowed() const = 0;
+    bool is_any_popup_active() const { return is_shared_popup_shown() || is_board_popup_shown(); }
+    bool is_checkout_booster_popup_show_allowed() const;
+
+    // What each event's board answers
+    /// Binds the board to the event's live round, null too, and its parts to a round that is there; returns it.
+    virtual big_event_data_provider_base* bind_live_round() = 0;
+    /// The live round of the screen's event.
+    virtual big_event_data_provider_base* live_round() const = 0;
+    /// The round saves that its window was opened.
+    virtual void mark_window_opened() = 0;
+    /// A spin or roll runs, or the board is claiming what it gave.
+    virtual bool is_board_busy() const = 0;
+    /// A popup of the board's own, such as its minigame or prize, is up.
+    virtual bool is_board_popup_shown() const = 0;
+    /// Nothing that the board gave is left to show: a round that ended closes the window then.
+    virtual bool is_board_at_rest() const = 0;
+    /// Starts a spin or roll, or auto-play; returns whether it started.
+    virtual bool start_play(bool automatic) = 0;
+    /// A press of the play button that starts nothing offers energy when this holds.
+    virtual bool lacks_energy_to_play() const = 0;
     virtual bool is_auto_playing() const = 0;
-    virtual void stop_auto_playing() = 0;
+    virtual void stop_board_auto_play() = 0;
+    virtual void step_factor() = 0;
     /// The spin or roll button.
     virtual engine::button play_button() const = 0;
+    /// Adds the board's controllers; the frame's follow.
+    virtual void create_board() = 0;
+    /// Makes what the board builds before its first showing; returns whether that wants a frame of its own.
+    virtual bool make_board() { return false; }
+    /// Makes the board's popups once the window is up, each in a frame of its own.
+    virtual engine::task<> make_board_parts() = 0;
+    /// Makes the lesson's overlay, once.
+    virtual void make_tutorial() = 0;
+    /// Each time the window becomes active, before the frame refreshes.
+    virtual void on_board_shown() {}
+    /// The board's own show of chips won.
+    virtual engine::task<> show_chips(std::int64_t chips) = 0;
+
+    /// The lesson's overlay on "m_window", made at its first use.
+    template <class Tutorial, class Window>
+    Tutorial& made_tutorial(engine::ref<Tutorial>& made, Window& window, std::string_view template_id) {
+        if (!made) {
+            m_tutorial_node = engine::instantiate(template_id, bind("m_window"));
+            m_tutorial_node.set_active(false);
+            made = m_tutorial_node.add<Tutorial>(window);
+            m_lesson = made.get();
+        }
+        return *made;
+    }
 
     // Alike for both events
     std::int64_t current_event_cycle_time_left_sec() const;
@@ -139,6 +201,8 @@ protected:
     /// The developer's popup of the screen's event, in a developer build.
     virtual void open_debug_popup() = 0;
 
+    void on_create() override;
+    void on_enable() override;
     void on_update() override;
     void on_disable() override;
     void on_focus_changed(bool focused) override;
@@ -152,6 +216,8 @@ protected:
     /// The board once the event's tutorial is done, the tooltip before. The screen decides when a press counts.
     void on_leaderboard_pressed();
     void update_timer();
+    /// The round's chips, as they are saved.
+    void refresh_chips_text();
     /// Closes the shop and the offers of a round that has ended.
     void close_sales();
     void update_offers();
@@ -184,6 +250,7 @@ protected:
     void show_rules();
     bool can_show_checkout_booster_popup(i_event_offers_data_provider& provider) const;
 
+    const big_event_kind& m_kind;
     engine::label m_timer = bind("m_timer");
     engine::button m_close_button = bind("m_close");
     engine::node m_factor_tooltip = bind("m_factor_tooltip");
@@ -212,6 +279,10 @@ protected:
     const i_leaderboard_data_provider* m_leaderboard_initialised_for = nullptr;
     engine::button m_debug_btn = self().find("m_debug_btn");
     engine::button m_rewards_button = bind("m_progress_bar/m_reward_button");
+    engine::button m_stop_button = bind("m_stop");
+    engine::label m_chips_value = bind("m_chips_value");
+    engine::node m_tutorial_node;
+    const big_event_tutorials_controller_base* m_lesson = nullptr;
 
     std::shared_ptr<engine::audio_source> m_audio_source = std::make_shared<engine::audio_source>();
     engine::audio_clip m_transition_sound{"sound/slot_minigame_transition"};
@@ -225,9 +296,14 @@ protected:
     bool m_covering = false;
     /// A task's "go" closed the window: no interstitial follows.
     bool m_closed_for_task = false;
+    /// The board is bound to this round; at the next opening it takes the live one when that is another.
+    big_event_data_provider_base* m_initialised_for = nullptr;
+    bool m_is_init = false;
 
 private:
     void init_popup(auto& made);
+    void on_play_pressed();
+    void on_play_held();
 
     engine::task<> update_time_coroutine();
     engine::task<> hide_tooltip_in_timeout();

@@ -22,8 +22,8 @@ class dice_tutorials_controller;
 /// pawn moves; this window shows what the landing gave, each tile kind with its own animation, and holds back further
 /// rolls and popups while it does. When the showing ends, however it ends, the roll is marked resolved and saved.
 ///
-/// - opening and closing, also when the round ends while it is open (dice_event_controller.cpp)
-/// - the roll buttons and the payout of a landing (dice_event_payouts.cpp)
+/// - the board, the gift box, the mini slot and the prize, and what the frame asks of them (dice_event_controller.cpp)
+/// - the payout of a landing (dice_event_payouts.cpp)
 class dice_event_controller : public big_event_event_controller_base, public i_dice_debug_window {
 public:
     static constexpr auto c_template = "ui/events/dice/dice_event";
@@ -43,14 +43,9 @@ public:
 
     dice_event_controller();
 
-    /// Opens the window and ends when it has closed.
-    engine::task<> show_and_wait();
-    /// With `force`, takes the live round at once; else at the next opening.
-    void reset_state(bool force);
-    void reinit_dice_game_controller() override;
-    void stop_auto_moving_if_necessary();
+    void reinit_dice_game_controller() override { reinit_round(); }
+    void stop_auto_moving_if_necessary() { stop_auto_playing(); }
 
-    bool allow_popups_buttons_press() const override;
     dice_data_provider* data_provider() const;
     big_event_data_provider_base* round() const override { return data_provider(); }
 
@@ -63,10 +58,7 @@ public:
     dice_game_controller& board() const { return *m_dice_game_controller; }
     /// Made at its first use: only a player who has not finished the tutorial needs its overlay.
     dice_tutorials_controller& tutorial();
-    slot_progress_bar& progress_bar() const { return *m_progress_bar; }
     engine::button go_button() const { return m_go_button; }
-    engine::button stop_button() const { return m_stop_button; }
-    engine::button rewards_button() const { return m_rewards_button; }
     /// The board's popups; each is null until it is made, in the frames after the window is up or at its first use.
     engine::node gift_node() const { return m_dice_gift_popup; }
     engine::node mini_slot_node() const { return m_mini_slot_node; }
@@ -80,36 +72,37 @@ public:
 
     // i_slots_holder
     void top_up_energy(int energy_value, item_source source) override;
-    void top_up_bitchips(std::int64_t delta) override;
     dice::dice_reward_tweener& energy_flight() override;
     void hold_back_energy(std::int64_t amount) override;
     void show_energy_gain(std::int64_t amount) override;
     int current_energy() const override;
     void set_energy(int energy_value) override;
-    void on_task_analytics(std::string status, std::string task_id, int task_level) override;
-    void on_energy_analytics(std::string get_spend, int delta_energy, std::string action_name,
-                             std::string object_name) override;
-    void on_reward_analytics(int reward_index, bool is_unlock) override;
 
 protected:
-    std::string core_event_last_placement_open_name() const override { return "dice"; }
     std::string_view rules_template() const override { return "ui/events/dice/dice_rules"; }
-    bool is_any_popup_active() const override;
-    bool is_checkout_booster_popup_show_allowed() const override;
+    big_event_data_provider_base* bind_live_round() override;
+    big_event_data_provider_base* live_round() const override;
+    void mark_window_opened() override { data_provider()->mark_event_window_opened(); }
+    bool is_board_busy() const override;
+    bool is_board_popup_shown() const override;
+    bool is_board_at_rest() const override;
+    bool start_play(bool automatic) override;
+    bool lacks_energy_to_play() const override;
     bool is_auto_playing() const override;
+    void stop_board_auto_play() override;
+    void step_factor() override;
     engine::button play_button() const override { return m_go_button; }
+    void create_board() override;
+    bool make_board() override;
+    engine::task<> make_board_parts() override;
+    void make_tutorial() override { tutorial(); }
+    void on_board_shown() override { refresh_chips_text(); }
+    engine::task<> show_chips(std::int64_t chips) override;
     bool is_factor_locked() const override;
     int current_factor() const override;
-    void stop_auto_playing() override { stop_auto_moving_if_necessary(); }
 
 private:
-    void on_create() override;
-    void on_enable() override;
     void open_debug_popup() override;
-    void on_go_btn_click();
-    void on_go_btn_hold();
-    /// The round's chips, as they are saved.
-    void refresh_chips_text();
     // Each makes its popup, once.
     void make_gift();
     void make_mini_slot();
@@ -129,7 +122,6 @@ private:
                               bool allow_animation);
     engine::task<> show_popup_chips(std::int64_t chips);
     engine::task<> show_popup_dice(std::int64_t dice);
-    engine::task<> show_chips(std::int64_t chips);
 
     engine::ref<dice_game_controller> m_dice_game_controller;
     engine::ref<dice_mini_slot_controller> m_mini_slot_popup;
@@ -148,13 +140,7 @@ private:
     engine::node m_mini_slot_node;
     engine::node m_dice_reward_popup_node;
     engine::node m_dice_gift_popup;
-    engine::node m_tutorial_node;
     engine::button m_go_button = bind("m_go");
-    engine::button m_stop_button = bind("m_stop");
-    engine::label m_chips_value = bind("m_chips_value");
-
-    dice_data_provider* m_initialised_for = nullptr;
-    bool m_is_init = false;
 };
 
 } // namespace orvanta::dice

@@ -41,8 +41,8 @@ private:
 /// the tasks, the shop and the offers. A spin is taken and paid by the provider before the reels move; this window
 /// shows its outcome, each kind with its own animation, and holds back further spins and popups while it does.
 ///
-/// - opening and closing, also when the round ends while it is open (slot_event_controller.cpp)
-/// - the spin controls and the payout of a spin (slot_event_payouts.cpp)
+/// - the machine, the safe and its prize, and what the frame asks of them (slot_event_controller.cpp)
+/// - the payout of a spin (slot_event_payouts.cpp)
 class slot_event_controller : public big_event_event_controller_base {
 public:
     static constexpr auto c_template = "ui/events/slot/slot_event";
@@ -52,16 +52,11 @@ public:
 
     slot_event_controller();
 
-    /// Opens the window and ends when it has closed.
-    engine::task<> show_and_wait();
-    /// With `force`, takes the live round at once; else at the next opening.
-    void reset_state(bool force);
     /// Ends the showing now, without the interstitial of a close by the player.
     void close_at_once() { close_for_task(); }
-    void reinit_slot_machine();
-    void stop_auto_spin_if_necessary();
+    void reinit_slot_machine() { reinit_round(); }
+    void stop_auto_spin_if_necessary() { stop_auto_playing(); }
 
-    bool allow_popups_buttons_press() const override;
     /// The machine's lamps and glow for a chip win of this combination: the bigger the win, the longer its moment.
     void celebrate_chip_win(int combination_id);
 
@@ -73,10 +68,7 @@ public:
     slot_reward_panel& reward_panel() const { return *m_reward_panel; }
     /// Its overlay is built at its first use, so that a player who has finished it does not wait for it.
     slot_tutorials_controller& tutorial();
-    slot_progress_bar& progress_bar() const { return *m_progress_bar; }
     engine::button spin_button() const { return m_spin_button; }
-    engine::button stop_button() const { return m_stop_button; }
-    engine::button rewards_button() const { return m_rewards_button; }
     engine::node minigame_node() const { return m_minigame_node; }
     /// The safe's prize is made once the window is up, or at its first use before that.
     engine::node minigame_reward_node() {
@@ -87,36 +79,38 @@ public:
 
     // i_slots_holder
     void top_up_energy(int energy_value, item_source source) override;
-    void top_up_bitchips(std::int64_t delta) override;
     dice::dice_reward_tweener& energy_flight() override;
     void hold_back_energy(std::int64_t amount) override;
     void show_energy_gain(std::int64_t amount) override;
     int current_energy() const override;
     void set_energy(int energy_value) override;
-    void on_task_analytics(std::string status, std::string task_id, int task_level) override;
-    void on_energy_analytics(std::string get_spend, int delta_energy, std::string action_name,
-                             std::string object_name) override;
-    void on_reward_analytics(int reward_index, bool is_unlock) override;
 
 protected:
-    std::string core_event_last_placement_open_name() const override { return "slot"; }
     std::string_view rules_template() const override { return "ui/events/slot/slot_rules"; }
     /// What the chip and coin symbols pay, from the round's table.
     void fill_rules(engine::node rules) override;
-    bool is_any_popup_active() const override;
-    bool is_checkout_booster_popup_show_allowed() const override;
+    big_event_data_provider_base* bind_live_round() override;
+    big_event_data_provider_base* live_round() const override;
+    void mark_window_opened() override { data_provider()->mark_event_window_opened(); }
+    bool is_board_busy() const override;
+    bool is_board_popup_shown() const override;
+    bool is_board_at_rest() const override;
+    bool start_play(bool automatic) override;
+    bool lacks_energy_to_play() const override;
     bool is_auto_playing() const override;
+    void stop_board_auto_play() override;
+    void step_factor() override;
     engine::button play_button() const override { return m_spin_button; }
+    void create_board() override;
+    engine::task<> make_board_parts() override;
+    void make_tutorial() override { tutorial(); }
+    void on_board_shown() override;
+    engine::task<> show_chips(std::int64_t chips) override;
     bool is_factor_locked() const override;
     int current_factor() const override;
-    void stop_auto_playing() override { stop_auto_spin_if_necessary(); }
 
 private:
-    void on_create() override;
-    void on_enable() override;
     void open_debug_popup() override;
-    void fast_spin();
-    void hold_spin();
     void make_reward_popup();
 
     // slot_event_payouts.cpp
@@ -125,7 +119,6 @@ private:
     engine::task<> show_payout(spin_outcome outcome);
     engine::task<> run_hacker_minigame(spin_outcome outcome);
     engine::task<> run_wheel_minigame(spin_outcome outcome);
-    engine::task<> show_chips(std::int64_t chips);
     engine::task<> show_game_reward(reward_collection rewards);
     void play_combination_sound(int combination_id);
 
@@ -139,19 +132,13 @@ private:
     engine::node m_minigame_node;
     engine::node m_reward_popup_node;
     engine::node m_reward_popup_place = bind("m_reward_popup_place");
-    engine::node m_tutorial_node;
     engine::button m_spin_button = bind("m_spin");
-    engine::button m_stop_button = bind("m_stop");
-    engine::label m_chips_value = bind("m_chips_value");
     engine::animator m_machine_animator = bind("m_machine");
 
     engine::audio_clip m_big_win_sound{"sound/slot_win_big"};
     engine::audio_clip m_good_combination_sound{"sound/slot_win_good"};
     engine::audio_clip m_small_combination_sound{"sound/slot_win_small"};
     engine::audio_clip m_get_energy_sound{"sound/slot_energy"};
-
-    slots_data_provider* m_initialised_for = nullptr;
-    bool m_is_init = false;
 };
 
 } // namespace orvanta::slot

@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../big"
 
 // How to play the dice event, over its screen; made at the first press of its button.
 Item {
@@ -7,7 +8,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Dim {}
+    Dim { event: "dice" }
     Card {
         anchors.centerIn: parent
         width: 980

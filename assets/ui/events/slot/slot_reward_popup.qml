@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../big"
 
 // The chips that the hacker safe gave, over the slot event's screen; made once the window is up.
 Item {
@@ -7,7 +8,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Dim {}
+    Dim { event: "slot" }
     Item {
         objectName: "m_reward_card"
         anchors.centerIn: parent

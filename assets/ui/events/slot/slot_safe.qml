@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import "../big"
 
 // The hacker safe over the slot event's screen: keys, the score and nine cells.
 Item {
@@ -7,7 +8,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Dim {}
+    Dim { event: "slot" }
     Card {
         id: safeCard
         anchors.centerIn: parent
