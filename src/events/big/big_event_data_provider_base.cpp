@@ -1,5 +1,6 @@
 #include "events/big/big_event_data_provider_base.h"
 
+#include "app/config/big_event_settings.h"
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
@@ -9,11 +10,13 @@
 #include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
+#include "platform/preferences.h"
 #include "platform/services/store_service.h"
 #include "services/measurement/mmp.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvanta {
 namespace {
@@ -38,8 +41,78 @@ int boosted_amount(int amount, float multiplier) {
 
 big_event_data_provider_base::~big_event_data_provider_base() = default;
 
+// The kind
+
+big_event_settings big_event_data_provider_base::event_settings() const {
+    return config::current().big_event(m_kind.name);
+}
+
+std::int64_t big_event_data_provider_base::min_event_time_left_to_enable_cycle_s() const {
+    return event_settings().first_start_min_time_s;
+}
+
+const slot_trigger_offer_params* big_event_data_provider_base::get_trigger_offer_data() const {
+    return event_settings().trigger_offer;
+}
+
+const slot_checkout_booster_params* big_event_data_provider_base::get_checkout_booster_data() const {
+    return event_settings().checkout_booster;
+}
+
+const slot_leaderboard_params* big_event_data_provider_base::get_leaderboard_data() const {
+    return event_settings().leaderboard;
+}
+
+const std::vector<slot_shop_pack>& big_event_data_provider_base::get_shop_data_with_all_optional_packs() const {
+    return *event_settings().shop;
+}
+
+const std::vector<slot_event_reward_param>& big_event_data_provider_base::get_rewards_data() const {
+    return *event_settings().milestones;
+}
+
+const ordered_map<slot_task_config>& big_event_data_provider_base::get_tasks_data() const {
+    return *event_settings().tasks;
+}
+
+bool big_event_data_provider_base::uses_payer_tables() const {
+    return !m_is_display_only && base_state().is_energy_from_iap() && event_settings().payer_tables;
+}
+
+// Energy and chips
+
+void big_event_data_provider_base::add_energy(std::int64_t delta, item_source source) {
+    const std::int64_t most = energy_cap();
+    big_event_state_base& state = base_state();
+    state.current_energy = static_cast<int>(std::clamp<std::int64_t>(state.current_energy + delta, 0, most));
+    if (source == item_source::shop_iap)
+        state.energy_from_iap = static_cast<int>(std::clamp<std::int64_t>(state.energy_from_iap + delta, 0, most));
+    mark_dirty();
+}
+
+void big_event_data_provider_base::add_event_chips(std::int64_t delta) {
+    constexpr std::int64_t c_most = std::numeric_limits<int>::max();
+    int& chips = base_state().chips();
+    chips = static_cast<int>(std::clamp<std::int64_t>(chips + delta, 0, c_most));
+    mark_dirty();
+}
+
 bool big_event_data_provider_base::has_round_ended() const {
     return base_state().is_out_dated(now());
+}
+
+void big_event_data_provider_base::erase_state() {
+    m_is_erased = true;
+    platform::preferences().delete_key(m_kind.state_save_key);
+    saved();
+}
+
+void big_event_data_provider_base::mark_event_window_opened() {
+    if (base_state().event_window_opened)
+        return;
+    base_state().event_window_opened = true;
+    save_state();
+    m_kind.reports.on_event_start("open", !big_events_api::instance().was_event_tutor_finished(event_type()));
 }
 
 void big_event_data_provider_base::save_if_dirty() {
@@ -522,6 +595,23 @@ void big_event_data_provider_base::capture_leaderboard_result_if_pending() {
 }
 
 // The wheel
+
+std::optional<int> big_event_data_provider_base::take_override(int index, int& count) {
+    if (count <= 0 || index < 0)
+        return std::nullopt;
+    --count;
+    return index;
+}
+
+void big_event_data_provider_base::set_predefined_wheel_rolls(int cell, int count) {
+    m_wheel_override_cell = cell;
+    m_wheel_overrides_left = count;
+}
+
+int big_event_data_provider_base::decide_wheel_reward_index() {
+    return choose_wheel_cell(take_override(m_wheel_override_cell, m_wheel_overrides_left), scripted_wheel_cells(),
+                             m_allow_predefined_rolls);
+}
 
 int big_event_data_provider_base::choose_wheel_cell(std::optional<int> forced, const std::vector<int>& scripted,
                                                     bool scripts_allowed) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/event_schedule.h"
 #include "events/big/big_event_leaderboard_state.h"
 #include "foundation/data/record.h"
 
@@ -108,6 +109,9 @@ public:
 
     /// "slot" or "dice", as the schedule names the event.
     virtual std::string_view event_id() const = 0;
+    /// The event's chips: milestone progress and leaderboard score. Each event saves them under its own key.
+    virtual int& chips() = 0;
+    virtual int chips() const = 0;
 
     bool is_energy_from_iap() const { return energy_from_iap > 0; }
     /// No core-event world is assigned.

@@ -33,7 +33,7 @@ void slot_debug_popup::build_content() {
     }
     on_press(m_set_wheel_rolls_btn, [this] {
         if (m_data_provider)
-            m_data_provider->set_predefined_wheel_rolls(m_wheel_combination_id.value(),
+            m_data_provider->set_predefined_wheel_rolls(m_wheel_combination_id.value() - 1,
                                                         m_wheel_combinations_count.value() + 1);
     });
     on_press(m_add_bitchips_btn, [this] {

@@ -1,0 +1,150 @@
+#include "app/save/stored_record.h"
+#include "economy/logic.h"
+#include "events/big/big_event_data_provider_base.h"
+#include "events/big/big_event_kinds.h"
+#include "events/big/big_events_api.h"
+#include "events/dice/dice_data_provider.h"
+#include "events/slot/slots_data_provider.h"
+#include "platform/preferences.h"
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace orvanta {
+namespace {
+
+using big_event = big_events_api::big_event_type;
+
+/// 2024-01-03 12:00 UTC, a day into the round that the built-in schedule starts on Tuesday at noon.
+constexpr std::int64_t c_a_day_in = 1'704'196'800 + 86400;
+
+/// What the shared round's tests need of each event: how a play (a spin, a roll) of factor 1 is taken, and a round
+/// that is only shown.
+struct round_kind {
+    big_event type;
+    /// True when the play was taken.
+    bool (*play)(big_event_data_provider_base& round);
+    std::unique_ptr<big_event_data_provider_base> (*display_only)();
+};
+
+const round_kind c_kinds[] = {
+    {.type = big_event::slot,
+     .play =
+         [](big_event_data_provider_base& round) {
+             return dynamic_cast<slot::slots_data_provider&>(round).spin(1).spun();
+         },
+     .display_only = []() -> std::unique_ptr<big_event_data_provider_base> {
+         return std::make_unique<slot::slots_data_provider>(
+             slot::slots_model::load(big_event_kind_of(big_event::slot).model_path));
+     }},
+    {.type = big_event::dice,
+     .play =
+         [](big_event_data_provider_base& round) {
+             return dynamic_cast<dice::dice_data_provider&>(round).roll(1).rolled();
+         },
+     .display_only = []() -> std::unique_ptr<big_event_data_provider_base> {
+         return std::make_unique<dice::dice_data_provider>(
+             dice::dice_model::load(big_event_kind_of(big_event::dice).model_path));
+     }},
+};
+
+/// A player past the tutorials, in the first world, a day into a round of the kind.
+class big_event_round : public testing::TestWithParam<round_kind> {
+protected:
+    big_event_round()
+        : game({.remote_config = std::string(R"({"use_)") + kind().name + R"(_event": true})",
+                .engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}) {
+        support::skip_tutorials();
+        logic::enter_world();
+        big_events_api::instance().set_event_tutor_finished(GetParam().type);
+    }
+
+    static const big_event_kind& kind() { return big_event_kind_of(GetParam().type); }
+    static big_event_data_provider_base& round() {
+        big_event_data_provider_base* live = big_events_api::instance().get_current_data_provider();
+        if (!live || live->event_type() != GetParam().type)
+            throw std::runtime_error("no round of the kind");
+        return *live;
+    }
+    static bool is_saved() { return stored_record::exists(kind().state_save_key); }
+
+    support::saved_game game;
+};
+
+TEST_P(big_event_round, energy_and_chips_stay_within_their_bounds_and_each_change_marks_the_round_changed) {
+    big_event_data_provider_base& live = round();
+    live.save_state();
+    ASSERT_FALSE(live.is_dirty());
+
+    live.add_energy(-std::int64_t{std::numeric_limits<int>::max()} * 4, item_source::shop_iap);
+    EXPECT_EQ(live.base_state().current_energy, 0);
+    EXPECT_EQ(live.base_state().energy_from_iap, 0);
+    EXPECT_TRUE(live.is_dirty()) << "a change of energy is saved";
+
+    live.save_state();
+    live.add_energy(std::int64_t{std::numeric_limits<int>::max()} * 4, item_source::shop_iap);
+    EXPECT_EQ(live.base_state().current_energy, live.energy_cap());
+    EXPECT_EQ(live.base_state().energy_from_iap, live.energy_cap());
+    EXPECT_TRUE(live.is_dirty());
+
+    live.add_event_chips(-std::int64_t{std::numeric_limits<int>::max()} * 4);
+    EXPECT_EQ(live.current_chips(), 0);
+    live.add_event_chips(std::int64_t{std::numeric_limits<int>::max()} * 4);
+    EXPECT_EQ(live.current_chips(), std::numeric_limits<int>::max());
+}
+
+TEST_P(big_event_round, an_erased_round_is_left_clean_and_neither_written_nor_played_again) {
+    big_event_data_provider_base& live = round();
+    live.add_energy(5, item_source::game);
+    ASSERT_TRUE(live.is_dirty());
+    ASSERT_TRUE(is_saved());
+
+    live.erase_state();
+    EXPECT_FALSE(live.is_dirty()) << "nothing is left to save";
+    EXPECT_FALSE(is_saved());
+    live.save_state();
+    live.save_if_dirty();
+    EXPECT_FALSE(is_saved()) << "an erased round stays erased";
+    const int energy = live.base_state().current_energy;
+    EXPECT_FALSE(GetParam().play(live));
+    EXPECT_EQ(live.base_state().current_energy, energy);
+    EXPECT_FALSE(is_saved());
+}
+
+TEST_P(big_event_round, a_round_that_is_only_shown_is_neither_played_nor_saved) {
+    const std::unique_ptr<big_event_data_provider_base> shown = GetParam().display_only();
+    ASSERT_FALSE(shown->is_live());
+    shown->add_energy(10, item_source::game);
+    const int energy = shown->base_state().current_energy;
+    ASSERT_GE(energy, 1);
+
+    platform::preferences().delete_key(kind().state_save_key);
+    EXPECT_FALSE(GetParam().play(*shown));
+    EXPECT_EQ(shown->base_state().current_energy, energy) << "nothing was charged";
+    shown->save_state();
+    EXPECT_FALSE(is_saved());
+}
+
+TEST_P(big_event_round, the_developer_wheel_override_counts_cells_from_0_for_as_many_wheels_as_asked) {
+    big_event_data_provider_base& live = round();
+    ASSERT_GE(live.get_wheel_mini_game_data().size(), 2U);
+    live.set_predefined_wheel_rolls(0, 30);
+    for (int wheel = 0; wheel < 30; ++wheel)
+        ASSERT_EQ(live.decide_wheel_reward_index(), 0) << "wheel " << wheel;
+    live.set_predefined_wheel_rolls(1, 2);
+    EXPECT_EQ(live.decide_wheel_reward_index(), 1);
+    EXPECT_EQ(live.decide_wheel_reward_index(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(big_event_kinds, big_event_round, testing::ValuesIn(c_kinds),
+                         [](const testing::TestParamInfo<round_kind>& info) {
+                             return std::string(big_event_kind_of(info.param.type).name);
+                         });
+
+} // namespace
+} // namespace orvanta
