@@ -1,5 +1,7 @@
+#include "app/save/application.h"
 #include "app/save/stored_record.h"
 #include "economy/logic.h"
+#include "economy/rewards_mediator.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
@@ -30,6 +32,8 @@ struct round_kind {
     /// True when the play was taken.
     bool (*play)(big_event_data_provider_base& round);
     std::unique_ptr<big_event_data_provider_base> (*display_only)();
+    /// The live round, over the sources given.
+    std::unique_ptr<big_event_data_provider_base> (*live)(std::int64_t start, big_event_round_sources sources);
 };
 
 const round_kind c_kinds[] = {
@@ -41,6 +45,10 @@ const round_kind c_kinds[] = {
      .display_only = []() -> std::unique_ptr<big_event_data_provider_base> {
          return std::make_unique<slot::slots_data_provider>(
              slot::slots_model::load(big_event_kind_of(big_event::slot).model_path));
+     },
+     .live = [](std::int64_t start, big_event_round_sources sources) -> std::unique_ptr<big_event_data_provider_base> {
+         return std::make_unique<slot::slots_data_provider>(
+             slot::slots_model::load(big_event_kind_of(big_event::slot).model_path), start, std::move(sources));
      }},
     {.type = big_event::dice,
      .play =
@@ -50,6 +58,10 @@ const round_kind c_kinds[] = {
      .display_only = []() -> std::unique_ptr<big_event_data_provider_base> {
          return std::make_unique<dice::dice_data_provider>(
              dice::dice_model::load(big_event_kind_of(big_event::dice).model_path));
+     },
+     .live = [](std::int64_t start, big_event_round_sources sources) -> std::unique_ptr<big_event_data_provider_base> {
+         return std::make_unique<dice::dice_data_provider>(
+             dice::dice_model::load(big_event_kind_of(big_event::dice).model_path), start, std::move(sources));
      }},
 };
 
@@ -139,6 +151,41 @@ TEST_P(big_event_round, the_developer_wheel_override_counts_cells_from_0_for_as_
     live.set_predefined_wheel_rolls(1, 2);
     EXPECT_EQ(live.decide_wheel_reward_index(), 1);
     EXPECT_EQ(live.decide_wheel_reward_index(), 1);
+}
+
+TEST_P(big_event_round, reads_its_settings_clock_and_wallet_from_what_it_is_handed) {
+    const std::int64_t start = round().round_start_time();
+    big_event_round_sources given = big_event_round_sources::of_game(kind());
+    std::int64_t now = c_a_day_in;
+    std::vector<data::reward_info> credited;
+    big_event_settings settings = given.settings();
+    const std::vector<slot_shop_pack> no_packs;
+    settings.shop = &no_packs;
+    given.settings = [&settings] { return settings; };
+    given.now = [&now] { return now; };
+    given.credit = [&credited](const std::vector<data::reward_info>& rewards) {
+        credited.insert(credited.end(), rewards.begin(), rewards.end());
+        return reward_collection();
+    };
+    const std::unique_ptr<big_event_data_provider_base> live = GetParam().live(start, std::move(given));
+    EXPECT_TRUE(live->get_shop_data_with_all_optional_packs().empty()) << "the shop of the settings handed over";
+
+    const std::int64_t gold = application::common().gold;
+    reward_amounts set;
+    set["gold"] = 3;
+    set["energy"] = 2;
+    const reward_set_outcome outcome = live->grant_reward_set(set, item_source::reward);
+    ASSERT_TRUE(outcome.granted);
+    ASSERT_EQ(credited.size(), 1U) << "the game's goods go to the wallet, the round's energy to the round";
+    EXPECT_EQ(credited[0].item_id, "gold");
+    EXPECT_EQ(credited[0].amount, 3);
+    EXPECT_EQ(application::common().gold, gold) << "the game's own documents were not touched";
+
+    live->increment_shop_item_purchase("pack");
+    EXPECT_EQ(live->shop_item_today_purchases_count("pack"), 1);
+    now += 86400;
+    EXPECT_EQ(live->shop_item_today_purchases_count("pack"), 0) << "the shop day follows the round's clock";
+    EXPECT_EQ(live->shop_item_purchase_count("pack"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(big_event_kinds, big_event_round, testing::ValuesIn(c_kinds),

@@ -24,10 +24,6 @@ namespace {
 constexpr std::int64_t c_day = 86400;
 constexpr std::int64_t c_shop_day_shift = big_event_data_provider_base::c_reset_shop_limits_utc_hours * 3600;
 
-std::int64_t now() {
-    return network_time::now_seconds();
-}
-
 std::int64_t floor_div(std::int64_t value, std::int64_t divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
@@ -43,8 +39,18 @@ big_event_data_provider_base::~big_event_data_provider_base() = default;
 
 // The kind
 
+big_event_round_sources big_event_round_sources::of_game(const big_event_kind& kind) {
+    return {.settings = [name = kind.name] { return config::current().big_event(name); },
+            .now = [] { return network_time::now_seconds(); },
+            .credit =
+                [](const std::vector<data::reward_info>& rewards) {
+                    return data::rewards_mediator::instance().credit_rewards(rewards);
+                },
+            .reports = &kind.reports};
+}
+
 big_event_settings big_event_data_provider_base::event_settings() const {
-    return config::current().big_event(m_kind.name);
+    return m_sources.settings();
 }
 
 std::int64_t big_event_data_provider_base::min_event_time_left_to_enable_cycle_s() const {
@@ -112,7 +118,7 @@ void big_event_data_provider_base::mark_event_window_opened() {
         return;
     base_state().event_window_opened = true;
     save_state();
-    m_kind.reports.on_event_start("open", !big_events_api::instance().was_event_tutor_finished(event_type()));
+    reports().on_event_start("open", !big_events_api::instance().was_event_tutor_finished(event_type()));
 }
 
 void big_event_data_provider_base::save_if_dirty() {
@@ -301,7 +307,7 @@ std::string big_event_data_provider_base::get_shop_item_localization_key(std::st
 }
 
 void big_event_data_provider_base::increment_shop_item_purchase(std::string_view item_id) {
-    base_state().increment_shop_item_purchase(item_id);
+    base_state().increment_shop_item_purchase(item_id, now());
     mark_dirty();
 }
 
@@ -310,7 +316,7 @@ int big_event_data_provider_base::shop_item_purchase_count(std::string_view item
 }
 
 int big_event_data_provider_base::shop_item_today_purchases_count(std::string_view item_id) const {
-    return base_state().shop_item_today_purchases_count(item_id);
+    return base_state().shop_item_today_purchases_count(item_id, now());
 }
 
 const slot_shop_pack* big_event_data_provider_base::find_shop_pack(std::string_view pack_id) const {
@@ -351,7 +357,7 @@ void big_event_data_provider_base::advance_task(std::string_view task_id, std::i
     if (tell_windows)
         big_events_api::instance().e_on_tasks_progress_updated.send();
     for (const int level : get_reached_task_levels(task_id, old_value))
-        big_event_kind_of(event_type()).reports.on_task_progress("complete", std::string(task_id), level);
+        reports().on_task_progress("complete", std::string(task_id), level);
 }
 
 int big_event_data_provider_base::gather_next_task_reward(std::string_view task_id) {
@@ -503,7 +509,7 @@ reward_set_outcome big_event_data_provider_base::grant_reward_set(const reward_a
         }
         outcome.all_items.push_back({item_id, credited});
     }
-    outcome.game_items = data::rewards_mediator::instance().credit_rewards(game_rewards);
+    outcome.game_items = m_sources.credit(game_rewards);
     if (outcome.energy_not_fitted > 0)
         outcome.notice = localization::format("BIG_EVENT_ENERGY_DID_NOT_FIT",
                                               big_events_api::energy_text(event_type(), outcome.energy_not_fitted));

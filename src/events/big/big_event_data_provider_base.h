@@ -42,6 +42,25 @@ struct reward_set_outcome {
     std::vector<granted_item> waiting_items;
 };
 
+namespace data {
+struct reward_info;
+}
+
+/// What a round reads and writes outside itself, as the live game hands it over: a test hands its own.
+struct big_event_round_sources {
+    /// What configuration says of the event now.
+    std::function<big_event_settings()> settings;
+    /// Unix seconds of the network clock.
+    std::function<std::int64_t()> now;
+    /// The wallet: credits the game's own goods of a payout to the game's documents, and tells what it credited.
+    std::function<reward_collection(const std::vector<data::reward_info>&)> credit;
+    /// The event's reports to attribution.
+    const mmp::minigame_reports* reports = nullptr;
+
+    /// The live game's: its configuration, network clock, reward mediator and the kind's reports.
+    static big_event_round_sources of_game(const big_event_kind& kind);
+};
+
 /// The logic of one round of a big event, which the slot and dice providers build on. It answers the shared
 /// windows and popups through the provider interfaces, and it alone writes the round.
 ///
@@ -252,7 +271,12 @@ public:
     static std::optional<State> load_and_sync_saved_state(const std::string& save_key);
 
 protected:
-    explicit big_event_data_provider_base(const big_event_kind& kind) : m_kind(kind) {}
+    big_event_data_provider_base(const big_event_kind& kind, big_event_round_sources sources)
+        : m_kind(kind), m_sources(std::move(sources)) {}
+    const big_event_round_sources& sources() const { return m_sources; }
+    /// Unix seconds of the round's clock.
+    std::int64_t now() const { return m_sources.now(); }
+    const mmp::minigame_reports& reports() const { return *m_sources.reports; }
     void saved() { m_is_dirty = false; }
     /// The tutorial's wheel cells, from 1, in the order of the round's wheels.
     virtual const std::vector<int>& scripted_wheel_cells() const = 0;
@@ -271,6 +295,7 @@ protected:
 
 private:
     const big_event_kind& m_kind;
+    const big_event_round_sources m_sources;
     bool m_is_erased = false;
     bool m_allow_predefined_rolls = false;
     int m_wheel_override_cell = -1;

@@ -76,7 +76,10 @@ public:
     static void apply_schedule_duration_to_saved_state() { load_and_sync_saved_state<State>(of_kind().state_save_key); }
 
 protected:
-    big_event_round() : big_event_data_provider_base(of_kind()) {}
+    explicit big_event_round(big_event_round_sources sources)
+        : big_event_data_provider_base(of_kind(), std::move(sources)) {}
+    /// The live game's sources for the kind.
+    static big_event_round_sources game_sources() { return big_event_round_sources::of_game(of_kind()); }
 
     /// A new round that starts at `start_time` and lasts `duration_h` (0 for the default).
     virtual State new_round(std::int64_t start_time, std::int64_t duration_h) const = 0;

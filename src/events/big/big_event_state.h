@@ -133,10 +133,10 @@ public:
     /// The index of the level reward to collect, counted as collected; -1 unless one is due.
     int gather_next_task_reward(std::string_view task_id, const slot_task_config& config);
 
-    // Shop limits. None of these saves.
+    // Shop limits, in the shop day of `now`. None of these saves.
     int shop_item_purchase_count(std::string_view item_id) const;
-    int shop_item_today_purchases_count(std::string_view item_id) const;
-    void increment_shop_item_purchase(std::string_view item_id);
+    int shop_item_today_purchases_count(std::string_view item_id, std::int64_t now) const;
+    void increment_shop_item_purchase(std::string_view item_id, std::int64_t now);
 
     /// Of a round as it was read at `now`: what cannot be below 0 is raised to it, and a start years away from `now`,
     /// which no schedule could have given a round still saved, becomes `scheduled_start` (or `now` without one).

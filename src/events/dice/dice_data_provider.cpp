@@ -3,7 +3,6 @@
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/save/stored_record.h"
-#include "app/time/network_time.h"
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
 #include "events/big/big_event_leaderboard.h"
@@ -92,11 +91,13 @@ std::vector<int> roll_outcome::path(int board_size) const {
     return positions;
 }
 
-dice_data_provider::dice_data_provider(dice_model model, std::int64_t event_start_time) : m_model(std::move(model)) {
+dice_data_provider::dice_data_provider(dice_model model, std::int64_t event_start_time, big_event_round_sources sources)
+    : big_event_round(std::move(sources)), m_model(std::move(model)) {
     open_live(event_start_time);
 }
 
-dice_data_provider::dice_data_provider(dice_model model) : m_model(std::move(model)) {
+dice_data_provider::dice_data_provider(dice_model model, big_event_round_sources sources)
+    : big_event_round(std::move(sources)), m_model(std::move(model)) {
     open_display_only();
 }
 
@@ -192,12 +193,12 @@ roll_outcome dice_data_provider::roll(int factor) {
     advance_task(big_events_constants::c_task_make_spins_id, 1);
     // The game's goods and their documents first, then the round: both reach storage in this frame's commit.
     if (!game_rewards.empty())
-        data::rewards_mediator::instance().credit_rewards(game_rewards);
+        sources().credit(game_rewards);
     save_state();
 
     outcome.dice_after = m_state.current_energy;
     outcome.chips_after = m_state.current_etherchips;
-    mmp::dice.on_energy("spent", factor, dice_after_charge, "roll", std::to_string(choice.tile_id));
+    reports().on_energy("spent", factor, dice_after_charge, "roll", std::to_string(choice.tile_id));
     report_payout(outcome);
     m_last_roll = outcome;
     return outcome;
@@ -213,7 +214,7 @@ void dice_data_provider::report_payout(const roll_outcome& outcome) const {
         else if (item_id == ids::c_time_warp_express_id || item_id == dice_model::c_timewarp_id)
             mmp::on_boosters_event("get", group, "-", object, ids::c_time_warp_express_id, amount);
         else if (item_id == c_energy_item_id || item_id == dice_model::c_dice_id)
-            mmp::dice.on_energy("get", saturated_int(amount), m_state.current_energy, std::nullopt, object);
+            reports().on_energy("get", saturated_int(amount), m_state.current_energy, std::nullopt, object);
     };
     switch (outcome.type) {
     case dice_roll_type::add_dice: return report(dice_model::c_dice_id, outcome.value, "throw");

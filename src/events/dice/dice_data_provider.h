@@ -108,9 +108,10 @@ public:
     static constexpr int c_wheel_cells = 6;
 
     /// The live round: the saved one, or a new one that starts at `event_start_time`.
-    dice_data_provider(dice_model model, std::int64_t event_start_time);
+    dice_data_provider(dice_model model, std::int64_t event_start_time,
+                       big_event_round_sources sources = game_sources());
     /// Only for showing a leaderboard outside a round; never saved.
-    explicit dice_data_provider(dice_model model);
+    explicit dice_data_provider(dice_model model, big_event_round_sources sources = game_sources());
     ~dice_data_provider() override;
 
     const dice_model& model() const { return m_model; }

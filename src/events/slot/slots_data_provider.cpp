@@ -2,7 +2,6 @@
 
 #include "app/config/config.h"
 #include "app/save/application.h"
-#include "app/time/network_time.h"
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
 #include "events/big/big_event_state_loading.h"
@@ -51,11 +50,14 @@ void randomize_array(std::vector<std::string>& symbols) {
 
 } // namespace
 
-slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_start_time) : m_model(std::move(model)) {
+slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_start_time,
+                                         big_event_round_sources sources)
+    : big_event_round(std::move(sources)), m_model(std::move(model)) {
     open_live(event_start_time);
 }
 
-slots_data_provider::slots_data_provider(slots_model model) : m_model(std::move(model)) {
+slots_data_provider::slots_data_provider(slots_model model, big_event_round_sources sources)
+    : big_event_round(std::move(sources)), m_model(std::move(model)) {
     open_display_only();
 }
 
@@ -171,12 +173,12 @@ spin_outcome slots_data_provider::spin(int factor) {
     ++m_state.slot_rolls_count;
     advance_task(big_events_constants::c_task_make_spins_id, 1);
     if (!game_rewards.empty())
-        data::rewards_mediator::instance().credit_rewards(game_rewards);
+        sources().credit(game_rewards);
     save_state();
 
     outcome.energy_after = m_state.current_energy;
     outcome.chips_after = m_state.current_bitchips;
-    mmp::slot.on_energy("spent", factor, energy_after_charge, "roll", std::to_string(chosen.combination_id));
+    reports().on_energy("spent", factor, energy_after_charge, "roll", std::to_string(chosen.combination_id));
     report_payout(outcome);
     return outcome;
 }
@@ -189,7 +191,7 @@ void slots_data_provider::report_payout(const spin_outcome& outcome) const {
         else if (item_id == slots_model::c_timewarp_id || item_id == data::rewards_mediator::c_time_warp_express_id)
             mmp::on_boosters_event("get", group, "-", object, data::rewards_mediator::c_time_warp_express_id, amount);
         else if (item_id == slots_model::c_energy_id)
-            mmp::slot.on_energy("get", static_cast<int>(amount), m_state.current_energy, std::nullopt, object);
+            reports().on_energy("get", static_cast<int>(amount), m_state.current_energy, std::nullopt, object);
     };
     switch (outcome.kind) {
     case slot_combination::add_gold: return report(slots_model::c_gold_id, outcome.value, "spin");

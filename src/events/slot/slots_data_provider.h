@@ -76,9 +76,10 @@ struct spin_outcome {
 class slots_data_provider final : public big_event_round<slots_state> {
 public:
     /// The live round: the saved one, or a new one that starts at `event_start_time`.
-    slots_data_provider(slots_model model, std::int64_t event_start_time);
+    slots_data_provider(slots_model model, std::int64_t event_start_time,
+                        big_event_round_sources sources = game_sources());
     /// Only for showing a leaderboard outside a round; never saved.
-    explicit slots_data_provider(slots_model model);
+    explicit slots_data_provider(slots_model model, big_event_round_sources sources = game_sources());
     ~slots_data_provider() override;
 
     const slots_model& model() const { return m_model; }
