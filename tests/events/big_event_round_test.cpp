@@ -157,35 +157,47 @@ TEST_P(big_event_round, reads_its_settings_clock_and_wallet_from_what_it_is_hand
     const std::int64_t start = round().round_start_time();
     big_event_round_sources given = big_event_round_sources::of_game(kind());
     std::int64_t now = c_a_day_in;
+    std::int64_t wallet_gold = 20;
     std::vector<data::reward_info> credited;
     big_event_settings settings = given.settings();
-    const std::vector<slot_shop_pack> no_packs;
-    settings.shop = &no_packs;
+    slot_shop_pack pack{.description = "gold_pack", .type = "hard", .hard_price = 7, .limit_daily = 1};
+    pack.rewards["energy"] = 1;
+    pack.rewards["gold"] = 3;
+    const std::vector<slot_shop_pack> shop = {pack};
+    settings.shop = &shop;
     given.settings = [&settings] { return settings; };
     given.now = [&now] { return now; };
     given.credit = [&credited](const std::vector<data::reward_info>& rewards) {
         credited.insert(credited.end(), rewards.begin(), rewards.end());
         return reward_collection();
     };
+    given.spend_gold = [&wallet_gold](std::int64_t gold) {
+        if (gold > wallet_gold)
+            return false;
+        wallet_gold -= gold;
+        return true;
+    };
     const std::unique_ptr<big_event_data_provider_base> live = GetParam().live(start, std::move(given));
-    EXPECT_TRUE(live->get_shop_data_with_all_optional_packs().empty()) << "the shop of the settings handed over";
-
+    ASSERT_EQ(live->get_shop_data_with_all_optional_packs().size(), 1U) << "the shop of the settings handed over";
     const std::int64_t gold = application::common().gold;
-    reward_amounts set;
-    set["gold"] = 3;
-    set["energy"] = 2;
-    const reward_set_outcome outcome = live->grant_reward_set(set, item_source::reward);
-    ASSERT_TRUE(outcome.granted);
+    const int energy = live->base_state().current_energy;
+
+    ASSERT_TRUE(live->buy_shop_pack("gold_pack").granted);
+    EXPECT_EQ(wallet_gold, 13) << "paid from the wallet handed over";
     ASSERT_EQ(credited.size(), 1U) << "the game's goods go to the wallet, the round's energy to the round";
     EXPECT_EQ(credited[0].item_id, "gold");
     EXPECT_EQ(credited[0].amount, 3);
+    EXPECT_EQ(live->base_state().current_energy, energy + 1);
     EXPECT_EQ(application::common().gold, gold) << "the game's own documents were not touched";
 
-    live->increment_shop_item_purchase("pack");
-    EXPECT_EQ(live->shop_item_today_purchases_count("pack"), 1);
+    EXPECT_FALSE(live->buy_shop_pack("gold_pack").granted) << "once a shop day";
     now += 86400;
-    EXPECT_EQ(live->shop_item_today_purchases_count("pack"), 0) << "the shop day follows the round's clock";
-    EXPECT_EQ(live->shop_item_purchase_count("pack"), 1);
+    EXPECT_EQ(live->shop_item_today_purchases_count("gold_pack"), 0) << "the shop day follows the round's clock";
+    EXPECT_TRUE(live->buy_shop_pack("gold_pack").granted);
+    now += 86400;
+    EXPECT_FALSE(live->buy_shop_pack("gold_pack").granted) << "6 gold is short of the price";
+    EXPECT_EQ(wallet_gold, 6);
+    EXPECT_EQ(live->shop_item_purchase_count("gold_pack"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(big_event_kinds, big_event_round, testing::ValuesIn(c_kinds),

@@ -46,6 +46,7 @@ big_event_round_sources big_event_round_sources::of_game(const big_event_kind& k
                 [](const std::vector<data::reward_info>& rewards) {
                     return data::rewards_mediator::instance().credit_rewards(rewards);
                 },
+            .spend_gold = [](std::int64_t gold) { return application::common().spend_gold(gold); },
             .reports = &kind.reports};
 }
 
@@ -467,7 +468,7 @@ reward_set_outcome big_event_data_provider_base::buy_shop_pack(std::string_view 
         !(found->type == "free" || found->type == "ads" || found->type == "hard"))
         return {};
     const slot_shop_pack pack = *found;
-    if (pack.type == "hard" && !application::common().spend_gold(pack.hard_price))
+    if (pack.type == "hard" && !m_sources.spend_gold(pack.hard_price))
         return {};
     increment_shop_item_purchase(pack.description);
     return grant_reward_set(pack.rewards, item_source::shop);

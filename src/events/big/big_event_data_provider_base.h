@@ -54,6 +54,8 @@ struct big_event_round_sources {
     std::function<std::int64_t()> now;
     /// The wallet: credits the game's own goods of a payout to the game's documents, and tells what it credited.
     std::function<reward_collection(const std::vector<data::reward_info>&)> credit;
+    /// Pays gold from the wallet for a pack that costs gold; false, taking nothing, when there is not enough.
+    std::function<bool(std::int64_t)> spend_gold;
     /// The event's reports to attribution.
     const mmp::minigame_reports* reports = nullptr;
 
