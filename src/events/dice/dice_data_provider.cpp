@@ -1,16 +1,9 @@
 #include "events/dice/dice_data_provider.h"
 
 #include "app/config/config.h"
-#include "app/save/application.h"
-#include "app/save/stored_record.h"
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
-#include "events/big/big_event_leaderboard.h"
-#include "events/big/big_event_state_loading.h"
-#include "events/big/big_events_api.h"
-#include "events/big/saved_round_end.h"
 #include "foundation/util/debug.h"
-#include "platform/preferences.h"
 #include "services/measurement/mmp.h"
 
 #include <algorithm>
@@ -18,8 +11,6 @@
 
 namespace orvanta::dice {
 namespace {
-
-using big_event_type = big_events_api::big_event_type;
 
 const config& configuration() {
     return config::current();

@@ -1,11 +1,8 @@
 #include "events/slot/slots_data_provider.h"
 
 #include "app/config/config.h"
-#include "app/save/application.h"
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
-#include "events/big/big_event_state_loading.h"
-#include "events/big/saved_round_end.h"
 #include "foundation/data/serializer.h"
 #include "foundation/util/debug.h"
 #include "services/measurement/mmp.h"
