@@ -66,9 +66,9 @@ const round_kind c_kinds[] = {
 };
 
 /// A player past the tutorials, in the first world, a day into a round of the kind.
-class big_event_round : public testing::TestWithParam<round_kind> {
+class a_round_of_each_kind : public testing::TestWithParam<round_kind> {
 protected:
-    big_event_round()
+    a_round_of_each_kind()
         : game({.remote_config = std::string(R"({"use_)") + kind().name + R"(_event": true})",
                 .engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}) {
         support::skip_tutorials();
@@ -88,7 +88,7 @@ protected:
     support::saved_game game;
 };
 
-TEST_P(big_event_round, energy_and_chips_stay_within_their_bounds_and_each_change_marks_the_round_changed) {
+TEST_P(a_round_of_each_kind, energy_and_chips_stay_within_their_bounds_and_each_change_marks_the_round_changed) {
     big_event_data_provider_base& live = round();
     live.save_state();
     ASSERT_FALSE(live.is_dirty());
@@ -110,7 +110,7 @@ TEST_P(big_event_round, energy_and_chips_stay_within_their_bounds_and_each_chang
     EXPECT_EQ(live.current_chips(), std::numeric_limits<int>::max());
 }
 
-TEST_P(big_event_round, an_erased_round_is_left_clean_and_neither_written_nor_played_again) {
+TEST_P(a_round_of_each_kind, an_erased_round_is_left_clean_and_neither_written_nor_played_again) {
     big_event_data_provider_base& live = round();
     live.add_energy(5, item_source::game);
     ASSERT_TRUE(live.is_dirty());
@@ -128,7 +128,7 @@ TEST_P(big_event_round, an_erased_round_is_left_clean_and_neither_written_nor_pl
     EXPECT_FALSE(is_saved());
 }
 
-TEST_P(big_event_round, a_round_that_is_only_shown_is_neither_played_nor_saved) {
+TEST_P(a_round_of_each_kind, a_round_that_is_only_shown_is_neither_played_nor_saved) {
     const std::unique_ptr<big_event_data_provider_base> shown = GetParam().display_only();
     ASSERT_FALSE(shown->is_live());
     shown->add_energy(10, item_source::game);
@@ -142,7 +142,7 @@ TEST_P(big_event_round, a_round_that_is_only_shown_is_neither_played_nor_saved) 
     EXPECT_FALSE(is_saved());
 }
 
-TEST_P(big_event_round, the_developer_wheel_override_counts_cells_from_0_for_as_many_wheels_as_asked) {
+TEST_P(a_round_of_each_kind, the_developer_wheel_override_counts_cells_from_0_for_as_many_wheels_as_asked) {
     big_event_data_provider_base& live = round();
     ASSERT_GE(live.get_wheel_mini_game_data().size(), 2U);
     live.set_predefined_wheel_rolls(0, 30);
@@ -153,7 +153,7 @@ TEST_P(big_event_round, the_developer_wheel_override_counts_cells_from_0_for_as_
     EXPECT_EQ(live.decide_wheel_reward_index(), 1);
 }
 
-TEST_P(big_event_round, reads_its_settings_clock_and_wallet_from_what_it_is_handed) {
+TEST_P(a_round_of_each_kind, reads_its_settings_clock_and_wallet_from_what_it_is_handed) {
     const std::int64_t start = round().round_start_time();
     big_event_round_sources given = big_event_round_sources::of_game(kind());
     std::int64_t now = c_a_day_in;
@@ -200,7 +200,7 @@ TEST_P(big_event_round, reads_its_settings_clock_and_wallet_from_what_it_is_hand
     EXPECT_EQ(live->shop_item_purchase_count("gold_pack"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(big_event_kinds, big_event_round, testing::ValuesIn(c_kinds),
+INSTANTIATE_TEST_SUITE_P(big_event_kinds, a_round_of_each_kind, testing::ValuesIn(c_kinds),
                          [](const testing::TestParamInfo<round_kind>& info) {
                              return std::string(big_event_kind_of(info.param.type).name);
                          });
