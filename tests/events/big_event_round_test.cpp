@@ -198,6 +198,10 @@ TEST_P(a_round_of_each_kind, reads_its_settings_clock_and_wallet_from_what_it_is
     EXPECT_FALSE(live->buy_shop_pack("gold_pack").granted) << "6 gold is short of the price";
     EXPECT_EQ(wallet_gold, 6);
     EXPECT_EQ(live->shop_item_purchase_count("gold_pack"), 2);
+
+    EXPECT_FALSE(live->has_round_ended());
+    now = live->round_start_time() + live->round_duration_sec();
+    EXPECT_TRUE(live->has_round_ended()) << "the round ends by its own clock";
 }
 
 INSTANTIATE_TEST_SUITE_P(big_event_kinds, a_round_of_each_kind, testing::ValuesIn(c_kinds),

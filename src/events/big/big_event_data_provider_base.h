@@ -267,10 +267,10 @@ public:
     /// forced or scripted cell that the wheel lacks is logged and drawn instead.
     int choose_wheel_cell(std::optional<int> forced, const std::vector<int>& scripted, bool scripts_allowed) const;
 
-    /// Reads a saved round, applying the schedule's present duration (and saving when that changed). None when
-    /// nothing is saved or it does not read. Defined in big_event_state_loading.h.
+    /// Reads a saved round as it stands at `now`, applying the schedule's present duration (and saving when that
+    /// changed). None when nothing is saved or it does not read. Defined in big_event_state_loading.h.
     template <class State>
-    static std::optional<State> load_and_sync_saved_state(const std::string& save_key);
+    static std::optional<State> load_and_sync_saved_state(const std::string& save_key, std::int64_t now);
 
 protected:
     big_event_data_provider_base(const big_event_kind& kind, big_event_round_sources sources)

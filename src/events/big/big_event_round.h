@@ -58,7 +58,7 @@ public:
         const std::int64_t now = network_time::now_seconds();
         if (!saved_round_end::may_have_ended(kind.state_save_key, now))
             return false;
-        std::optional<State> saved = load_and_sync_saved_state<State>(kind.state_save_key);
+        std::optional<State> saved = load_and_sync_saved_state<State>(kind.state_save_key, now);
         if (!saved)
             return false;
         if (!saved->is_out_dated(now)) {
@@ -73,7 +73,9 @@ public:
         platform::preferences().delete_key(kind.state_save_key);
         return true;
     }
-    static void apply_schedule_duration_to_saved_state() { load_and_sync_saved_state<State>(of_kind().state_save_key); }
+    static void apply_schedule_duration_to_saved_state() {
+        load_and_sync_saved_state<State>(of_kind().state_save_key, network_time::now_seconds());
+    }
 
 protected:
     explicit big_event_round(big_event_round_sources sources)
@@ -89,7 +91,7 @@ protected:
     /// The live round, called by the event's constructor once the event's model is set: the saved one, or a new one
     /// that starts at `event_start_time`, saved at once.
     void open_live(std::int64_t event_start_time) {
-        if (auto saved = load_and_sync_saved_state<State>(kind().state_save_key)) {
+        if (auto saved = load_and_sync_saved_state<State>(kind().state_save_key, now())) {
             m_state = std::move(*saved);
             if (mend_read_round())
                 mark_dirty();
