@@ -177,7 +177,7 @@ TEST_F(slot_round, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) 
 
     // The built-in wheel: energy 2, gold 1, chips 10,000, energy 4, a warp, chips 20,000.
     const std::int64_t gold = common().gold;
-    provider().set_predefined_wheel_rolls(2, 1);
+    provider().set_predefined_wheel_rolls(1, 1);
     const spin_outcome wheel = spin_to(2, 2);
     EXPECT_EQ(wheel.wheel_sector, 1);
     EXPECT_EQ(provider().get_wheel_reward_index(), 1) << "the wheel shows the sector that was paid";
@@ -185,7 +185,7 @@ TEST_F(slot_round, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) 
     EXPECT_EQ(common().gold, gold + 2);
     EXPECT_EQ(state().wheel_rolls_count, 1);
 
-    provider().set_predefined_wheel_rolls(7, 1);
+    provider().set_predefined_wheel_rolls(6, 1);
     EXPECT_THAT(spin_to(2).wheel_sector, testing::AllOf(testing::Ge(0), testing::Lt(6)))
         << "a forced sector past the wheel falls to the draw";
 }

@@ -635,7 +635,7 @@ TEST_F(slot_window, reports_what_spins_wheels_and_milestones_gave_under_the_even
                                                       "energy_balance=49 "))
         << "the balance after the charge, before the prize";
 
-    provider().set_predefined_wheel_rolls(2, 1);
+    provider().set_predefined_wheel_rolls(1, 1);
     force(2);
     game.tap("m_spin");
     game.run_until([] { return is_window_shown<slot_wheel_controller>(); }, 10);

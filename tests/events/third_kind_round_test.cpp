@@ -3,14 +3,12 @@
 
 #include "app/config/big_event_params.h"
 #include "app/config/config.h"
-#include "app/save/stored_record.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_kinds.h"
-#include "events/big/big_event_leaderboard.h"
+#include "events/big/big_event_round.h"
 #include "events/big/big_event_state.h"
-#include "events/big/big_event_state_loading.h"
 #include "events/big/big_events_api.h"
 #include "platform/preferences.h"
 #include "services/measurement/mmp.h"
@@ -18,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace orvanta {
@@ -37,104 +34,39 @@ constexpr std::int64_t c_a_day_in = c_round_start + 86400;
 /// The shared fields of a round, and its chips.
 class practice_state : public big_event_state_base {
 public:
-    int chips = 0;
+    static constexpr auto c_type = static_cast<big_event_type>(100);
+
+    int practice_chips = 0;
 
     std::string_view event_id() const override { return c_name; }
+    int& chips() override { return practice_chips; }
+    int chips() const override { return practice_chips; }
 
-    BIG_EVENT_STATE_FIELDS(practice_state, chips)
+    BIG_EVENT_STATE_FIELDS(practice_state, practice_chips)
 };
 
 /// Its game is one play: a unit of energy for a handful of chips, charged, paid and saved at once. It borrows the slot
-/// event's tables for the rest.
-class practice_provider final : public big_event_data_provider_base {
+/// event's settings; the shared round does the rest.
+class practice_provider final : public big_event_round<practice_state> {
 public:
-    static constexpr auto c_type = static_cast<big_event_type>(100);
+    static constexpr big_event_type c_type = practice_state::c_type;
 
-    explicit practice_provider(std::int64_t start_time) : practice_provider() {
-        if (auto saved = load_and_sync_saved_state<practice_state>(c_save_key)) {
-            m_state = std::move(*saved);
-            return;
-        }
-        m_is_new = true;
-        m_state.start_time = start_time;
-        m_state.duration_h = practice_state::get_schedule_duration_h(c_name);
-        m_state.current_energy = c_start_energy;
-        save_state();
-    }
-    /// A round that shows only, or one read back to be ended.
-    practice_provider() : big_event_data_provider_base(big_event_kind_of(c_type).names) {
-        m_leaderboard = std::make_unique<big_event_leaderboard>(m_state.leaderboard, c_type, "slot_event_leaderboard",
-                                                                c_chip_id, *this);
-    }
-
-    bool is_new() const { return m_is_new; }
-    const practice_state& state() const { return m_state; }
+    explicit practice_provider(std::int64_t start_time) : big_event_round(borrowed_sources()) { open_live(start_time); }
+    practice_provider() : big_event_round(borrowed_sources()) { open_display_only(); }
 
     /// False, and nothing changed, without energy or round.
     bool play() {
-        if (m_erased || m_state.current_energy < 1)
+        if (!is_live() || m_state.current_energy < 1)
             return false;
         const auto held = begin_transaction();
-        m_state.current_energy -= 1;
+        add_energy(-1, item_source::none);
         add_event_chips(c_chips_per_play);
         advance_task(big_events_constants::c_task_make_spins_id, 1);
         save_state();
         return true;
     }
 
-    void erase_state() {
-        m_erased = true;
-        platform::preferences().delete_key(c_save_key);
-    }
-    static bool does_state_exist() { return stored_record::exists(c_save_key); }
-    static bool try_capture_and_erase_expired_state() {
-        auto saved = load_and_sync_saved_state<practice_state>(c_save_key);
-        if (!saved || !saved->is_out_dated(network_time::now_seconds()))
-            return false;
-        practice_provider round;
-        round.m_state = std::move(*saved);
-        round.capture_leaderboard_result_if_pending();
-        big_events_api::instance().mark_cycle_concluded(c_type, round.m_state.start_time);
-        platform::preferences().delete_key(c_save_key);
-        return true;
-    }
-    static void apply_schedule_duration_to_saved_state() { load_and_sync_saved_state<practice_state>(c_save_key); }
-
-    void save_state() override {
-        if (m_erased)
-            return;
-        m_state.prepare_for_save();
-        stored_record::save(c_save_key, m_state);
-        saved();
-    }
-    big_event_state_base& base_state() override { return m_state; }
-    const big_event_state_base& base_state() const override { return m_state; }
-    big_event_type event_type() const override { return c_type; }
-    std::int64_t min_event_time_left_to_enable_cycle_s() const override { return 0; }
-    void add_energy(std::int64_t delta, item_source /*source*/) override {
-        m_state.current_energy = std::clamp<int>(static_cast<int>(m_state.current_energy + delta), 0, 1000);
-        mark_dirty();
-    }
-    void add_event_chips(std::int64_t delta) override { m_state.chips += static_cast<int>(delta); }
-    int current_chips() const override { return m_state.chips; }
-    const slot_trigger_offer_params* get_trigger_offer_data() const override {
-        return &config::current().slot_trigger_offer_data().slot_event_offers_params;
-    }
-    const slot_checkout_booster_params* get_checkout_booster_data() const override {
-        return &config::current().slot_checkout_booster_data().slot_event_offers_booster;
-    }
-    const slot_leaderboard_params* get_leaderboard_data() const override {
-        return &config::current().slot_leaderboard_data().slot_event_leaderboard_params;
-    }
-    const std::vector<slot_shop_pack>& get_shop_data_with_all_optional_packs() const override { return m_no_packs; }
-    const std::vector<slot_event_reward_param>& get_rewards_data() const override {
-        return config::current().slot_rewards_data().slot_event_reward_params;
-    }
-    const ordered_map<slot_task_config>& get_tasks_data() const override {
-        return config::current().slot_tasks_data().slot_event_tasks_params;
-    }
     const std::vector<slot_crypto_wheel_param>& get_wheel_mini_game_data() const override { return m_no_wheel; }
-    int get_wheel_reward_index() override { return 0; }
     std::string get_energy_sprite(int /*energy_value*/) const override { return ""; }
     std::string get_energy_sprite_for_pack(std::string_view /*pack_id*/) const override { return ""; }
     std::string get_item_icon(std::string_view /*item_id*/) const override { return ""; }
@@ -142,11 +74,23 @@ public:
     std::string get_trigger_offer_reward_sprite() const override { return ""; }
 
 private:
-    practice_state m_state;
-    const std::vector<slot_shop_pack> m_no_packs;
+    static big_event_round_sources borrowed_sources() {
+        big_event_round_sources sources = game_sources();
+        sources.settings = [] { return config::current().big_event("slot"); };
+        return sources;
+    }
+    practice_state new_round(std::int64_t start_time, std::int64_t duration_h) const override {
+        practice_state round;
+        round.start_time = start_time;
+        round.duration_h = duration_h;
+        round.current_energy = c_start_energy;
+        return round;
+    }
+    std::int64_t energy_cap() const override { return 1000; }
+    const std::vector<int>& scripted_wheel_cells() const override { return m_no_cells; }
+
     const std::vector<slot_crypto_wheel_param> m_no_wheel;
-    bool m_is_new = false;
-    bool m_erased = false;
+    const std::vector<int> m_no_cells;
 };
 
 big_event_made_round make_live(std::int64_t start_time, bool /*allow_scripted_plays*/) {
@@ -182,13 +126,13 @@ const big_event_kind c_practice_kind{
     .energy_counted_key = "SLOT_SPINS_COUNTED",
     .side_button_name = nullptr,
     .reset_data_label = "Reset all practice event data",
-    .round =
-        {.make_live = make_live,
-         .make_display_only = [] { return std::unique_ptr<big_event_data_provider_base>(new practice_provider()); },
-         .erase_state = [](big_event_data_provider_base& live) { static_cast<practice_provider&>(live).erase_state(); },
-         .does_state_exist = practice_provider::does_state_exist,
-         .try_capture_and_erase_expired_state = practice_provider::try_capture_and_erase_expired_state,
-         .apply_schedule_duration_to_saved_state = practice_provider::apply_schedule_duration_to_saved_state},
+    .round = {.make_live = make_live,
+              .make_display_only =
+                  [] { return std::unique_ptr<big_event_data_provider_base>(new practice_provider()); },
+              .erase_state = [](big_event_data_provider_base& live) { live.erase_state(); },
+              .does_state_exist = practice_provider::does_state_exist,
+              .try_capture_and_erase_expired_state = practice_provider::try_capture_and_erase_expired_state,
+              .apply_schedule_duration_to_saved_state = practice_provider::apply_schedule_duration_to_saved_state},
     .screens = {.open_window = no_window,
                 .is_window_open = [] { return false; },
                 .show_entry = no_window,

@@ -1,6 +1,7 @@
 #include "app/config/config.h"
 
 #include "app/config/big_event_params.h"
+#include "app/config/big_event_settings.h"
 #include "app/config/feature_params.h"
 #include "app/config/remote_config.h"
 #include "app/context/context.h"
@@ -128,6 +129,44 @@ const Record& config::parsed(const std::string& text, const char* key, const cha
         return parsed<orvanta::record>(field, key, file);                                                              \
     }
 #include "app/config/settings_table.inc"
+
+big_event_settings config::big_event(std::string_view event_name) const {
+    if (event_name == "slot")
+        return {.enabled = use_slot_event,
+                .payer_tables = use_slot_event_payer_configs,
+                .notice_s = slot_notice_s,
+                .first_start_min_time_s = slot_first_start_min_time_s,
+                .shop = &slot_shop_data().slot_shop,
+                .trigger_offer = &slot_trigger_offer_data().slot_event_offers_params,
+                .checkout_booster = &slot_checkout_booster_data().slot_event_offers_booster,
+                .tasks = &slot_tasks_data().slot_event_tasks_params,
+                .milestones = &slot_rewards_data().slot_event_reward_params,
+                .leaderboard = &slot_leaderboard_data().slot_event_leaderboard_params};
+    if (event_name == "dice")
+        return {.enabled = use_dice_event,
+                .payer_tables = use_dice_event_payer_configs,
+                .notice_s = dice_notice_s,
+                .first_start_min_time_s = dice_first_start_min_time_s,
+                .shop = &dice_shop_data().dice_shop,
+                .trigger_offer = &dice_trigger_offer_data().slot_event_offers_params,
+                .checkout_booster = &dice_checkout_booster_data().slot_event_offers_booster,
+                .tasks = &dice_tasks_data().dice_event_tasks_params,
+                .milestones = &dice_rewards_data().dice_event_reward_params,
+                .leaderboard = &dice_leaderboard_data().slot_event_leaderboard_params};
+    debug::error("config: no settings for the big event \"{}\"; it stays off", event_name);
+    static const std::vector<slot_shop_pack> c_no_shop;
+    static const slot_trigger_offer_params c_no_trigger_offer;
+    static const slot_checkout_booster_params c_no_booster;
+    static const ordered_map<slot_task_config> c_no_tasks;
+    static const std::vector<slot_event_reward_param> c_no_milestones;
+    static const slot_leaderboard_params c_no_leaderboard;
+    return {.shop = &c_no_shop,
+            .trigger_offer = &c_no_trigger_offer,
+            .checkout_booster = &c_no_booster,
+            .tasks = &c_no_tasks,
+            .milestones = &c_no_milestones,
+            .leaderboard = &c_no_leaderboard};
+}
 
 bool is_built_for_developers() {
     return build_settings::c_developer_build;

@@ -19,6 +19,7 @@ namespace orvanta {
 #define JSON(record, ...) struct record;
 #include "app/config/settings_table.inc"
 struct ads_upgrade_user_data;
+struct big_event_settings;
 
 /// What the settings for one player depend on, which only the economy knows. Start-up fills it in; while it is
 /// empty, the player counts as one who never paid and has no pass.
@@ -98,6 +99,9 @@ public:
     /// The built-in text of a structured setting, which stands in for a remote one that does not parse or fit.
     static std::string built_in_text(const char* file);
     std::int64_t social_reward_gold_by_task(int task_id) const;
+    /// The settings of the big event that the schedule names `event_name` ("slot", "dice"). An event that
+    /// configuration does not know is logged, and gets one that is switched off with empty tables.
+    big_event_settings big_event(std::string_view event_name) const;
 
 #define REMOTE(type, field, value) type field = value;
 #define REMOTE_AS(type, field, key, value) type field = value;

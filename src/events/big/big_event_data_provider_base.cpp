@@ -1,5 +1,6 @@
 #include "events/big/big_event_data_provider_base.h"
 
+#include "app/config/big_event_settings.h"
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
@@ -9,21 +10,19 @@
 #include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
+#include "platform/preferences.h"
 #include "platform/services/store_service.h"
 #include "services/measurement/mmp.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvanta {
 namespace {
 
 constexpr std::int64_t c_day = 86400;
 constexpr std::int64_t c_shop_day_shift = big_event_data_provider_base::c_reset_shop_limits_utc_hours * 3600;
-
-std::int64_t now() {
-    return network_time::now_seconds();
-}
 
 std::int64_t floor_div(std::int64_t value, std::int64_t divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
@@ -38,8 +37,89 @@ int boosted_amount(int amount, float multiplier) {
 
 big_event_data_provider_base::~big_event_data_provider_base() = default;
 
+// The kind
+
+big_event_round_sources big_event_round_sources::of_game(const big_event_kind& kind) {
+    return {.settings = [name = kind.name] { return config::current().big_event(name); },
+            .now = [] { return network_time::now_seconds(); },
+            .credit =
+                [](const std::vector<data::reward_info>& rewards) {
+                    return data::rewards_mediator::instance().credit_rewards(rewards);
+                },
+            .spend_gold = [](std::int64_t gold) { return application::common().spend_gold(gold); },
+            .reports = &kind.reports};
+}
+
+big_event_settings big_event_data_provider_base::event_settings() const {
+    return m_sources.settings();
+}
+
+std::int64_t big_event_data_provider_base::min_event_time_left_to_enable_cycle_s() const {
+    return event_settings().first_start_min_time_s;
+}
+
+const slot_trigger_offer_params* big_event_data_provider_base::get_trigger_offer_data() const {
+    return event_settings().trigger_offer;
+}
+
+const slot_checkout_booster_params* big_event_data_provider_base::get_checkout_booster_data() const {
+    return event_settings().checkout_booster;
+}
+
+const slot_leaderboard_params* big_event_data_provider_base::get_leaderboard_data() const {
+    return event_settings().leaderboard;
+}
+
+const std::vector<slot_shop_pack>& big_event_data_provider_base::get_shop_data_with_all_optional_packs() const {
+    return *event_settings().shop;
+}
+
+const std::vector<slot_event_reward_param>& big_event_data_provider_base::get_rewards_data() const {
+    return *event_settings().milestones;
+}
+
+const ordered_map<slot_task_config>& big_event_data_provider_base::get_tasks_data() const {
+    return *event_settings().tasks;
+}
+
+bool big_event_data_provider_base::uses_payer_tables() const {
+    return !m_is_display_only && base_state().is_energy_from_iap() && event_settings().payer_tables;
+}
+
+// Energy and chips
+
+void big_event_data_provider_base::add_energy(std::int64_t delta, item_source source) {
+    const std::int64_t most = energy_cap();
+    big_event_state_base& state = base_state();
+    state.current_energy = static_cast<int>(std::clamp<std::int64_t>(state.current_energy + delta, 0, most));
+    if (source == item_source::shop_iap)
+        state.energy_from_iap = static_cast<int>(std::clamp<std::int64_t>(state.energy_from_iap + delta, 0, most));
+    mark_dirty();
+}
+
+void big_event_data_provider_base::add_event_chips(std::int64_t delta) {
+    constexpr std::int64_t c_most = std::numeric_limits<int>::max();
+    int& chips = base_state().chips();
+    chips = static_cast<int>(std::clamp<std::int64_t>(chips + delta, 0, c_most));
+    mark_dirty();
+}
+
 bool big_event_data_provider_base::has_round_ended() const {
     return base_state().is_out_dated(now());
+}
+
+void big_event_data_provider_base::erase_state() {
+    m_is_erased = true;
+    platform::preferences().delete_key(m_kind.state_save_key);
+    saved();
+}
+
+void big_event_data_provider_base::mark_event_window_opened() {
+    if (base_state().event_window_opened)
+        return;
+    base_state().event_window_opened = true;
+    save_state();
+    reports().on_event_start("open", !big_events_api::instance().was_event_tutor_finished(event_type()));
 }
 
 void big_event_data_provider_base::save_if_dirty() {
@@ -228,7 +308,7 @@ std::string big_event_data_provider_base::get_shop_item_localization_key(std::st
 }
 
 void big_event_data_provider_base::increment_shop_item_purchase(std::string_view item_id) {
-    base_state().increment_shop_item_purchase(item_id);
+    base_state().increment_shop_item_purchase(item_id, now());
     mark_dirty();
 }
 
@@ -237,7 +317,7 @@ int big_event_data_provider_base::shop_item_purchase_count(std::string_view item
 }
 
 int big_event_data_provider_base::shop_item_today_purchases_count(std::string_view item_id) const {
-    return base_state().shop_item_today_purchases_count(item_id);
+    return base_state().shop_item_today_purchases_count(item_id, now());
 }
 
 const slot_shop_pack* big_event_data_provider_base::find_shop_pack(std::string_view pack_id) const {
@@ -278,7 +358,7 @@ void big_event_data_provider_base::advance_task(std::string_view task_id, std::i
     if (tell_windows)
         big_events_api::instance().e_on_tasks_progress_updated.send();
     for (const int level : get_reached_task_levels(task_id, old_value))
-        big_event_kind_of(event_type()).reports.on_task_progress("complete", std::string(task_id), level);
+        reports().on_task_progress("complete", std::string(task_id), level);
 }
 
 int big_event_data_provider_base::gather_next_task_reward(std::string_view task_id) {
@@ -388,7 +468,7 @@ reward_set_outcome big_event_data_provider_base::buy_shop_pack(std::string_view 
         !(found->type == "free" || found->type == "ads" || found->type == "hard"))
         return {};
     const slot_shop_pack pack = *found;
-    if (pack.type == "hard" && !application::common().spend_gold(pack.hard_price))
+    if (pack.type == "hard" && !m_sources.spend_gold(pack.hard_price))
         return {};
     increment_shop_item_purchase(pack.description);
     return grant_reward_set(pack.rewards, item_source::shop);
@@ -430,7 +510,7 @@ reward_set_outcome big_event_data_provider_base::grant_reward_set(const reward_a
         }
         outcome.all_items.push_back({item_id, credited});
     }
-    outcome.game_items = data::rewards_mediator::instance().credit_rewards(game_rewards);
+    outcome.game_items = m_sources.credit(game_rewards);
     if (outcome.energy_not_fitted > 0)
         outcome.notice = localization::format("BIG_EVENT_ENERGY_DID_NOT_FIT",
                                               big_events_api::energy_text(event_type(), outcome.energy_not_fitted));
@@ -522,6 +602,23 @@ void big_event_data_provider_base::capture_leaderboard_result_if_pending() {
 }
 
 // The wheel
+
+std::optional<int> big_event_data_provider_base::take_override(int index, int& count) {
+    if (count <= 0 || index < 0)
+        return std::nullopt;
+    --count;
+    return index;
+}
+
+void big_event_data_provider_base::set_predefined_wheel_rolls(int cell, int count) {
+    m_wheel_override_cell = cell;
+    m_wheel_overrides_left = count;
+}
+
+int big_event_data_provider_base::decide_wheel_reward_index() {
+    return choose_wheel_cell(take_override(m_wheel_override_cell, m_wheel_overrides_left), scripted_wheel_cells(),
+                             m_allow_predefined_rolls);
+}
 
 int big_event_data_provider_base::choose_wheel_cell(std::optional<int> forced, const std::vector<int>& scripted,
                                                     bool scripts_allowed) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/big_event_settings.h"
 #include "engine/lifetime.h"
 #include "events/big/big_event_kinds.h"
 #include "events/big/big_event_provider_interfaces.h"
@@ -41,6 +42,27 @@ struct reward_set_outcome {
     std::vector<granted_item> waiting_items;
 };
 
+namespace data {
+struct reward_info;
+}
+
+/// What a round reads and writes outside itself, as the live game hands it over: a test hands its own.
+struct big_event_round_sources {
+    /// What configuration says of the event now.
+    std::function<big_event_settings()> settings;
+    /// Unix seconds of the network clock.
+    std::function<std::int64_t()> now;
+    /// The wallet: credits the game's own goods of a payout to the game's documents, and tells what it credited.
+    std::function<reward_collection(const std::vector<data::reward_info>&)> credit;
+    /// Pays gold from the wallet for a pack that costs gold; false, taking nothing, when there is not enough.
+    std::function<bool(std::int64_t)> spend_gold;
+    /// The event's reports to attribution.
+    const mmp::minigame_reports* reports = nullptr;
+
+    /// The live game's: its configuration, network clock, reward mediator and the kind's reports.
+    static big_event_round_sources of_game(const big_event_kind& kind);
+};
+
 /// The logic of one round of a big event, which the slot and dice providers build on. It answers the shared
 /// windows and popups through the provider interfaces, and it alone writes the round.
 ///
@@ -59,32 +81,60 @@ public:
     // What each event answers
     virtual big_event_state_base& base_state() = 0;
     virtual const big_event_state_base& base_state() const = 0;
-    virtual big_event_type event_type() const = 0;
-    virtual std::int64_t min_event_time_left_to_enable_cycle_s() const = 0;
-    /// Adds event energy, up to the event's cap. Does not save.
-    virtual void add_energy(std::int64_t delta, item_source source) = 0;
-    /// Adds event chips, the round's score. Does not save.
-    virtual void add_event_chips(std::int64_t delta) = 0;
-    std::string event_chip_item_id() const { return m_names.chip_item_id; }
-    std::string payer_pack_4_id() const { return m_names.payer_pack_4_id; }
-    std::string non_payer_pack_4_id() const { return m_names.non_payer_pack_4_id; }
-    std::string c_shop_pack_id_prefix() const { return m_names.shop_pack_id_prefix; }
-    std::string get_shop_ads_pack_id() const override { return m_names.shop_ads_pack_id; }
-    std::string get_event_action_group() const override { return m_names.action_group; }
-    std::string text_prefix() const override { return m_names.text_prefix; }
-    std::string get_checkout_booster_offer_shop_banner_localization_id() const override {
-        return m_names.coupon_banner_key;
-    }
-    std::string get_checkout_booster_offer_title_localization_id() const override { return m_names.coupon_title_key; }
-    /// Null while configuration has none.
-    virtual const slot_trigger_offer_params* get_trigger_offer_data() const = 0;
-    virtual const slot_checkout_booster_params* get_checkout_booster_data() const = 0;
-    /// Writes the round now. Nothing once the round has been erased.
+    /// Writes the round now. Nothing for a round that is shown only or has been erased.
     void save_state() override = 0;
+
+    // The kind
+    const big_event_kind& kind() const { return m_kind; }
+    big_event_type event_type() const { return m_kind.type; }
+    /// What configuration says of the event now.
+    big_event_settings event_settings() const;
+    std::int64_t min_event_time_left_to_enable_cycle_s() const;
+    std::string event_chip_item_id() const { return m_kind.names.chip_item_id; }
+    std::string payer_pack_4_id() const { return m_kind.names.payer_pack_4_id; }
+    std::string non_payer_pack_4_id() const { return m_kind.names.non_payer_pack_4_id; }
+    std::string c_shop_pack_id_prefix() const { return m_kind.names.shop_pack_id_prefix; }
+    std::string get_shop_ads_pack_id() const override { return m_kind.names.shop_ads_pack_id; }
+    std::string get_event_action_group() const override { return m_kind.names.action_group; }
+    std::string text_prefix() const override { return m_kind.names.text_prefix; }
+    std::string get_checkout_booster_offer_shop_banner_localization_id() const override {
+        return m_kind.names.coupon_banner_key;
+    }
+    std::string get_checkout_booster_offer_title_localization_id() const override {
+        return m_kind.names.coupon_title_key;
+    }
+    const slot_trigger_offer_params* get_trigger_offer_data() const;
+    const slot_checkout_booster_params* get_checkout_booster_data() const;
+    const slot_leaderboard_params* get_leaderboard_data() const override;
+    const std::vector<slot_shop_pack>& get_shop_data_with_all_optional_packs() const override;
+    const std::vector<slot_event_reward_param>& get_rewards_data() const override;
+    const ordered_map<slot_task_config>& get_tasks_data() const override;
+    /// The payer tables are played: the round holds bought energy and configuration allows them. Never for a round
+    /// that is shown only.
+    bool uses_payer_tables() const;
+
+    // Energy and chips. None of these saves.
+    /// The most event energy that the round holds.
+    virtual std::int64_t energy_cap() const = 0;
+    /// Adds event energy within 0 and the event's cap; bought energy counts apart, within the same bounds.
+    void add_energy(std::int64_t delta, item_source source);
+    /// Adds event chips, the round's score, within 0 and the largest count.
+    void add_event_chips(std::int64_t delta);
     /// The round's chips: milestone progress and leaderboard score.
-    int current_chips() const override = 0;
+    int current_chips() const override { return base_state().chips(); }
 
     // The round
+    /// The constructor created the round.
+    bool is_new() const { return m_is_new; }
+    /// It may be played and saved: neither shown only (outside a round) nor erased.
+    bool is_live() const { return !m_is_display_only && !m_is_erased; }
+    /// Deletes the saved round; this one is not saved again.
+    void erase_state();
+    /// The first opening of the event window in the round: marks it and saves.
+    void mark_event_window_opened();
+    /// The tutorial's scripts decide the next outcomes while they last.
+    bool allow_predefined_rolls() const { return m_allow_predefined_rolls; }
+    void set_allow_predefined_rolls(bool allowed) { m_allow_predefined_rolls = allowed; }
     std::int64_t round_start_time() const override { return base_state().start_time; }
     std::int64_t round_duration_sec() const override { return base_state().duration_sec(); }
     bool event_window_opened() const { return base_state().event_window_opened; }
@@ -204,19 +254,36 @@ public:
     void ensure_leaderboard_cycle_decided();
     void capture_leaderboard_result_if_pending();
 
+    /// The cell of the last wheel that was paid, from 0, which the wheel shows.
+    int get_wheel_reward_index() override { return m_last_wheel_cell; }
+    /// Developer override: the next `count` wheels stop on `cell` (from 0); a cell below 0 sets none.
+    void set_predefined_wheel_rolls(int cell, int count);
+    /// Decides where the next wheel stops, from 0: a pending developer override, else the tutorial's script, else
+    /// the draw.
+    int decide_wheel_reward_index();
+
     /// Where the round's wheel stops, from 0: the `forced` cell of the developer tools, else while scripts are allowed
     /// the tutorial's cell for this wheel (the scripted ones count from 1), else a draw by the cells' percentages. A
     /// forced or scripted cell that the wheel lacks is logged and drawn instead.
     int choose_wheel_cell(std::optional<int> forced, const std::vector<int>& scripted, bool scripts_allowed) const;
 
-    /// Reads a saved round, applying the schedule's present duration (and saving when that changed). None when
-    /// nothing is saved or it does not read. Defined in big_event_state_loading.h.
+    /// Reads a saved round as it stands at `now`, applying the schedule's present duration (and saving when that
+    /// changed). None when nothing is saved or it does not read. Defined in big_event_state_loading.h.
     template <class State>
-    static std::optional<State> load_and_sync_saved_state(const std::string& save_key);
+    static std::optional<State> load_and_sync_saved_state(const std::string& save_key, std::int64_t now);
 
 protected:
-    explicit big_event_data_provider_base(const big_event_names& names) : m_names(names) {}
+    big_event_data_provider_base(const big_event_kind& kind, big_event_round_sources sources)
+        : m_kind(kind), m_sources(std::move(sources)) {}
+    const big_event_round_sources& sources() const { return m_sources; }
+    /// Unix seconds of the round's clock.
+    std::int64_t now() const { return m_sources.now(); }
+    const mmp::minigame_reports& reports() const { return *m_sources.reports; }
     void saved() { m_is_dirty = false; }
+    /// The tutorial's wheel cells, from 1, in the order of the round's wheels.
+    virtual const std::vector<int>& scripted_wheel_cells() const = 0;
+    /// Uses a developer's override once, when one is pending: `count` left of `index`.
+    static std::optional<int> take_override(int index, int& count);
     /// Held while a transaction credits the round.
     [[nodiscard]] engine::scope_guard<std::function<void()>> begin_transaction() {
         ++m_transactions;
@@ -224,9 +291,17 @@ protected:
     }
 
     std::unique_ptr<big_event_leaderboard> m_leaderboard;
+    bool m_is_new = false;
+    bool m_is_display_only = false;
+    int m_last_wheel_cell = -1;
 
 private:
-    const big_event_names m_names;
+    const big_event_kind& m_kind;
+    const big_event_round_sources m_sources;
+    bool m_is_erased = false;
+    bool m_allow_predefined_rolls = false;
+    int m_wheel_override_cell = -1;
+    int m_wheel_overrides_left = 0;
     bool m_is_dirty = false;
     int m_transactions = 0;
 };

@@ -3,7 +3,6 @@
 #include "app/config/big_event_params.h"
 #include "app/config/config.h"
 #include "app/save/application.h"
-#include "app/time/network_time.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "foundation/data/value_range.h"
 #include "foundation/util/debug.h"
@@ -152,16 +151,14 @@ int big_event_state_base::shop_item_purchase_count(std::string_view item_id) con
     return found == shop_items_states.end() ? 0 : found->count;
 }
 
-int big_event_state_base::shop_item_today_purchases_count(std::string_view item_id) const {
+int big_event_state_base::shop_item_today_purchases_count(std::string_view item_id, std::int64_t now) const {
     const auto found = std::ranges::find(shop_items_states, item_id, &shop_item_record::item_id);
     if (found == shop_items_states.end())
         return 0;
-    const std::int64_t now = network_time::now_seconds();
     return big_event_data_provider_base::is_later_day(now, found->last_buy_time) ? 0 : found->today_count;
 }
 
-void big_event_state_base::increment_shop_item_purchase(std::string_view item_id) {
-    const std::int64_t now = network_time::now_seconds();
+void big_event_state_base::increment_shop_item_purchase(std::string_view item_id, std::int64_t now) {
     const auto found = std::ranges::find(shop_items_states, item_id, &shop_item_record::item_id);
     if (found == shop_items_states.end()) {
         shop_items_states.push_back(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/event_schedule.h"
 #include "events/big/big_event_leaderboard_state.h"
 #include "foundation/data/record.h"
 
@@ -108,6 +109,9 @@ public:
 
     /// "slot" or "dice", as the schedule names the event.
     virtual std::string_view event_id() const = 0;
+    /// The event's chips: milestone progress and leaderboard score. Each event saves them under its own key.
+    virtual int& chips() = 0;
+    virtual int chips() const = 0;
 
     bool is_energy_from_iap() const { return energy_from_iap > 0; }
     /// No core-event world is assigned.
@@ -129,10 +133,10 @@ public:
     /// The index of the level reward to collect, counted as collected; -1 unless one is due.
     int gather_next_task_reward(std::string_view task_id, const slot_task_config& config);
 
-    // Shop limits. None of these saves.
+    // Shop limits, in the shop day of `now`. None of these saves.
     int shop_item_purchase_count(std::string_view item_id) const;
-    int shop_item_today_purchases_count(std::string_view item_id) const;
-    void increment_shop_item_purchase(std::string_view item_id);
+    int shop_item_today_purchases_count(std::string_view item_id, std::int64_t now) const;
+    void increment_shop_item_purchase(std::string_view item_id, std::int64_t now);
 
     /// Of a round as it was read at `now`: what cannot be below 0 is raised to it, and a start years away from `now`,
     /// which no schedule could have given a round still saved, becomes `scheduled_start` (or `now` without one).

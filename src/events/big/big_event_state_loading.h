@@ -11,12 +11,12 @@
 namespace orvanta {
 
 template <class State>
-std::optional<State> big_event_data_provider_base::load_and_sync_saved_state(const std::string& save_key) {
+std::optional<State> big_event_data_provider_base::load_and_sync_saved_state(const std::string& save_key,
+                                                                             std::int64_t now) {
     const std::string text = platform::preferences().get_string(save_key);
     if (std::string_view(text).find_first_not_of(" \t\r\n") == std::string_view::npos ||
         text.find_first_not_of(" \t\r\n") == text.find("null"))
         return std::nullopt;
-    const std::int64_t now = network_time::now_seconds();
     std::optional<State> state = stored_record::load_mended<State>(save_key, [now](State& read) {
         const std::int64_t scheduled = logic::get_big_event_start_time(network_time::instance().get_time());
         return (value_range::limit_all(read, value_range::c_large_limit) + read.bound_counts(now, scheduled)) > 0;

@@ -1,17 +1,9 @@
 #include "events/dice/dice_data_provider.h"
 
 #include "app/config/config.h"
-#include "app/save/application.h"
-#include "app/save/stored_record.h"
-#include "app/time/network_time.h"
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
-#include "events/big/big_event_leaderboard.h"
-#include "events/big/big_event_state_loading.h"
-#include "events/big/big_events_api.h"
-#include "events/big/saved_round_end.h"
 #include "foundation/util/debug.h"
-#include "platform/preferences.h"
 #include "services/measurement/mmp.h"
 
 #include <algorithm>
@@ -20,18 +12,12 @@
 namespace orvanta::dice {
 namespace {
 
-const big_event_kind& kind() {
-    return big_event_kind_of(big_event_type::dice);
-}
-
-using big_event_type = big_events_api::big_event_type;
-
-const config& settings() {
+const config& configuration() {
     return config::current();
 }
 
 const dice_roll_predefined_combination& script() {
-    return settings().dice_roll_predefined_combinations_data().dice_event_predefined_combinations;
+    return configuration().dice_roll_predefined_combinations_data().dice_event_predefined_combinations;
 }
 
 /// An index drawn uniformly below `count`.
@@ -60,14 +46,6 @@ int most_probable_index(const std::vector<reward_data>& entries) {
         if (entries[i].probability == highest)
             indexes.push_back(static_cast<int>(i));
     return indexes.at(static_cast<std::size_t>(uniform_index(indexes.size())));
-}
-
-/// Uses a developer's override once, when one is pending.
-std::optional<int> take_override(int index, int& count) {
-    if (count <= 0 || index < 0)
-        return std::nullopt;
-    --count;
-    return index;
 }
 
 int saturated_int(std::int64_t value) {
@@ -104,100 +82,41 @@ std::vector<int> roll_outcome::path(int board_size) const {
     return positions;
 }
 
-dice_data_provider::dice_data_provider(dice_model model, std::int64_t event_start_time)
-    : big_event_data_provider_base(kind().names), m_model(std::move(model)) {
-    m_is_new = load_or_create_state(event_start_time);
-    m_leaderboard = std::make_unique<big_event_leaderboard>(
-        m_state.leaderboard, big_event_type::dice, kind().leaderboard_template_id, dice_model::c_etherchip_id, *this);
-    if (m_is_new || is_dirty())
-        save_state();
-    ensure_offers_cycle_decided();
-    ensure_leaderboard_cycle_decided();
+dice_data_provider::dice_data_provider(dice_model model, std::int64_t event_start_time, big_event_round_sources sources)
+    : big_event_round(std::move(sources)), m_model(std::move(model)) {
+    open_live(event_start_time);
 }
 
-dice_data_provider::dice_data_provider(dice_model model)
-    : big_event_data_provider_base(kind().names), m_model(std::move(model)), m_is_display_only(true) {
-    m_state = dice_state(m_model.start_dice_amount, 0, 0, settings().dice_game_data());
-    m_leaderboard = std::make_unique<big_event_leaderboard>(
-        m_state.leaderboard, big_event_type::dice, kind().leaderboard_template_id, dice_model::c_etherchip_id, *this);
+dice_data_provider::dice_data_provider(dice_model model, big_event_round_sources sources)
+    : big_event_round(std::move(sources)), m_model(std::move(model)) {
+    open_display_only();
 }
 
 dice_data_provider::~dice_data_provider() = default;
 
-bool dice_data_provider::load_or_create_state(std::int64_t event_start_time) {
-    const dice_game_data& table = settings().dice_game_data();
-    if (auto saved = load_and_sync_saved_state<dice_state>(kind().state_save_key)) {
-        m_state = std::move(*saved);
-        // A board that cannot be played is laid again; the round's chips, dice and tasks stay.
-        if (m_state.board_size() < c_min_board_size || m_state.current_tile_index < 0 ||
-            m_state.current_tile_index >= m_state.board_size()) {
-            debug::error("dice_data_provider: the saved board of {} tiles cannot be played, it is laid again",
-                         m_state.board_size());
-            m_state.initialize_tile_states(table);
-            mark_dirty();
-        }
-        m_state.previous_tile_index = m_state.current_tile_index;
-        return false;
+dice_state dice_data_provider::new_round(std::int64_t start_time, std::int64_t duration_h) const {
+    return dice_state(m_model.start_dice_amount, start_time, duration_h, configuration().dice_game_data());
+}
+
+bool dice_data_provider::mend_read_round() {
+    bool mended = false;
+    // A board that cannot be played is laid again; the round's chips, dice and tasks stay.
+    if (m_state.board_size() < c_min_board_size || m_state.current_tile_index < 0 ||
+        m_state.current_tile_index >= m_state.board_size()) {
+        debug::error("dice_data_provider: the saved board of {} tiles cannot be played, it is laid again",
+                     m_state.board_size());
+        m_state.initialize_tile_states(configuration().dice_game_data());
+        mended = true;
     }
-    m_state = dice_state(m_model.start_dice_amount, event_start_time,
-                         big_event_state_base::get_schedule_duration_h(dice_state::c_event_id), table);
-    return true;
-}
-
-void dice_data_provider::save_state() {
-    if (m_instance_erased || m_is_display_only)
-        return;
-    m_state.prepare_for_save();
-    stored_record::save(kind().state_save_key, m_state);
-    saved();
-}
-
-void dice_data_provider::erase_state() {
-    m_instance_erased = true;
-    platform::preferences().delete_key(kind().state_save_key);
-}
-
-void dice_data_provider::mark_event_window_opened() {
-    if (m_state.event_window_opened)
-        return;
-    m_state.event_window_opened = true;
-    save_state();
-    mmp::dice.on_event_start("open", !big_events_api::instance().was_event_tutor_finished(big_event_type::dice));
-}
-
-bool dice_data_provider::does_state_exist() {
-    return stored_record::exists(kind().state_save_key);
-}
-
-bool dice_data_provider::try_capture_and_erase_expired_state() {
-    const std::int64_t now = network_time::now_seconds();
-    if (!saved_round_end::may_have_ended(kind().state_save_key, now))
-        return false;
-    auto saved = load_and_sync_saved_state<dice_state>(kind().state_save_key);
-    if (!saved)
-        return false;
-    if (!saved->is_out_dated(now)) {
-        saved_round_end::remember(kind().state_save_key, *saved);
-        return false;
-    }
-    dice_expired_round_provider round(std::move(*saved));
-    big_event_leaderboard(round.m_state.leaderboard, big_event_type::dice, kind().leaderboard_template_id,
-                          dice_model::c_etherchip_id, round)
-        .capture_result_if_pending();
-    big_events_api::instance().mark_cycle_concluded(big_event_type::dice, round.m_state.start_time);
-    platform::preferences().delete_key(kind().state_save_key);
-    return true;
-}
-
-void dice_data_provider::apply_schedule_duration_to_saved_state() {
-    load_and_sync_saved_state<dice_state>(kind().state_save_key);
+    m_state.previous_tile_index = m_state.current_tile_index;
+    return mended;
 }
 
 // Rolls
 
 roll_outcome dice_data_provider::roll(int factor) {
     roll_outcome outcome{.factor = factor};
-    if (m_is_display_only || m_instance_erased)
+    if (!is_live())
         outcome.refusal = roll_refusal::no_round;
     else if (m_is_roll_in_progress)
         outcome.refusal = roll_refusal::roll_unresolved;
@@ -265,12 +184,12 @@ roll_outcome dice_data_provider::roll(int factor) {
     advance_task(big_events_constants::c_task_make_spins_id, 1);
     // The game's goods and their documents first, then the round: both reach storage in this frame's commit.
     if (!game_rewards.empty())
-        data::rewards_mediator::instance().credit_rewards(game_rewards);
+        sources().credit(game_rewards);
     save_state();
 
     outcome.dice_after = m_state.current_energy;
     outcome.chips_after = m_state.current_etherchips;
-    mmp::dice.on_energy("spent", factor, dice_after_charge, "roll", std::to_string(choice.tile_id));
+    reports().on_energy("spent", factor, dice_after_charge, "roll", std::to_string(choice.tile_id));
     report_payout(outcome);
     m_last_roll = outcome;
     return outcome;
@@ -286,7 +205,7 @@ void dice_data_provider::report_payout(const roll_outcome& outcome) const {
         else if (item_id == ids::c_time_warp_express_id || item_id == dice_model::c_timewarp_id)
             mmp::on_boosters_event("get", group, "-", object, ids::c_time_warp_express_id, amount);
         else if (item_id == c_energy_item_id || item_id == dice_model::c_dice_id)
-            mmp::dice.on_energy("get", saturated_int(amount), m_state.current_energy, std::nullopt, object);
+            reports().on_energy("get", saturated_int(amount), m_state.current_energy, std::nullopt, object);
     };
     switch (outcome.type) {
     case dice_roll_type::add_dice: return report(dice_model::c_dice_id, outcome.value, "throw");
@@ -345,7 +264,7 @@ roll_choice dice_data_provider::get_dice_roll_data() {
             debug::error("dice_data_provider: a forced roll to position {} cannot be thrown, it is drawn instead",
                          *forced);
     }
-    if (target_index < 0 && m_allow_predefined_rolls && is_next_roll_predefined())
+    if (target_index < 0 && allow_predefined_rolls() && is_next_roll_predefined())
         if (const auto tile_id = predefined_roll_tile_id())
             target_index = m_state.get_tile_index(*tile_id);
     choice.scripted = target_index >= 0;
@@ -425,7 +344,7 @@ std::pair<gift_tile_reward_type, int> dice_data_provider::get_gift_tile_reward()
         gift_tile_reward_type type;
         int weight, max_streak, min, max;
     };
-    const config& c = settings();
+    const config& c = configuration();
     const kind kinds[] = {
         {gift_tile_reward_type::express_time_warp, c.dice_gift_tile_reward_express_time_warps_probability,
          c.dice_gift_tile_reward_max_express_time_warp_streak, c.dice_gift_tile_reward_express_time_warp_min,
@@ -471,9 +390,8 @@ std::pair<gift_tile_reward_type, int> dice_data_provider::get_gift_tile_reward()
     return {chosen->type, engine::random::range(low, std::max(chosen->min, chosen->max) + 1)};
 }
 
-int dice_data_provider::decide_wheel_reward_index() {
-    return choose_wheel_cell(take_override(m_predefined_wheel_roll_index, m_predefined_wheel_rolls_count),
-                             script().lucky_wheel, m_allow_predefined_rolls);
+const std::vector<int>& dice_data_provider::scripted_wheel_cells() const {
+    return script().lucky_wheel;
 }
 
 std::pair<int, int> dice_data_provider::decide_mini_slot_reward_and_factor_indexes() {
@@ -482,7 +400,7 @@ std::pair<int, int> dice_data_provider::decide_mini_slot_reward_and_factor_index
     const auto& multipliers = table.value_multiplier_data;
     const auto& scripted = script().mini_slot;
     const bool is_scripted =
-        m_allow_predefined_rolls && m_state.mini_slot_rolls_count < static_cast<int>(scripted.size());
+        allow_predefined_rolls() && m_state.mini_slot_rolls_count < static_cast<int>(scripted.size());
 
     // One index: a pending override of its own, else the script's (from 1), else a draw.
     const auto pick = [&](const std::vector<reward_data>& list, int index, int& count,
@@ -532,11 +450,6 @@ void dice_data_provider::set_predefined_rolls(int index, int count) {
     m_predefined_rolls_count = count;
 }
 
-void dice_data_provider::set_predefined_wheel_rolls(int index, int count) {
-    m_predefined_wheel_roll_index = index;
-    m_predefined_wheel_rolls_count = count;
-}
-
 void dice_data_provider::set_predefined_mini_slot_rolls(int index, int count) {
     m_predefined_mini_slot_roll_index = index;
     m_predefined_mini_slot_rolls_count = count;
@@ -575,15 +488,11 @@ int dice_data_provider::affordable_factor_index(int index) const {
 
 // Tables
 
-bool dice_data_provider::uses_payer_tables() const {
-    return m_state.is_energy_from_iap() && settings().use_dice_event_payer_configs;
-}
-
 const dice_game_data& dice_data_provider::get_dice_game_data() const {
-    const dice_game_data& normal = settings().dice_game_data();
+    const dice_game_data& normal = configuration().dice_game_data();
     if (!uses_payer_tables())
         return normal;
-    const dice_game_data& payer = settings().dice_game_payer_data();
+    const dice_game_data& payer = configuration().dice_game_payer_data();
     if (payer.has_tiles_of(normal))
         return payer;
     log_bad_config("dice_data_provider: the payer tiles are not those of the board, the board's table is played");
@@ -591,12 +500,13 @@ const dice_game_data& dice_data_provider::get_dice_game_data() const {
 }
 
 const mini_slot_data& dice_data_provider::get_dice_mini_slot_data() const {
-    return (uses_payer_tables() ? settings().dice_mini_slot_payer_data() : settings().dice_mini_slot_data())
+    return (uses_payer_tables() ? configuration().dice_mini_slot_payer_data() : configuration().dice_mini_slot_data())
         .dice_mini_slot_params;
 }
 
 const std::vector<slot_crypto_wheel_param>& dice_data_provider::get_wheel_mini_game_data() const {
-    return (uses_payer_tables() ? settings().dice_lucky_wheel_payer_data() : settings().dice_lucky_wheel_data())
+    return (uses_payer_tables() ? configuration().dice_lucky_wheel_payer_data()
+                                : configuration().dice_lucky_wheel_data())
         .dice_lucky_wheel_params;
 }
 
@@ -631,51 +541,6 @@ std::vector<int> dice_data_provider::wheel_values(std::string_view item_id) cons
 void dice_data_provider::log_bad_config(const std::string& message) const {
     if (m_logged_config_faults.insert(message).second)
         debug::error("{}", message);
-}
-
-// The base's questions
-
-std::int64_t dice_data_provider::min_event_time_left_to_enable_cycle_s() const {
-    return settings().dice_first_start_min_time_s;
-}
-
-void dice_data_provider::add_energy(std::int64_t delta, item_source source) {
-    const std::int64_t cap = m_model.max_dice_amount;
-    m_state.current_energy = saturated_int(std::min(std::int64_t{m_state.current_energy} + delta, cap));
-    if (source == item_source::shop_iap)
-        m_state.energy_from_iap = saturated_int(std::min(std::int64_t{m_state.energy_from_iap} + delta, cap));
-}
-
-void dice_data_provider::add_event_chips(std::int64_t delta) {
-    m_state.current_etherchips = saturated_int(std::int64_t{m_state.current_etherchips} + delta);
-}
-
-const slot_trigger_offer_params* dice_data_provider::get_trigger_offer_data() const {
-    return &settings().dice_trigger_offer_data().slot_event_offers_params;
-}
-
-const slot_checkout_booster_params* dice_data_provider::get_checkout_booster_data() const {
-    return &settings().dice_checkout_booster_data().slot_event_offers_booster;
-}
-
-const slot_leaderboard_params* dice_data_provider::get_leaderboard_data() const {
-    return &settings().dice_leaderboard_data().slot_event_leaderboard_params;
-}
-
-const std::vector<slot_shop_pack>& dice_data_provider::get_shop_data_with_all_optional_packs() const {
-    return settings().dice_shop_data().dice_shop;
-}
-
-const std::vector<slot_event_reward_param>& dice_data_provider::get_rewards_data() const {
-    return settings().dice_rewards_data().dice_event_reward_params;
-}
-
-const ordered_map<slot_task_config>& dice_data_provider::get_tasks_data() const {
-    return settings().dice_tasks_data().dice_event_tasks_params;
-}
-
-const slot_leaderboard_params* dice_expired_round_provider::get_leaderboard_data() const {
-    return &settings().dice_leaderboard_data().slot_event_leaderboard_params;
 }
 
 } // namespace orvanta::dice

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/big/big_event_data_provider_base.h"
+#include "events/big/big_event_round.h"
 #include "events/dice/dice_model.h"
 #include "events/dice/dice_state.h"
 
@@ -96,7 +96,7 @@ struct roll_outcome {
 /// - rolls, one transaction each (`roll`), and the factor rules of the board
 /// - the tables that a round plays, checked before they are used as indexes
 /// - the dice event's answers to the shared windows and popups
-class dice_data_provider final : public big_event_data_provider_base {
+class dice_data_provider final : public big_event_round<dice_state> {
 public:
     static constexpr big_event_type c_type = big_event_type::dice;
 
@@ -110,28 +110,13 @@ public:
     static constexpr int c_wheel_cells = 6;
 
     /// The live round: the saved one, or a new one that starts at `event_start_time`.
-    dice_data_provider(dice_model model, std::int64_t event_start_time);
+    dice_data_provider(dice_model model, std::int64_t event_start_time,
+                       big_event_round_sources sources = game_sources());
     /// Only for showing a leaderboard outside a round; never saved.
-    explicit dice_data_provider(dice_model model);
+    explicit dice_data_provider(dice_model model, big_event_round_sources sources = game_sources());
     ~dice_data_provider() override;
 
-    // The round
-    dice_state& state() { return m_state; }
-    const dice_state& state() const { return m_state; }
     const dice_model& model() const { return m_model; }
-    /// The constructor created the round.
-    bool is_new() const { return m_is_new; }
-    bool allow_predefined_rolls() const { return m_allow_predefined_rolls; }
-    void set_allow_predefined_rolls(bool allowed) { m_allow_predefined_rolls = allowed; }
-    void save_state() override;
-    void erase_state();
-    /// The first opening of the event window in the round: marks it and saves.
-    void mark_event_window_opened();
-
-    static bool does_state_exist();
-    /// A saved round that has run out: its leaderboard result is captured, its cycle concluded and it is deleted.
-    static bool try_capture_and_erase_expired_state();
-    static void apply_schedule_duration_to_saved_state();
 
     // Rolls
     /// Takes one roll of `factor`: charges its dice (bought dice first), decides the tile and everything that it
@@ -160,7 +145,6 @@ public:
 
     // The tables that the round plays: the payer ones when it holds bought dice and configuration allows them. Each
     // is checked before use; one that cannot be used as an index is logged and the built-in one taken.
-    bool uses_payer_tables() const;
     const dice_game_data& get_dice_game_data() const;
     const mini_slot_data& get_dice_mini_slot_data() const;
     const std::vector<slot_crypto_wheel_param>& get_wheel_mini_game_data() const override;
@@ -172,32 +156,14 @@ public:
     std::vector<int> wheel_etherchip_values() const { return wheel_values(dice_model::c_etherchip_id); }
     std::vector<int> wheel_dice_values() const { return wheel_values(c_energy_item_id); }
 
-    /// The cell of the last roll's wheel, from 0, which the wheel shows.
-    int get_wheel_reward_index() override { return m_last_wheel_cell; }
     /// The drum's amount and the multiplier of the last roll's mini slot, from 0, which the mini slot shows.
     std::pair<int, int> get_mini_slot_reward_and_factor_indexes() const { return m_last_mini_slot_pair; }
 
-    /// Developer overrides: the next `count` rolls land on that board position; the next `count` wheels stop on
-    /// that cell; the next `count` mini slots show that amount or that multiplier (all from 0).
+    /// Developer overrides: the next `count` rolls land on that board position; the next `count` mini slots show
+    /// that amount or that multiplier (all from 0).
     void set_predefined_rolls(int index, int count);
-    void set_predefined_wheel_rolls(int index, int count);
     void set_predefined_mini_slot_rolls(int index, int count);
     void set_predefined_mini_slot_wheel_rolls(int index, int count);
-
-    // The base's questions
-    big_event_state_base& base_state() override { return m_state; }
-    const big_event_state_base& base_state() const override { return m_state; }
-    big_event_type event_type() const override { return big_event_type::dice; }
-    std::int64_t min_event_time_left_to_enable_cycle_s() const override;
-    void add_energy(std::int64_t delta, item_source source) override;
-    void add_event_chips(std::int64_t delta) override;
-    const slot_trigger_offer_params* get_trigger_offer_data() const override;
-    const slot_checkout_booster_params* get_checkout_booster_data() const override;
-    int current_chips() const override { return m_state.current_etherchips; }
-    const slot_leaderboard_params* get_leaderboard_data() const override;
-    const std::vector<slot_shop_pack>& get_shop_data_with_all_optional_packs() const override;
-    const std::vector<slot_event_reward_param>& get_rewards_data() const override;
-    const ordered_map<slot_task_config>& get_tasks_data() const override;
 
     // Pictures
     std::string get_energy_sprite(int /*energy_value*/) const override { return m_model.get_energy_sprite(); }
@@ -212,14 +178,16 @@ public:
 private:
     static constexpr auto c_energy_item_id = "energy";
 
-    bool load_or_create_state(std::int64_t event_start_time);
+    dice_state new_round(std::int64_t start_time, std::int64_t duration_h) const override;
+    bool mend_read_round() override;
+    std::int64_t energy_cap() const override { return m_model.max_dice_amount; }
+    const std::vector<int>& scripted_wheel_cells() const override;
     /// Chooses the next roll and moves the pawn and the counters for it; nothing is paid.
     roll_choice get_dice_roll_data();
     int get_next_tile_id(const dice_game_data& table, bool& guaranteed) const;
     /// A scripted tile that the board has; none for one out of range (logged).
     std::optional<int> predefined_roll_tile_id() const;
     std::pair<gift_tile_reward_type, int> get_gift_tile_reward();
-    int decide_wheel_reward_index();
     std::pair<int, int> decide_mini_slot_reward_and_factor_indexes();
     void pay_wheel(roll_outcome& outcome, std::vector<data::reward_info>& game_rewards);
     /// Attribution of what a roll gave the game and its dice.
@@ -228,39 +196,17 @@ private:
     /// Logs a fault of configuration once for the round.
     void log_bad_config(const std::string& message) const;
 
-    dice_state m_state;
     dice_model m_model;
-    bool m_is_new = false;
-    bool m_instance_erased = false;
-    bool m_is_display_only = false;
-    bool m_allow_predefined_rolls = false;
     bool m_is_roll_in_progress = false;
     int m_predefined_roll_index = -1;
     int m_predefined_rolls_count = -1;
-    int m_predefined_wheel_roll_index = -1;
-    int m_predefined_wheel_rolls_count = -1;
     int m_predefined_mini_slot_roll_index = -1;
     int m_predefined_mini_slot_rolls_count = -1;
     int m_predefined_mini_slot_wheel_roll_index = -1;
     int m_predefined_mini_slot_wheel_rolls_count = -1;
-    int m_last_wheel_cell = -1;
     std::pair<int, int> m_last_mini_slot_pair = {-1, -1};
     roll_outcome m_last_roll;
     mutable std::set<std::string> m_logged_config_faults;
-};
-
-/// A round read back from storage after it ended, for its leaderboard's capture.
-class dice_expired_round_provider final : public i_leaderboard_round_provider {
-public:
-    explicit dice_expired_round_provider(dice_state state) : m_state(std::move(state)) {}
-
-    int current_chips() const override { return m_state.current_etherchips; }
-    std::int64_t round_start_time() const override { return m_state.start_time; }
-    std::int64_t round_duration_sec() const override { return m_state.duration_sec(); }
-    const slot_leaderboard_params* get_leaderboard_data() const override;
-    void save_state() override {}
-
-    dice_state m_state;
 };
 
 } // namespace orvanta::dice

@@ -60,7 +60,11 @@ public:
     /// Where the pawn stood before the last roll.
     int previous_tile_index = 0;
 
+    static constexpr big_event_type c_type = big_event_type::dice;
+
     std::string_view event_id() const override { return c_event_id; }
+    int& chips() override { return current_etherchips; }
+    int chips() const override { return current_etherchips; }
 
     int board_size() const { return static_cast<int>(dice_game_tile_states.size()); }
     /// Null when the board has no tile of that id.

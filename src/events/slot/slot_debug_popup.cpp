@@ -23,11 +23,11 @@ void slot_debug_popup::init(i_slots_holder& holder, slots_data_provider& data_pr
 void slot_debug_popup::build_content() {
     if (m_data_provider)
         m_wheel_combination_id.add_options(wheel_cell_texts(m_data_provider->get_wheel_mini_game_data()));
-    // The lines count from the leading one, which forces nothing.
+    // The combinations are listed by their ids; the wheel's first line forces nothing, and its cells count from 0.
     bind_overrides({
         {m_set_rolls_btn, m_combination_id, m_combinations_count, 0,
          [this](int what, int times) { m_data_provider->set_predefined_rolls(what, times); }},
-        {m_set_wheel_rolls_btn, m_wheel_combination_id, m_wheel_combinations_count, 0,
+        {m_set_wheel_rolls_btn, m_wheel_combination_id, m_wheel_combinations_count, 1,
          [this](int what, int times) { m_data_provider->set_predefined_wheel_rolls(what, times); }},
     });
     on_press(m_add_bitchips_btn, [this] {

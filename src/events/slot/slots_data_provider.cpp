@@ -1,12 +1,8 @@
 #include "events/slot/slots_data_provider.h"
 
 #include "app/config/config.h"
-#include "app/save/application.h"
-#include "app/time/network_time.h"
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
-#include "events/big/big_event_state_loading.h"
-#include "events/big/saved_round_end.h"
 #include "foundation/data/serializer.h"
 #include "foundation/util/debug.h"
 #include "services/measurement/mmp.h"
@@ -17,13 +13,9 @@
 namespace orvanta::slot {
 namespace {
 
-const big_event_kind& kind() {
-    return big_event_kind_of(big_event_type::slot);
-}
-
 constexpr std::size_t c_wheel_sectors = 6;
 
-const config& settings() {
+const config& configuration() {
     return config::current();
 }
 
@@ -55,87 +47,21 @@ void randomize_array(std::vector<std::string>& symbols) {
 
 } // namespace
 
-slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_start_time)
-    : big_event_data_provider_base(kind().names), m_model(std::move(model)) {
-    m_is_new = load_or_create_state(event_start_time);
-    if (m_is_new)
-        mark_dirty();
-    m_leaderboard = std::make_unique<big_event_leaderboard>(
-        m_state.leaderboard, big_event_type::slot, kind().leaderboard_template_id, slots_model::c_bitchip_id, *this);
-    ensure_offers_cycle_decided();
-    ensure_leaderboard_cycle_decided();
+slots_data_provider::slots_data_provider(slots_model model, std::int64_t event_start_time,
+                                         big_event_round_sources sources)
+    : big_event_round(std::move(sources)), m_model(std::move(model)) {
+    open_live(event_start_time);
 }
 
-slots_data_provider::slots_data_provider(slots_model model)
-    : big_event_data_provider_base(kind().names),
-      m_state(model.start_energy, 0, 0),
-      m_model(std::move(model)),
-      m_is_display_only(true) {
-    m_leaderboard = std::make_unique<big_event_leaderboard>(
-        m_state.leaderboard, big_event_type::slot, kind().leaderboard_template_id, slots_model::c_bitchip_id, *this);
+slots_data_provider::slots_data_provider(slots_model model, big_event_round_sources sources)
+    : big_event_round(std::move(sources)), m_model(std::move(model)) {
+    open_display_only();
 }
 
 slots_data_provider::~slots_data_provider() = default;
 
-bool slots_data_provider::load_or_create_state(std::int64_t event_start_time) {
-    if (auto saved = load_and_sync_saved_state<slots_state>(kind().state_save_key)) {
-        m_state = std::move(*saved);
-        return false;
-    }
-    m_state = slots_state(m_model.start_energy, event_start_time,
-                          big_event_state_base::get_schedule_duration_h(slots_model::c_event_id));
-    m_state.should_use_payer_shop_pack = false;
-    return true;
-}
-
-void slots_data_provider::save_state() {
-    if (m_instance_erased || m_is_display_only)
-        return;
-    m_state.prepare_for_save();
-    stored_record::save(kind().state_save_key, m_state);
-    saved();
-}
-
-void slots_data_provider::erase_state() {
-    m_instance_erased = true;
-    platform::preferences().delete_key(kind().state_save_key);
-    saved();
-}
-
-void slots_data_provider::mark_event_window_opened() {
-    if (m_state.event_window_opened)
-        return;
-    m_state.event_window_opened = true;
-    save_state();
-    mmp::slot.on_event_start("open", !big_events_api::instance().was_event_tutor_finished(big_event_type::slot));
-}
-
-bool slots_data_provider::does_state_exist() {
-    return platform::preferences().has_key(kind().state_save_key);
-}
-
-bool slots_data_provider::try_capture_and_erase_expired_state() {
-    const std::int64_t now = network_time::now_seconds();
-    if (!saved_round_end::may_have_ended(kind().state_save_key, now))
-        return false;
-    std::optional<slots_state> saved = load_and_sync_saved_state<slots_state>(kind().state_save_key);
-    if (!saved)
-        return false;
-    if (!saved->is_out_dated(now)) {
-        saved_round_end::remember(kind().state_save_key, *saved);
-        return false;
-    }
-    slot_expired_round_provider expired(std::move(*saved));
-    big_event_leaderboard leaderboard(expired.m_state.leaderboard, big_event_type::slot, kind().leaderboard_template_id,
-                                      slots_model::c_bitchip_id, expired);
-    leaderboard.capture_result_if_pending();
-    big_events_api::instance().mark_cycle_concluded(big_event_type::slot, expired.m_state.start_time);
-    platform::preferences().delete_key(kind().state_save_key);
-    return true;
-}
-
-void slots_data_provider::apply_schedule_duration_to_saved_state() {
-    load_and_sync_saved_state<slots_state>(kind().state_save_key);
+slots_state slots_data_provider::new_round(std::int64_t start_time, std::int64_t duration_h) const {
+    return slots_state(m_model.start_energy, start_time, duration_h);
 }
 
 // Spins
@@ -158,7 +84,9 @@ bool slots_data_provider::can_use_factor(int factor) const {
 
 spin_outcome slots_data_provider::spin(int factor) {
     spin_outcome outcome{.factor = factor};
-    if (has_unclaimed_spin())
+    if (!is_live())
+        outcome.refusal = spin_refusal::no_round;
+    else if (has_unclaimed_spin())
         outcome.refusal = spin_refusal::result_unclaimed;
     else if (!is_offered_factor(factor))
         outcome.refusal = spin_refusal::bad_factor;
@@ -215,7 +143,7 @@ spin_outcome slots_data_provider::spin(int factor) {
     }
     case slot_combination::run_wheel_minigame: {
         const auto& cells = get_wheel_mini_game_data();
-        outcome.wheel_sector = m_last_wheel_sector = decide_wheel_reward_index();
+        outcome.wheel_sector = m_last_wheel_cell = decide_wheel_reward_index();
         if (outcome.wheel_sector >= 0 && outcome.wheel_sector < static_cast<int>(cells.size())) {
             const slot_crypto_wheel_param& prize = cells[outcome.wheel_sector];
             outcome.wheel_item_id = prize.reward_id;
@@ -242,12 +170,12 @@ spin_outcome slots_data_provider::spin(int factor) {
     ++m_state.slot_rolls_count;
     advance_task(big_events_constants::c_task_make_spins_id, 1);
     if (!game_rewards.empty())
-        data::rewards_mediator::instance().credit_rewards(game_rewards);
+        sources().credit(game_rewards);
     save_state();
 
     outcome.energy_after = m_state.current_energy;
     outcome.chips_after = m_state.current_bitchips;
-    mmp::slot.on_energy("spent", factor, energy_after_charge, "roll", std::to_string(chosen.combination_id));
+    reports().on_energy("spent", factor, energy_after_charge, "roll", std::to_string(chosen.combination_id));
     report_payout(outcome);
     return outcome;
 }
@@ -260,7 +188,7 @@ void slots_data_provider::report_payout(const spin_outcome& outcome) const {
         else if (item_id == slots_model::c_timewarp_id || item_id == data::rewards_mediator::c_time_warp_express_id)
             mmp::on_boosters_event("get", group, "-", object, data::rewards_mediator::c_time_warp_express_id, amount);
         else if (item_id == slots_model::c_energy_id)
-            mmp::slot.on_energy("get", static_cast<int>(amount), m_state.current_energy, std::nullopt, object);
+            reports().on_energy("get", static_cast<int>(amount), m_state.current_energy, std::nullopt, object);
     };
     switch (outcome.kind) {
     case slot_combination::add_gold: return report(slots_model::c_gold_id, outcome.value, "spin");
@@ -278,15 +206,12 @@ void slots_data_provider::claim_spin_result() {
 
 bool slots_data_provider::is_next_roll_predefined() const {
     return rolls_count() <
-           static_cast<int>(settings().slot_prefered_data().slot_event_predefined_combinations.slot.size());
+           static_cast<int>(configuration().slot_prefered_data().slot_event_predefined_combinations.slot.size());
 }
 
 const slot_combinations_data& slots_data_provider::get_slot_combinations_data() const {
-    return uses_payer_tables() ? settings().slot_combinations_payer_data() : settings().slot_combinations_data();
-}
-
-bool slots_data_provider::uses_payer_tables() const {
-    return !m_is_display_only && m_state.energy_from_iap > 0 && settings().use_slot_event_payer_configs;
+    return uses_payer_tables() ? configuration().slot_combinations_payer_data()
+                               : configuration().slot_combinations_data();
 }
 
 spin_data slots_data_provider::get_spin_data() {
@@ -298,8 +223,8 @@ spin_data slots_data_provider::get_spin_data() {
         combination_id = m_predef_combination_id;
         --m_predef_combinations_left;
         way = "Debug";
-    } else if (m_allow_predefined_rolls && is_next_roll_predefined()) {
-        const int scripted = settings().slot_prefered_data().slot_event_predefined_combinations.slot[index];
+    } else if (allow_predefined_rolls() && is_next_roll_predefined()) {
+        const int scripted = configuration().slot_prefered_data().slot_event_predefined_combinations.slot[index];
         if (table.get_combination_by_id(scripted)) {
             combination_id = scripted;
             way = "Predefined";
@@ -310,7 +235,7 @@ spin_data slots_data_provider::get_spin_data() {
     }
     if (!way)
         combination_id = get_next_slot_combination_id(table, way);
-    if (settings().developer_build)
+    if (configuration().developer_build)
         debug::log("SLOT: Generate spin data #{}: {}; combination_id = {}", index, way, combination_id);
 
     spin_data chosen;
@@ -424,15 +349,10 @@ void slots_data_provider::set_predefined_rolls(int combination_id, int count) {
     m_predef_combinations_left = count;
 }
 
-void slots_data_provider::set_predefined_wheel_rolls(int sector, int count) {
-    m_predef_wheel_combination_id = sector;
-    m_predef_wheel_combinations_left = count;
-}
-
 // The safe and the wheel
 
 const slot_hack_game_params& slots_data_provider::get_slot_minigame_data() const {
-    return (uses_payer_tables() ? settings().slot_minigame_payer_data() : settings().slot_minigame_data())
+    return (uses_payer_tables() ? configuration().slot_minigame_payer_data() : configuration().slot_minigame_data())
         .slot_hack_game_params;
 }
 
@@ -449,9 +369,10 @@ int slots_data_provider::slot_minigame_moves() const {
 
 int slots_data_provider::get_slot_minigame_cell_bitchips(int factor) {
     const slot_hack_game_params& params = get_slot_minigame_data();
-    const std::vector<int>& scripted = settings().slot_prefered_data().slot_event_predefined_combinations.cryptosafe;
+    const std::vector<int>& scripted =
+        configuration().slot_prefered_data().slot_event_predefined_combinations.cryptosafe;
     const int opened = m_state.minigame_unlocked_cells_count + m_state.session_minigame_unlocked_cells_count;
-    if (m_allow_predefined_rolls && opened >= 0 && opened < static_cast<int>(scripted.size())) {
+    if (allow_predefined_rolls() && opened >= 0 && opened < static_cast<int>(scripted.size())) {
         const int entry = scripted[opened];
         if (entry >= 0 && entry <= static_cast<int>(params.bitchip_value.size())) {
             ++m_state.session_minigame_unlocked_cells_count;
@@ -482,8 +403,9 @@ int slots_data_provider::get_slot_minigame_cell_bitchips(int factor) {
 }
 
 const std::vector<slot_crypto_wheel_param>& slots_data_provider::get_wheel_mini_game_data() const {
-    const auto& cells = (uses_payer_tables() ? settings().slot_wheel_payer_data() : settings().slot_wheel_data())
-                            .slot_crypto_wheel_params;
+    const auto& cells =
+        (uses_payer_tables() ? configuration().slot_wheel_payer_data() : configuration().slot_wheel_data())
+            .slot_crypto_wheel_params;
     if (!cells.empty() && cells.size() <= c_wheel_sectors)
         return cells;
     if (!m_built_in_wheel) {
@@ -496,62 +418,8 @@ const std::vector<slot_crypto_wheel_param>& slots_data_provider::get_wheel_mini_
     return *m_built_in_wheel;
 }
 
-int slots_data_provider::decide_wheel_reward_index() {
-    std::optional<int> forced;
-    if (m_predef_wheel_combination_id > 0 && m_predef_wheel_combinations_left > 0) {
-        --m_predef_wheel_combinations_left;
-        forced = m_predef_wheel_combination_id - 1;
-    }
-    return choose_wheel_cell(forced, settings().slot_prefered_data().slot_event_predefined_combinations.crypto_wheel,
-                             m_allow_predefined_rolls);
-}
-
-// The base's questions
-
-std::int64_t slots_data_provider::min_event_time_left_to_enable_cycle_s() const {
-    return settings().slot_first_start_min_time_s;
-}
-
-void slots_data_provider::add_energy(std::int64_t delta, item_source source) {
-    const std::int64_t most = m_model.max_energy;
-    m_state.current_energy = static_cast<int>(std::clamp<std::int64_t>(m_state.current_energy + delta, 0, most));
-    if (source == item_source::shop_iap)
-        m_state.energy_from_iap = static_cast<int>(std::clamp<std::int64_t>(m_state.energy_from_iap + delta, 0, most));
-    mark_dirty();
-}
-
-void slots_data_provider::add_event_chips(std::int64_t delta) {
-    constexpr std::int64_t c_most = std::numeric_limits<int>::max();
-    m_state.current_bitchips = static_cast<int>(std::clamp<std::int64_t>(m_state.current_bitchips + delta, 0, c_most));
-    mark_dirty();
-}
-
-const slot_trigger_offer_params* slots_data_provider::get_trigger_offer_data() const {
-    return &settings().slot_trigger_offer_data().slot_event_offers_params;
-}
-
-const slot_checkout_booster_params* slots_data_provider::get_checkout_booster_data() const {
-    return &settings().slot_checkout_booster_data().slot_event_offers_booster;
-}
-
-const slot_leaderboard_params* slots_data_provider::get_leaderboard_data() const {
-    return &settings().slot_leaderboard_data().slot_event_leaderboard_params;
-}
-
-const slot_leaderboard_params* slot_expired_round_provider::get_leaderboard_data() const {
-    return &settings().slot_leaderboard_data().slot_event_leaderboard_params;
-}
-
-const std::vector<slot_shop_pack>& slots_data_provider::get_shop_data_with_all_optional_packs() const {
-    return settings().slot_shop_data().slot_shop;
-}
-
-const std::vector<slot_event_reward_param>& slots_data_provider::get_rewards_data() const {
-    return settings().slot_rewards_data().slot_event_reward_params;
-}
-
-const ordered_map<slot_task_config>& slots_data_provider::get_tasks_data() const {
-    return settings().slot_tasks_data().slot_event_tasks_params;
+const std::vector<int>& slots_data_provider::scripted_wheel_cells() const {
+    return configuration().slot_prefered_data().slot_event_predefined_combinations.crypto_wheel;
 }
 
 std::string slots_data_provider::get_item_icon(std::string_view item_id) const {

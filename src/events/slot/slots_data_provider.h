@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/big/big_event_data_provider_base.h"
+#include "events/big/big_event_round.h"
 #include "events/slot/slots_model.h"
 #include "events/slot/slots_state.h"
 
@@ -30,6 +30,8 @@ enum class spin_refusal {
     /// The factor is not one of the model's.
     bad_factor,
     not_enough_energy,
+    /// No live round: a display-only or erased one.
+    no_round,
 };
 
 /// One spin as it was taken and paid. Everything in it is already credited and saved; the reels, panels and popups
@@ -71,33 +73,18 @@ struct spin_outcome {
 /// - the round: loading, creating, saving, erasing, and the static operations on a saved round
 /// - spins, one transaction each (`spin`), and what the reels need to show them
 /// - the slot event's answers to the shared windows and popups
-class slots_data_provider final : public big_event_data_provider_base {
+class slots_data_provider final : public big_event_round<slots_state> {
 public:
     static constexpr big_event_type c_type = big_event_type::slot;
 
     /// The live round: the saved one, or a new one that starts at `event_start_time`.
-    slots_data_provider(slots_model model, std::int64_t event_start_time);
+    slots_data_provider(slots_model model, std::int64_t event_start_time,
+                        big_event_round_sources sources = game_sources());
     /// Only for showing a leaderboard outside a round; never saved.
-    explicit slots_data_provider(slots_model model);
+    explicit slots_data_provider(slots_model model, big_event_round_sources sources = game_sources());
     ~slots_data_provider() override;
 
-    // The round
-    slots_state& state() { return m_state; }
-    const slots_state& state() const { return m_state; }
     const slots_model& model() const { return m_model; }
-    /// The constructor created the round.
-    bool is_new() const { return m_is_new; }
-    bool allow_predefined_rolls() const { return m_allow_predefined_rolls; }
-    void set_allow_predefined_rolls(bool allowed) { m_allow_predefined_rolls = allowed; }
-    void save_state() override;
-    void erase_state();
-    /// The first opening of the event window in the round: marks it and saves.
-    void mark_event_window_opened();
-
-    static bool does_state_exist();
-    /// A saved round that has run out: its leaderboard result is captured, its cycle concluded and it is deleted.
-    static bool try_capture_and_erase_expired_state();
-    static void apply_schedule_duration_to_saved_state();
 
     // Spins
     /// Takes one spin of `factor`: charges the energy, decides the combination and everything that it leads to (the
@@ -121,10 +108,8 @@ public:
     /// The symbols and kind that show a combination.
     static std::pair<std::vector<std::string>, slot_combination> slot_combination_id_to_items(int combination_id,
                                                                                               const slots_model& model);
-    /// Developer overrides: the next `count` spins get that combination; the next `count` wheels stop on that
-    /// sector (from 1).
+    /// Developer override: the next `count` spins get that combination.
     void set_predefined_rolls(int combination_id, int count);
-    void set_predefined_wheel_rolls(int sector, int count);
 
     // The safe and the wheel
     /// Keys of the safe: how many cells a player opens.
@@ -133,25 +118,6 @@ public:
     /// The chips of the next opened cell, 0 for an empty one. Counts the cell in the safe being decided.
     int get_slot_minigame_cell_bitchips(int factor);
     const std::vector<slot_crypto_wheel_param>& get_wheel_mini_game_data() const override;
-    /// The sector of the last wheel that a spin earned, which the wheel shows.
-    int get_wheel_reward_index() override { return m_last_wheel_sector; }
-    /// Decides where the next wheel stops, from 0.
-    int decide_wheel_reward_index();
-
-    // The base's questions
-    big_event_state_base& base_state() override { return m_state; }
-    const big_event_state_base& base_state() const override { return m_state; }
-    big_event_type event_type() const override { return big_event_type::slot; }
-    std::int64_t min_event_time_left_to_enable_cycle_s() const override;
-    void add_energy(std::int64_t delta, item_source source) override;
-    void add_event_chips(std::int64_t delta) override;
-    const slot_trigger_offer_params* get_trigger_offer_data() const override;
-    const slot_checkout_booster_params* get_checkout_booster_data() const override;
-    int current_chips() const override { return m_state.current_bitchips; }
-    const slot_leaderboard_params* get_leaderboard_data() const override;
-    const std::vector<slot_shop_pack>& get_shop_data_with_all_optional_packs() const override;
-    const std::vector<slot_event_reward_param>& get_rewards_data() const override;
-    const ordered_map<slot_task_config>& get_tasks_data() const override;
 
     // Pictures
     std::string get_energy_sprite(int energy_value) const override { return m_model.get_energy_sprite(energy_value); }
@@ -163,39 +129,18 @@ public:
     std::string get_trigger_offer_reward_sprite() const override { return m_model.trigger_offer_reward_icon; }
 
 private:
-    bool load_or_create_state(std::int64_t event_start_time);
+    slots_state new_round(std::int64_t start_time, std::int64_t duration_h) const override;
+    std::int64_t energy_cap() const override { return m_model.max_energy; }
+    const std::vector<int>& scripted_wheel_cells() const override;
     /// What a spin gave the player outside the round's chips, for attribution.
     void report_payout(const spin_outcome& outcome) const;
     int get_next_slot_combination_id(const slot_combinations_data& table, const char*& way) const;
-    bool uses_payer_tables() const;
 
-    slots_state m_state;
     slots_model m_model;
-    bool m_is_new = false;
-    bool m_instance_erased = false;
-    bool m_is_display_only = false;
     int m_predef_combination_id = -1;
     int m_predef_combinations_left = -1;
-    int m_predef_wheel_combination_id = -1;
-    int m_predef_wheel_combinations_left = -1;
-    bool m_allow_predefined_rolls = false;
-    int m_last_wheel_sector = -1;
     /// Stands in for a configured wheel that does not fit the six sectors.
     mutable std::optional<std::vector<slot_crypto_wheel_param>> m_built_in_wheel;
-};
-
-/// A round read back from storage after it ended, for its leaderboard's capture.
-class slot_expired_round_provider final : public i_leaderboard_round_provider {
-public:
-    explicit slot_expired_round_provider(slots_state state) : m_state(std::move(state)) {}
-
-    int current_chips() const override { return m_state.current_bitchips; }
-    std::int64_t round_start_time() const override { return m_state.start_time; }
-    std::int64_t round_duration_sec() const override { return m_state.duration_sec(); }
-    const slot_leaderboard_params* get_leaderboard_data() const override;
-    void save_state() override {}
-
-    slots_state m_state;
 };
 
 } // namespace orvanta::slot

@@ -42,7 +42,11 @@ public:
     /// Spins of this run whose result the reels have not yet shown (0 or 1).
     int session_slot_rolls_count = 0;
 
+    static constexpr big_event_type c_type = big_event_type::slot;
+
     std::string_view event_id() const override { return "slot"; }
+    int& chips() override { return current_bitchips; }
+    int chips() const override { return current_bitchips; }
 
     /// Records that the combination came at the spin being taken.
     void update_combination_spin_index(int combination_id);

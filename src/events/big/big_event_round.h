@@ -1,0 +1,125 @@
+#pragma once
+
+#include "app/config/big_event_settings.h"
+#include "app/config/config.h"
+#include "app/save/stored_record.h"
+#include "app/time/network_time.h"
+#include "events/big/big_event_data_provider_base.h"
+#include "events/big/big_event_leaderboard.h"
+#include "events/big/big_event_state_loading.h"
+#include "events/big/big_events_api.h"
+#include "events/big/saved_round_end.h"
+#include "platform/preferences.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace orvanta {
+
+/// A round read back from storage after it ended, for its leaderboard's capture.
+template <class State>
+class big_event_expired_round final : public i_leaderboard_round_provider {
+public:
+    explicit big_event_expired_round(State state) : m_state(std::move(state)) {}
+
+    int current_chips() const override { return m_state.chips(); }
+    std::int64_t round_start_time() const override { return m_state.start_time; }
+    std::int64_t round_duration_sec() const override { return m_state.duration_sec(); }
+    const slot_leaderboard_params* get_leaderboard_data() const override {
+        return config::current().big_event(m_state.event_id()).leaderboard;
+    }
+    void save_state() override {}
+
+    State m_state;
+};
+
+/// The part of a big event's round that knows the type of its saved state, `State`: how it is read, created, saved,
+/// and what is done to it while no round is open. `State::c_type` names its kind.
+template <class State>
+class big_event_round : public big_event_data_provider_base {
+public:
+    State& state() { return m_state; }
+    const State& state() const { return m_state; }
+    big_event_state_base& base_state() override { return m_state; }
+    const big_event_state_base& base_state() const override { return m_state; }
+
+    void save_state() override {
+        if (!is_live())
+            return;
+        m_state.prepare_for_save();
+        stored_record::save(kind().state_save_key, m_state);
+        saved();
+    }
+
+    static bool does_state_exist() { return stored_record::exists(of_kind().state_save_key); }
+    /// A saved round that has run out: its leaderboard result is captured, its cycle concluded and it is deleted.
+    static bool try_capture_and_erase_expired_state() {
+        const big_event_kind& kind = of_kind();
+        const std::int64_t now = network_time::now_seconds();
+        if (!saved_round_end::may_have_ended(kind.state_save_key, now))
+            return false;
+        std::optional<State> saved = load_and_sync_saved_state<State>(kind.state_save_key, now);
+        if (!saved)
+            return false;
+        if (!saved->is_out_dated(now)) {
+            saved_round_end::remember(kind.state_save_key, *saved);
+            return false;
+        }
+        big_event_expired_round<State> round(std::move(*saved));
+        big_event_leaderboard(round.m_state.leaderboard, kind.type, kind.leaderboard_template_id,
+                              kind.names.chip_item_id, round)
+            .capture_result_if_pending();
+        big_events_api::instance().mark_cycle_concluded(kind.type, round.m_state.start_time);
+        platform::preferences().delete_key(kind.state_save_key);
+        return true;
+    }
+    static void apply_schedule_duration_to_saved_state() {
+        load_and_sync_saved_state<State>(of_kind().state_save_key, network_time::now_seconds());
+    }
+
+protected:
+    explicit big_event_round(big_event_round_sources sources)
+        : big_event_data_provider_base(of_kind(), std::move(sources)) {}
+    /// The live game's sources for the kind.
+    static big_event_round_sources game_sources() { return big_event_round_sources::of_game(of_kind()); }
+
+    /// A new round that starts at `start_time` and lasts `duration_h` (0 for the default).
+    virtual State new_round(std::int64_t start_time, std::int64_t duration_h) const = 0;
+    /// Mends a round as it was read, before it is played; true when it changed and must be saved.
+    virtual bool mend_read_round() { return false; }
+
+    /// The live round, called by the event's constructor once the event's model is set: the saved one, or a new one
+    /// that starts at `event_start_time`, saved at once.
+    void open_live(std::int64_t event_start_time) {
+        if (auto saved = load_and_sync_saved_state<State>(kind().state_save_key, now())) {
+            m_state = std::move(*saved);
+            if (mend_read_round())
+                mark_dirty();
+        } else {
+            m_state = new_round(event_start_time, big_event_state_base::get_schedule_duration_h(kind().name));
+            m_is_new = true;
+        }
+        make_leaderboard();
+        if (m_is_new || is_dirty())
+            save_state();
+        ensure_offers_cycle_decided();
+        ensure_leaderboard_cycle_decided();
+    }
+    /// A round only for showing a leaderboard outside a round; never saved, never played.
+    void open_display_only() {
+        m_is_display_only = true;
+        m_state = new_round(0, 0);
+        make_leaderboard();
+    }
+
+    State m_state;
+
+private:
+    static const big_event_kind& of_kind() { return big_event_kind_of(State::c_type); }
+    void make_leaderboard() {
+        m_leaderboard = std::make_unique<big_event_leaderboard>(
+            m_state.leaderboard, kind().type, kind().leaderboard_template_id, kind().names.chip_item_id, *this);
+    }
+};
+
+} // namespace orvanta
