@@ -91,7 +91,7 @@ bool big_event_tutorials_controller_base::can_start(step_start start) const {
     return true;
 }
 
-engine::task<> big_event_tutorials_controller_base::run_step(const tutorial_step& step) {
+engine::task<> big_event_tutorials_controller_base::run_step(tutorial_step step) {
     if (step.end == step_end::own) {
         co_await run_own_step(step);
         co_return;
@@ -155,7 +155,7 @@ engine::button big_event_tutorials_controller_base::step_target(const tutorial_s
     return step.target ? m_window.self().child(step.target) : engine::node();
 }
 
-engine::task<> big_event_tutorials_controller_base::run_own_step(const tutorial_step& step) {
+engine::task<> big_event_tutorials_controller_base::run_own_step(tutorial_step step) {
     debug::error("{}: step {} is its own, and the tutorial does not play it", step_prefix(m_type), step.number);
     co_return;
 }
@@ -198,8 +198,8 @@ void big_event_tutorials_controller_base::report_step(int step, bool start) cons
     big_event_kind_of(m_type).reports.on_tutorial(step, start);
 }
 
-engine::task<> big_event_tutorials_controller_base::begin_step(const tutorial_step& step, engine::node target,
-                                                               bool with_tint, engine::node subject) {
+engine::task<> big_event_tutorials_controller_base::begin_step(tutorial_step step, engine::node target, bool with_tint,
+                                                               engine::node subject) {
     m_running_step = step.number;
     report_step(step.number, true);
     if (with_tint)
@@ -220,13 +220,13 @@ engine::task<> big_event_tutorials_controller_base::begin_step(const tutorial_st
         admit_only(target);
 }
 
-engine::task<> big_event_tutorials_controller_base::hide_step_message(const tutorial_step& step) {
+engine::task<> big_event_tutorials_controller_base::hide_step_message(tutorial_step step) {
     co_await hide_tutorial(m_message_nodes[step.message]);
     m_messages[step.message]->hide();
     set_tutorial_name("");
 }
 
-engine::task<> big_event_tutorials_controller_base::end_step(const tutorial_step& step, bool fade_all) {
+engine::task<> big_event_tutorials_controller_base::end_step(tutorial_step step, bool fade_all) {
     if (fade_all)
         co_await hide_tutorial(m_message_nodes[step.message]);
     else
@@ -248,7 +248,7 @@ engine::task<> big_event_tutorials_controller_base::point_at(engine::button targ
     hide_hand();
 }
 
-engine::task<> big_event_tutorials_controller_base::run_first_task_claim_step(const tutorial_step& step) {
+engine::task<> big_event_tutorials_controller_base::run_first_task_claim_step(tutorial_step step) {
     const engine::button tasks_button = step_target(step);
     const auto tasks = window<slot_tasks_popup>();
     const auto claim_shown = [tasks] {

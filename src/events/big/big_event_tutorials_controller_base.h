@@ -135,12 +135,11 @@ protected:
     /// Reports the step, names it, shows its message (with the tint, while nothing is let through) and then lets
     /// only `target` through; the message keeps clear of `subject`, the target when none is given. A step with the
     /// tint stops the window's auto-play; one without lets the play go on under its message.
-    engine::task<> begin_step(const tutorial_step& step, engine::node target, bool with_tint,
-                              engine::node subject = {});
+    engine::task<> begin_step(tutorial_step step, engine::node target, bool with_tint, engine::node subject = {});
     /// Fades the message (with the tint and filter when `fade_all`), saves the next stage and reports the step done.
-    engine::task<> end_step(const tutorial_step& step, bool fade_all);
+    engine::task<> end_step(tutorial_step step, bool fade_all);
     /// Hides the message of a step whose end is not yet its stage's end.
-    engine::task<> hide_step_message(const tutorial_step& step);
+    engine::task<> hide_step_message(tutorial_step step);
     /// The hand points at `target` until it is pressed (held down, for a hold button).
     engine::task<> point_at(engine::button target, hand_pose pose, bool hold_button = false);
     void report_step(int step, bool start) const;
@@ -150,7 +149,7 @@ protected:
     /// The window stops playing by itself as a step begins.
     virtual void stop_auto_play() = 0;
     /// A step of the event's own, which waits, begins and ends by itself.
-    virtual engine::task<> run_own_step(const tutorial_step& step);
+    virtual engine::task<> run_own_step(tutorial_step step);
 
     engine::node m_filter_node = bind("m_filter");
     engine::button m_filter = m_filter_node;
@@ -165,12 +164,12 @@ protected:
 private:
     /// From the saved stage on, each step of the table in turn; then the tutorial is finished.
     engine::task<> run_steps();
-    engine::task<> run_step(const tutorial_step& step);
+    engine::task<> run_step(tutorial_step step);
     /// Whether the window would take a press for a step that begins with `start`.
     bool can_start(step_start start) const;
     /// The step in which the player claims the first task of the tasks popup, once it can be claimed; until then
     /// the player is free to look around. It ends when the popup has closed after the claim.
-    engine::task<> run_first_task_claim_step(const tutorial_step& step);
+    engine::task<> run_first_task_claim_step(tutorial_step step);
     /// Marks the tutorial finished and hides it.
     void finish();
     /// The name of a step, and the object in the window that it points at.

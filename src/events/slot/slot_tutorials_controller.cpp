@@ -43,7 +43,7 @@ void slot_tutorials_controller::stop_auto_play() {
     m_slot_window.stop_auto_spin_if_necessary();
 }
 
-engine::task<> slot_tutorials_controller::run_own_step(const tutorial_step& step) {
+engine::task<> slot_tutorials_controller::run_own_step(tutorial_step step) {
     slot_event_controller& window = m_slot_window;
     co_await engine::wait_until([&window] { return window.minigame_node().is_active_in_scene(); });
     co_await engine::wait_seconds(step.settle_s);

@@ -19,7 +19,7 @@ public:
 private:
     void stop_auto_play() override;
     /// The safe's step: it comes out of a spin that auto-spin may have started, and lets that one finish.
-    engine::task<> run_own_step(const tutorial_step& step) override;
+    engine::task<> run_own_step(tutorial_step step) override;
 
     slot_event_controller& m_slot_window;
 };
