@@ -173,8 +173,13 @@ public:
             if (ready == 0)
                 return;
             const auto size = static_cast<Uint32>(ready * sizeof(Sint16));
-            sound().SDL_MixAudioFormat(block, reinterpret_cast<const Uint8*>(&music.m_samples[music.m_position]),
-                                       AUDIO_S16SYS, size, music.volume);
+            const auto* samples = reinterpret_cast<const Uint8*>(&music.m_samples[music.m_position]);
+            // The music comes first into a silent block, so at full volume mixing it in is copying it, as the
+            // mixer's stream does.
+            if (const int volume = music.volume; volume == MIX_MAX_VOLUME)
+                std::memcpy(block, samples, size);
+            else
+                sound().SDL_MixAudioFormat(block, samples, AUDIO_S16SYS, size, volume);
             block += size;
             music.m_position += ready;
             wanted -= ready;
