@@ -19,8 +19,6 @@ struct big_event_schedule_kind {
     big_event_type type;
     /// The name by which the schedule lists it.
     const char* name;
-    /// The setting that switches it on.
-    bool config::* use_event;
     /// The kind played in its place while it is switched off; `undefined` for none.
     big_event_type fallback;
     /// The energy of a free reward while it runs; null for the settings' default.

@@ -1,5 +1,6 @@
 #include "economy/logic.h"
 
+#include "app/config/big_event_settings.h"
 #include "app/config/config.h"
 #include "app/config/feature_params.h"
 #include "economy/facts.h"
@@ -19,7 +20,6 @@ std::deque<big_event_schedule_kind>& schedule_kinds() {
     static std::deque<big_event_schedule_kind> kinds = {
         {.type = big_event_type::slot,
          .name = "slot",
-         .use_event = &config::use_slot_event,
          .fallback = big_event_type::dice,
          .free_reward_energy = &free_reward_user_data::energy_for_slot,
          .store_product_prefix = "slot",
@@ -29,7 +29,6 @@ std::deque<big_event_schedule_kind>& schedule_kinds() {
          .energy_icon = "art/rewards/slot_energy"},
         {.type = big_event_type::dice,
          .name = "dice",
-         .use_event = &config::use_dice_event,
          .fallback = big_event_type::slot,
          .free_reward_energy = &free_reward_user_data::energy_for_dice,
          .store_product_prefix = "dice",
@@ -324,7 +323,7 @@ big_event_type logic::get_big_event_type_from_string(std::string_view name) {
 
 bool logic::is_big_event_enabled(big_event_type type) {
     const big_event_schedule_kind* kind = find_big_event_schedule_kind(type);
-    return kind && shorthands::settings().*kind->use_event;
+    return kind && shorthands::settings().big_event(kind->name).enabled;
 }
 
 bool logic::is_big_event_in_schedule(big_event_type type) {

@@ -1,4 +1,5 @@
 #include "app/config/big_event_params.h"
+#include "app/config/big_event_settings.h"
 #include "app/config/feature_params.h"
 #include "app/context/context.h"
 #include "app/save/application.h"
@@ -64,6 +65,38 @@ TEST(configuration, takes_good_remote_values_and_falls_back_on_bad_ones) {
     EXPECT_EQ(settings.disaster_boost.values.at(0).probability, 100);
     EXPECT_EQ(settings.events_schedule.get_event_data("farm")->duration_h, 80);
     EXPECT_FALSE(settings.permanent_no_ads_pass_data().no_ads_pass_perm_data.active);
+}
+
+// Each big event's record holds its own switches and tables, under the keys that remote configuration uses.
+TEST(configuration, each_big_event_reads_its_own_record_by_name) {
+    support::saved_game game(
+        {.remote_config = R"({"use_slot_event": false, "use_dice_event": true, "use_dice_payer_configs": true,
+        "slot_notice_s": 7, "dice_first_start_min_time_s": 9})"});
+    const config& settings = config::current();
+    const big_event_settings slot = settings.big_event("slot");
+    const big_event_settings dice = settings.big_event("dice");
+    EXPECT_FALSE(slot.enabled);
+    EXPECT_TRUE(dice.enabled);
+    EXPECT_FALSE(slot.payer_tables);
+    EXPECT_TRUE(dice.payer_tables);
+    EXPECT_EQ(slot.notice_s, 7);
+    EXPECT_EQ(dice.notice_s, 43200);
+    EXPECT_EQ(slot.first_start_min_time_s, 172800);
+    EXPECT_EQ(dice.first_start_min_time_s, 9);
+    EXPECT_EQ(slot.leaderboard, &settings.slot_leaderboard_data().slot_event_leaderboard_params);
+    EXPECT_EQ(dice.leaderboard, &settings.dice_leaderboard_data().slot_event_leaderboard_params);
+    EXPECT_EQ(slot.shop, &settings.slot_shop_data().slot_shop);
+    EXPECT_EQ(dice.shop, &settings.dice_shop_data().dice_shop);
+    EXPECT_EQ(dice.trigger_offer, &settings.dice_trigger_offer_data().slot_event_offers_params);
+    EXPECT_EQ(dice.checkout_booster, &settings.dice_checkout_booster_data().slot_event_offers_booster);
+    EXPECT_EQ(slot.tasks, &settings.slot_tasks_data().slot_event_tasks_params);
+    EXPECT_EQ(dice.milestones, &settings.dice_rewards_data().dice_event_reward_params);
+
+    const big_event_settings unknown = settings.big_event("chess");
+    EXPECT_FALSE(unknown.enabled);
+    EXPECT_TRUE(unknown.shop->empty());
+    EXPECT_TRUE(unknown.milestones->empty());
+    EXPECT_FALSE(unknown.leaderboard->active);
 }
 
 // The service is asked again twelve hours after the last fetch of this version, and at once by a new version.

@@ -1,4 +1,5 @@
 #include "app/config/big_event_params.h"
+#include "app/config/big_event_settings.h"
 #include "app/config/config.h"
 #include "app/time/network_time.h"
 #include "economy/shorthands.h"
@@ -38,7 +39,7 @@ constexpr std::int64_t c_a_day_in = c_round_start + 86400;
 constexpr std::int64_t c_round_length = 144 * 3600;
 
 const slot_leaderboard_params& shipped_params() {
-    return config::current().slot_leaderboard_data().slot_event_leaderboard_params;
+    return *config::current().big_event("slot").leaderboard;
 }
 
 /// A round that is only what a leaderboard asks of it.

@@ -76,7 +76,7 @@ public:
 private:
     static big_event_round_sources borrowed_sources() {
         big_event_round_sources sources = game_sources();
-        sources.settings = [] { return config::current().big_event("slot"); };
+        sources.settings = [] { return config::current().big_event(c_name); };
         return sources;
     }
     practice_state new_round(std::int64_t start_time, std::int64_t duration_h) const override {
@@ -99,11 +99,6 @@ big_event_made_round make_live(std::int64_t start_time, bool /*allow_scripted_pl
     return {.provider = std::move(round), .is_new = is_new};
 }
 
-const std::vector<slot_shop_pack>& no_packs(const config& /*settings*/) {
-    static const std::vector<slot_shop_pack> none;
-    return none;
-}
-
 engine::task<> no_window() {
     co_return;
 }
@@ -117,22 +112,16 @@ const big_event_kind c_practice_kind{
     .names = {c_chip_id, "practice_pack_4_payer", "practice_pack_4", "practice_pack_", "practice_ads_pack",
               "event practice", "SLOT_", "", ""},
     .reports = mmp::slot,
-    .notice_s = &config::slot_notice_s,
-    .first_start_min_time_s = &config::slot_first_start_min_time_s,
-    .shop_packs = no_packs,
-    .offer_packs = no_packs,
-    .are_offers_live = [](const config& /*settings*/) { return false; },
-    .is_leaderboard_live = [](const config& /*settings*/) { return false; },
     .energy_counted_key = "SLOT_SPINS_COUNTED",
     .side_button_name = nullptr,
     .reset_data_label = "Reset all practice event data",
-    .round = {.make_live = make_live,
-              .make_display_only =
-                  [] { return std::unique_ptr<big_event_data_provider_base>(new practice_provider()); },
-              .erase_state = [](big_event_data_provider_base& live) { live.erase_state(); },
-              .does_state_exist = practice_provider::does_state_exist,
-              .try_capture_and_erase_expired_state = practice_provider::try_capture_and_erase_expired_state,
-              .apply_schedule_duration_to_saved_state = practice_provider::apply_schedule_duration_to_saved_state},
+    .round = {
+        .make_live = make_live,
+        .make_display_only = [] { return std::unique_ptr<big_event_data_provider_base>(new practice_provider()); },
+        .erase_state = [](big_event_data_provider_base& live) { live.erase_state(); },
+        .does_state_exist = practice_provider::does_state_exist,
+        .try_capture_and_erase_expired_state = practice_provider::try_capture_and_erase_expired_state,
+        .apply_schedule_duration_to_saved_state = practice_provider::apply_schedule_duration_to_saved_state},
     .screens = {.open_window = no_window,
                 .is_window_open = [] { return false; },
                 .show_entry = no_window,
@@ -148,10 +137,10 @@ protected:
                 .engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}) {
         add_big_event_kind_for_tests(c_practice_kind, {.type = practice_provider::c_type,
                                                        .name = c_name,
-                                                       .use_event = &config::use_slot_event,
                                                        .fallback = big_event_type::undefined,
                                                        .free_reward_energy = nullptr,
                                                        .store_product_prefix = nullptr});
+        config::borrow_big_event_settings_for_tests(c_name, "slot");
         prepare();
     }
 

@@ -1,6 +1,7 @@
 #include "gallery/gallery.h"
 
 #include "app/config/big_event_params.h"
+#include "app/config/big_event_settings.h"
 #include "app/config/config.h"
 #include "app/context/context.h"
 #include "app/save/application.h"
@@ -10,6 +11,7 @@
 #include "economy/logic.h"
 #include "engine/per_run.h"
 #include "engine/scenes.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_event_leaderboard.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
@@ -521,10 +523,7 @@ step leaderboard_result(big_events_api::big_event_type type, int rank) {
             else
                 top.push_back({.rank = rank, .score = 96'300, .is_player = true});
             if (const auto* tier = big_event_leaderboard::find_reward_tier(
-                    type == big_events_api::big_event_type::dice
-                        ? &config::current().dice_leaderboard_data().slot_event_leaderboard_params
-                        : &config::current().slot_leaderboard_data().slot_event_leaderboard_params,
-                    rank))
+                    config::current().big_event(big_event_kind_of(type).name).leaderboard, rank))
                 reward = tier->rewards;
             history.set_pending_reward(rank, reward, top);
             events.save_leaderboard_history(type, history);

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <string>
 
 namespace orvanta {
 namespace {
@@ -130,29 +132,51 @@ const Record& config::parsed(const std::string& text, const char* key, const cha
     }
 #include "app/config/settings_table.inc"
 
+namespace {
+
+std::map<std::string, std::string, std::less<>>& borrowed_big_event_settings() {
+    static std::map<std::string, std::string, std::less<>> borrowed;
+    return borrowed;
+}
+
+} // namespace
+
+void config::borrow_big_event_settings_for_tests(std::string_view event_name, std::string_view as) {
+    borrowed_big_event_settings().insert_or_assign(std::string(event_name), std::string(as));
+}
+
 big_event_settings config::big_event(std::string_view event_name) const {
-    if (event_name == "slot")
-        return {.enabled = use_slot_event,
-                .payer_tables = use_slot_event_payer_configs,
-                .notice_s = slot_notice_s,
-                .first_start_min_time_s = slot_first_start_min_time_s,
-                .shop = &slot_shop_data().slot_shop,
-                .trigger_offer = &slot_trigger_offer_data().slot_event_offers_params,
-                .checkout_booster = &slot_checkout_booster_data().slot_event_offers_booster,
-                .tasks = &slot_tasks_data().slot_event_tasks_params,
-                .milestones = &slot_rewards_data().slot_event_reward_params,
-                .leaderboard = &slot_leaderboard_data().slot_event_leaderboard_params};
-    if (event_name == "dice")
-        return {.enabled = use_dice_event,
-                .payer_tables = use_dice_event_payer_configs,
-                .notice_s = dice_notice_s,
-                .first_start_min_time_s = dice_first_start_min_time_s,
-                .shop = &dice_shop_data().dice_shop,
-                .trigger_offer = &dice_trigger_offer_data().slot_event_offers_params,
-                .checkout_booster = &dice_checkout_booster_data().slot_event_offers_booster,
-                .tasks = &dice_tasks_data().dice_event_tasks_params,
-                .milestones = &dice_rewards_data().dice_event_reward_params,
-                .leaderboard = &dice_leaderboard_data().slot_event_leaderboard_params};
+    struct row {
+        std::string_view name;
+        big_event_settings (*make)(const config& settings);
+    };
+    static constexpr row c_rows[] = {
+#define REMOTE(...)
+#define REMOTE_AS(...)
+#define BUILT_IN(...)
+#define JSON(...)
+#define BIG_EVENT(name, enabled_, payer_tables_, notice_s_, first_start_min_time_s_, shop_, trigger_offer_,            \
+                  checkout_booster_, tasks_, milestones_, leaderboard_)                                                \
+    {name, [](const config& settings) -> big_event_settings {                                                          \
+         return {.enabled = settings.enabled_,                                                                         \
+                 .payer_tables = settings.payer_tables_,                                                               \
+                 .notice_s = settings.notice_s_,                                                                       \
+                 .first_start_min_time_s = settings.first_start_min_time_s_,                                           \
+                 .shop = &settings.shop_,                                                                              \
+                 .trigger_offer = &settings.trigger_offer_,                                                            \
+                 .checkout_booster = &settings.checkout_booster_,                                                      \
+                 .tasks = &settings.tasks_,                                                                            \
+                 .milestones = &settings.milestones_,                                                                  \
+                 .leaderboard = &settings.leaderboard_};                                                               \
+     }},
+#include "app/config/settings_table.inc"
+    };
+    const auto borrowed = borrowed_big_event_settings().find(event_name);
+    if (borrowed != borrowed_big_event_settings().end())
+        event_name = borrowed->second;
+    for (const auto& [name, make] : c_rows)
+        if (name == event_name)
+            return make(*this);
     debug::error("config: no settings for the big event \"{}\"; it stays off", event_name);
     static const std::vector<slot_shop_pack> c_no_shop;
     static const slot_trigger_offer_params c_no_trigger_offer;

@@ -102,6 +102,8 @@ public:
     /// The settings of the big event that the schedule names `event_name` ("slot", "dice"). An event that
     /// configuration does not know is logged, and gets one that is switched off with empty tables.
     big_event_settings big_event(std::string_view event_name) const;
+    /// For tests only: the big event `event_name`, which configuration does not know, reads the settings of `as`.
+    static void borrow_big_event_settings_for_tests(std::string_view event_name, std::string_view as);
 
 #define REMOTE(type, field, value) type field = value;
 #define REMOTE_AS(type, field, key, value) type field = value;

@@ -86,23 +86,6 @@ std::deque<big_event_kind>& kinds() {
                                  slot::slots_model::c_coupon_offer_localization_id,
                                  slot::slots_model::c_coupon_offer_shop_banner_localization_id},
                        .reports = mmp::slot,
-                       .notice_s = &config::slot_notice_s,
-                       .first_start_min_time_s = &config::slot_first_start_min_time_s,
-                       .shop_packs = [](const config& settings) -> const std::vector<slot_shop_pack>& {
-                           return settings.slot_shop_data().slot_shop;
-                       },
-                       .offer_packs = [](const config& settings) -> const std::vector<slot_shop_pack>& {
-                           return settings.slot_trigger_offer_data().slot_event_offers_params.tiers;
-                       },
-                       .are_offers_live =
-                           [](const config& settings) {
-                               return settings.slot_trigger_offer_data().slot_event_offers_params.active ||
-                                      settings.slot_checkout_booster_data().slot_event_offers_booster.active;
-                           },
-                       .is_leaderboard_live =
-                           [](const config& settings) {
-                               return settings.slot_leaderboard_data().slot_event_leaderboard_params.active;
-                           },
                        .energy_counted_key = "SLOT_SPINS_COUNTED",
                        .side_button_name = "m_slot_event",
                        .reset_data_label = "Reset all Slot event data",
@@ -120,23 +103,6 @@ std::deque<big_event_kind>& kinds() {
                                  dice::dice_model::c_coupon_offer_localization_id,
                                  dice::dice_model::c_coupon_offer_shop_banner_localization_id},
                        .reports = mmp::dice,
-                       .notice_s = &config::dice_notice_s,
-                       .first_start_min_time_s = &config::dice_first_start_min_time_s,
-                       .shop_packs = [](const config& settings) -> const std::vector<slot_shop_pack>& {
-                           return settings.dice_shop_data().dice_shop;
-                       },
-                       .offer_packs = [](const config& settings) -> const std::vector<slot_shop_pack>& {
-                           return settings.dice_trigger_offer_data().slot_event_offers_params.tiers;
-                       },
-                       .are_offers_live =
-                           [](const config& settings) {
-                               return settings.dice_trigger_offer_data().slot_event_offers_params.active ||
-                                      settings.dice_checkout_booster_data().slot_event_offers_booster.active;
-                           },
-                       .is_leaderboard_live =
-                           [](const config& settings) {
-                               return settings.dice_leaderboard_data().slot_event_leaderboard_params.active;
-                           },
                        .energy_counted_key = "DICE_ROLLS_COUNTED",
                        .side_button_name = "m_dice_event",
                        .reset_data_label = "Reset all dice event data",

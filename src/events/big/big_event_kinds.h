@@ -78,15 +78,6 @@ struct big_event_kind {
     const char* model_path;
     big_event_names names;
     const mmp::minigame_reports& reports;
-    /// Whether it is switched on is the economy's to say (`logic::is_big_event_enabled`); these announce it and let
-    /// a first round start only with so much of it left.
-    std::int64_t config::* notice_s;
-    std::int64_t config::* first_start_min_time_s;
-    /// Its shop's packs and its trigger offers' tiers, and whether its offers and its leaderboard are switched on.
-    const std::vector<slot_shop_pack>& (*shop_packs)(const config& settings);
-    const std::vector<slot_shop_pack>& (*offer_packs)(const config& settings);
-    bool (*are_offers_live)(const config& settings);
-    bool (*is_leaderboard_live)(const config& settings);
     /// The counted text of its energy: "10 Spins".
     const char* energy_counted_key;
     /// Its button in the main screen's side column.

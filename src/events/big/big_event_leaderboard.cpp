@@ -1,6 +1,7 @@
 #include "events/big/big_event_leaderboard.h"
 
 #include "app/config/big_event_params.h"
+#include "app/config/big_event_settings.h"
 #include "app/config/config.h"
 #include "app/time/network_time.h"
 #include "engine/log.h"
@@ -86,7 +87,7 @@ void big_event_leaderboard::ensure_availability_decided() {
 }
 
 std::int64_t big_event_leaderboard::min_time_left_to_enable_this_cycle_s() const {
-    return config::current().*big_event_kind_of(m_event_type).first_start_min_time_s;
+    return config::current().big_event(big_event_kind_of(m_event_type).name).first_start_min_time_s;
 }
 
 std::string big_event_leaderboard::type_name() const {

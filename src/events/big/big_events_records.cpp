@@ -1,6 +1,7 @@
 #include "events/big/big_events_api.h"
 
 #include "app/config/big_event_params.h"
+#include "app/config/big_event_settings.h"
 #include "app/config/config.h"
 #include "app/save/stored_record.h"
 #include "app/time/network_time.h"
@@ -26,9 +27,9 @@ bool is_mechanic_live(event_type type, mechanic_type mechanic) {
     const big_event_kind* kind = find_big_event_kind(type);
     if (!kind)
         return false;
-    const config& settings = config::current();
-    return mechanic == mechanic_type::leaderboard ? kind->is_leaderboard_live(settings)
-                                                  : kind->are_offers_live(settings);
+    const big_event_settings settings = config::current().big_event(kind->name);
+    return mechanic == mechanic_type::leaderboard ? settings.leaderboard->active
+                                                  : settings.trigger_offer->active || settings.checkout_booster->active;
 }
 
 /// Times and counts within what the game could have written, and nothing owed below 0.

@@ -1,5 +1,6 @@
 #include "events/big/big_events_api.h"
 
+#include "app/config/big_event_settings.h"
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
@@ -70,7 +71,7 @@ big_events_api::big_event_type big_events_api::current_event_type() const {
     if (is_live || get_event_play_count(type) > 0 || platform::preferences().has_key(round_key(type)) ||
         was_event_tutor_finished(type))
         return type;
-    const std::int64_t min_left = settings.*kind->first_start_min_time_s;
+    const std::int64_t min_left = settings.big_event(kind->name).first_start_min_time_s;
     const bool is_main_world = application::common().world_index < application::events_start_index;
     const double time_left = logic::get_big_event_time_left_sec(network_time::instance().get_time());
     return time_left > static_cast<double>(min_left) && is_main_world ? type : big_event_type::undefined;
@@ -286,12 +287,13 @@ const slot_shop_pack* find_store_pack(std::string_view product_name, bool& is_of
     };
     for (const big_event_kind& kind : big_event_kinds()) {
         type = kind.type;
-        const std::vector<slot_shop_pack>& shop = kind.shop_packs(settings);
+        const big_event_settings event_settings = settings.big_event(kind.name);
+        const std::vector<slot_shop_pack>& shop = *event_settings.shop;
         if (const auto in_shop = std::ranges::find_if(shop, is_product); in_shop != shop.end()) {
             is_offer = false;
             return &*in_shop;
         }
-        const std::vector<slot_shop_pack>& offers = kind.offer_packs(settings);
+        const std::vector<slot_shop_pack>& offers = event_settings.trigger_offer->tiers;
         if (const auto in_offers = std::ranges::find_if(offers, is_product); in_offers != offers.end()) {
             is_offer = true;
             return &*in_offers;

@@ -1,5 +1,6 @@
 #include "events/big/big_events_api.h"
 
+#include "app/config/big_event_settings.h"
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/network_time.h"
@@ -71,7 +72,7 @@ bool big_events_api::is_event_announce_active(big_event_type type) const {
         logic::get_scheduled_big_event_type_to_announce() != type)
         return false;
     const std::int64_t time_to_start = current_event_time_to_start_sec();
-    return time_to_start > 0 && time_to_start < settings.*kind->notice_s;
+    return time_to_start > 0 && time_to_start < settings.big_event(kind->name).notice_s;
 }
 
 bool big_events_api::was_enter_banner_shown(big_event_type type) {
