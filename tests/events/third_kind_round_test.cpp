@@ -93,10 +93,8 @@ private:
     const std::vector<int> m_no_cells;
 };
 
-big_event_made_round make_live(std::int64_t start_time, bool /*allow_scripted_plays*/) {
-    auto round = std::make_unique<practice_provider>(start_time);
-    const bool is_new = round->is_new();
-    return {.provider = std::move(round), .is_new = is_new};
+std::unique_ptr<big_event_data_provider_base> make_live(std::int64_t start_time, bool /*allow_scripted_plays*/) {
+    return std::make_unique<practice_provider>(start_time);
 }
 
 engine::task<> no_window() {
@@ -115,13 +113,12 @@ const big_event_kind c_practice_kind{
     .energy_counted_key = "SLOT_SPINS_COUNTED",
     .side_button_name = nullptr,
     .reset_data_label = "Reset all practice event data",
-    .round = {
-        .make_live = make_live,
-        .make_display_only = [] { return std::unique_ptr<big_event_data_provider_base>(new practice_provider()); },
-        .erase_state = [](big_event_data_provider_base& live) { live.erase_state(); },
-        .does_state_exist = practice_provider::does_state_exist,
-        .try_capture_and_erase_expired_state = practice_provider::try_capture_and_erase_expired_state,
-        .apply_schedule_duration_to_saved_state = practice_provider::apply_schedule_duration_to_saved_state},
+    .round = {.make_live = make_live,
+              .make_display_only =
+                  [] { return std::unique_ptr<big_event_data_provider_base>(new practice_provider()); },
+              .does_state_exist = practice_provider::does_state_exist,
+              .try_capture_and_erase_expired_state = practice_provider::try_capture_and_erase_expired_state,
+              .apply_schedule_duration_to_saved_state = practice_provider::apply_schedule_duration_to_saved_state},
     .screens = {.open_window = no_window,
                 .is_window_open = [] { return false; },
                 .show_entry = no_window,

@@ -23,12 +23,11 @@ template <class Provider>
 using model_of = std::remove_cvref_t<decltype(std::declval<const Provider&>().model())>;
 
 template <class Provider>
-big_event_made_round make_live(std::int64_t start_time, bool allow_scripted_plays) {
+std::unique_ptr<big_event_data_provider_base> make_live(std::int64_t start_time, bool allow_scripted_plays) {
     auto provider = std::make_unique<Provider>(model_of<Provider>::load(big_event_kind_of(Provider::c_type).model_path),
                                                start_time);
     provider->set_allow_predefined_rolls(allow_scripted_plays);
-    const bool is_new = provider->is_new();
-    return {.provider = std::move(provider), .is_new = is_new};
+    return provider;
 }
 
 template <class Provider>
@@ -37,15 +36,9 @@ std::unique_ptr<big_event_data_provider_base> make_display_only() {
 }
 
 template <class Provider>
-void erase_state(big_event_data_provider_base& live) {
-    static_cast<Provider&>(live).erase_state();
-}
-
-template <class Provider>
 constexpr big_event_round_factory round_of() {
     return {.make_live = make_live<Provider>,
             .make_display_only = make_display_only<Provider>,
-            .erase_state = erase_state<Provider>,
             .does_state_exist = Provider::does_state_exist,
             .try_capture_and_erase_expired_state = Provider::try_capture_and_erase_expired_state,
             .apply_schedule_duration_to_saved_state = Provider::apply_schedule_duration_to_saved_state};

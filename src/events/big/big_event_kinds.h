@@ -32,21 +32,13 @@ struct big_event_names {
     const char* coupon_banner_key;
 };
 
-/// A live round as it was made, and whether it was begun then rather than read from its save.
-struct big_event_made_round {
-    std::unique_ptr<big_event_data_provider_base> provider;
-    bool is_new = false;
-};
-
 /// How the event's rounds are made, and what is done to its saved round while no provider holds it.
 struct big_event_round_factory {
     /// The live round: the saved one, or a new one that starts then. The lesson's scripted plays come first in it
     /// when they are allowed.
-    big_event_made_round (*make_live)(std::int64_t start_time, bool allow_scripted_plays);
+    std::unique_ptr<big_event_data_provider_base> (*make_live)(std::int64_t start_time, bool allow_scripted_plays);
     /// A round that only shows the event's leaderboard outside a round; never saved.
     std::unique_ptr<big_event_data_provider_base> (*make_display_only)();
-    /// Erases the saved round of a live provider of the kind, which is not saved again.
-    void (*erase_state)(big_event_data_provider_base& live);
     bool (*does_state_exist)();
     /// A saved round that has run out: its leaderboard result is captured, its cycle concluded, and it is erased.
     bool (*try_capture_and_erase_expired_state)();

@@ -98,12 +98,11 @@ big_event_data_provider_base* big_events_api::data_provider(big_event_type type)
         return of_type.live.get();
     if (current_event_type() != type)
         return nullptr;
-    big_event_made_round made = kind->round.make_live(
-        logic::get_big_event_start_time(network_time::instance().get_time()), !was_event_tutor_finished(type));
-    of_type.live = std::move(made.provider);
-    of_type.is_new = made.is_new;
+    of_type.live = kind->round.make_live(logic::get_big_event_start_time(network_time::instance().get_time()),
+                                         !was_event_tutor_finished(type));
     big_event_data_provider_base& provider = *of_type.live;
-    if (made.is_new) {
+    of_type.is_new = provider.is_new();
+    if (of_type.is_new) {
         const bool was_finished = was_event_tutor_finished(type);
         if (!was_finished)
             set_event_tutor_finished(type, false);
@@ -174,7 +173,7 @@ void big_events_api::erase_active_event_data(big_event_type type) {
     rounds& of_type = m_rounds[type];
     if (of_type.live) {
         of_type.live->capture_leaderboard_result_if_pending();
-        kind->round.erase_state(*of_type.live);
+        of_type.live->erase_state();
     }
     retire(of_type);
 }
@@ -186,7 +185,7 @@ void big_events_api::drop_live_provider(big_event_type type) {
     rounds& of_type = m_rounds[type];
     // Its round is being wiped: a window that still holds it must not write it back.
     if (of_type.live)
-        kind->round.erase_state(*of_type.live);
+        of_type.live->erase_state();
     retire(of_type);
 }
 
