@@ -1,10 +1,7 @@
-#include "app/context/context.h"
 #include "app/save/application.h"
-#include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
 #include "engine/widgets.h"
-#include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_events_api.h"
 #include "events/big/enter_big_event_controller.h"
 #include "events/big/slot_offer_popups.h"
@@ -17,7 +14,6 @@
 #include "events/dice/dice_tutorials_controller.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/ui/controllers_holder.h"
-#include "shop/purchaser.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -357,48 +353,6 @@ TEST_F(dice_window, the_tasks_badge_follows_a_task_counted_while_the_window_is_o
     big_events_api::instance().inc_task_progress("watch_ad", 5);
     game.run(0.1);
     EXPECT_TRUE(badge.is_active()) << "the first level of the task can be claimed";
-}
-
-TEST_F(dice_window, the_open_shop_frees_a_daily_limit_when_the_shop_day_turns) {
-    open();
-    game.tap("m_shop");
-    game.tap("dice_pack_1/m_buy_button");
-    for (int quiet = 0; quiet < 5; ++quiet) {
-        game.run(0.5);
-        for (const char* control : {"m_gather_btn", "m_ok"})
-            if (game.can_tap(control)) {
-                game.tap(control);
-                quiet = 0;
-            }
-    }
-    ASSERT_TRUE(is_window_shown<slot_shop_popup>());
-    ASSERT_FALSE(game.can_tap("dice_pack_1/m_buy_button")) << "one a shop day";
-    const std::int64_t now = network_time::now_seconds();
-    game.away(static_cast<double>(big_event_data_provider_base::get_last_shop_reset_time(now) + helpers::c_day - now));
-    game.finish(network_time::instance().sync_time());
-    game.run(1.5);
-    EXPECT_TRUE(game.can_tap("dice_pack_1/m_buy_button")) << "the window's tick refreshes the shop that stays open";
-}
-
-TEST_F(dice_window, a_round_that_ends_closes_its_open_shop_and_sells_nothing_more) {
-    context::current().refresh_dual_purpose_purchases();
-    purchaser::instance().initialize();
-    open();
-    game.tap("m_shop");
-    game.run(1);
-    ASSERT_TRUE(is_window_shown<slot_shop_popup>());
-    dice_data_provider& shown = provider();
-    const std::int64_t gold = common().gold;
-    const auto purchases = common().purchases;
-    game.tap("dice_pack_4/m_buy_button");
-    ASSERT_TRUE(game.can_tap("store_confirm"));
-    state().start_time -= state().duration_sec();
-    game.run(2);
-    EXPECT_FALSE(is_window_shown<slot_shop_popup>()) << "the shop closes with its round";
-    EXPECT_FALSE(game.can_tap("store_confirm")) << "and the store sheet that was up for its pack";
-    EXPECT_EQ(common().purchases, purchases);
-    EXPECT_FALSE(shown.buy_shop_pack("dice_pack_1").granted);
-    EXPECT_EQ(common().gold, gold);
 }
 
 TEST_F(dice_window, with_no_dice_a_tap_on_roll_offers_more_and_a_hold_does_nothing) {

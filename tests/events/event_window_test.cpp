@@ -1,11 +1,18 @@
+#include "app/context/context.h"
+#include "app/save/application.h"
+#include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "economy/shorthands.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_event_controller_base.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
+#include "events/big/slot_shop_popup.h"
 #include "events/dice/dice_event_controller.h"
 #include "events/slot/slot_event_controller.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/ui/controllers_holder.h"
+#include "shop/purchaser.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +52,26 @@ protected:
         logic::enter_world();
         big_events_api::instance().set_event_tutor_finished(GetParam().type);
         game.run(1);
+    }
+    void open() {
+        coroutines::execute(GetParam().screen().show_and_wait());
+        game.run(1);
+        ASSERT_TRUE(GetParam().screen().is_shown());
+    }
+    /// The control of the event's shop pack with that number: "slot_pack_1/m_buy_button".
+    static std::string buy_button(int pack) {
+        return fmt::format("{}{}/m_buy_button", big_event_kind_of(GetParam().type).names.shop_pack_id_prefix, pack);
+    }
+    /// Takes every prize popup that comes, until none has come for a while.
+    void collect_popups() {
+        for (int quiet = 0; quiet < 5; ++quiet) {
+            game.run(0.5);
+            for (const char* control : {"m_gather_btn", "m_ok"})
+                if (game.can_tap(control)) {
+                    game.tap(control);
+                    quiet = 0;
+                }
+        }
     }
     static big_event_data_provider_base& round() {
         big_event_data_provider_base* live = big_events_api::instance().get_current_data_provider();
@@ -91,6 +118,42 @@ TEST_P(event_window, reports_a_milestone_claimed_from_its_bar_under_its_own_even
     game.tap("m_close");
     game.run(2);
     EXPECT_FALSE(screen.is_shown());
+}
+
+TEST_P(event_window, the_open_shop_frees_a_daily_limit_when_the_shop_day_turns) {
+    open();
+    game.tap("m_shop");
+    game.tap(buy_button(1));
+    collect_popups();
+    ASSERT_TRUE(is_window_shown<slot_shop_popup>());
+    ASSERT_FALSE(game.can_tap(buy_button(1))) << "one a shop day";
+    const std::int64_t now = network_time::now_seconds();
+    game.away(static_cast<double>(big_event_data_provider_base::get_last_shop_reset_time(now) + helpers::c_day - now));
+    game.finish(network_time::instance().sync_time());
+    game.run(1.5);
+    EXPECT_TRUE(game.can_tap(buy_button(1))) << "the window's tick refreshes the shop that stays open";
+}
+
+TEST_P(event_window, a_round_that_ends_closes_its_open_shop_and_sells_nothing_more) {
+    context::current().refresh_dual_purpose_purchases();
+    purchaser::instance().initialize();
+    open();
+    game.tap("m_shop");
+    game.run(1);
+    ASSERT_TRUE(is_window_shown<slot_shop_popup>());
+    big_event_data_provider_base& shown = round();
+    const std::int64_t gold = application::common().gold;
+    const auto purchases = application::common().purchases;
+    game.tap(buy_button(4));
+    ASSERT_TRUE(game.can_tap("store_confirm"));
+    shown.base_state().start_time -= shown.base_state().duration_sec();
+    game.run(2);
+    EXPECT_FALSE(is_window_shown<slot_shop_popup>()) << "the shop closes with its round";
+    EXPECT_FALSE(game.can_tap("store_confirm")) << "and the store sheet that was up for its pack";
+    EXPECT_EQ(application::common().purchases, purchases);
+    EXPECT_FALSE(
+        shown.buy_shop_pack(fmt::format("{}1", big_event_kind_of(GetParam().type).names.shop_pack_id_prefix)).granted);
+    EXPECT_EQ(application::common().gold, gold);
 }
 
 INSTANTIATE_TEST_SUITE_P(both, event_window, testing::ValuesIn(c_cases),

@@ -1,13 +1,10 @@
-#include "app/context/context.h"
 #include "app/save/application.h"
-#include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
 #include "engine/clock.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_events_api.h"
 #include "events/big/slot_progress_bar.h"
-#include "events/big/slot_shop_popup.h"
 #include "events/big/slot_tasks_popup.h"
 #include "events/big/wheel_controller.h"
 #include "events/slot/slot_event_controller.h"
@@ -22,7 +19,6 @@
 #include "foundation/ui/controllers_holder.h"
 #include "services/big_event_link.h"
 #include "services/ui/reward_receive_controller.h"
-#include "shop/purchaser.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -688,41 +684,6 @@ TEST_F(slot_window, closing_waits_for_auto_spin_and_a_round_that_ends_closes_the
     EXPECT_TRUE(screen().is_shown()) << "the wheel is shown to its end";
     collect_popups();
     game.run_until([] { return !screen().is_shown(); }, 20);
-}
-
-TEST_F(slot_window, the_open_shop_frees_a_daily_limit_when_the_shop_day_turns) {
-    open();
-    game.tap("m_shop");
-    game.tap("slot_pack_1/m_buy_button");
-    collect_popups();
-    ASSERT_TRUE(is_window_shown<slot_shop_popup>());
-    ASSERT_FALSE(game.can_tap("slot_pack_1/m_buy_button")) << "one a shop day";
-    const std::int64_t now = network_time::now_seconds();
-    game.away(static_cast<double>(big_event_data_provider_base::get_last_shop_reset_time(now) + helpers::c_day - now));
-    game.finish(network_time::instance().sync_time());
-    game.run(1.5);
-    EXPECT_TRUE(game.can_tap("slot_pack_1/m_buy_button")) << "the window's tick refreshes the shop that stays open";
-}
-
-TEST_F(slot_window, a_round_that_ends_closes_its_open_shop_and_sells_nothing_more) {
-    context::current().refresh_dual_purpose_purchases();
-    purchaser::instance().initialize();
-    open();
-    game.tap("m_shop");
-    game.run(1);
-    ASSERT_TRUE(is_window_shown<slot_shop_popup>());
-    slots_data_provider& shown = provider();
-    const std::int64_t gold = common().gold;
-    const auto purchases = common().purchases;
-    game.tap("slot_pack_4/m_buy_button");
-    ASSERT_TRUE(game.can_tap("store_confirm"));
-    state().start_time -= state().duration_sec();
-    game.run(2);
-    EXPECT_FALSE(is_window_shown<slot_shop_popup>()) << "the shop closes with its round";
-    EXPECT_FALSE(game.can_tap("store_confirm")) << "and the store sheet that was up for its pack";
-    EXPECT_EQ(common().purchases, purchases);
-    EXPECT_FALSE(shown.buy_shop_pack("slot_pack_1").granted);
-    EXPECT_EQ(common().gold, gold);
 }
 
 TEST_F(slot_window, a_tasks_go_to_spin_gives_way_to_the_machine_and_one_that_goes_nowhere_keeps_the_tasks) {
