@@ -5,13 +5,19 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "events/big/big_events_api.h"
+#include "events/dice/dice_data_provider.h"
+#include "events/slot/slots_data_provider.h"
 #include "foundation/data/data_tree.h"
 #include "platform/preferences.h"
 #include "support/test_game.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <functional>
 #include <limits>
+#include <string>
 
 namespace orvanta {
 namespace {
@@ -23,13 +29,16 @@ TEST(configuration, every_built_in_text_parses) {
 #define REMOTE_AS(...)
 #define BUILT_IN(...)
 #define JSON(record, property, ...) EXPECT_NO_THROW(settings.property()) << #property;
+#define EVENT_TABLE(...)
+#define BIG_EVENT(name, tables, ...) EXPECT_NO_THROW(settings.big_event(name)) << name;
 #include "app/config/settings_table.inc"
 
+    const auto& slot = settings.big_event("slot").own_tables.as<slot_event_tables>();
+    const auto& dice = settings.big_event("dice").own_tables.as<dice_event_tables>();
     EXPECT_EQ(settings.slot_rewards_data().slot_event_reward_params.at(11).event_points, 2'000'000);
-    EXPECT_EQ(settings.slot_combinations_payer_data().get_combination_by_id(15)->value, 40'000);
-    EXPECT_EQ(settings.dice_game_payer_data().dice_game_tile_data.at(1).second.probability, 1023)
-        << "tile_2, not tile_10";
-    EXPECT_EQ(settings.dice_mini_slot_data().dice_mini_slot_params.value_reward_data.at(3).award_value, 500);
+    EXPECT_EQ(slot.combinations.payer->get_combination_by_id(15)->value, 40'000);
+    EXPECT_EQ(dice.tiles.payer->dice_game_tile_data.at(1).second.probability, 1023) << "tile_2, not tile_10";
+    EXPECT_EQ(dice.mini_slot.usual->dice_mini_slot_params.value_reward_data.at(3).award_value, 500);
     EXPECT_EQ(settings.ads_investors_bonus_data().ads_investors_bonus_user_data.time_for_income, 300);
     EXPECT_FALSE(settings.free_reward_data().free_reward_user_data.active);
 }
@@ -39,10 +48,11 @@ TEST(configuration, the_shipped_slot_event_reads_as_written) {
     const config& settings = config::current();
     EXPECT_TRUE(settings.use_slot_event);
     EXPECT_TRUE(settings.use_dice_event) << "the two take turns week by week";
+    const auto& slot = settings.big_event("slot").own_tables.as<slot_event_tables>();
     EXPECT_EQ(settings.slot_rewards_data().slot_event_reward_params.size(), 16u);
-    EXPECT_EQ(settings.slot_wheel_data().slot_crypto_wheel_params.at(0).reward_value, 3);
-    EXPECT_EQ(settings.slot_minigame_data().slot_hack_game_params.bitchip_value.at(0), 2000);
-    EXPECT_EQ(settings.slot_prefered_data().slot_event_predefined_combinations.slot.at(0), 1) << "the safe first";
+    EXPECT_EQ(slot.wheel.usual->slot_crypto_wheel_params.at(0).reward_value, 3);
+    EXPECT_EQ(slot.safe.usual->slot_hack_game_params.bitchip_value.at(0), 2000);
+    EXPECT_EQ(slot.scripted->slot_event_predefined_combinations.slot.at(0), 1) << "the safe first";
     EXPECT_TRUE(settings.slot_trigger_offer_data().slot_event_offers_params.active);
     EXPECT_TRUE(settings.slot_checkout_booster_data().slot_event_offers_booster.active);
     EXPECT_TRUE(settings.slot_leaderboard_data().slot_event_leaderboard_params.active);
@@ -92,12 +102,131 @@ TEST(configuration, each_big_event_reads_its_own_record_by_name) {
     EXPECT_EQ(slot.tasks, &settings.slot_tasks_data().slot_event_tasks_params);
     EXPECT_EQ(dice.milestones, &settings.dice_rewards_data().dice_event_reward_params);
 
+    const slot_event_tables& slot_tables = slot.own_tables.as<slot_event_tables>();
+    EXPECT_EQ(&slot_tables, &settings.big_event("slot").own_tables.as<slot_event_tables>()) << "read once";
+    EXPECT_NE(slot_tables.combinations.usual, slot_tables.combinations.payer);
+    EXPECT_EQ(dice.own_tables.as<dice_event_tables>().tiles.usual->dice_game_tile_data.size(), 24u);
+    EXPECT_TRUE(slot.own_tables.as<dice_event_tables>().tiles.usual->dice_game_tile_data.empty()) << "not the slot's";
+
     const big_event_settings unknown = settings.big_event("chess");
     EXPECT_FALSE(unknown.enabled);
     EXPECT_TRUE(unknown.shop->empty());
     EXPECT_TRUE(unknown.milestones->empty());
     EXPECT_FALSE(unknown.leaderboard->active);
+    EXPECT_TRUE(unknown.own_tables.as<slot_event_tables>().wheel.payer->slot_crypto_wheel_params.empty());
 }
+
+/// One number of an event's own table, changed by remote configuration, and how a round reads it back.
+struct own_table_case {
+    const char* what;
+    const char* event;
+    const char* key;
+    /// The built-in text that the remote one changes.
+    const char* file;
+    const char* pointer;
+    int value;
+    /// The payer variant: configuration allows the payer tables, and only a round of bought energy plays it.
+    bool payer;
+    std::function<int(bool bought_energy)> read;
+};
+
+/// A new round of the shipped model, with some bought energy or none, read by `mark` and erased.
+template <class Round, class Model>
+std::function<int(bool)> round_mark(int (*mark)(Round&)) {
+    return [mark](bool bought_energy) {
+        Round round(Model::load(), network_time::now_seconds());
+        round.state().current_energy = 10;
+        round.state().energy_from_iap = bought_energy ? 10 : 0;
+        const int read = mark(round);
+        round.erase_state();
+        return read;
+    };
+}
+
+std::function<int(bool)> slot_mark(int (*mark)(slot::slots_data_provider&)) {
+    return round_mark<slot::slots_data_provider, slot::slots_model>(mark);
+}
+
+std::function<int(bool)> dice_mark(int (*mark)(dice::dice_data_provider&)) {
+    return round_mark<dice::dice_data_provider, dice::dice_model>(mark);
+}
+
+class a_remote_own_table : public testing::TestWithParam<own_table_case> {};
+
+TEST_P(a_remote_own_table, reaches_the_round_in_the_variant_that_it_plays) {
+    const own_table_case& the = GetParam();
+    auto table = nlohmann::ordered_json::parse(config::built_in_text(the.file));
+    table[nlohmann::ordered_json::json_pointer(the.pointer)] = the.value;
+    nlohmann::ordered_json remote = {{the.key, table}};
+    remote[fmt::format("use_{}_payer_configs", the.event)] = the.payer;
+    const support::saved_game game({.remote_config = remote.dump()});
+    if (the.payer) {
+        EXPECT_EQ(the.read(true), the.value) << "bought energy plays the payer variant";
+        EXPECT_NE(the.read(false), the.value) << "the usual one is played without";
+    } else {
+        EXPECT_EQ(the.read(false), the.value);
+        EXPECT_EQ(the.read(true), the.value) << "configuration allows no payer variant";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    configuration, a_remote_own_table,
+    testing::Values(
+        own_table_case{"slot_combinations", "slot", "slot_event_combination_params", "slot_event_combination_params",
+                       "/slot_event_combination_params/gold/value", 77, false, slot_mark([](auto& round) {
+                           return round.get_slot_combinations_data().get_combination_by_id(3)->value;
+                       })},
+        own_table_case{
+            "slot_payer_combinations", "slot", "slot_event_combination_payer_params", "slot_event_combination_params",
+            "/slot_event_combination_params/gold/value", 77, true,
+            slot_mark([](auto& round) { return round.get_slot_combinations_data().get_combination_by_id(3)->value; })},
+        own_table_case{"slot_safe", "slot", "slot_hack_game_params", "slot_hack_game_params",
+                       "/slot_hack_game_params/bitchip_value/0", 77, false,
+                       slot_mark([](auto& round) { return round.get_slot_minigame_data().bitchip_value.at(0); })},
+        own_table_case{"slot_payer_safe", "slot", "slot_hack_game_payer_params", "slot_hack_game_params",
+                       "/slot_hack_game_params/bitchip_value/0", 77, true,
+                       slot_mark([](auto& round) { return round.get_slot_minigame_data().bitchip_value.at(0); })},
+        own_table_case{"slot_wheel", "slot", "slot_crypto_wheel_params", "slot_crypto_wheel_params",
+                       "/slot_crypto_wheel_params/0/reward_value", 77, false,
+                       slot_mark([](auto& round) { return round.get_wheel_mini_game_data().at(0).reward_value; })},
+        own_table_case{"slot_payer_wheel", "slot", "slot_crypto_wheel_payer_params", "slot_crypto_wheel_params",
+                       "/slot_crypto_wheel_params/0/reward_value", 77, true,
+                       slot_mark([](auto& round) { return round.get_wheel_mini_game_data().at(0).reward_value; })},
+        own_table_case{"slot_script", "slot", "slot_event_predefined_combinations",
+                       "slot_event_predefined_combinations", "/slot_event_predefined_combinations/slot/0", 3, false,
+                       slot_mark([](auto& round) {
+                           round.set_allow_predefined_rolls(true);
+                           return round.get_spin_data().combination_id;
+                       })},
+        own_table_case{"dice_tiles", "dice", "dice_event_tile_params", "dice_event_tile_params",
+                       "/dice_event_tile_params/tile_2/probability", 77, false, dice_mark([](auto& round) {
+                           return round.get_dice_game_data().get_tile_data_by_id(2)->probability;
+                       })},
+        own_table_case{"dice_payer_tiles", "dice", "dice_event_tile_payer_params", "dice_event_tile_payer_params",
+                       "/dice_event_tile_params/tile_2/probability", 77, true, dice_mark([](auto& round) {
+                           return round.get_dice_game_data().get_tile_data_by_id(2)->probability;
+                       })},
+        own_table_case{"dice_lucky_wheel", "dice", "dice_lucky_wheel_params", "dice_lucky_wheel_params",
+                       "/dice_lucky_wheel_params/0/reward_value", 77, false,
+                       dice_mark([](auto& round) { return round.get_wheel_mini_game_data().at(0).reward_value; })},
+        own_table_case{"dice_payer_lucky_wheel", "dice", "dice_lucky_wheel_payer_params", "dice_lucky_wheel_params",
+                       "/dice_lucky_wheel_params/0/reward_value", 77, true,
+                       dice_mark([](auto& round) { return round.get_wheel_mini_game_data().at(0).reward_value; })},
+        own_table_case{"dice_mini_slot", "dice", "dice_mini_slot_params", "dice_mini_slot_params",
+                       "/dice_mini_slot_params/value_reward/0/award", 77, false, dice_mark([](auto& round) {
+                           return round.get_dice_mini_slot_data().value_reward_data.at(0).award_value;
+                       })},
+        own_table_case{"dice_payer_mini_slot", "dice", "dice_mini_slot_payer_params", "dice_mini_slot_params",
+                       "/dice_mini_slot_params/value_reward/0/award", 77, true, dice_mark([](auto& round) {
+                           return round.get_dice_mini_slot_data().value_reward_data.at(0).award_value;
+                       })},
+        own_table_case{"dice_script", "dice", "dice_event_predefined_combinations",
+                       "dice_event_predefined_combinations", "/dice_event_predefined_combinations/dice/0", 6, false,
+                       dice_mark([](auto& round) {
+                           round.set_allow_predefined_rolls(true);
+                           return round.roll(1).tile_id;
+                       })}),
+    [](const testing::TestParamInfo<own_table_case>& info) { return std::string(info.param.what); });
 
 // The service is asked again twelve hours after the last fetch of this version, and at once by a new version.
 TEST(configuration, an_edited_remote_file_counts_once_the_minimum_fetch_interval_has_passed) {

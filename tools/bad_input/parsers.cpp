@@ -1,5 +1,6 @@
 #include "bad_input/parsers.h"
 
+#include "app/config/big_event_settings.h"
 #include "app/config/config.h"
 #include "app/save/application.h"
 #include "app/time/server_time_service.h"
@@ -155,11 +156,23 @@ struct json_setting {
     void (*parse)(const config&);
 };
 
+/// A big event's own tables have no accessors of their own: its record reads them all.
+void read_big_events(const config& settings) {
+#define REMOTE(...)
+#define REMOTE_AS(...)
+#define BUILT_IN(...)
+#define JSON(...)
+#define EVENT_TABLE(...)
+#define BIG_EVENT(name, ...) settings.big_event(name);
+#include "app/config/settings_table.inc"
+}
+
 constexpr json_setting c_json_settings[] = {
 #define REMOTE(...)
 #define REMOTE_AS(...)
 #define BUILT_IN(...)
 #define JSON(record, property, field, key, file) {&config::field, [](const config& settings) { settings.property(); }},
+#define EVENT_TABLE(tables, member, record, field, key, file) {&config::field, read_big_events},
 #include "app/config/settings_table.inc"
 };
 

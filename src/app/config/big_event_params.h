@@ -274,4 +274,35 @@ struct dice_game_data {
     RECORD_KEYS(dice_event_tile_params)
 };
 
+/// An event's own table that no configuration has given: empty.
+template <class Table>
+inline const Table c_no_own_table{};
+
+/// One of an event's own tables, with the variant that a round of bought energy plays when configuration allows it.
+/// Both point into the configuration that gave them.
+template <class Table>
+struct payer_table_pair {
+    const Table* usual = &c_no_own_table<Table>;
+    const Table* payer = &c_no_own_table<Table>;
+
+    /// The variant that a round plays: `payer_tables` is the round's own answer (`uses_payer_tables`).
+    const Table& played(bool payer_tables) const { return payer_tables ? *payer : *usual; }
+};
+
+/// The slot event's own tables: the reels' combinations, the safe, the wheel and the lesson's scripted outcomes.
+struct slot_event_tables {
+    payer_table_pair<slot_combinations_data> combinations;
+    payer_table_pair<slot_minigame_data> safe;
+    payer_table_pair<slot_wheel_data> wheel;
+    const slot_prefered_data* scripted = &c_no_own_table<slot_prefered_data>;
+};
+
+/// The dice event's own tables: the board's tiles, the lucky wheel, the mini slot and the lesson's scripted rolls.
+struct dice_event_tables {
+    payer_table_pair<dice_game_data> tiles;
+    payer_table_pair<dice_lucky_wheel_data> lucky_wheel;
+    payer_table_pair<dice_mini_slot_data> mini_slot;
+    const dice_roll_predefined_combinations_data* scripted = &c_no_own_table<dice_roll_predefined_combinations_data>;
+};
+
 } // namespace orvanta

@@ -3,13 +3,36 @@
 #include "app/config/big_event_params.h"
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 namespace orvanta {
 
-/// What configuration says of one big event, as its round reads it: the switches, and the tables that every big
-/// event has. Each event's own tables (the reels', the board's) stay with the event. The tables are those of the
-/// configuration that gave the record; it outlives every round.
+/// An event's own tables (the reels', the board's), held as the record that its row names: `slot_event_tables`,
+/// `dice_event_tables`. The record belongs to whoever gave it (configuration, or a test); it outlives every round.
+class big_event_own_tables {
+public:
+    big_event_own_tables() = default;
+    template <class Tables>
+    explicit big_event_own_tables(const Tables& tables) : m_tables(&tables), m_type(&typeid(Tables)) {}
+    template <class Tables>
+    explicit big_event_own_tables(const Tables&& tables) = delete;
+
+    /// The record, when it is a `Tables`; otherwise (an event that configuration does not know) one of empty tables.
+    template <class Tables>
+    const Tables& as() const {
+        static const Tables c_none;
+        return m_type && *m_type == typeid(Tables) ? *static_cast<const Tables*>(m_tables) : c_none;
+    }
+
+private:
+    const void* m_tables = nullptr;
+    const std::type_info* m_type = nullptr;
+};
+
+/// What configuration says of one big event, as its round reads it: the switches, the tables that every big event
+/// has, and the event's own tables. The tables are those of the configuration that gave the record; it outlives every
+/// round.
 struct big_event_settings {
     /// The schedule may start the event.
     bool enabled = false;
@@ -25,6 +48,8 @@ struct big_event_settings {
     const ordered_map<slot_task_config>* tasks = nullptr;
     const std::vector<slot_event_reward_param>* milestones = nullptr;
     const slot_leaderboard_params* leaderboard = nullptr;
+    /// Its own tables, whose choice between the usual and the payer variant is the round's.
+    big_event_own_tables own_tables;
 };
 
 } // namespace orvanta

@@ -130,7 +130,26 @@ const Record& config::parsed(const std::string& text, const char* key, const cha
     const record& config::property() const {                                                                           \
         return parsed<orvanta::record>(field, key, file);                                                              \
     }
+#define EVENT_TABLE(...)
 #include "app/config/settings_table.inc"
+
+template <class Tables>
+const Tables& config::own_tables(const void* key) const {
+    auto& cached = m_parsed[key];
+    if (!cached) {
+        auto tables = std::make_shared<Tables>();
+#define REMOTE(...)
+#define REMOTE_AS(...)
+#define BUILT_IN(...)
+#define JSON(...)
+#define EVENT_TABLE(tables_, member, record, field, key_, file)                                                        \
+    if constexpr (std::same_as<Tables, tables_>)                                                                       \
+        tables->member = &parsed<orvanta::record>(field, key_, file);
+#include "app/config/settings_table.inc"
+        cached = std::move(tables);
+    }
+    return *static_cast<const Tables*>(cached.get());
+}
 
 namespace {
 
@@ -155,7 +174,8 @@ big_event_settings config::big_event(std::string_view event_name) const {
 #define REMOTE_AS(...)
 #define BUILT_IN(...)
 #define JSON(...)
-#define BIG_EVENT(name, enabled_, payer_tables_, notice_s_, first_start_min_time_s_, shop_, trigger_offer_,            \
+#define EVENT_TABLE(...)
+#define BIG_EVENT(name, tables_, enabled_, payer_tables_, notice_s_, first_start_min_time_s_, shop_, trigger_offer_,   \
                   checkout_booster_, tasks_, milestones_, leaderboard_)                                                \
     {name, [](const config& settings) -> big_event_settings {                                                          \
          return {.enabled = settings.enabled_,                                                                         \
@@ -167,7 +187,8 @@ big_event_settings config::big_event(std::string_view event_name) const {
                  .checkout_booster = &settings.checkout_booster_,                                                      \
                  .tasks = &settings.tasks_,                                                                            \
                  .milestones = &settings.milestones_,                                                                  \
-                 .leaderboard = &settings.leaderboard_};                                                               \
+                 .leaderboard = &settings.leaderboard_,                                                                \
+                 .own_tables = big_event_own_tables(settings.own_tables<tables_>(&settings.enabled_))};                \
      }},
 #include "app/config/settings_table.inc"
     };
@@ -206,6 +227,7 @@ void config::add_defaults(std::map<std::string, std::string>& defaults) {
 #define REMOTE_AS(type, field, key, value) defaults[key] = fmt::format("{}", field);
 #define BUILT_IN(...)
 #define JSON(record, property, field, key, file) defaults[key] = field;
+#define EVENT_TABLE(tables, member, record, field, key, file) defaults[key] = field;
 #include "app/config/settings_table.inc"
 }
 
@@ -214,6 +236,7 @@ void config::initialize() {
 #define REMOTE_AS(type, field, key, value) read_remote(field, key);
 #define BUILT_IN(...)
 #define JSON(record, property, field, key, file) read_remote(field, key);
+#define EVENT_TABLE(tables, member, record, field, key, file) read_remote(field, key);
 #include "app/config/settings_table.inc"
 
     m_parsed.clear();

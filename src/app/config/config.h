@@ -17,6 +17,7 @@ namespace orvanta {
 #define REMOTE_AS(...)
 #define BUILT_IN(...)
 #define JSON(record, ...) struct record;
+#define EVENT_TABLE(...)
 #include "app/config/settings_table.inc"
 struct ads_upgrade_user_data;
 struct big_event_settings;
@@ -111,6 +112,7 @@ public:
 #define JSON(record, property, field, key, file)                                                                       \
     std::string field = built_in_text(file);                                                                           \
     const orvanta::record& property() const;
+#define EVENT_TABLE(tables, member, record, field, key, file) std::string field = built_in_text(file);
 #include "app/config/settings_table.inc"
 
     /// By world, then by the number of the claim.
@@ -129,11 +131,14 @@ public:
 private:
     template <class Record>
     const Record& parsed(const std::string& text, const char* key, const char* file) const;
+    /// The record of a big event's own tables that its EVENT_TABLE rows fill, kept under `key`.
+    template <class Tables>
+    const Tables& own_tables(const void* key) const;
     void read_structured_settings();
     void shorten_durations_for_developers();
 
-    /// By the address of the text.
-    mutable std::map<const std::string*, std::shared_ptr<const void>> m_parsed;
+    /// By the address of the text; a big event's own tables by the address of its switch.
+    mutable std::map<const void*, std::shared_ptr<const void>> m_parsed;
     bool m_initialized = false;
 };
 

@@ -16,8 +16,8 @@ const config& configuration() {
     return config::current();
 }
 
-const dice_roll_predefined_combination& script() {
-    return configuration().dice_roll_predefined_combinations_data().dice_event_predefined_combinations;
+const dice_roll_predefined_combination& script(const dice_data_provider& round) {
+    return round.own_tables().scripted->dice_event_predefined_combinations;
 }
 
 /// An index drawn uniformly below `count`.
@@ -95,7 +95,7 @@ dice_data_provider::dice_data_provider(dice_model model, big_event_round_sources
 dice_data_provider::~dice_data_provider() = default;
 
 dice_state dice_data_provider::new_round(std::int64_t start_time, std::int64_t duration_h) const {
-    return dice_state(m_model.start_dice_amount, start_time, duration_h, configuration().dice_game_data());
+    return dice_state(m_model.start_dice_amount, start_time, duration_h, *own_tables().tiles.usual);
 }
 
 bool dice_data_provider::mend_read_round() {
@@ -105,7 +105,7 @@ bool dice_data_provider::mend_read_round() {
         m_state.current_tile_index >= m_state.board_size()) {
         debug::error("dice_data_provider: the saved board of {} tiles cannot be played, it is laid again",
                      m_state.board_size());
-        m_state.initialize_tile_states(configuration().dice_game_data());
+        m_state.initialize_tile_states(*own_tables().tiles.usual);
         mended = true;
     }
     m_state.previous_tile_index = m_state.current_tile_index;
@@ -238,11 +238,11 @@ void dice_data_provider::pay_wheel(roll_outcome& outcome, std::vector<data::rewa
 }
 
 bool dice_data_provider::is_next_roll_predefined() const {
-    return m_state.dice_rolls_count < static_cast<int>(script().dice.size());
+    return m_state.dice_rolls_count < static_cast<int>(script(*this).dice.size());
 }
 
 std::optional<int> dice_data_provider::predefined_roll_tile_id() const {
-    const int tile_id = script().dice.at(static_cast<std::size_t>(m_state.dice_rolls_count));
+    const int tile_id = script(*this).dice.at(static_cast<std::size_t>(m_state.dice_rolls_count));
     const int steps = m_state.get_dice_value_needed_to_reach_tile(tile_id);
     if (steps >= c_min_steps && steps <= c_max_steps)
         return tile_id;
@@ -391,14 +391,14 @@ std::pair<gift_tile_reward_type, int> dice_data_provider::get_gift_tile_reward()
 }
 
 const std::vector<int>& dice_data_provider::scripted_wheel_cells() const {
-    return script().lucky_wheel;
+    return script(*this).lucky_wheel;
 }
 
 std::pair<int, int> dice_data_provider::decide_mini_slot_reward_and_factor_indexes() {
     const mini_slot_data& table = get_dice_mini_slot_data();
     const auto& amounts = table.value_reward_data;
     const auto& multipliers = table.value_multiplier_data;
-    const auto& scripted = script().mini_slot;
+    const auto& scripted = script(*this).mini_slot;
     const bool is_scripted =
         allow_predefined_rolls() && m_state.mini_slot_rolls_count < static_cast<int>(scripted.size());
 
@@ -488,26 +488,25 @@ int dice_data_provider::affordable_factor_index(int index) const {
 
 // Tables
 
+const dice_event_tables& dice_data_provider::own_tables() const {
+    return event_settings().own_tables.as<dice_event_tables>();
+}
+
 const dice_game_data& dice_data_provider::get_dice_game_data() const {
-    const dice_game_data& normal = configuration().dice_game_data();
-    if (!uses_payer_tables())
-        return normal;
-    const dice_game_data& payer = configuration().dice_game_payer_data();
-    if (payer.has_tiles_of(normal))
-        return payer;
+    const payer_table_pair<dice_game_data>& tiles = own_tables().tiles;
+    const dice_game_data& played = tiles.played(uses_payer_tables());
+    if (&played == tiles.usual || played.has_tiles_of(*tiles.usual))
+        return played;
     log_bad_config("dice_data_provider: the payer tiles are not those of the board, the board's table is played");
-    return normal;
+    return *tiles.usual;
 }
 
 const mini_slot_data& dice_data_provider::get_dice_mini_slot_data() const {
-    return (uses_payer_tables() ? configuration().dice_mini_slot_payer_data() : configuration().dice_mini_slot_data())
-        .dice_mini_slot_params;
+    return own_tables().mini_slot.played(uses_payer_tables()).dice_mini_slot_params;
 }
 
 const std::vector<slot_crypto_wheel_param>& dice_data_provider::get_wheel_mini_game_data() const {
-    return (uses_payer_tables() ? configuration().dice_lucky_wheel_payer_data()
-                                : configuration().dice_lucky_wheel_data())
-        .dice_lucky_wheel_params;
+    return own_tables().lucky_wheel.played(uses_payer_tables()).dice_lucky_wheel_params;
 }
 
 const tile_data* dice_data_provider::tile_at(int board_index) const {

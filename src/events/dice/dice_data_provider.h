@@ -143,6 +143,8 @@ public:
     /// Before a roll: from `index` down, the first factor that the dice can pay; 0 when none can.
     int affordable_factor_index(int index) const;
 
+    /// The dice's own tables, as the round's settings give them; the getters below choose the variant it plays.
+    const dice_event_tables& own_tables() const;
     // The tables that the round plays: the payer ones when it holds bought dice and configuration allows them. Each
     // is checked before use; one that cannot be used as an index is logged and the built-in one taken.
     const dice_game_data& get_dice_game_data() const;

@@ -205,13 +205,15 @@ void slots_data_provider::claim_spin_result() {
 }
 
 bool slots_data_provider::is_next_roll_predefined() const {
-    return rolls_count() <
-           static_cast<int>(configuration().slot_prefered_data().slot_event_predefined_combinations.slot.size());
+    return rolls_count() < static_cast<int>(own_tables().scripted->slot_event_predefined_combinations.slot.size());
+}
+
+const slot_event_tables& slots_data_provider::own_tables() const {
+    return event_settings().own_tables.as<slot_event_tables>();
 }
 
 const slot_combinations_data& slots_data_provider::get_slot_combinations_data() const {
-    return uses_payer_tables() ? configuration().slot_combinations_payer_data()
-                               : configuration().slot_combinations_data();
+    return own_tables().combinations.played(uses_payer_tables());
 }
 
 spin_data slots_data_provider::get_spin_data() {
@@ -224,7 +226,7 @@ spin_data slots_data_provider::get_spin_data() {
         --m_predef_combinations_left;
         way = "Debug";
     } else if (allow_predefined_rolls() && is_next_roll_predefined()) {
-        const int scripted = configuration().slot_prefered_data().slot_event_predefined_combinations.slot[index];
+        const int scripted = own_tables().scripted->slot_event_predefined_combinations.slot[index];
         if (table.get_combination_by_id(scripted)) {
             combination_id = scripted;
             way = "Predefined";
@@ -352,8 +354,7 @@ void slots_data_provider::set_predefined_rolls(int combination_id, int count) {
 // The safe and the wheel
 
 const slot_hack_game_params& slots_data_provider::get_slot_minigame_data() const {
-    return (uses_payer_tables() ? configuration().slot_minigame_payer_data() : configuration().slot_minigame_data())
-        .slot_hack_game_params;
+    return own_tables().safe.played(uses_payer_tables()).slot_hack_game_params;
 }
 
 int slots_data_provider::slot_minigame_moves() const {
@@ -369,8 +370,7 @@ int slots_data_provider::slot_minigame_moves() const {
 
 int slots_data_provider::get_slot_minigame_cell_bitchips(int factor) {
     const slot_hack_game_params& params = get_slot_minigame_data();
-    const std::vector<int>& scripted =
-        configuration().slot_prefered_data().slot_event_predefined_combinations.cryptosafe;
+    const std::vector<int>& scripted = own_tables().scripted->slot_event_predefined_combinations.cryptosafe;
     const int opened = m_state.minigame_unlocked_cells_count + m_state.session_minigame_unlocked_cells_count;
     if (allow_predefined_rolls() && opened >= 0 && opened < static_cast<int>(scripted.size())) {
         const int entry = scripted[opened];
@@ -403,9 +403,7 @@ int slots_data_provider::get_slot_minigame_cell_bitchips(int factor) {
 }
 
 const std::vector<slot_crypto_wheel_param>& slots_data_provider::get_wheel_mini_game_data() const {
-    const auto& cells =
-        (uses_payer_tables() ? configuration().slot_wheel_payer_data() : configuration().slot_wheel_data())
-            .slot_crypto_wheel_params;
+    const auto& cells = own_tables().wheel.played(uses_payer_tables()).slot_crypto_wheel_params;
     if (!cells.empty() && cells.size() <= c_wheel_sectors)
         return cells;
     if (!m_built_in_wheel) {
@@ -419,7 +417,7 @@ const std::vector<slot_crypto_wheel_param>& slots_data_provider::get_wheel_mini_
 }
 
 const std::vector<int>& slots_data_provider::scripted_wheel_cells() const {
-    return configuration().slot_prefered_data().slot_event_predefined_combinations.crypto_wheel;
+    return own_tables().scripted->slot_event_predefined_combinations.crypto_wheel;
 }
 
 std::string slots_data_provider::get_item_icon(std::string_view item_id) const {

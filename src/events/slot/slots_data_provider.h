@@ -104,6 +104,8 @@ public:
     bool can_use_factor(int factor) const;
     /// The combination of the next spin, recorded as if it were taken; nothing is paid or saved. `spin` uses it.
     spin_data get_spin_data();
+    /// The slot's own tables, as the round's settings give them; the getters below choose the variant it plays.
+    const slot_event_tables& own_tables() const;
     const slot_combinations_data& get_slot_combinations_data() const;
     /// The symbols and kind that show a combination.
     static std::pair<std::vector<std::string>, slot_combination> slot_combination_id_to_items(int combination_id,
