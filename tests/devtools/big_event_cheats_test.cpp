@@ -1,6 +1,7 @@
 #include "devtools/cheats_controller.h"
 #include "economy/small_world.h"
 #include "engine/clock.h"
+#include "events/big/big_event_data_provider_base.h"
 #include "foundation/text/time_text.h"
 
 namespace orvanta {
@@ -46,6 +47,25 @@ TEST_F(big_event_cheats, start_only_an_event_that_is_switched_on_and_end_it_a_mi
 
     cheats_controller::force_end_big_event_in_1m(type::slot);
     EXPECT_NEAR(big_events_api::instance().current_event_time_left_sec(), 60, 1);
+}
+
+TEST_F(big_event_cheats, a_forced_start_shows_the_enter_banner_again) {
+    settings().use_slot_event = true;
+    cheats_controller::force_start_big_event(type::slot, engine::clock::utc_now() - 1min);
+    big_events_api& api = big_events_api::instance();
+    ASSERT_TRUE(api.get_current_data_provider());
+    EXPECT_FALSE(api.was_enter_banner_shown(type::slot));
+
+    api.mark_enter_banner_shown();
+    EXPECT_TRUE(api.was_enter_banner_shown(type::slot));
+    EXPECT_TRUE(api.get_current_data_provider()->base_state().enter_banner_shown);
+
+    // The forced start begins the round again, unseen; taking the mark back clears it in the round as well.
+    cheats_controller::force_start_big_event(type::slot, engine::clock::utc_now() - 1min);
+    EXPECT_FALSE(api.was_enter_banner_shown(type::slot));
+    api.mark_enter_banner_shown();
+    api.reset_enter_banner_shown_mark();
+    EXPECT_FALSE(api.get_current_data_provider()->base_state().enter_banner_shown);
 }
 
 TEST_F(big_event_cheats, store_a_finished_round_with_the_player_at_the_chosen_rank) {

@@ -9,6 +9,8 @@
 #include "events/core/event_pictures.h"
 #include "events/core/event_settlement.h"
 #include "events/core/leader_board_proxi.h"
+#include "foundation/localization/localization.h"
+#include "foundation/text/strings.h"
 #include "foundation/ui/controllers_holder.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/side_buttons_manager.h"
@@ -137,6 +139,15 @@ TEST_F(playing_an_event, a_pack_bought_meanwhile_is_not_offered_again) {
     game.tap("m_close");
     game.run_until([&] { return game.shows("Event Offer"); });
     EXPECT_FALSE(game.shows("Platinum Boost"));
+}
+
+TEST_F(playing_an_event, its_announcement_counts_down_to_its_end) {
+    const std::string ends_in = localization::localize("EVENT_ENDS_IN");
+    game.run_until([&] { return game.shows(ends_in); });
+    const auto running = logic::current().get_current_event();
+    ASSERT_TRUE(running);
+    const std::string left = helpers::seconds_to_formated_time(seconds_until(running->end_time));
+    EXPECT_TRUE(game.shows(ends_in + " " + strings::replace_all(left, "\u00A0", " "))) << game.describe_screen();
 }
 
 TEST_F(playing_an_event, an_event_that_ended_behind_a_window_is_not_announced) {

@@ -12,6 +12,7 @@
 #include "events/slot/slot_event_controller.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/ui/controllers_holder.h"
+#include "platform/preferences.h"
 #include "shop/purchaser.h"
 #include "support/test_game.h"
 
@@ -79,12 +80,13 @@ protected:
             throw std::runtime_error("no round of the event");
         return *live;
     }
-    /// The types of the reports with this token, in the order they were sent.
-    std::vector<std::string> reported_types(const std::string& token) const {
+    /// The types of the reports with this token, and this stage unless it is empty, in the order they were sent.
+    std::vector<std::string> reported_types(const std::string& token, const std::string& stage = "") const {
         std::vector<std::string> types;
         std::istringstream lines(game.folder.read("journal.jsonl"));
         for (std::string line; std::getline(lines, line);)
-            if (const auto entry = nlohmann::json::parse(line); entry.value("token", "") == token)
+            if (const auto entry = nlohmann::json::parse(line);
+                entry.value("token", "") == token && (stage.empty() || entry["parameters"].value("stage", "") == stage))
                 types.push_back(entry["parameters"].value("type", ""));
         return types;
     }
@@ -118,6 +120,21 @@ TEST_P(event_window, reports_a_milestone_claimed_from_its_bar_under_its_own_even
     game.tap("m_close");
     game.run(2);
     EXPECT_FALSE(screen.is_shown());
+}
+
+// The first opening is saved in the round, and reported once, under the event's name.
+TEST_P(event_window, its_first_opening_is_saved_in_its_round_and_reported_once) {
+    ASSERT_FALSE(round().event_window_opened());
+    open();
+    EXPECT_TRUE(round().event_window_opened());
+    const auto saved =
+        nlohmann::json::parse(platform::preferences().get_string(big_event_kind_of(GetParam().type).state_save_key));
+    EXPECT_TRUE(saved.value("event_window_opened", false));
+
+    game.tap("m_close");
+    game.run(2);
+    open();
+    EXPECT_THAT(reported_types("ug3hpz", "open"), testing::ElementsAre(GetParam().name));
 }
 
 TEST_P(event_window, the_open_shop_frees_a_daily_limit_when_the_shop_day_turns) {

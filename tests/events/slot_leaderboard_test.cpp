@@ -13,6 +13,7 @@
 #include "events/slot/slot_event_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/localization/localization.h"
+#include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "platform/preferences.h"
 #include "support/test_game.h"
@@ -430,6 +431,18 @@ TEST_F(slot_leaderboard_journey,
         return row.y >= 0 && row.y + row.height <= view.size().y + 0.5f;
     };
     EXPECT_TRUE(inside()) << "last, and held at the bottom edge";
+    // The first place is the same player on the podium and in the first row: name, score and the frame of its rank.
+    const tavrun::leaderboard::leaderboard_user_record first = round().get_live_leaderboard()->get_record(0);
+    ASSERT_EQ(first.rank, 1);
+    ASSERT_FALSE(first.is_player());
+    const engine::node podium = window<slot_leaderboard_popup>()->self().child("m_podium_0");
+    // The player's row is made before the others, which follow in the order of the board.
+    for (const engine::node& place : {podium, list.items().at(1)}) {
+        EXPECT_EQ(engine::label(place.child("m_name_text")).text(), round().get_leaderboard_bot_display_name(first.id));
+        EXPECT_EQ(engine::label(place.child("m_score_text")).text(),
+                  NumberExtensions::ToSpaceSeparatedString(static_cast<std::int64_t>(first.score)));
+        EXPECT_EQ(place.child("m_avatar_frame").is_active(), podium.child("m_avatar_frame").is_active());
+    }
     EXPECT_TRUE(list.is_player_row_docked());
     EXPECT_FALSE(list.self().get_bool("dockedAtTop"));
     list.scroll().set_progress(1);

@@ -173,6 +173,16 @@ std::vector<std::pair<detail::text_item*, QRectF>> shown_labels() {
     return found;
 }
 
+/// The texts of the shown labels that have the flaw.
+std::vector<std::string> shown_texts_where(bool (*flawed)(const detail::text_item&)) {
+    stage::current().polish();
+    std::vector<std::string> found;
+    for (const auto& [label, letters] : shown_labels())
+        if (flawed(*label))
+            found.push_back(label->readable_text().toStdString());
+    return found;
+}
+
 /// Design units for each unit of the item.
 qreal design_scale(const QQuickItem& item) {
     const QQuickItem* canvas = stage::current().canvas();
@@ -292,21 +302,11 @@ std::vector<std::string> cut_texts() {
 }
 
 std::vector<std::string> texts_broken_inside_words() {
-    stage::current().polish();
-    std::vector<std::string> found;
-    for (const auto& [label, letters] : shown_labels())
-        if (breaks_a_word(*label))
-            found.push_back(label->readable_text().toStdString());
-    return found;
+    return shown_texts_where(breaks_a_word);
 }
 
 std::vector<std::string> texts_lacking_letters() {
-    stage::current().polish();
-    std::vector<std::string> found;
-    for (const auto& [label, letters] : shown_labels())
-        if (lacks_letters(*label))
-            found.push_back(label->readable_text().toStdString());
-    return found;
+    return shown_texts_where(lacks_letters);
 }
 
 std::vector<text_flaw> small_texts(double least_size) {

@@ -164,14 +164,14 @@ engine::task<> big_event_event_controller_base::show_and_wait() {
         co_await engine::next_frame();
         if (make_board())
             co_await engine::next_frame();
-        mark_window_opened();
+        round()->mark_event_window_opened();
         co_await engine::next_frame();
         co_await draw_unseen_before_showing();
     }
     make_board();
     co_await appear();
     // A play whose showing was cut short when the window was hidden is handed on again by the board now.
-    mark_window_opened();
+    round()->mark_event_window_opened();
     // In a frame of its own, not in the one that builds and slides in the window.
     if (!big_event_tutorials_controller_base::is_finished(m_kind.type)) {
         make_tutorial();

@@ -125,8 +125,6 @@ protected:
     virtual big_event_data_provider_base* bind_live_round() = 0;
     /// The live round of the screen's event.
     virtual big_event_data_provider_base* live_round() const = 0;
-    /// The round saves that its window was opened.
-    virtual void mark_window_opened() = 0;
     /// A spin or roll runs, or the board is claiming what it gave.
     virtual bool is_board_busy() const = 0;
     /// A popup of the board's own, such as its minigame or prize, is up.

@@ -228,6 +228,8 @@ private:
     };
 
     static std::string name_of(big_event_type type);
+    /// For this run, and in the current round when there is one.
+    void set_enter_banner_shown(bool shown);
     /// Where the round of the type is saved; empty for `undefined`.
     static std::string round_key(big_event_type type);
     /// The event's own goods of a pack whose round has ended, kept for its next round, and the rest credited.

@@ -85,19 +85,19 @@ bool big_events_api::was_enter_banner_shown(big_event_type type) {
 }
 
 void big_events_api::mark_enter_banner_shown() {
-    was_enter_banner_showed_this_session = true;
-    if (current_event_type() == big_event_type::undefined)
-        return;
-    if (big_event_data_provider_base* provider = get_current_data_provider())
-        provider->mark_enter_banner_shown(true);
+    set_enter_banner_shown(true);
 }
 
 void big_events_api::reset_enter_banner_shown_mark() {
-    was_enter_banner_showed_this_session = false;
+    set_enter_banner_shown(false);
+}
+
+void big_events_api::set_enter_banner_shown(bool shown) {
+    was_enter_banner_showed_this_session = shown;
     if (current_event_type() == big_event_type::undefined)
         return;
     if (big_event_data_provider_base* provider = get_current_data_provider())
-        provider->mark_enter_banner_shown(false);
+        provider->mark_enter_banner_shown(shown);
 }
 
 // A cycle that was over under the old duration must not open again because the new one is longer.

@@ -208,10 +208,7 @@ void slot_leaderboard_item_view::init(int rank, const std::string& display_name,
                                       const ordered_map<int>* reward) {
     set_rank(rank);
     set_top_rank_decorations(rank, icon_provider);
-    m_name_text.set_text(display_name);
-    m_score_text.set_text(score_text(score));
-    m_score_item_icon.set_source(score_icon);
-    show_avatar(m_avatar, avatar);
+    show_entry(rank, display_name, score, avatar, score_icon);
     set_reward_icons(reward, icon_provider);
 }
 
@@ -233,7 +230,6 @@ void slot_leaderboard_item_view::set_top_rank_decorations(int rank,
     if (m_background)
         if (const std::string picture = icon_provider.get_rank_background(rank); !picture.empty())
             m_background.set_source(picture);
-    show_frame(m_avatar_frame, rank);
     self().set("medal", rank >= 1 && rank <= big_events_constants::c_leaderboard_last_podium_rank_count);
 }
 
@@ -246,11 +242,11 @@ void slot_leaderboard_item_view::set_reward_icons(const ordered_map<int>* reward
         views[index]->init(icon_provider, reward->at(index).first, reward->at(index).second);
 }
 
-void slot_leaderboard_podium_item_view::init(int rank, const std::string& display_name, int score,
+void slot_leaderboard_entry_view::show_entry(int rank, const std::string& display_name, int score,
                                              const std::string& avatar, const std::string& score_icon) const {
-    m_name_text.set_text(display_name);
     show_frame(m_avatar_frame, rank);
     show_avatar(m_avatar, avatar);
+    m_name_text.set_text(display_name);
     m_score_item_icon.set_source(score_icon);
     m_score_text.set_text(score_text(score));
 }

@@ -94,9 +94,23 @@ private:
     engine::tween m_tooltip_tween;
 };
 
-/// One row of a leaderboard: the rank (a medal for the first places), the avatar in its frame, the name, the score
-/// and what that rank pays.
-class slot_leaderboard_item_view : public engine::component {
+/// What a leaderboard's row and a place of its podium both show of a player: the avatar in the frame of its rank, the
+/// name and the score.
+class slot_leaderboard_entry_view : public engine::component {
+protected:
+    void show_entry(int rank, const std::string& display_name, int score, const std::string& avatar,
+                    const std::string& score_icon) const;
+
+private:
+    engine::image m_avatar = self().find("m_avatar");
+    engine::image m_avatar_frame = self().find("m_avatar_frame");
+    engine::label m_name_text = bind("m_name_text");
+    engine::image m_score_item_icon = bind("m_score_item_icon");
+    engine::label m_score_text = bind("m_score_text");
+};
+
+/// One row of a leaderboard: the rank (a medal for the first places), the player, and what that rank pays.
+class slot_leaderboard_item_view : public slot_leaderboard_entry_view {
 public:
     void init(int rank, const std::string& display_name, int score, const std::string& avatar,
               const std::string& score_icon, const i_resource_icon_provider& icon_provider,
@@ -109,27 +123,17 @@ private:
 
     engine::label m_rank_text = bind("m_rank_text");
     engine::image m_rank_image = self().find("m_rank_image");
-    engine::image m_avatar = self().find("m_avatar");
-    engine::image m_avatar_frame = self().find("m_avatar_frame");
     engine::image m_background = self().find("m_background");
-    engine::label m_name_text = bind("m_name_text");
-    engine::image m_score_item_icon = bind("m_score_item_icon");
-    engine::label m_score_text = bind("m_score_text");
     slot_item_views m_rewards{self().find("m_reward_template")};
 };
 
 /// One place of the podium.
-class slot_leaderboard_podium_item_view : public engine::component {
+class slot_leaderboard_podium_item_view : public slot_leaderboard_entry_view {
 public:
     void init(int rank, const std::string& display_name, int score, const std::string& avatar,
-              const std::string& score_icon) const;
-
-private:
-    engine::image m_avatar = bind("m_avatar");
-    engine::image m_avatar_frame = bind("m_avatar_frame");
-    engine::label m_name_text = bind("m_name_text");
-    engine::image m_score_item_icon = bind("m_score_item_icon");
-    engine::label m_score_text = bind("m_score_text");
+              const std::string& score_icon) const {
+        show_entry(rank, display_name, score, avatar, score_icon);
+    }
 };
 
 /// The rows of a leaderboard, in which the player's row never leaves the view: scrolled away, it is held at the top

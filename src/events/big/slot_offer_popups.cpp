@@ -35,11 +35,6 @@ std::string short_number(float value) {
 slot_offer_popup_base::slot_offer_popup_base() = default;
 slot_offer_popup_base::~slot_offer_popup_base() = default;
 
-void slot_offer_popup_base::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
-    m_data_provider = &data_provider;
-    m_slot_holder = &slot_holder;
-}
-
 void slot_offer_popup_base::count_down(std::int64_t seconds_left) {
     if (!m_timer_view)
         m_timer_view = bind("m_timer_view").add<countdown_timer_view>();

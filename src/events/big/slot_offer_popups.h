@@ -2,21 +2,18 @@
 
 #include "engine/task.h"
 #include "engine/widgets.h"
+#include "events/big/slot_popup_base.h"
 #include "foundation/ui/window_controller.h"
 
 #include <cstdint>
 
 namespace orvanta {
 
-class big_event_data_provider_base;
 class countdown_timer_view;
-namespace slot {
-class i_slots_holder;
-}
 
 /// What the round's two offers share: the round and window they speak for, a countdown, a close button, and rays that
 /// grow in as the popup appears and shrink before it goes.
-class slot_offer_popup_base : public window_controller {
+class slot_offer_popup_base : public window_controller, protected slot_round_link {
 public:
     static constexpr float c_rays_show_duration = 0.5f;
     static constexpr float c_rays_hide_duration = 0.25f;
@@ -24,7 +21,9 @@ public:
     slot_offer_popup_base();
     ~slot_offer_popup_base() override;
 
-    void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder);
+    void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
+        link_round(data_provider, slot_holder);
+    }
     void hide() { close(); }
 
 protected:
@@ -35,8 +34,6 @@ protected:
     /// The rays shrink, then the popup goes.
     engine::task<> disappear_with_rays();
 
-    big_event_data_provider_base* m_data_provider = nullptr;
-    slot::i_slots_holder* m_slot_holder = nullptr;
     engine::button m_close_button = bind("m_close");
 
 private:

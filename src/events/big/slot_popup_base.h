@@ -14,7 +14,23 @@
 /// What the big events' list popups and their rows share.
 namespace orvanta {
 
+class big_event_data_provider_base;
 class i_resource_icon_provider;
+namespace slot {
+class i_slots_holder;
+}
+
+/// The round and the event window that a popup or a row of that window speaks for. The window hands them over.
+class slot_round_link {
+protected:
+    void link_round(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
+        m_data_provider = &data_provider;
+        m_slot_holder = &slot_holder;
+    }
+
+    big_event_data_provider_base* m_data_provider = nullptr;
+    slot::i_slots_holder* m_slot_holder = nullptr;
+};
 
 /// A popup of an event window: the prizes, the shop, the tasks, the leaderboard. The window opens it with
 /// `show_and_wait`, which ends once it has hidden; its close control, its backdrop and `hide` close it.

@@ -17,11 +17,10 @@ class big_event_data_provider_base;
 /// frame from the second after, since the window slides in: nothing in the frame that makes it nor in its first
 /// drawing. Once it has hidden, the window's notifications are brought up to date.
 template <class Row, class Entry>
-class slot_rows_popup : public base_slot_popup {
+class slot_rows_popup : public base_slot_popup, protected slot_round_link {
 public:
     void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder) {
-        m_data_provider = &data_provider;
-        m_slot_holder = &slot_holder;
+        link_round(data_provider, slot_holder);
         build_content();
     }
     /// Lays the list out again for the round as it is now.
@@ -49,8 +48,6 @@ protected:
             m_slot_holder->update_notifications();
     }
 
-    big_event_data_provider_base* m_data_provider = nullptr;
-    slot::i_slots_holder* m_slot_holder = nullptr;
     std::vector<engine::ref<Row>> m_items;
     engine::node m_item_prototype = bind("m_item_prototype");
 

@@ -38,8 +38,7 @@ std::string limit_text(std::string_view key, int count, int limit) {
 
 void slot_shop_item::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder,
                           slot_shop_pack pack_data) {
-    m_data_provider = &data_provider;
-    m_slot_holder = &slot_holder;
+    link_round(data_provider, slot_holder);
     m_pack_data = std::move(pack_data);
     m_on_sale_root.set_active(m_pack_data.discount > 0);
     m_sale_value.set_text(localization::format("PERCENT_X", m_pack_data.discount));

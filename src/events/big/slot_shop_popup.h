@@ -19,7 +19,7 @@ class i_slots_holder;
 ///
 /// Free, ad and gold packs are credited with their count in one save by the provider; a store pack is granted by the
 /// shop's granting in the commit that confirms its payment. Either way the row only shows what was given.
-class slot_shop_item : public base_slot_item {
+class slot_shop_item : public base_slot_item, protected slot_round_link {
 public:
     void init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder, slot_shop_pack pack_data);
     /// Limits, price and boosted amounts, from the round as it is now.
@@ -38,8 +38,6 @@ private:
     engine::task<> buy_in_store();
     engine::task<> show_granted(struct reward_set_outcome outcome);
 
-    big_event_data_provider_base* m_data_provider = nullptr;
-    slot::i_slots_holder* m_slot_holder = nullptr;
     slot_shop_pack m_pack_data;
     bool m_is_purchase_pending = false;
     /// A tap's purchase runs until its popups are done.

@@ -20,8 +20,7 @@ using big_events_constants::c_task_reward_in_event_id;
 
 void slot_task_item::init(big_event_data_provider_base& data_provider, slot::i_slots_holder& slot_holder,
                           slot_task_config task_data, std::string task_id, int index) {
-    m_data_provider = &data_provider;
-    m_slot_holder = &slot_holder;
+    link_round(data_provider, slot_holder);
     m_task_data = std::move(task_data);
     m_task_id = std::move(task_id);
     m_default_index = index;

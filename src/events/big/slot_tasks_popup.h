@@ -15,7 +15,7 @@ class i_slots_holder;
 }
 
 /// A task of the round: its progress to the next level, the energy that level gives, and a way to where it advances.
-class slot_task_item : public base_slot_item {
+class slot_task_item : public base_slot_item, protected slot_round_link {
 public:
     /// The "+energy" that rises from a claimed row.
     static constexpr float c_claimed_rise = 70;
@@ -36,8 +36,6 @@ private:
     void on_claim_btn();
     void show_claimed(int energy);
 
-    big_event_data_provider_base* m_data_provider = nullptr;
-    slot::i_slots_holder* m_slot_holder = nullptr;
     slot_task_config m_task_data;
     std::string m_task_id;
     int m_default_index = 0;

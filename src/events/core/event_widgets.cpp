@@ -10,24 +10,21 @@
 #include <algorithm>
 
 namespace orvanta {
-namespace {
 
-std::string countdown(bool with_label, std::string_view label_key, engine::date_time until) {
+void event_time_text_controller::show_time_left(std::string_view label_key, engine::date_time until) {
     const std::string left = helpers::seconds_to_formated_time(helpers::to_long(until) - network_time::now_seconds());
-    return with_label ? localization::localize(label_key) + " " + left : left;
+    m_text.set_text(m_add_end_time_lable ? localization::localize(label_key) + " " + left : left);
 }
-
-} // namespace
 
 void event_end_time_text_controller::update() {
     if (const auto running = logic::current().get_current_event())
-        m_text.set_text(countdown(m_add_end_time_lable, "EVENT_ENDS_IN", running->end_time));
+        show_time_left("EVENT_ENDS_IN", running->end_time);
 }
 
 void event_start_time_text_controller::update() {
     const engine::date_time now = network_time::instance().get_time();
     if (const auto next = logic::get_future_event(now, logic::current().build_events_schedule_around_date(now)))
-        m_text.set_text(countdown(m_add_end_time_lable, "EVENT_BEGINS_IN", next->start_time));
+        show_time_left("EVENT_BEGINS_IN", next->start_time);
 }
 
 void event_dependent_visibility_controller::update() {

@@ -1,34 +1,37 @@
 #pragma once
 
+#include "engine/clock.h"
 #include "engine/widgets.h"
 #include "shop/value_widgets.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
 /// Small displays of the core event, which keep themselves up to date.
 namespace orvanta {
 
-/// On a label: the time until the running event ends. Without one the text stays as it is.
-class event_end_time_text_controller : public live_widget {
+/// On a label: the time left until a moment of the core events. Without that moment the text stays as it is.
+class event_time_text_controller : public live_widget {
 public:
     bool m_add_end_time_lable = true;
 
-private:
-    void update() override;
+protected:
+    /// The time left, after the text of `label_key` unless `m_add_end_time_lable` is off.
+    void show_time_left(std::string_view label_key, engine::date_time until);
 
+private:
     engine::label m_text = self();
 };
 
-/// The same for the start of the next event.
-class event_start_time_text_controller : public live_widget {
-public:
-    bool m_add_end_time_lable = true;
-
-private:
+/// Until the running event ends.
+class event_end_time_text_controller : public event_time_text_controller {
     void update() override;
+};
 
-    engine::label m_text = self();
+/// Until the next event begins.
+class event_start_time_text_controller : public event_time_text_controller {
+    void update() override;
 };
 
 /// Shows a node only inside event worlds, or only outside them. It sits on another node, which stays active.

@@ -82,7 +82,6 @@ protected:
     std::string_view rules_template() const override { return "ui/events/dice/dice_rules"; }
     big_event_data_provider_base* bind_live_round() override;
     big_event_data_provider_base* live_round() const override;
-    void mark_window_opened() override { data_provider()->mark_event_window_opened(); }
     bool is_board_busy() const override;
     bool is_board_popup_shown() const override;
     bool is_board_at_rest() const override;

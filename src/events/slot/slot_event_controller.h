@@ -91,7 +91,6 @@ protected:
     void fill_rules(engine::node rules) override;
     big_event_data_provider_base* bind_live_round() override;
     big_event_data_provider_base* live_round() const override;
-    void mark_window_opened() override { data_provider()->mark_event_window_opened(); }
     bool is_board_busy() const override;
     bool is_board_popup_shown() const override;
     bool is_board_at_rest() const override;

@@ -47,6 +47,11 @@ public:
     void toggle(const clip& sound, bool value);
     void update_volumes();
 
+    /// The click of nearly every button, in either manager.
+    void play_button_click() { play(m_button_click); }
+
+    const clip m_button_click{"sound/button_click"};
+
 private:
     struct audio_source {
         group_name m_group = group_name::default_group;

@@ -9,11 +9,9 @@ class sounder : public sound_manager {
 public:
     static sounder& instance();
 
-    void play_button_click() { play(m_button_click); }
     void play_popup_show() { play(m_popup_ribbon_show); }
     void play_popup_ribbon_show() { play(m_popup_ribbon_show); }
 
-    const clip m_button_click{"sound/button_click"};
     const clip m_popup_ribbon_show{"sound/popup_ribbon_show"};
     const clip m_main_theme{"worlds/0/music"};
     const clip m_western_theme{"worlds/12/music"};

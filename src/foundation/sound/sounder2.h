@@ -9,11 +9,9 @@ class sounder2 : public sound_manager {
 public:
     static sounder2& instance();
 
-    void play_button_click() { play(m_button_click); }
     void play_upgrade_button_click() { play(m_upgrade_button); }
     void play_villain_upgrade_button_click() { play(m_villain_button); }
 
-    const clip m_button_click{"sound/button_click"};
     const clip m_annihilate{"sound/annihilate"};
     const clip m_activate_disaster{"sound/activate_disaster"};
     const clip m_upgrade_business{"sound/upgrade_business"};
