@@ -60,7 +60,8 @@ void draw_next_in_full();
 void share(const char* name, std::string_view value);
 
 /// While `window` hides the whole screen under it, the rows of the lists outside it hear that they are out of view, and
-/// rest what they animate only for their looks; an empty node ends it.
+/// rest what they animate only for their looks, and all that is drawn under it is left out of the drawing; an empty
+/// node ends it.
 void cover_lists(const node& window);
 
 } // namespace screen

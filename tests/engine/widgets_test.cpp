@@ -408,21 +408,52 @@ TEST_F(widgets, rows_under_a_window_that_hides_the_screen_hear_that_they_are_out
             seen += rows.child("m_row_" + std::to_string(index)).get_bool("inView");
         return seen;
     };
-    draw(1);
+    // The list shows through where the window is hidden: its rows are of other colours.
+    window.child("m_row_0").set("color", engine::color{1, 1, 1, 1});
+    const auto list_drawn = [&] {
+        const QImage drawn = engine::detail::stage::current().window().grabWindow();
+        const engine::vec2 middle = list.child("m_row_0").bounds_in(engine::screen::canvas()).center();
+        return drawn.pixelColor(int(middle.x / 2), int(middle.y / 2)).rgb() == QColor::fromHslF(0, 0.8f, 0.5f).rgb();
+    };
+    list.set_active(false);
+    window.set_active(false);
+    draw(2);
+    const int neither = robot::scene_nodes();
+    list.set_active(true);
+    draw(2);
+    const int of_the_list = robot::scene_nodes() - neither;
+    ASSERT_TRUE(list_drawn());
+    window.set_active(true);
+    draw(2);
+    const int both = robot::scene_nodes();
+    ASSERT_GT(of_the_list, 12);
     ASSERT_EQ(in_view(list), 4);
     engine::screen::cover_lists(window);
     draw(1);
     EXPECT_EQ(in_view(list), 0);
     EXPECT_EQ(in_view(window), 4) << "the window's own lists are seen";
+    // Nothing under the window is drawn, the list nor what lay there before it.
+    const int covered = robot::scene_nodes();
+    EXPECT_LT(covered, both - of_the_list);
+    list.set_active(false);
+    draw(1);
+    EXPECT_EQ(robot::scene_nodes(), covered);
+    list.set_active(true);
     window.set_active(false);
     draw(1);
     EXPECT_EQ(in_view(list), 4) << "a hidden window hides nothing";
+    EXPECT_TRUE(list_drawn()) << "in the first frame without the window";
     window.set_active(true);
     draw(1);
     EXPECT_EQ(in_view(list), 0);
+    EXPECT_EQ(robot::scene_nodes(), covered);
     engine::screen::cover_lists({});
     draw(1);
     EXPECT_EQ(in_view(list), 4);
+    EXPECT_EQ(robot::scene_nodes(), both);
+    window.set_active(false);
+    draw(1);
+    EXPECT_TRUE(list_drawn());
 }
 
 TEST_F(widgets, the_script_heap_is_swept_half_a_second_after_the_last_making_and_never_at_rest) {

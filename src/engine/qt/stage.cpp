@@ -518,14 +518,42 @@ void stage::watch(QQuickItem* view, QQuickItem* rows, qreal reach) {
 }
 
 void stage::cover_lists(QQuickItem* window) {
+    if (window != m_covering)
+        put_back_covered();
     m_covering = window;
     m_changed = true;
+}
+
+/// Qt puts back the nodes of an item's children when they change, in their order.
+void stage::put_back_covered() {
+    for (const QPointer<QQuickItem>& parent : std::exchange(m_left_out_under, {}))
+        if (parent)
+            QQuickItemPrivate::get(parent)->dirty(QQuickItemPrivate::ChildrenChanged);
+}
+
+/// Under a window that hides the whole screen, the software renderer would still walk all that lies below it in every
+/// frame that something moves: it is left out of the drawing, beside the window and beside each item above it.
+void stage::leave_out_covered() {
+    if (!m_covering || !m_covering->isVisible())
+        return;
+    for (QQuickItem* above = m_covering; QQuickItem* parent = above->parentItem(); above = parent) {
+        for (QQuickItem* below : QQuickItemPrivate::get(parent)->paintOrderChildItems()) {
+            if (below == above)
+                break;
+            leave_out(below);
+        }
+        if (std::ranges::find(m_left_out_under, parent, &QPointer<QQuickItem>::data) == m_left_out_under.end())
+            m_left_out_under.emplace_back(parent);
+    }
 }
 
 /// The software renderer walks every node in each frame, and draws again wherever anything moves, even out of sight. A
 /// row that declares `inView` learns whether any of it lies in its list's view, and pauses what animates only for its
 /// looks while none does. A row farther out than anything that it shows may reach is left out of the drawing itself.
 void stage::tell_rows_in_view() {
+    // A window hidden since the last frame hides nothing in this one.
+    if (!m_covering || !m_covering->isVisible())
+        put_back_covered();
     std::erase_if(m_watched, [](const watched_rows& watched) { return !watched.view || !watched.rows; });
     for (watched_rows& watched : m_watched) {
         if (!watched.view->isVisible())
@@ -587,6 +615,7 @@ void stage::leave_out_undrawn() {
             if (row && row->parentItem() == watched.rows)
                 leave_out(row);
     }
+    leave_out_covered();
     // Qt puts back by itself the nodes of one shown again, in its parent's order.
     std::erase_if(m_hidden, [](const QPointer<QQuickItem>& item) {
         if (!item || QQuickItemPrivate::get(item)->explicitVisible)

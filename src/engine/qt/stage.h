@@ -123,6 +123,8 @@ private:
     void fit_canvas();
     void tell_rows_in_view();
     void leave_out_undrawn();
+    void leave_out_covered();
+    void put_back_covered();
     void move_held_back_aside();
     /// Texts too, as they are rastered for the pixels that they cover, after a change of the canvas's scale.
     void redraw_pictures(bool with_texts);
@@ -150,6 +152,8 @@ private:
     };
     std::vector<watched_rows> m_watched;
     QPointer<QQuickItem> m_covering;
+    /// The covering window's parent and each item above it, whose children below it are left out of the drawing.
+    std::vector<QPointer<QQuickItem>> m_left_out_under;
     /// Items hidden by `set_shown`, some of which may have been shown since.
     std::vector<QPointer<QQuickItem>> m_hidden;
     std::vector<QPointer<QQuickItem>> m_waiting_for_drawing;
