@@ -486,8 +486,44 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
 
 void sheen::set_sweep(qreal sweep) {
     m_sweep = sweep;
-    setX(m_span * sweep);
+    if (!drawn_from_raster()) {
+        setX(m_span * sweep);
+    } else {
+        if (x() != 0)
+            setX(0);
+        update();
+    }
     setOpacity(std::sin(sweep * std::numbers::pi));
+}
+
+sheen::drawn_look sheen::look_now() const {
+    QQuickPen* pen = const_cast<sheen*>(this)->border();
+    const auto* gradient = qobject_cast<QQuickGradient*>(this->gradient().toQObject());
+    return {.size = size(),
+            .radius = radius(),
+            .edge = pen->isValid() ? pen->width() : 0.0,
+            .edge_color = pen->color().rgba(),
+            .color = color().rgba(),
+            .stops = gradient ? gradient->gradientStops() : QGradientStops(),
+            .pixel_scale = stage::current().pixel_scale()};
+}
+
+QSGNode* sheen::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    // Only moved since it was last drawn from its raster: its raster's key, which takes longer to make than the move,
+    // is not made again.
+    const drawn_look now = look_now();
+    QSGNode* node = old && drawn_from_raster() && m_drawn_look == now ? old : surface::updatePaintNode(old, data);
+    if (!node || !drawn_from_raster() || node->type() != QSGNode::TransformNodeType || !node->firstChild()) {
+        m_drawn_look.reset();
+        return node;
+    }
+    m_drawn_look = now;
+    // The picture lies where the item would have been moved to, in the pixels of the picture's node.
+    auto* drawn = static_cast<QSGImageNode*>(node->firstChild());
+    const QPointF at(m_span * m_sweep * stage::current().pixel_scale(), 0);
+    if (drawn->rect().topLeft() != at)
+        drawn->setRect(QRectF(at, drawn->rect().size()));
+    return node;
 }
 
 } // namespace engine::detail
