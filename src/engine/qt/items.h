@@ -239,15 +239,19 @@ private:
         qreal edge = 0;
         QRgb edge_color = 0;
         QRgb color = 0;
-        QGradientStops stops;
+        const QObject* gradient = nullptr;
         qreal pixel_scale = 0;
         bool operator==(const drawn_look&) const = default;
     };
     drawn_look look_now() const;
+    /// Hears of a change in the stops of a gradient that it has not drawn yet.
+    void watch_gradient();
 
     qreal m_span = 0;
     qreal m_sweep = 0;
     std::optional<drawn_look> m_drawn_look;
+    QPointer<QObject> m_watched_gradient;
+    QMetaObject::Connection m_gradient_changes;
 };
 
 QSizeF native_size_of(const QString& source);

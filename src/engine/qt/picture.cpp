@@ -486,6 +486,7 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
 
 void sheen::set_sweep(qreal sweep) {
     m_sweep = sweep;
+    watch_gradient();
     if (!drawn_from_raster()) {
         setX(m_span * sweep);
     } else {
@@ -496,15 +497,24 @@ void sheen::set_sweep(qreal sweep) {
     setOpacity(std::sin(sweep * std::numbers::pi));
 }
 
+void sheen::watch_gradient() {
+    QObject* gradient = this->gradient().toQObject();
+    if (gradient == m_watched_gradient)
+        return;
+    disconnect(m_gradient_changes);
+    m_watched_gradient = gradient;
+    if (auto* stops = qobject_cast<QQuickGradient*>(gradient))
+        m_gradient_changes = connect(stops, &QQuickGradient::updated, this, [this] { m_drawn_look.reset(); });
+}
+
 sheen::drawn_look sheen::look_now() const {
     QQuickPen* pen = const_cast<sheen*>(this)->border();
-    const auto* gradient = qobject_cast<QQuickGradient*>(this->gradient().toQObject());
     return {.size = size(),
             .radius = radius(),
             .edge = pen->isValid() ? pen->width() : 0.0,
             .edge_color = pen->color().rgba(),
             .color = color().rgba(),
-            .stops = gradient ? gradient->gradientStops() : QGradientStops(),
+            .gradient = gradient().toQObject(),
             .pixel_scale = stage::current().pixel_scale()};
 }
 
@@ -512,7 +522,8 @@ QSGNode* sheen::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     // Only moved since it was last drawn from its raster: its raster's key, which takes longer to make than the move,
     // is not made again.
     const drawn_look now = look_now();
-    QSGNode* node = old && drawn_from_raster() && m_drawn_look == now ? old : surface::updatePaintNode(old, data);
+    const bool only_moved = old && drawn_from_raster() && m_drawn_look == now && now.gradient == m_watched_gradient;
+    QSGNode* node = only_moved ? old : surface::updatePaintNode(old, data);
     if (!node || !drawn_from_raster() || node->type() != QSGNode::TransformNodeType || !node->firstChild()) {
         m_drawn_look.reset();
         return node;
