@@ -1,10 +1,10 @@
 import QtQuick
 import Engine
 
-// A sheen carried by its sweep beside one whose place and opacity are animated apart, as the business rows' was.
+// A sheen carried by its sweep below one whose place and opacity are animated apart, as the business rows' was.
 Item {
     width: 700
-    height: 60
+    height: 130
 
     Surface {
         id: parts
@@ -33,6 +33,7 @@ Item {
         id: swept
 
         objectName: "m_swept"
+        y: 70
         width: 110
         height: 60
         span: 590

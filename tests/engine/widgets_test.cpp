@@ -360,6 +360,35 @@ TEST_F(widgets, a_sheen_carried_by_its_sweep_goes_and_fades_as_one_animated_by_i
     EXPECT_TRUE(shone);
 }
 
+TEST_F(widgets, a_sheen_drawn_from_its_picture_shows_as_one_moved_by_its_place_while_its_item_stays) {
+    const engine::node sweeps = engine::instantiate("tests/sweeps", engine::screen::canvas());
+    const engine::node parts = sweeps.child("m_parts");
+    const engine::node swept = sweeps.child("m_swept");
+    // Clear of the bench's controls. In window pixels, half the canvas's units: the two lie 35 pixels apart, each 30
+    // high and its way 350 long.
+    sweeps.set("y", 1200);
+    const support::temp_folder folder;
+    bool moved = false;
+    bool shown = false;
+    for (int frame = 0; frame < 80; ++frame) {
+        draw(1);
+        // What the frames left on the screen, each drawing only what changed.
+        ASSERT_TRUE(robot::save_screen(folder.file("drawn.png")));
+        const QImage drawn =
+            QImage(QString::fromStdString(folder.file("drawn.png"))).convertToFormat(QImage::Format_RGB32);
+        const std::string where = fmt::format("frame {}", frame);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 350; ++x)
+                ASSERT_EQ(drawn.pixel(x, 600 + y), drawn.pixel(x, 635 + y)) << where << " at " << x << ", " << y;
+        moved = moved || parts.position().x > 100;
+        shown = shown || qRed(drawn.pixel(int(parts.position().x / 2) + 50, 615)) > 20;
+        if (frame > 1)
+            EXPECT_EQ(swept.position().x, 0) << where;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(widgets, rows_scrolled_out_of_a_list_hear_it_and_are_drawn_again_as_they_come_back) {
     const engine::node list = engine::instantiate("tests/rows_in_view", engine::screen::canvas());
     const engine::rect view = list.bounds_in(engine::screen::canvas());

@@ -181,6 +181,8 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    /// Whether it was last drawn from its raster, as a picture placed in a node of its own.
+    bool drawn_from_raster() const { return !m_drawn_key.isEmpty(); }
 
 private:
     /// All that its raster depends on, under the key of the cache, so that another thread can make it.
@@ -209,8 +211,11 @@ private:
 
 /// `Sheen`: a `Surface` that `sweep`, going from 0 to 1, carries across `span` in a straight line, fading it in and out
 /// as the sine of the way gone. One animation of `sweep` then moves it in each frame with a single write, where
-/// animating its place and its opacity apart takes five animation jobs and two writes through the QML engine. Its base
-/// is named in full: the type registrar, which tells the linter what a `Sheen` is, knows types only by such names.
+/// animating its place and its opacity apart takes five animation jobs and two writes through the QML engine. Drawn
+/// from its raster, the item stays at its start and only its picture moves: told that an item moved, the software
+/// renderer works out again the place of each node under it, from the root down; told that a picture moved, only that
+/// picture's. Its base is named in full: the type
+/// registrar, which tells the linter what a `Sheen` is, knows types only by such names.
 class sheen : public engine::detail::surface {
     Q_OBJECT
     QML_NAMED_ELEMENT(Sheen)
@@ -223,9 +228,30 @@ public:
     qreal sweep() const { return m_sweep; }
     void set_sweep(qreal sweep);
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
 private:
+    /// What its raster is made from, compared without making the raster's key.
+    struct drawn_look {
+        QSizeF size;
+        qreal radius = 0;
+        qreal edge = 0;
+        QRgb edge_color = 0;
+        QRgb color = 0;
+        const QObject* gradient = nullptr;
+        qreal pixel_scale = 0;
+        bool operator==(const drawn_look&) const = default;
+    };
+    drawn_look look_now() const;
+    /// Hears of a change in the stops of a gradient that it has not drawn yet.
+    void watch_gradient();
+
     qreal m_span = 0;
     qreal m_sweep = 0;
+    std::optional<drawn_look> m_drawn_look;
+    QPointer<QObject> m_watched_gradient;
+    QMetaObject::Connection m_gradient_changes;
 };
 
 QSizeF native_size_of(const QString& source);

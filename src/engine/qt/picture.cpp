@@ -486,8 +486,55 @@ QSGNode* surface::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
 
 void sheen::set_sweep(qreal sweep) {
     m_sweep = sweep;
-    setX(m_span * sweep);
+    watch_gradient();
+    if (!drawn_from_raster()) {
+        setX(m_span * sweep);
+    } else {
+        if (x() != 0)
+            setX(0);
+        update();
+    }
     setOpacity(std::sin(sweep * std::numbers::pi));
+}
+
+void sheen::watch_gradient() {
+    QObject* gradient = this->gradient().toQObject();
+    if (gradient == m_watched_gradient)
+        return;
+    disconnect(m_gradient_changes);
+    m_watched_gradient = gradient;
+    if (auto* stops = qobject_cast<QQuickGradient*>(gradient))
+        m_gradient_changes = connect(stops, &QQuickGradient::updated, this, [this] { m_drawn_look.reset(); });
+}
+
+sheen::drawn_look sheen::look_now() const {
+    QQuickPen* pen = const_cast<sheen*>(this)->border();
+    return {.size = size(),
+            .radius = radius(),
+            .edge = pen->isValid() ? pen->width() : 0.0,
+            .edge_color = pen->color().rgba(),
+            .color = color().rgba(),
+            .gradient = gradient().toQObject(),
+            .pixel_scale = stage::current().pixel_scale()};
+}
+
+QSGNode* sheen::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    // Only moved since it was last drawn from its raster: its raster's key, which takes longer to make than the move,
+    // is not made again.
+    const drawn_look now = look_now();
+    const bool only_moved = old && drawn_from_raster() && m_drawn_look == now && now.gradient == m_watched_gradient;
+    QSGNode* node = only_moved ? old : surface::updatePaintNode(old, data);
+    if (!node || !drawn_from_raster() || node->type() != QSGNode::TransformNodeType || !node->firstChild()) {
+        m_drawn_look.reset();
+        return node;
+    }
+    m_drawn_look = now;
+    // The picture lies where the item would have been moved to, in the pixels of the picture's node.
+    auto* drawn = static_cast<QSGImageNode*>(node->firstChild());
+    const QPointF at(m_span * m_sweep * stage::current().pixel_scale(), 0);
+    if (drawn->rect().topLeft() != at)
+        drawn->setRect(QRectF(at, drawn->rect().size()));
+    return node;
 }
 
 } // namespace engine::detail
