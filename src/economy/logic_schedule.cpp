@@ -249,7 +249,7 @@ int logic::get_tier_by_rank(int rank_1_to_100) {
 const std::vector<event_schedule_data>& logic::m_big_events_schedule() {
     static const std::vector<event_schedule_data> c_none;
     const config& settings = shorthands::settings();
-    if (!settings.use_slot_event && !settings.use_dice_event)
+    if (!settings.has_big_events())
         return c_none;
     return settings.events_schedule.big_events_schedule;
 }

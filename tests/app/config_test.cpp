@@ -29,16 +29,17 @@ TEST(configuration, every_built_in_text_parses) {
 #define REMOTE_AS(...)
 #define BUILT_IN(...)
 #define JSON(record, property, ...) EXPECT_NO_THROW(settings.property()) << #property;
-#define EVENT_TABLE(...)
 #define BIG_EVENT(name, tables, ...) EXPECT_NO_THROW(settings.big_event(name)) << name;
 #include "app/config/settings_table.inc"
 
     const auto& slot = settings.big_event("slot").own_tables.as<slot_event_tables>();
     const auto& dice = settings.big_event("dice").own_tables.as<dice_event_tables>();
-    EXPECT_EQ(settings.slot_rewards_data().slot_event_reward_params.at(11).event_points, 2'000'000);
+    EXPECT_EQ(settings.big_event("slot").milestones->at(11).event_points, 2'000'000);
     EXPECT_EQ(slot.combinations.payer->get_combination_by_id(15)->value, 40'000);
     EXPECT_EQ(dice.tiles.payer->dice_game_tile_data.at(1).second.probability, 1023) << "tile_2, not tile_10";
     EXPECT_EQ(dice.mini_slot.usual->dice_mini_slot_params.value_reward_data.at(3).award_value, 500);
+    EXPECT_EQ(dice.gifts.express_time_warp.weight, 50);
+    EXPECT_EQ(dice.gifts.gold.max, 2);
     EXPECT_EQ(settings.ads_investors_bonus_data().ads_investors_bonus_user_data.time_for_income, 300);
     EXPECT_FALSE(settings.free_reward_data().free_reward_user_data.active);
 }
@@ -48,17 +49,18 @@ TEST(configuration, the_shipped_slot_event_reads_as_written) {
     const config& settings = config::current();
     EXPECT_TRUE(settings.use_slot_event);
     EXPECT_TRUE(settings.use_dice_event) << "the two take turns week by week";
-    const auto& slot = settings.big_event("slot").own_tables.as<slot_event_tables>();
-    EXPECT_EQ(settings.slot_rewards_data().slot_event_reward_params.size(), 16u);
+    const big_event_settings record = settings.big_event("slot");
+    const auto& slot = record.own_tables.as<slot_event_tables>();
+    EXPECT_EQ(record.milestones->size(), 16u);
     EXPECT_EQ(slot.wheel.usual->slot_crypto_wheel_params.at(0).reward_value, 3);
     EXPECT_EQ(slot.safe.usual->slot_hack_game_params.bitchip_value.at(0), 2000);
     EXPECT_EQ(slot.scripted->slot_event_predefined_combinations.slot.at(0), 1) << "the safe first";
-    EXPECT_TRUE(settings.slot_trigger_offer_data().slot_event_offers_params.active);
-    EXPECT_TRUE(settings.slot_checkout_booster_data().slot_event_offers_booster.active);
-    EXPECT_TRUE(settings.slot_leaderboard_data().slot_event_leaderboard_params.active);
-    EXPECT_TRUE(settings.dice_leaderboard_data().slot_event_leaderboard_params.active);
+    EXPECT_TRUE(record.trigger_offer->active);
+    EXPECT_TRUE(record.checkout_booster->active);
+    EXPECT_TRUE(record.leaderboard->active);
+    EXPECT_TRUE(settings.big_event("dice").leaderboard->active);
     EXPECT_TRUE(settings.free_reward_data().free_reward_user_data.active_event_energy);
-    EXPECT_EQ(settings.slot_shop_data().slot_shop.size(), 10u);
+    EXPECT_EQ(record.shop->size(), 10u);
 }
 
 TEST(configuration, takes_good_remote_values_and_falls_back_on_bad_ones) {
@@ -93,14 +95,7 @@ TEST(configuration, each_big_event_reads_its_own_record_by_name) {
     EXPECT_EQ(dice.notice_s, 43200);
     EXPECT_EQ(slot.first_start_min_time_s, 172800);
     EXPECT_EQ(dice.first_start_min_time_s, 9);
-    EXPECT_EQ(slot.leaderboard, &settings.slot_leaderboard_data().slot_event_leaderboard_params);
-    EXPECT_EQ(dice.leaderboard, &settings.dice_leaderboard_data().slot_event_leaderboard_params);
-    EXPECT_EQ(slot.shop, &settings.slot_shop_data().slot_shop);
-    EXPECT_EQ(dice.shop, &settings.dice_shop_data().dice_shop);
-    EXPECT_EQ(dice.trigger_offer, &settings.dice_trigger_offer_data().slot_event_offers_params);
-    EXPECT_EQ(dice.checkout_booster, &settings.dice_checkout_booster_data().slot_event_offers_booster);
-    EXPECT_EQ(slot.tasks, &settings.slot_tasks_data().slot_event_tasks_params);
-    EXPECT_EQ(dice.milestones, &settings.dice_rewards_data().dice_event_reward_params);
+    EXPECT_EQ(slot.shop, settings.big_event("slot").shop) << "read once";
 
     const slot_event_tables& slot_tables = slot.own_tables.as<slot_event_tables>();
     EXPECT_EQ(&slot_tables, &settings.big_event("slot").own_tables.as<slot_event_tables>()) << "read once";
@@ -114,6 +109,60 @@ TEST(configuration, each_big_event_reads_its_own_record_by_name) {
     EXPECT_TRUE(unknown.milestones->empty());
     EXPECT_FALSE(unknown.leaderboard->active);
     EXPECT_TRUE(unknown.own_tables.as<slot_event_tables>().wheel.payer->slot_crypto_wheel_params.empty());
+    EXPECT_TRUE(unknown.tasks->empty());
+    EXPECT_FALSE(unknown.trigger_offer->active);
+}
+
+/// One of the tables that every big event has: its remote key, and the one member of its text.
+struct common_table {
+    const char* key;
+    const char* root;
+};
+
+/// An event's common tables, in the order of their members.
+struct common_tables {
+    const char* event;
+    common_table shop, trigger_offer, checkout_booster, tasks, milestones, leaderboard;
+};
+
+// Each of an event's common tables comes from its own remote key.
+TEST(configuration, each_big_event_reads_its_common_tables_under_its_own_keys) {
+    for (const common_tables& the :
+         {common_tables{"slot",
+                        {"slot_shop", "slot_shop"},
+                        {"slot_event_offers_params", "slot_event_offers_params"},
+                        {"slot_event_offers_booster", "slot_event_offers_booster"},
+                        {"slot_event_tasks_params", "slot_event_tasks_params"},
+                        {"slot_event_reward_params", "slot_event_reward_params"},
+                        {"slot_event_leaderboard_params", "slot_event_leaderboard_params"}},
+          common_tables{"dice",
+                        {"dice_shop", "dice_shop"},
+                        {"dice_event_offers_params", "slot_event_offers_params"},
+                        {"dice_event_offers_booster", "slot_event_offers_booster"},
+                        {"dice_event_tasks_params", "dice_event_tasks_params"},
+                        {"dice_event_reward_params", "dice_event_reward_params"},
+                        {"dice_event_leaderboard_params", "slot_event_leaderboard_params"}}}) {
+        SCOPED_TRACE(the.event);
+        nlohmann::json remote;
+        const auto set = [&remote](const common_table& table, nlohmann::json member) {
+            remote[table.key] = {{table.root, std::move(member)}};
+        };
+        set(the.shop, {{{"description", "only_pack"}, {"type", "free"}}});
+        set(the.trigger_offer, {{"active", true}, {"life_time", 71}, {"offers", nlohmann::json::array()}});
+        set(the.checkout_booster, {{"active", true}, {"multiplier", 3}, {"time_generation", 72}});
+        set(the.tasks, {{"only_task", {{"threshold", {73}}, {"energy", {1}}}}});
+        set(the.milestones, {{{"event_points", 74}, {"is_special", false}}});
+        set(the.leaderboard, {{"active", true}, {"final_score", 75}});
+        const support::saved_game game({.remote_config = remote.dump()});
+        const big_event_settings record = config::current().big_event(the.event);
+        ASSERT_EQ(record.shop->size(), 1u);
+        EXPECT_EQ(record.shop->at(0).description, "only_pack");
+        EXPECT_EQ(record.trigger_offer->life_time, 71);
+        EXPECT_EQ(record.checkout_booster->time_generation, 72);
+        EXPECT_EQ(record.tasks->at(0).second.threshold, std::vector{73});
+        EXPECT_EQ(record.milestones->at(0).event_points, 74);
+        EXPECT_EQ(record.leaderboard->final_score, 75);
+    }
 }
 
 /// One number of an event's own table, changed by remote configuration, and how a round reads it back.

@@ -156,7 +156,7 @@ struct json_setting {
     void (*parse)(const config&);
 };
 
-/// A big event's own tables have no accessors of their own: its record reads them all.
+/// A big event's tables have no accessors of their own: its record reads them all.
 void read_big_events(const config& settings) {
 #define REMOTE(...)
 #define REMOTE_AS(...)
@@ -172,6 +172,7 @@ constexpr json_setting c_json_settings[] = {
 #define REMOTE_AS(...)
 #define BUILT_IN(...)
 #define JSON(record, property, field, key, file) {&config::field, [](const config& settings) { settings.property(); }},
+#define BIG_EVENT_TABLE(tables, setting, record, field, key, file) {&config::field, read_big_events},
 #define EVENT_TABLE(tables, member, record, field, key, file) {&config::field, read_big_events},
 #include "app/config/settings_table.inc"
 };

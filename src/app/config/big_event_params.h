@@ -178,10 +178,13 @@ struct sprite_by_shop_pack_ids {
     RECORD_FIELDS(sprite_by_shop_pack_ids, pack_ids, icon)
 };
 
-// Each text is an object with one member.
+// Each text is an object with one member, which `root()` gives whatever its key.
 #define ROOT_RECORD(name, member, ...)                                                                                 \
     struct name {                                                                                                      \
         __VA_ARGS__ member;                                                                                            \
+        const auto& root() const {                                                                                     \
+            return member;                                                                                             \
+        }                                                                                                              \
         RECORD_FIELDS(name, member)                                                                                    \
     }
 
@@ -274,16 +277,16 @@ struct dice_game_data {
     RECORD_KEYS(dice_event_tile_params)
 };
 
-/// An event's own table that no configuration has given: empty.
+/// A table of an event that no configuration has given: empty.
 template <class Table>
-inline const Table c_no_own_table{};
+inline const Table c_no_table{};
 
 /// One of an event's own tables, with the variant that a round of bought energy plays when configuration allows it.
 /// Both point into the configuration that gave them.
 template <class Table>
 struct payer_table_pair {
-    const Table* usual = &c_no_own_table<Table>;
-    const Table* payer = &c_no_own_table<Table>;
+    const Table* usual = &c_no_table<Table>;
+    const Table* payer = &c_no_table<Table>;
 
     /// The variant that a round plays: `payer_tables` is the round's own answer (`uses_payer_tables`).
     const Table& played(bool payer_tables) const { return payer_tables ? *payer : *usual; }
@@ -294,15 +297,33 @@ struct slot_event_tables {
     payer_table_pair<slot_combinations_data> combinations;
     payer_table_pair<slot_minigame_data> safe;
     payer_table_pair<slot_wheel_data> wheel;
-    const slot_prefered_data* scripted = &c_no_own_table<slot_prefered_data>;
+    const slot_prefered_data* scripted = &c_no_table<slot_prefered_data>;
 };
 
-/// The dice event's own tables: the board's tiles, the lucky wheel, the mini slot and the lesson's scripted rolls.
+/// One kind of a gift tile's reward: its weight in the draw, how many gifts running it may be at most, and the range
+/// of its amount.
+struct dice_gift_reward_params {
+    int weight = 0;
+    int max_streak = 0;
+    int min = 0;
+    int max = 0;
+};
+
+/// What a gift tile of the board may give.
+struct dice_gift_rewards {
+    dice_gift_reward_params express_time_warp;
+    dice_gift_reward_params gold;
+    dice_gift_reward_params crypto_coin;
+};
+
+/// The dice event's own tables: the board's tiles, the lucky wheel, the mini slot, the lesson's scripted rolls and the
+/// gift tiles' rewards.
 struct dice_event_tables {
     payer_table_pair<dice_game_data> tiles;
     payer_table_pair<dice_lucky_wheel_data> lucky_wheel;
     payer_table_pair<dice_mini_slot_data> mini_slot;
-    const dice_roll_predefined_combinations_data* scripted = &c_no_own_table<dice_roll_predefined_combinations_data>;
+    const dice_roll_predefined_combinations_data* scripted = &c_no_table<dice_roll_predefined_combinations_data>;
+    dice_gift_rewards gifts;
 };
 
 } // namespace orvanta

@@ -42,12 +42,13 @@ struct big_event_settings {
     std::int64_t notice_s = 0;
     /// A first round is not started with less time than this left.
     std::int64_t first_start_min_time_s = 0;
-    const std::vector<slot_shop_pack>* shop = nullptr;
-    const slot_trigger_offer_params* trigger_offer = nullptr;
-    const slot_checkout_booster_params* checkout_booster = nullptr;
-    const ordered_map<slot_task_config>* tasks = nullptr;
-    const std::vector<slot_event_reward_param>* milestones = nullptr;
-    const slot_leaderboard_params* leaderboard = nullptr;
+    // The tables that every big event has, each from its event's BIG_EVENT_TABLE row; empty where there is none.
+    const std::vector<slot_shop_pack>* shop = &c_no_table<std::vector<slot_shop_pack>>;
+    const slot_trigger_offer_params* trigger_offer = &c_no_table<slot_trigger_offer_params>;
+    const slot_checkout_booster_params* checkout_booster = &c_no_table<slot_checkout_booster_params>;
+    const ordered_map<slot_task_config>* tasks = &c_no_table<ordered_map<slot_task_config>>;
+    const std::vector<slot_event_reward_param>* milestones = &c_no_table<std::vector<slot_event_reward_param>>;
+    const slot_leaderboard_params* leaderboard = &c_no_table<slot_leaderboard_params>;
     /// Its own tables, whose choice between the usual and the payer variant is the round's.
     big_event_own_tables own_tables;
 };

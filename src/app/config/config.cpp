@@ -130,7 +130,6 @@ const Record& config::parsed(const std::string& text, const char* key, const cha
     const record& config::property() const {                                                                           \
         return parsed<orvanta::record>(field, key, file);                                                              \
     }
-#define EVENT_TABLE(...)
 #include "app/config/settings_table.inc"
 
 template <class Tables>
@@ -145,10 +144,25 @@ const Tables& config::own_tables(const void* key) const {
 #define EVENT_TABLE(tables_, member, record, field, key_, file)                                                        \
     if constexpr (std::same_as<Tables, tables_>)                                                                       \
         tables->member = &parsed<orvanta::record>(field, key_, file);
+#define EVENT_BUILT_IN(tables_, member, value)                                                                         \
+    if constexpr (std::same_as<Tables, tables_>)                                                                       \
+        tables->member = value;
 #include "app/config/settings_table.inc"
         cached = std::move(tables);
     }
     return *static_cast<const Tables*>(cached.get());
+}
+
+template <class Tables>
+void config::read_common_tables(big_event_settings& event) const {
+#define REMOTE(...)
+#define REMOTE_AS(...)
+#define BUILT_IN(...)
+#define JSON(...)
+#define BIG_EVENT_TABLE(tables_, setting, record, field, key, file)                                                    \
+    if constexpr (std::same_as<Tables, tables_>)                                                                       \
+        event.setting = &parsed<orvanta::record>(field, key, file).root();
+#include "app/config/settings_table.inc"
 }
 
 namespace {
@@ -174,21 +188,16 @@ big_event_settings config::big_event(std::string_view event_name) const {
 #define REMOTE_AS(...)
 #define BUILT_IN(...)
 #define JSON(...)
-#define EVENT_TABLE(...)
-#define BIG_EVENT(name, tables_, enabled_, payer_tables_, notice_s_, first_start_min_time_s_, shop_, trigger_offer_,   \
-                  checkout_booster_, tasks_, milestones_, leaderboard_)                                                \
-    {name, [](const config& settings) -> big_event_settings {                                                          \
-         return {.enabled = settings.enabled_,                                                                         \
-                 .payer_tables = settings.payer_tables_,                                                               \
-                 .notice_s = settings.notice_s_,                                                                       \
-                 .first_start_min_time_s = settings.first_start_min_time_s_,                                           \
-                 .shop = &settings.shop_,                                                                              \
-                 .trigger_offer = &settings.trigger_offer_,                                                            \
-                 .checkout_booster = &settings.checkout_booster_,                                                      \
-                 .tasks = &settings.tasks_,                                                                            \
-                 .milestones = &settings.milestones_,                                                                  \
-                 .leaderboard = &settings.leaderboard_,                                                                \
-                 .own_tables = big_event_own_tables(settings.own_tables<tables_>(&settings.enabled_))};                \
+#define BIG_EVENT(name, tables_, enabled_, payer_tables_, notice_s_, first_start_min_time_s_)                          \
+    {name, [](const config& settings) {                                                                                \
+         big_event_settings event{.enabled = settings.enabled_,                                                        \
+                                  .payer_tables = settings.payer_tables_,                                              \
+                                  .notice_s = settings.notice_s_,                                                      \
+                                  .first_start_min_time_s = settings.first_start_min_time_s_,                          \
+                                  .own_tables =                                                                        \
+                                      big_event_own_tables(settings.own_tables<tables_>(&settings.enabled_))};         \
+         settings.read_common_tables<tables_>(event);                                                                  \
+         return event;                                                                                                 \
      }},
 #include "app/config/settings_table.inc"
     };
@@ -199,18 +208,19 @@ big_event_settings config::big_event(std::string_view event_name) const {
         if (name == event_name)
             return make(*this);
     debug::error("config: no settings for the big event \"{}\"; it stays off", event_name);
-    static const std::vector<slot_shop_pack> c_no_shop;
-    static const slot_trigger_offer_params c_no_trigger_offer;
-    static const slot_checkout_booster_params c_no_booster;
-    static const ordered_map<slot_task_config> c_no_tasks;
-    static const std::vector<slot_event_reward_param> c_no_milestones;
-    static const slot_leaderboard_params c_no_leaderboard;
-    return {.shop = &c_no_shop,
-            .trigger_offer = &c_no_trigger_offer,
-            .checkout_booster = &c_no_booster,
-            .tasks = &c_no_tasks,
-            .milestones = &c_no_milestones,
-            .leaderboard = &c_no_leaderboard};
+    return {};
+}
+
+bool config::has_big_events() const {
+#define REMOTE(...)
+#define REMOTE_AS(...)
+#define BUILT_IN(...)
+#define JSON(...)
+#define BIG_EVENT(name, tables, enabled, ...) enabled,
+    const bool switches[] = {
+#include "app/config/settings_table.inc"
+    };
+    return std::ranges::any_of(switches, std::identity{});
 }
 
 bool is_built_for_developers() {
@@ -227,6 +237,7 @@ void config::add_defaults(std::map<std::string, std::string>& defaults) {
 #define REMOTE_AS(type, field, key, value) defaults[key] = fmt::format("{}", field);
 #define BUILT_IN(...)
 #define JSON(record, property, field, key, file) defaults[key] = field;
+#define BIG_EVENT_TABLE(tables, setting, record, field, key, file) defaults[key] = field;
 #define EVENT_TABLE(tables, member, record, field, key, file) defaults[key] = field;
 #include "app/config/settings_table.inc"
 }
@@ -236,6 +247,7 @@ void config::initialize() {
 #define REMOTE_AS(type, field, key, value) read_remote(field, key);
 #define BUILT_IN(...)
 #define JSON(record, property, field, key, file) read_remote(field, key);
+#define BIG_EVENT_TABLE(tables, setting, record, field, key, file) read_remote(field, key);
 #define EVENT_TABLE(tables, member, record, field, key, file) read_remote(field, key);
 #include "app/config/settings_table.inc"
 

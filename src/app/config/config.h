@@ -17,7 +17,6 @@ namespace orvanta {
 #define REMOTE_AS(...)
 #define BUILT_IN(...)
 #define JSON(record, ...) struct record;
-#define EVENT_TABLE(...)
 #include "app/config/settings_table.inc"
 struct ads_upgrade_user_data;
 struct big_event_settings;
@@ -103,6 +102,8 @@ public:
     /// The settings of the big event that the schedule names `event_name` ("slot", "dice"). An event that
     /// configuration does not know is logged, and gets one that is switched off with empty tables.
     big_event_settings big_event(std::string_view event_name) const;
+    /// Some big event is switched on: the schedule has big events.
+    bool has_big_events() const;
     /// For tests only: the big event `event_name`, which configuration does not know, reads the settings of `as`.
     static void borrow_big_event_settings_for_tests(std::string_view event_name, std::string_view as);
 
@@ -112,6 +113,7 @@ public:
 #define JSON(record, property, field, key, file)                                                                       \
     std::string field = built_in_text(file);                                                                           \
     const orvanta::record& property() const;
+#define BIG_EVENT_TABLE(tables, setting, record, field, key, file) std::string field = built_in_text(file);
 #define EVENT_TABLE(tables, member, record, field, key, file) std::string field = built_in_text(file);
 #include "app/config/settings_table.inc"
 
@@ -131,9 +133,13 @@ public:
 private:
     template <class Record>
     const Record& parsed(const std::string& text, const char* key, const char* file) const;
-    /// The record of a big event's own tables that its EVENT_TABLE rows fill, kept under `key`.
+    /// The record of a big event's own tables that its EVENT_TABLE and EVENT_BUILT_IN rows fill, kept under `key`.
     template <class Tables>
     const Tables& own_tables(const void* key) const;
+    /// Points `event` at the tables that every big event has, from the BIG_EVENT_TABLE rows of the event whose own
+    /// record is `Tables`.
+    template <class Tables>
+    void read_common_tables(big_event_settings& event) const;
     void read_structured_settings();
     void shorten_durations_for_developers();
 

@@ -12,10 +12,6 @@
 namespace orvanta::dice {
 namespace {
 
-const config& configuration() {
-    return config::current();
-}
-
 const dice_roll_predefined_combination& script(const dice_data_provider& round) {
     return round.own_tables().scripted->dice_event_predefined_combinations;
 }
@@ -340,20 +336,14 @@ int dice_data_provider::get_next_tile_id(const dice_game_data& table, bool& guar
 }
 
 std::pair<gift_tile_reward_type, int> dice_data_provider::get_gift_tile_reward() {
-    struct kind {
+    struct kind : dice_gift_reward_params {
         gift_tile_reward_type type;
-        int weight, max_streak, min, max;
     };
-    const config& c = configuration();
+    const dice_gift_rewards& gifts = own_tables().gifts;
     const kind kinds[] = {
-        {gift_tile_reward_type::express_time_warp, c.dice_gift_tile_reward_express_time_warps_probability,
-         c.dice_gift_tile_reward_max_express_time_warp_streak, c.dice_gift_tile_reward_express_time_warp_min,
-         c.dice_gift_tile_reward_express_time_warp_max},
-        {gift_tile_reward_type::gold, c.dice_gift_tile_reward_gold_probability, c.dice_gift_tile_reward_max_gold_streak,
-         c.dice_gift_tile_reward_gold_min, c.dice_gift_tile_reward_gold_max},
-        {gift_tile_reward_type::crypto_coin, c.dice_gift_tile_reward_crypto_coin_probability,
-         c.dice_gift_tile_reward_max_crypto_coin_streak, c.dice_gift_tile_reward_crypto_coin_min,
-         c.dice_gift_tile_reward_crypto_coin_max},
+        {gifts.express_time_warp, gift_tile_reward_type::express_time_warp},
+        {gifts.gold, gift_tile_reward_type::gold},
+        {gifts.crypto_coin, gift_tile_reward_type::crypto_coin},
     };
     std::vector<kind> possible;
     for (const kind& each : kinds)
