@@ -433,15 +433,17 @@ TEST_F(slot_round, saved_keeps_its_end_in_memory_until_it_or_its_schedule_change
     spin_to(9);
     end_frame();
     const std::string key = big_event_kind_of(big_event_type::slot).state_save_key;
+    const std::int64_t hours = big_event_state_base::get_schedule_duration_h("slot");
     EXPECT_FALSE(slots_data_provider::try_capture_and_erase_expired_state());
     EXPECT_EQ(saved_round_end::remembered(key), c_round_end);
-    EXPECT_FALSE(saved_round_end::may_have_ended(key, c_round_end - 1)) << "nothing changed: the JSON is not read";
-    EXPECT_TRUE(saved_round_end::may_have_ended(key, c_round_end));
+    EXPECT_FALSE(saved_round_end::may_have_ended(key, c_round_end - 1, hours))
+        << "nothing changed: the JSON is not read";
+    EXPECT_TRUE(saved_round_end::may_have_ended(key, c_round_end, hours));
 
     // The round saved again, as another start would: its end is read afresh.
     state().start_time -= 3600;
     provider().save_state();
-    EXPECT_TRUE(saved_round_end::may_have_ended(key, c_a_day_in));
+    EXPECT_TRUE(saved_round_end::may_have_ended(key, c_a_day_in, hours));
     EXPECT_FALSE(slots_data_provider::try_capture_and_erase_expired_state());
     EXPECT_EQ(saved_round_end::remembered(key), c_round_end - 3600);
 

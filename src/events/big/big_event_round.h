@@ -1,15 +1,11 @@
 #pragma once
 
 #include "app/config/big_event_settings.h"
-#include "app/config/config.h"
 #include "app/save/stored_record.h"
-#include "app/time/network_time.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_leaderboard.h"
 #include "events/big/big_event_state_loading.h"
-#include "events/big/big_events_api.h"
 #include "events/big/saved_round_end.h"
-#include "platform/preferences.h"
 
 #include <cstdint>
 #include <utility>
@@ -20,17 +16,18 @@ namespace orvanta {
 template <class State>
 class big_event_expired_round final : public i_leaderboard_round_provider {
 public:
-    explicit big_event_expired_round(State state) : m_state(std::move(state)) {}
+    big_event_expired_round(State state, big_event_settings settings)
+        : m_state(std::move(state)), m_settings(settings) {}
 
     int current_chips() const override { return m_state.chips(); }
     std::int64_t round_start_time() const override { return m_state.start_time; }
     std::int64_t round_duration_sec() const override { return m_state.duration_sec(); }
-    const slot_leaderboard_params* get_leaderboard_data() const override {
-        return config::current().big_event(m_state.event_id()).leaderboard;
-    }
+    const slot_leaderboard_params* get_leaderboard_data() const override { return m_settings.leaderboard; }
+    std::int64_t min_event_time_left_to_enable_cycle_s() const override { return m_settings.first_start_min_time_s; }
     void save_state() override {}
 
     State m_state;
+    big_event_settings m_settings;
 };
 
 /// The part of a big event's round that knows the type of its saved state, `State`: how it is read, created, saved,
@@ -47,34 +44,41 @@ public:
         if (!is_live())
             return;
         m_state.prepare_for_save();
-        stored_record::save(kind().state_save_key, m_state);
+        stored_record::save(kind().state_save_key, m_state, sources().store());
         saved();
     }
 
-    static bool does_state_exist() { return stored_record::exists(of_kind().state_save_key); }
+    // What is done to the saved round while no provider holds it, in the game or over the sources given.
+    static bool does_state_exist() { return does_state_exist(game_sources()); }
+    static bool does_state_exist(const big_event_round_sources& given) {
+        return stored_record::exists(of_kind().state_save_key, given.store());
+    }
     /// A saved round that has run out: its leaderboard result is captured, its cycle concluded and it is deleted.
-    static bool try_capture_and_erase_expired_state() {
+    static bool try_capture_and_erase_expired_state() { return try_capture_and_erase_expired_state(game_sources()); }
+    static bool try_capture_and_erase_expired_state(const big_event_round_sources& given) {
         const big_event_kind& kind = of_kind();
-        const std::int64_t now = network_time::now_seconds();
-        if (!saved_round_end::may_have_ended(kind.state_save_key, now))
+        const std::int64_t now = given.now();
+        const std::int64_t schedule_hours = given.schedule->duration_h();
+        if (!saved_round_end::may_have_ended(kind.state_save_key, now, schedule_hours, given.store()))
             return false;
-        std::optional<State> saved = load_and_sync_saved_state<State>(kind.state_save_key, now);
+        std::optional<State> saved = load_and_sync_saved_state<State>(kind.state_save_key, given);
         if (!saved)
             return false;
         if (!saved->is_out_dated(now)) {
-            saved_round_end::remember(kind.state_save_key, *saved);
+            saved_round_end::remember(kind.state_save_key, *saved, schedule_hours, given.store());
             return false;
         }
-        big_event_expired_round<State> round(std::move(*saved));
+        big_event_expired_round<State> round(std::move(*saved), given.settings());
         big_event_leaderboard(round.m_state.leaderboard, kind.type, kind.leaderboard_template_id,
-                              kind.names.chip_item_id, round)
+                              kind.names.chip_item_id, round, *given.schedule)
             .capture_result_if_pending();
-        big_events_api::instance().mark_cycle_concluded(kind.type, round.m_state.start_time);
-        platform::preferences().delete_key(kind.state_save_key);
+        given.schedule->conclude_cycle(round.m_state.start_time);
+        given.store().delete_key(kind.state_save_key);
         return true;
     }
-    static void apply_schedule_duration_to_saved_state() {
-        load_and_sync_saved_state<State>(of_kind().state_save_key, network_time::now_seconds());
+    static void apply_schedule_duration_to_saved_state() { apply_schedule_duration_to_saved_state(game_sources()); }
+    static void apply_schedule_duration_to_saved_state(const big_event_round_sources& given) {
+        load_and_sync_saved_state<State>(of_kind().state_save_key, given);
     }
 
 protected:
@@ -91,12 +95,12 @@ protected:
     /// The live round, called by the event's constructor once the event's model is set: the saved one, or a new one
     /// that starts at `event_start_time`, saved at once.
     void open_live(std::int64_t event_start_time) {
-        if (auto saved = load_and_sync_saved_state<State>(kind().state_save_key, now())) {
+        if (auto saved = load_and_sync_saved_state<State>(kind().state_save_key, sources())) {
             m_state = std::move(*saved);
             if (mend_read_round())
                 mark_dirty();
         } else {
-            m_state = new_round(event_start_time, big_event_state_base::get_schedule_duration_h(kind().name));
+            m_state = new_round(event_start_time, sources().schedule->duration_h());
             m_is_new = true;
         }
         make_leaderboard();
@@ -117,8 +121,9 @@ protected:
 private:
     static const big_event_kind& of_kind() { return big_event_kind_of(State::c_type); }
     void make_leaderboard() {
-        m_leaderboard = std::make_unique<big_event_leaderboard>(
-            m_state.leaderboard, kind().type, kind().leaderboard_template_id, kind().names.chip_item_id, *this);
+        m_leaderboard =
+            std::make_unique<big_event_leaderboard>(m_state.leaderboard, kind().type, kind().leaderboard_template_id,
+                                                    kind().names.chip_item_id, *this, *sources().schedule);
     }
 };
 
