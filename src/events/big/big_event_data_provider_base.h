@@ -60,10 +60,17 @@ struct big_event_round_sources {
     std::function<bool(std::int64_t)> spend_gold;
     /// The event's reports to attribution.
     const mmp::minigame_reports* reports = nullptr;
+    /// Reports to attribution the game's goods that a play paid (gold, crypto coins, express time warps, by their
+    /// item ids) with the balance that the game's documents then hold. The play's action group and object name.
+    std::function<void(std::string_view, std::int64_t, const std::string&, const std::string&)> report_goods;
     /// Where the round is saved, read and deleted under its kind's key.
     std::function<platform::preferences_store&()> store;
     /// The game's schedule of big events.
     std::shared_ptr<big_event_round_schedule> schedule;
+    /// The player has paid.
+    std::function<bool()> is_payer;
+    /// The event world that the player is in, if any: a new round belongs to it.
+    std::function<std::optional<int>()> event_world;
     /// The payer's pack 4 takes the place of the usual one: the player has paid, and configuration says so.
     std::function<bool()> offers_payer_pack_4;
     /// The prices of the player's purchases, oldest first.

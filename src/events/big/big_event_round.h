@@ -100,7 +100,7 @@ protected:
             if (mend_read_round())
                 mark_dirty();
         } else {
-            m_state = new_round(event_start_time, sources().schedule->duration_h());
+            m_state = fresh_round(event_start_time, sources().schedule->duration_h());
             m_is_new = true;
         }
         make_leaderboard();
@@ -112,7 +112,7 @@ protected:
     /// A round only for showing a leaderboard outside a round; never saved, never played.
     void open_display_only() {
         m_is_display_only = true;
-        m_state = new_round(0, 0);
+        m_state = fresh_round(0, 0);
         make_leaderboard();
     }
 
@@ -120,6 +120,13 @@ protected:
 
 private:
     static const big_event_kind& of_kind() { return big_event_kind_of(State::c_type); }
+    /// A new round, which belongs to the event world that the player is in.
+    State fresh_round(std::int64_t start_time, std::int64_t duration_h) const {
+        State round = new_round(start_time, duration_h);
+        if (const std::optional<int> world = sources().event_world())
+            round.assigned_event_world_id = *world;
+        return round;
+    }
     void make_leaderboard() {
         m_leaderboard =
             std::make_unique<big_event_leaderboard>(m_state.leaderboard, kind().type, kind().leaderboard_template_id,

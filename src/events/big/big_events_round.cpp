@@ -87,8 +87,23 @@ big_event_round_sources big_event_round_sources::of_game(const big_event_kind& k
             },
         .spend_gold = [](std::int64_t gold) { return application::common().spend_gold(gold); },
         .reports = &kind.reports,
+        .report_goods =
+            [](std::string_view item_id, std::int64_t amount, const std::string& group, const std::string& object) {
+                using ids = data::rewards_mediator;
+                if (item_id == ids::c_gold_id)
+                    mmp::on_hard_event("get", group, "-", object, amount);
+                else if (item_id == ids::c_crypto_coin_id)
+                    mmp::on_crypto_coin_event("get", group, "-", object, amount);
+                else if (item_id == ids::c_time_warp_express_id)
+                    mmp::on_boosters_event("get", group, "-", object, ids::c_time_warp_express_id, amount);
+            },
         .store = []() -> platform::preferences_store& { return platform::preferences(); },
         .schedule = std::make_shared<game_schedule>(kind),
+        .is_payer = [] { return logic::is_user_payer(); },
+        .event_world = []() -> std::optional<int> {
+            const common_data& common = application::common();
+            return common.is_game_event() ? std::optional(common.world_index) : std::nullopt;
+        },
         .offers_payer_pack_4 = [] { return config::current().use_new_logic_pack_4 && logic::is_user_payer(); },
         .purchases = [] { return application::common().purchases; },
         .last_purchase_time = [] { return application::common().last_purchase_time; },
