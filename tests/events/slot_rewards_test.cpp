@@ -56,9 +56,9 @@ protected:
 };
 
 /// A slot round a day in, on a bench of the test's own: no game is started.
-class slot_round_alone : public testing::Test {
+class slot_shop_alone : public testing::Test {
 protected:
-    slot_round_alone() { bench.schedule->start = c_round_start; }
+    slot_shop_alone() { bench.schedule->start = c_round_start; }
 
     slots_data_provider& round() {
         if (!m_round)
@@ -120,7 +120,7 @@ TEST_F(slot_rewards, a_task_row_shows_its_progress_between_levels) {
     EXPECT_EQ(slot_task_status::of(nullptr, config).target_value, 5);
 }
 
-class slot_short_task : public slot_round_alone {
+class slot_short_task : public slot_shop_alone {
 protected:
     slot_short_task() {
         bench.changed_settings = [this](big_event_settings& settings) { settings.tasks = &m_tasks; };
@@ -157,7 +157,7 @@ TEST_F(slot_rewards, shop_packs_keep_their_limits_and_a_gold_pack_is_paid_here) 
     EXPECT_FALSE(round().buy_shop_pack("slot_pack_5").granted) << "store packs come through the store";
 }
 
-TEST_F(slot_round_alone, the_shop_day_turns_at_noon_utc) {
+TEST_F(slot_shop_alone, the_shop_day_turns_at_noon_utc) {
     const std::int64_t noon = c_round_start + 86400;
     EXPECT_FALSE(big_event_data_provider_base::is_same_day(noon - 60, noon + 60));
     EXPECT_TRUE(big_event_data_provider_base::is_same_day(noon + 60, noon + 86400 - 60));
@@ -189,7 +189,7 @@ TEST(slot_trigger_offer, tier_follows_the_last_price_paid) {
         EXPECT_EQ(big_event_data_provider_base::select_trigger_offer_tier_index(prices), tier);
 }
 
-class slot_offers : public slot_round_alone {
+class slot_offers : public slot_shop_alone {
 protected:
     slot_offers() {
         bench.changed_settings = [this](big_event_settings& settings) {
