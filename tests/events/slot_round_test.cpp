@@ -208,6 +208,7 @@ TEST_F(slot_round_alone, the_safe_and_the_wheel_are_decided_and_paid_with_their_
     EXPECT_EQ(provider().get_wheel_reward_index(), 1) << "the wheel shows the sector that was paid";
     EXPECT_EQ(wheel.wheel_item_id, "gold");
     EXPECT_EQ(this->gold(), gold + 2);
+    EXPECT_THAT(bench.reported_goods, ElementsAre(granted_item{"gold", 2})) << "reported as the wheel's";
     EXPECT_EQ(state().wheel_rolls_count, 1);
 
     provider().set_predefined_wheel_rolls(6, 1);
