@@ -84,8 +84,11 @@ public:
 protected:
     explicit big_event_round(big_event_round_sources sources)
         : big_event_data_provider_base(of_kind(), std::move(sources)) {}
-    /// The live game's sources for the kind.
-    static big_event_round_sources game_sources() { return big_event_round_sources::of_game(of_kind()); }
+    /// The live game's sources for the kind, made once: each reaches the game of the run when it is called.
+    static const big_event_round_sources& game_sources() {
+        static const big_event_round_sources made = big_event_round_sources::of_game(of_kind());
+        return made;
+    }
 
     /// A new round that starts at `start_time` and lasts `duration_h` (0 for the default).
     virtual State new_round(std::int64_t start_time, std::int64_t duration_h) const = 0;

@@ -49,30 +49,31 @@ bool is_any_event_enabled() {
 /// The game's schedule of big events as one kind's rounds ask it: the events' API of this run, and configuration.
 class game_schedule final : public big_event_round_schedule {
 public:
-    explicit game_schedule(const big_event_kind& kind) : m_kind(kind) {}
+    explicit game_schedule(const big_event_kind& kind) : m_type(kind.type), m_name(kind.name) {}
 
-    bool tutorial_finished() const override { return api().was_event_tutor_finished(m_kind.type); }
+    bool tutorial_finished() const override { return api().was_event_tutor_finished(m_type); }
     std::optional<bool> decide_mechanic(mechanic which, std::int64_t start, std::int64_t duration_s,
                                         std::int64_t min_time_left_s) override {
-        return api().try_decide_mechanic_availability(m_kind.type, which, start, duration_s, min_time_left_s);
+        return api().try_decide_mechanic_availability(m_type, which, start, duration_s, min_time_left_s);
     }
-    void conclude_cycle(std::int64_t start) override { api().mark_cycle_concluded(m_kind.type, start); }
+    void conclude_cycle(std::int64_t start) override { api().mark_cycle_concluded(m_type, start); }
     std::int64_t scheduled_start() const override {
         return logic::get_big_event_start_time(network_time::instance().get_time());
     }
-    std::int64_t duration_h() const override { return big_event_state_base::get_schedule_duration_h(m_kind.name); }
+    std::int64_t duration_h() const override { return big_event_state_base::get_schedule_duration_h(m_name); }
     void note_boosted_payment(std::string product, float multiplier) override {
-        api().note_boosted_payment(m_kind.type, std::move(product), multiplier);
+        api().note_boosted_payment(m_type, std::move(product), multiplier);
     }
     float take_boosted_payment(std::string_view product) override {
-        return api().take_boosted_payment(m_kind.type, product);
+        return api().take_boosted_payment(m_type, product);
     }
     void tasks_changed() override { api().e_on_tasks_progress_updated.send(); }
 
 private:
     static big_events_api& api() { return big_events_api::instance(); }
 
-    const big_event_kind& m_kind;
+    big_event_type m_type;
+    const char* m_name;
 };
 
 } // namespace
