@@ -1,20 +1,16 @@
 #include "app/save/application.h"
-#include "app/save/stored_record.h"
-#include "economy/logic.h"
-#include "economy/rewards_mediator.h"
+#include "engine/per_run.h"
 #include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
 #include "events/dice/dice_data_provider.h"
+#include "events/round_bench.h"
 #include "events/slot/slots_data_provider.h"
-#include "platform/preferences.h"
-#include "support/test_game.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace orvanta {
@@ -22,17 +18,17 @@ namespace {
 
 using big_event = big_events_api::big_event_type;
 
-/// 2024-01-03 12:00 UTC, a day into the round that the built-in schedule starts on Tuesday at noon.
-constexpr std::int64_t c_a_day_in = 1'704'196'800 + 86400;
+/// 2024-01-02 12:00 UTC, a Tuesday noon, when the built-in schedule starts a round.
+constexpr std::int64_t c_round_start = 1'704'196'800;
+constexpr std::int64_t c_a_day_in = c_round_start + 86400;
 
-/// What the shared round's tests need of each event: how a play (a spin, a roll) of factor 1 is taken, and a round
-/// that is only shown.
+/// What the shared round's tests need of each event: how a play (a spin, a roll) of factor 1 is taken, a live round
+/// and one that is only shown, over the sources given.
 struct round_kind {
     big_event type;
     /// True when the play was taken.
     bool (*play)(big_event_data_provider_base& round);
-    std::unique_ptr<big_event_data_provider_base> (*display_only)();
-    /// The live round, over the sources given.
+    std::unique_ptr<big_event_data_provider_base> (*display_only)(big_event_round_sources sources);
     std::unique_ptr<big_event_data_provider_base> (*live)(std::int64_t start, big_event_round_sources sources);
 };
 
@@ -42,9 +38,9 @@ const round_kind c_kinds[] = {
          [](big_event_data_provider_base& round) {
              return dynamic_cast<slot::slots_data_provider&>(round).spin(1).spun();
          },
-     .display_only = []() -> std::unique_ptr<big_event_data_provider_base> {
+     .display_only = [](big_event_round_sources sources) -> std::unique_ptr<big_event_data_provider_base> {
          return std::make_unique<slot::slots_data_provider>(
-             slot::slots_model::load(big_event_kind_of(big_event::slot).model_path));
+             slot::slots_model::load(big_event_kind_of(big_event::slot).model_path), std::move(sources));
      },
      .live = [](std::int64_t start, big_event_round_sources sources) -> std::unique_ptr<big_event_data_provider_base> {
          return std::make_unique<slot::slots_data_provider>(
@@ -55,9 +51,9 @@ const round_kind c_kinds[] = {
          [](big_event_data_provider_base& round) {
              return dynamic_cast<dice::dice_data_provider&>(round).roll(1).rolled();
          },
-     .display_only = []() -> std::unique_ptr<big_event_data_provider_base> {
+     .display_only = [](big_event_round_sources sources) -> std::unique_ptr<big_event_data_provider_base> {
          return std::make_unique<dice::dice_data_provider>(
-             dice::dice_model::load(big_event_kind_of(big_event::dice).model_path));
+             dice::dice_model::load(big_event_kind_of(big_event::dice).model_path), std::move(sources));
      },
      .live = [](std::int64_t start, big_event_round_sources sources) -> std::unique_ptr<big_event_data_provider_base> {
          return std::make_unique<dice::dice_data_provider>(
@@ -65,27 +61,19 @@ const round_kind c_kinds[] = {
      }},
 };
 
-/// A player past the tutorials, in the first world, a day into a round of the kind.
+/// A round of the kind a day in, on a bench of the test's own: no game is started.
 class a_round_of_each_kind : public testing::TestWithParam<round_kind> {
 protected:
-    a_round_of_each_kind()
-        : game({.remote_config = std::string(R"({"use_)") + kind().name + R"(_event": true})",
-                .engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}) {
-        support::skip_tutorials();
-        logic::enter_world();
-        big_events_api::instance().set_event_tutor_finished(GetParam().type);
-    }
+    a_round_of_each_kind() { bench.schedule->start = c_round_start; }
 
     static const big_event_kind& kind() { return big_event_kind_of(GetParam().type); }
-    static big_event_data_provider_base& round() {
-        big_event_data_provider_base* live = big_events_api::instance().get_current_data_provider();
-        if (!live || live->event_type() != GetParam().type)
-            throw std::runtime_error("no round of the kind");
-        return *live;
-    }
-    static bool is_saved() { return stored_record::exists(kind().state_save_key); }
+    big_event_data_provider_base& round() { return *m_live; }
+    bool is_saved() { return bench.is_saved(); }
 
-    support::saved_game game;
+    support::round_bench bench{kind(), c_a_day_in};
+
+private:
+    const std::unique_ptr<big_event_data_provider_base> m_live = GetParam().live(c_round_start, bench.sources());
 };
 
 TEST_P(a_round_of_each_kind, energy_and_chips_stay_within_their_bounds_and_each_change_marks_the_round_changed) {
@@ -129,13 +117,13 @@ TEST_P(a_round_of_each_kind, an_erased_round_is_left_clean_and_neither_written_n
 }
 
 TEST_P(a_round_of_each_kind, a_round_that_is_only_shown_is_neither_played_nor_saved) {
-    const std::unique_ptr<big_event_data_provider_base> shown = GetParam().display_only();
+    const std::unique_ptr<big_event_data_provider_base> shown = GetParam().display_only(bench.sources());
     ASSERT_FALSE(shown->is_live());
     shown->add_energy(10, item_source::game);
     const int energy = shown->base_state().current_energy;
     ASSERT_GE(energy, 1);
 
-    platform::preferences().delete_key(kind().state_save_key);
+    bench.store.delete_key(kind().state_save_key);
     EXPECT_FALSE(GetParam().play(*shown));
     EXPECT_EQ(shown->base_state().current_energy, energy) << "nothing was charged";
     shown->save_state();
@@ -155,10 +143,8 @@ TEST_P(a_round_of_each_kind, the_developer_wheel_override_counts_cells_from_0_fo
 
 TEST_P(a_round_of_each_kind, reads_its_settings_clock_and_wallet_from_what_it_is_handed) {
     const std::int64_t start = round().round_start_time();
-    big_event_round_sources given = big_event_round_sources::of_game(kind());
-    std::int64_t now = c_a_day_in;
-    std::int64_t wallet_gold = 20;
-    std::vector<data::reward_info> credited;
+    big_event_round_sources given = bench.sources();
+    bench.gold = 20;
     big_event_settings settings = given.settings();
     slot_shop_pack pack{.description = "gold_pack", .type = "hard", .hard_price = 7, .limit_daily = 1};
     pack.rewards["energy"] = 1;
@@ -166,41 +152,29 @@ TEST_P(a_round_of_each_kind, reads_its_settings_clock_and_wallet_from_what_it_is
     const std::vector<slot_shop_pack> shop = {pack};
     settings.shop = &shop;
     given.settings = [&settings] { return settings; };
-    given.now = [&now] { return now; };
-    given.credit = [&credited](const std::vector<data::reward_info>& rewards) {
-        credited.insert(credited.end(), rewards.begin(), rewards.end());
-        return reward_collection();
-    };
-    given.spend_gold = [&wallet_gold](std::int64_t gold) {
-        if (gold > wallet_gold)
-            return false;
-        wallet_gold -= gold;
-        return true;
-    };
     const std::unique_ptr<big_event_data_provider_base> live = GetParam().live(start, std::move(given));
     ASSERT_EQ(live->get_shop_data_with_all_optional_packs().size(), 1U) << "the shop of the settings handed over";
-    const std::int64_t gold = application::common().gold;
     const int energy = live->base_state().current_energy;
 
     ASSERT_TRUE(live->buy_shop_pack("gold_pack").granted);
-    EXPECT_EQ(wallet_gold, 13) << "paid from the wallet handed over";
-    ASSERT_EQ(credited.size(), 1U) << "the game's goods go to the wallet, the round's energy to the round";
-    EXPECT_EQ(credited[0].item_id, "gold");
-    EXPECT_EQ(credited[0].amount, 3);
+    EXPECT_EQ(bench.gold, 13) << "paid from the wallet handed over";
+    ASSERT_EQ(bench.credited.size(), 1U) << "the game's goods go to the wallet, the round's energy to the round";
+    EXPECT_EQ(bench.credited[0].item_id, "gold");
+    EXPECT_EQ(bench.credited[0].amount, 3);
     EXPECT_EQ(live->base_state().current_energy, energy + 1);
-    EXPECT_EQ(application::common().gold, gold) << "the game's own documents were not touched";
+    EXPECT_FALSE(engine::per_run_made<application>()) << "the game's own documents were not touched";
 
     EXPECT_FALSE(live->buy_shop_pack("gold_pack").granted) << "once a shop day";
-    now += 86400;
+    bench.now += 86400;
     EXPECT_EQ(live->shop_item_today_purchases_count("gold_pack"), 0) << "the shop day follows the round's clock";
     EXPECT_TRUE(live->buy_shop_pack("gold_pack").granted);
-    now += 86400;
+    bench.now += 86400;
     EXPECT_FALSE(live->buy_shop_pack("gold_pack").granted) << "6 gold is short of the price";
-    EXPECT_EQ(wallet_gold, 6);
+    EXPECT_EQ(bench.gold, 6);
     EXPECT_EQ(live->shop_item_purchase_count("gold_pack"), 2);
 
     EXPECT_FALSE(live->has_round_ended());
-    now = live->round_start_time() + live->round_duration_sec();
+    bench.now = live->round_start_time() + live->round_duration_sec();
     EXPECT_TRUE(live->has_round_ended()) << "the round ends by its own clock";
 }
 

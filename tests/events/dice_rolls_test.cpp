@@ -1,7 +1,9 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
+#include "economy/rewards_mediator.h"
 #include "events/big/big_event_kinds.h"
 #include "events/dice/dice_data_provider.h"
+#include "events/round_bench.h"
 #include "foundation/data/serializer.h"
 #include "platform/preferences.h"
 #include "support/test_game.h"
@@ -21,6 +23,11 @@
 namespace orvanta::dice {
 namespace {
 
+using ids = data::rewards_mediator;
+
+/// 2024-01-09 12:00 UTC, a Tuesday noon, when the built-in schedule starts a dice round.
+constexpr std::int64_t c_round_start = 1'704'196'800 + 7 * 86400;
+
 common_data& common() {
     return application::common();
 }
@@ -29,26 +36,40 @@ std::unique_ptr<dice_data_provider> open_round() {
     return std::make_unique<dice_data_provider>(dice_model::load(), network_time::now_seconds());
 }
 
-/// A round of the shipped model on the built-in tables, unless the test brings remote values.
+/// A roll that lands on that board position from the start tile.
+roll_outcome roll_to(dice_data_provider& round, int board_index, int factor) {
+    round.state().current_tile_index = 0;
+    round.state().current_tile_id = 0;
+    round.set_predefined_rolls(board_index, 1);
+    roll_outcome outcome = round.roll(factor);
+    round.mark_roll_resolved();
+    return outcome;
+}
+
+/// A round of the shipped model on the built-in tables at its start, on a bench of the test's own: no game is started.
 class dice_round : public testing::Test {
 protected:
-    explicit dice_round(std::string remote_config = "{}") : game({.remote_config = std::move(remote_config)}) {
+    dice_round() { bench.schedule->start = c_round_start; }
+
+    roll_outcome roll_to(int board_index, int factor = 1) { return dice::roll_to(*round, board_index, factor); }
+    /// What the wallet was credited so far.
+    std::int64_t gold() const { return bench.credited_of(ids::c_gold_id); }
+    std::int64_t warps() const { return bench.credited_of(ids::c_time_warp_express_id); }
+    std::int64_t coins() const { return bench.credited_of(ids::c_crypto_coin_id); }
+
+    support::round_bench bench{big_event_kind_of(big_event_type::dice), c_round_start};
+    std::unique_ptr<dice_data_provider> round =
+        std::make_unique<dice_data_provider>(dice_model::load(), c_round_start, bench.sources());
+};
+
+/// The same round in the game, for what takes the game: a kill, the attribution journal, remote values.
+class dice_round_in_game : public testing::Test {
+protected:
+    explicit dice_round_in_game(std::string remote_config = "{}") : game({.remote_config = std::move(remote_config)}) {
         round = open_round();
     }
 
-    /// A roll that lands on that board position from the start tile.
-    roll_outcome roll_to(int board_index, int factor = 1) {
-        round->state().current_tile_index = 0;
-        round->state().current_tile_id = 0;
-        round->set_predefined_rolls(board_index, 1);
-        roll_outcome outcome = round->roll(factor);
-        round->mark_roll_resolved();
-        return outcome;
-    }
-
-    std::string saved_round() const {
-        return platform::preferences().get_string(big_event_kind_of(big_event_type::dice).state_save_key);
-    }
+    roll_outcome roll_to(int board_index, int factor = 1) { return dice::roll_to(*round, board_index, factor); }
 
     support::saved_game game;
     std::unique_ptr<dice_data_provider> round;
@@ -115,18 +136,18 @@ TEST_F(dice_round, every_tile_pays_the_factor_charged_into_the_right_account) {
         round->set_predefined_mini_slot_rolls(expected.mini_slot.first, 1);
         round->set_predefined_mini_slot_wheel_rolls(expected.mini_slot.second, 1);
         const dice_state before = round->state();
-        const std::int64_t gold = common().gold, warps = common().quick_warps_available;
+        const std::int64_t gold = this->gold(), warps = this->warps();
         const roll_outcome outcome = roll_to(expected.board_index, 5);
         ASSERT_TRUE(outcome.rolled());
         EXPECT_EQ(outcome.factor, 5);
         EXPECT_EQ(round->state().current_etherchips - before.current_etherchips, expected.chips);
         EXPECT_EQ(round->state().current_energy - before.current_energy, expected.dice - 5);
-        EXPECT_EQ(common().gold - gold, expected.gold);
-        EXPECT_EQ(common().quick_warps_available - warps, expected.warps);
+        EXPECT_EQ(this->gold() - gold, expected.gold);
+        EXPECT_EQ(this->warps() - warps, expected.warps);
     }
 }
 
-TEST_F(dice_round, reports_the_dice_a_roll_charged_with_the_balance_before_its_prize) {
+TEST_F(dice_round_in_game, reports_the_dice_a_roll_charged_with_the_balance_before_its_prize) {
     const auto reported_energy = [this] {
         std::vector<std::string> found;
         std::istringstream lines(game.folder.read("journal.jsonl"));
@@ -156,11 +177,10 @@ TEST_F(dice_round, a_gift_gives_one_kind_times_the_factor_and_never_the_same_rar
     gift_tile_reward_type last = gift_tile_reward_type::none;
     int express_streak = 0;
     for (int gift = 0; gift < 40; ++gift) {
-        const std::int64_t gold = common().gold, warps = common().quick_warps_available, coins = common().cryptocoins;
+        const std::int64_t gold = this->gold(), warps = this->warps(), coins = this->coins();
         const roll_outcome outcome = roll_to(7, 2);
         ASSERT_EQ(outcome.type, dice_roll_type::add_gift);
-        const std::int64_t paid[] = {common().quick_warps_available - warps, common().gold - gold,
-                                     common().cryptocoins - coins};
+        const std::int64_t paid[] = {this->warps() - warps, this->gold() - gold, this->coins() - coins};
         const auto kind = static_cast<std::size_t>(outcome.gift_kind) - 1;
         ASSERT_LT(kind, 3u);
         EXPECT_EQ(paid[kind], outcome.gift_amount);
@@ -214,10 +234,10 @@ TEST_F(dice_round, blocked_tiles_stay_out_of_the_draw_until_every_tile_in_reach_
 TEST_F(dice_round, a_roll_that_cannot_be_taken_changes_nothing) {
     const auto refused = [&](int factor) {
         const std::string before = serializer::to_string_json(round->state());
-        const std::int64_t gold = common().gold;
+        const std::int64_t gold = this->gold();
         const roll_refusal refusal = round->roll(factor).refusal;
         EXPECT_EQ(serializer::to_string_json(round->state()), before);
-        EXPECT_EQ(common().gold, gold);
+        EXPECT_EQ(this->gold(), gold);
         return refusal;
     };
     round->state().current_energy = 40;
@@ -290,8 +310,8 @@ TEST_F(dice_round, thresholds_below_their_factors_offer_each_factor_once_the_dic
     model.min_dices_for_factors = {0, 5, 10};
     ASSERT_TRUE(model.has_usable_factors());
     round.reset();
-    platform::preferences().delete_key(big_event_kind_of(big_event_type::dice).state_save_key);
-    dice_data_provider small(model, network_time::now_seconds());
+    bench.store.delete_key(big_event_kind_of(big_event_type::dice).state_save_key);
+    dice_data_provider small(model, c_round_start, bench.sources());
     small.state().current_energy = 3;
     EXPECT_EQ(small.next_factor_index(0), 0) << "3 dice keep X1";
     small.state().current_energy = 10;
@@ -305,9 +325,9 @@ TEST_F(dice_round, thresholds_below_their_factors_offer_each_factor_once_the_dic
     EXPECT_EQ(small.factor_at(small.affordable_factor_index(2)), 1);
 }
 
-class dice_round_with_payer_tables : public dice_round {
+class dice_round_with_payer_tables : public dice_round_in_game {
 protected:
-    dice_round_with_payer_tables() : dice_round(R"({"use_dice_payer_configs": true})") {}
+    dice_round_with_payer_tables() : dice_round_in_game(R"({"use_dice_payer_configs": true})") {}
 };
 
 TEST_F(dice_round_with_payer_tables, bought_dice_play_the_payer_tables_until_they_are_spent) {
@@ -327,10 +347,10 @@ TEST_F(dice_round_with_payer_tables, bought_dice_play_the_payer_tables_until_the
 }
 
 /// A mini slot whose rarest pair, the fourth amount with the third multiplier, comes one time in five.
-class dice_round_with_a_likely_rare_mini_slot : public dice_round {
+class dice_round_with_a_likely_rare_mini_slot : public dice_round_in_game {
 protected:
     dice_round_with_a_likely_rare_mini_slot()
-        : dice_round(R"({"dice_mini_slot_params": {"dice_mini_slot_params": {
+        : dice_round_in_game(R"({"dice_mini_slot_params": {"dice_mini_slot_params": {
               "value_reward": [{"award": 50, "percentage": 55}, {"award": 100, "percentage": 0},
                                {"award": 250, "percentage": 0}, {"award": 500, "percentage": 45}],
               "value_multiplier": [{"award": 1, "percentage": 55}, {"award": 3, "percentage": 0},
@@ -373,7 +393,7 @@ struct account {
     bool operator==(const account&) const = default;
 };
 
-TEST_F(dice_round, a_roll_killed_before_the_pawn_lands_is_charged_and_paid_once_and_the_next_roll_may_follow) {
+TEST_F(dice_round_in_game, a_roll_killed_before_the_pawn_lands_is_charged_and_paid_once_and_the_next_roll_may_follow) {
     const account before = account::of(*round);
     // Gold at factor 2. The window never shows it: the run ends in the roll's frame.
     round->state().current_tile_index = 0;
@@ -392,7 +412,7 @@ TEST_F(dice_round, a_roll_killed_before_the_pawn_lands_is_charged_and_paid_once_
     EXPECT_TRUE(round->roll(1).rolled());
 }
 
-TEST_F(dice_round, dice_bought_while_the_pawn_moves_survive_the_window_saving_the_round) {
+TEST_F(dice_round_in_game, dice_bought_while_the_pawn_moves_survive_the_window_saving_the_round) {
     ASSERT_TRUE(round->roll(1).rolled());
     const int rolled = round->state().current_energy;
     slot_shop_pack pack{.description = "dice_pack_5", .type = "iap"};

@@ -3,6 +3,7 @@
 #include "app/config/config.h"
 #include "app/time/network_time.h"
 #include "economy/shorthands.h"
+#include "events/big/big_event_data_provider_base.h"
 #include "events/big/big_event_kinds.h"
 #include "events/big/big_event_leaderboard.h"
 #include "events/big/big_event_leaderboard_state.h"
@@ -23,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -50,6 +52,9 @@ public:
     std::int64_t round_start_time() const override { return start; }
     std::int64_t round_duration_sec() const override { return c_round_length; }
     const slot_leaderboard_params* get_leaderboard_data() const override { return &shipped_params(); }
+    std::int64_t min_event_time_left_to_enable_cycle_s() const override {
+        return config::current().big_event("slot").first_start_min_time_s;
+    }
     void save_state() override { ++saves; }
 
     int chips = 0;
@@ -66,7 +71,7 @@ protected:
     }
 
     big_event_leaderboard board_of(plain_round& round, std::string template_id = "slot_event_leaderboard") {
-        return {state, big_event::slot, std::move(template_id), "bitchip", round};
+        return {state, big_event::slot, std::move(template_id), "bitchip", round, *schedule};
     }
     /// Every rival stands still from now on, at these scores, highest first.
     void freeze_rivals(const std::vector<int>& scores) {
@@ -82,6 +87,8 @@ protected:
 
     support::saved_game game{{.engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}};
     slot_leaderboard_event_state state;
+    const std::shared_ptr<big_event_round_schedule> schedule =
+        big_event_round_sources::of_game(big_event_kind_of(big_event::slot)).schedule;
 };
 
 TEST_F(slot_leaderboard, the_final_result_ranks_a_tie_to_the_player_and_keeps_the_first_five_and_the_player) {

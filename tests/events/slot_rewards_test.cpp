@@ -3,14 +3,18 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
+#include "events/round_bench.h"
 #include "events/slot/slots_data_provider.h"
+#include "foundation/data/serializer.h"
 #include "platform/preferences.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace orvanta {
@@ -49,6 +53,26 @@ protected:
     static void later(double seconds) { network_time::instance().tick_delta_time2(seconds); }
 
     support::saved_game game;
+};
+
+/// A slot round a day in, on a bench of the test's own: no game is started.
+class slot_shop_alone : public testing::Test {
+protected:
+    slot_shop_alone() { bench.schedule->start = c_round_start; }
+
+    slots_data_provider& round() {
+        if (!m_round)
+            m_round = std::make_unique<slots_data_provider>(
+                slots_model::load(big_event_kind_of(big_event::slot).model_path), c_round_start, bench.sources());
+        return *m_round;
+    }
+    /// The round's clock runs on.
+    void later(double seconds) { bench.now += static_cast<std::int64_t>(seconds); }
+
+    support::round_bench bench{big_event_kind_of(big_event::slot), c_round_start + 86400};
+
+private:
+    std::unique_ptr<slots_data_provider> m_round;
 };
 
 TEST_F(slot_rewards, a_milestone_is_credited_whole_and_saved_before_its_popups) {
@@ -96,11 +120,15 @@ TEST_F(slot_rewards, a_task_row_shows_its_progress_between_levels) {
     EXPECT_EQ(slot_task_status::of(nullptr, config).target_value, 5);
 }
 
-class slot_short_task : public slot_rewards {
+class slot_short_task : public slot_shop_alone {
 protected:
-    slot_short_task()
-        : slot_rewards(R"("slot_event_tasks_params": {"slot_event_tasks_params": {
-            "watch_ad": {"threshold": [1, 2, 3], "energy": [5]}}})") {}
+    slot_short_task() {
+        bench.changed_settings = [this](big_event_settings& settings) { settings.tasks = &m_tasks; };
+    }
+
+private:
+    const ordered_map<slot_task_config> m_tasks = serializer::from_string_json<ordered_map<slot_task_config>>(
+        R"({"watch_ad": {"threshold": [1, 2, 3], "energy": [5]}})");
 };
 
 TEST_F(slot_short_task, with_fewer_rewards_than_levels_pays_nothing) {
@@ -129,7 +157,7 @@ TEST_F(slot_rewards, shop_packs_keep_their_limits_and_a_gold_pack_is_paid_here) 
     EXPECT_FALSE(round().buy_shop_pack("slot_pack_5").granted) << "store packs come through the store";
 }
 
-TEST_F(slot_rewards, the_shop_day_turns_at_noon_utc) {
+TEST_F(slot_shop_alone, the_shop_day_turns_at_noon_utc) {
     const std::int64_t noon = c_round_start + 86400;
     EXPECT_FALSE(big_event_data_provider_base::is_same_day(noon - 60, noon + 60));
     EXPECT_TRUE(big_event_data_provider_base::is_same_day(noon + 60, noon + 86400 - 60));
@@ -161,13 +189,21 @@ TEST(slot_trigger_offer, tier_follows_the_last_price_paid) {
         EXPECT_EQ(big_event_data_provider_base::select_trigger_offer_tier_index(prices), tier);
 }
 
-class slot_offers : public slot_rewards {
+class slot_offers : public slot_shop_alone {
 protected:
-    slot_offers()
-        : slot_rewards(R"("slot_event_offers_params": {"slot_event_offers_params": {"active": true, "life_time": 300,
-            "cd_after_lifetime": 600, "offers": [{"description": "slot_pack_1", "rewards": {"energy": 20}}]}},
-            "slot_event_offers_booster": {"slot_event_offers_booster": {"active": true, "multiplier": 2,
-            "time_generation": 86400}})") {}
+    slot_offers() {
+        bench.changed_settings = [this](big_event_settings& settings) {
+            settings.trigger_offer = &m_offers;
+            settings.checkout_booster = &m_booster;
+        };
+    }
+
+private:
+    const slot_trigger_offer_params m_offers = serializer::from_string_json<slot_trigger_offer_params>(
+        R"({"active": true, "life_time": 300, "cd_after_lifetime": 600,
+            "offers": [{"description": "slot_pack_1", "rewards": {"energy": 20}}]})");
+    const slot_checkout_booster_params m_booster = serializer::from_string_json<slot_checkout_booster_params>(
+        R"({"active": true, "multiplier": 2, "time_generation": 86400})");
 };
 
 TEST_F(slot_offers, a_trigger_offer_lasts_its_life_then_cools_down) {

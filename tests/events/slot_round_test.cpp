@@ -2,10 +2,12 @@
 #include "app/save/application.h"
 #include "app/time/network_time.h"
 #include "economy/logic.h"
+#include "economy/rewards_mediator.h"
 #include "economy/shorthands.h"
 #include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
 #include "events/big/saved_round_end.h"
+#include "events/round_bench.h"
 #include "events/slot/slots_data_provider.h"
 #include "platform/preferences.h"
 #include "support/test_game.h"
@@ -15,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,6 +39,14 @@ constexpr std::int64_t c_round_end = c_round_start + 144 * 3600;
 support::game_setup slot_setup(const std::string& remote = "", std::int64_t at = c_a_day_in) {
     return {.remote_config = R"({"use_slot_event": true)" + (remote.empty() ? "" : ", " + remote) + "}",
             .engine = {.date = engine::date_time(std::chrono::seconds(at))}};
+}
+
+/// One spin of that combination.
+spin_outcome spin_once(slots_data_provider& round, int combination_id, int factor) {
+    round.set_predefined_rolls(combination_id, 1);
+    spin_outcome outcome = round.spin(factor);
+    round.claim_spin_result();
+    return outcome;
 }
 
 /// A player past the tutorials, in the first world, a day into a slot round.
@@ -70,15 +81,29 @@ protected:
     }
     static slots_state& state() { return provider().state(); }
 
-    /// One spin of that combination.
     static spin_outcome spin_to(int combination_id, int factor = 1) {
-        provider().set_predefined_rolls(combination_id, 1);
-        spin_outcome outcome = provider().spin(factor);
-        provider().claim_spin_result();
-        return outcome;
+        return spin_once(provider(), combination_id, factor);
     }
 
     support::saved_game game;
+};
+
+/// A slot round a day in, on a bench of the test's own: no game is started.
+class slot_round_alone : public testing::Test {
+protected:
+    slot_round_alone() { bench.schedule->start = c_round_start; }
+
+    slots_data_provider& provider() { return *m_round; }
+    slots_state& state() { return m_round->state(); }
+    spin_outcome spin_to(int combination_id, int factor = 1) { return spin_once(*m_round, combination_id, factor); }
+    /// What the wallet was credited so far.
+    std::int64_t gold() const { return bench.credited_of(data::rewards_mediator::c_gold_id); }
+
+    support::round_bench bench{big_event_kind_of(big_event::slot), c_a_day_in};
+
+private:
+    const std::unique_ptr<slots_data_provider> m_round = std::make_unique<slots_data_provider>(
+        slots_model::load(big_event_kind_of(big_event::slot).model_path), c_round_start, bench.sources());
 };
 
 TEST_F(slot_round, a_spin_pays_all_it_wins_in_the_frame_that_decides_it) {
@@ -137,7 +162,7 @@ TEST_F(slot_round, a_spin_is_written_whole_before_anything_shows_it) {
     EXPECT_TRUE(provider().spin(1).spun()) << "the reels of the last run are not waited for";
 }
 
-TEST_F(slot_round, a_spin_waits_for_the_last_result_and_for_energy_to_pay_its_factor) {
+TEST_F(slot_round_alone, a_spin_waits_for_the_last_result_and_for_energy_to_pay_its_factor) {
     state().current_energy = 3;
     provider().set_predefined_rolls(9, 9);
     ASSERT_TRUE(provider().spin(1).spun());
@@ -159,7 +184,7 @@ TEST_F(slot_round, a_spin_waits_for_the_last_result_and_for_energy_to_pay_its_fa
     EXPECT_EQ(state().current_energy, 24);
 }
 
-TEST_F(slot_round, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) {
+TEST_F(slot_round_alone, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) {
     const int chips = state().current_bitchips;
     const spin_outcome safe = spin_to(1, 2);
     ASSERT_EQ(safe.kind, slot_combination::run_hacker_minigame);
@@ -176,13 +201,14 @@ TEST_F(slot_round, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) 
     EXPECT_EQ(state().minigame_unlocked_cells_count, 3);
 
     // The built-in wheel: energy 2, gold 1, chips 10,000, energy 4, a warp, chips 20,000.
-    const std::int64_t gold = common().gold;
+    const std::int64_t gold = this->gold();
     provider().set_predefined_wheel_rolls(1, 1);
     const spin_outcome wheel = spin_to(2, 2);
     EXPECT_EQ(wheel.wheel_sector, 1);
     EXPECT_EQ(provider().get_wheel_reward_index(), 1) << "the wheel shows the sector that was paid";
     EXPECT_EQ(wheel.wheel_item_id, "gold");
-    EXPECT_EQ(common().gold, gold + 2);
+    EXPECT_EQ(this->gold(), gold + 2);
+    EXPECT_THAT(bench.reported_goods, ElementsAre(granted_item{"gold", 2})) << "reported as the wheel's";
     EXPECT_EQ(state().wheel_rolls_count, 1);
 
     provider().set_predefined_wheel_rolls(6, 1);
@@ -190,7 +216,7 @@ TEST_F(slot_round, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) 
         << "a forced sector past the wheel falls to the draw";
 }
 
-TEST_F(slot_round, the_first_spin_of_a_round_leaves_out_every_combination_that_must_pass) {
+TEST_F(slot_round_alone, the_first_spin_of_a_round_leaves_out_every_combination_that_must_pass) {
     const std::set<int> never_excluded = {7, 8, 9, 10, 11, 13, 14};
     for (int draw = 0; draw < 60; ++draw) {
         state().slot_combinations.clear();
@@ -199,7 +225,7 @@ TEST_F(slot_round, the_first_spin_of_a_round_leaves_out_every_combination_that_m
     }
 }
 
-TEST_F(slot_round, reels_show_their_combination_with_a_pair_on_the_first_two) {
+TEST_F(slot_round_alone, reels_show_their_combination_with_a_pair_on_the_first_two) {
     const slots_model& model = provider().model();
     EXPECT_THAT(slots_data_provider::slot_combination_id_to_items(12, model).first,
                 ElementsAre("coins", "coins", "bitchip"));
@@ -300,7 +326,7 @@ TEST_F(slot_long_wheel, is_replaced_by_the_built_in_one) {
     EXPECT_EQ(cells.at(2).reward_id, "bitchip");
 }
 
-TEST_F(slot_round, energy_is_capped_and_bought_energy_counted_apart) {
+TEST_F(slot_round_alone, energy_is_capped_and_bought_energy_counted_apart) {
     const int cap = provider().model().max_energy;
     state().current_energy = cap;
     provider().add_energy(10, item_source::shop_iap);
@@ -433,15 +459,17 @@ TEST_F(slot_round, saved_keeps_its_end_in_memory_until_it_or_its_schedule_change
     spin_to(9);
     end_frame();
     const std::string key = big_event_kind_of(big_event_type::slot).state_save_key;
+    const std::int64_t hours = big_event_state_base::get_schedule_duration_h("slot");
     EXPECT_FALSE(slots_data_provider::try_capture_and_erase_expired_state());
     EXPECT_EQ(saved_round_end::remembered(key), c_round_end);
-    EXPECT_FALSE(saved_round_end::may_have_ended(key, c_round_end - 1)) << "nothing changed: the JSON is not read";
-    EXPECT_TRUE(saved_round_end::may_have_ended(key, c_round_end));
+    EXPECT_FALSE(saved_round_end::may_have_ended(key, c_round_end - 1, hours))
+        << "nothing changed: the JSON is not read";
+    EXPECT_TRUE(saved_round_end::may_have_ended(key, c_round_end, hours));
 
     // The round saved again, as another start would: its end is read afresh.
     state().start_time -= 3600;
     provider().save_state();
-    EXPECT_TRUE(saved_round_end::may_have_ended(key, c_a_day_in));
+    EXPECT_TRUE(saved_round_end::may_have_ended(key, c_a_day_in, hours));
     EXPECT_FALSE(slots_data_provider::try_capture_and_erase_expired_state());
     EXPECT_EQ(saved_round_end::remembered(key), c_round_end - 3600);
 
@@ -550,17 +578,17 @@ TEST_F(slot_round, that_ends_under_an_open_window_stays_readable_and_is_never_wr
     EXPECT_FALSE(slots_data_provider::does_state_exist());
 }
 
-TEST_F(slot_round, that_has_ended_sells_nothing_more_in_its_shop) {
+TEST_F(slot_round_alone, that_has_ended_sells_nothing_more_in_its_shop) {
     slots_data_provider* shown = &provider();
-    common().gold = 1000;
-    game.away(static_cast<double>(c_round_end - c_a_day_in + 1));
-    game.finish(network_time::instance().sync_time());
+    bench.gold = 1000;
+    bench.now = c_round_end + 1;
     ASSERT_TRUE(shown->has_round_ended());
     const int energy = shown->state().current_energy;
     // The free, the ad and the gold pack: none of them is credited to a round that is over, nor paid for.
     for (const char* pack : {"slot_pack_1", "slot_pack_2", "slot_pack_3"})
         EXPECT_FALSE(shown->buy_shop_pack(pack).granted) << pack;
-    EXPECT_EQ(common().gold, 1000);
+    EXPECT_EQ(bench.gold, 1000);
+    EXPECT_TRUE(bench.credited.empty());
     EXPECT_EQ(shown->state().current_energy, energy);
 }
 

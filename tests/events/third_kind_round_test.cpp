@@ -10,6 +10,7 @@
 #include "events/big/big_event_round.h"
 #include "events/big/big_event_state.h"
 #include "events/big/big_events_api.h"
+#include "events/round_bench.h"
 #include "platform/preferences.h"
 #include "services/measurement/mmp.h"
 #include "support/test_game.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -51,7 +53,10 @@ class practice_provider final : public big_event_round<practice_state> {
 public:
     static constexpr big_event_type c_type = practice_state::c_type;
 
-    explicit practice_provider(std::int64_t start_time) : big_event_round(borrowed_sources()) { open_live(start_time); }
+    explicit practice_provider(std::int64_t start_time) : practice_provider(start_time, borrowed_sources()) {}
+    practice_provider(std::int64_t start_time, big_event_round_sources sources) : big_event_round(std::move(sources)) {
+        open_live(start_time);
+    }
     practice_provider() : big_event_round(borrowed_sources()) { open_display_only(); }
 
     /// False, and nothing changed, without energy or round.
@@ -126,18 +131,50 @@ const big_event_kind c_practice_kind{
                 .reset_window = [] {}},
 };
 
+/// Its row, and the slot's settings under its name.
+void register_practice_kind() {
+    add_big_event_kind_for_tests(c_practice_kind, {.type = practice_provider::c_type,
+                                                   .name = c_name,
+                                                   .fallback = big_event_type::undefined,
+                                                   .free_reward_energy = nullptr,
+                                                   .store_product_prefix = nullptr});
+    config::borrow_big_event_settings_for_tests(c_name, "slot");
+}
+
+TEST(third_kind_alone, is_made_played_saved_read_back_and_ended_over_what_it_is_handed) {
+    register_practice_kind();
+    support::round_bench bench(c_practice_kind, c_a_day_in);
+    bench.schedule->start = c_round_start;
+    {
+        practice_provider made(c_round_start, bench.sources());
+        EXPECT_TRUE(made.is_new());
+        EXPECT_TRUE(bench.is_saved()) << "a new round is saved at once";
+        ASSERT_TRUE(made.play());
+        EXPECT_EQ(bench.schedule->task_changes, 1) << "the windows are told of the task";
+    }
+    // Nothing holds the round any more, as after a kill: the next provider reads it back.
+    practice_provider read(c_round_start, bench.sources());
+    EXPECT_FALSE(read.is_new());
+    EXPECT_EQ(read.state().current_energy, c_start_energy - 1);
+    EXPECT_EQ(read.current_chips(), c_chips_per_play);
+    EXPECT_EQ(read.get_task_status(big_events_constants::c_task_make_spins_id).current_value, 1);
+
+    bench.now = c_round_start + read.round_duration_sec() - 1;
+    EXPECT_FALSE(practice_provider::try_capture_and_erase_expired_state(bench.sources()));
+    EXPECT_TRUE(bench.is_saved());
+    bench.now += 1;
+    EXPECT_TRUE(practice_provider::try_capture_and_erase_expired_state(bench.sources()));
+    EXPECT_EQ(bench.schedule->concluded, std::vector<std::int64_t>{c_round_start});
+    EXPECT_FALSE(bench.is_saved());
+}
+
 /// A player past the tutorials, in the first world, a day into the practice round, which alone is scheduled.
 class third_kind : public testing::Test {
 protected:
     third_kind()
         : game({.remote_config = R"({"use_slot_event": true})",
                 .engine = {.date = engine::date_time(std::chrono::seconds(c_a_day_in))}}) {
-        add_big_event_kind_for_tests(c_practice_kind, {.type = practice_provider::c_type,
-                                                       .name = c_name,
-                                                       .fallback = big_event_type::undefined,
-                                                       .free_reward_energy = nullptr,
-                                                       .store_product_prefix = nullptr});
-        config::borrow_big_event_settings_for_tests(c_name, "slot");
+        register_practice_kind();
         prepare();
     }
 

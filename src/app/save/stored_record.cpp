@@ -4,8 +4,7 @@
 
 namespace orvanta {
 
-void stored_record::set_aside(const std::string& key, const char* reason) {
-    platform::preferences_store& store = platform::preferences();
+void stored_record::set_aside(const std::string& key, const char* reason, platform::preferences_store& store) {
     std::string side_key = key + "_unreadable";
     for (int number = 2; store.has_key(side_key); ++number)
         side_key = fmt::format("{}_unreadable_{}", key, number);

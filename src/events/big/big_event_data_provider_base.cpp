@@ -1,17 +1,11 @@
 #include "events/big/big_event_data_provider_base.h"
 
 #include "app/config/big_event_settings.h"
-#include "app/config/config.h"
-#include "app/save/application.h"
-#include "app/time/network_time.h"
-#include "economy/logic.h"
 #include "economy/rewards_mediator.h"
 #include "engine/random.h"
 #include "foundation/localization/localization.h"
 #include "foundation/text/strings.h"
 #include "foundation/util/debug.h"
-#include "platform/preferences.h"
-#include "platform/services/store_service.h"
 #include "services/measurement/mmp.h"
 
 #include <algorithm>
@@ -38,17 +32,6 @@ int boosted_amount(int amount, float multiplier) {
 big_event_data_provider_base::~big_event_data_provider_base() = default;
 
 // The kind
-
-big_event_round_sources big_event_round_sources::of_game(const big_event_kind& kind) {
-    return {.settings = [name = kind.name] { return config::current().big_event(name); },
-            .now = [] { return network_time::now_seconds(); },
-            .credit =
-                [](const std::vector<data::reward_info>& rewards) {
-                    return data::rewards_mediator::instance().credit_rewards(rewards);
-                },
-            .spend_gold = [](std::int64_t gold) { return application::common().spend_gold(gold); },
-            .reports = &kind.reports};
-}
 
 big_event_settings big_event_data_provider_base::event_settings() const {
     return m_sources.settings();
@@ -110,7 +93,7 @@ bool big_event_data_provider_base::has_round_ended() const {
 
 void big_event_data_provider_base::erase_state() {
     m_is_erased = true;
-    platform::preferences().delete_key(m_kind.state_save_key);
+    m_sources.store().delete_key(m_kind.state_save_key);
     saved();
 }
 
@@ -119,7 +102,7 @@ void big_event_data_provider_base::mark_event_window_opened() {
         return;
     base_state().event_window_opened = true;
     save_state();
-    reports().on_event_start("open", !big_events_api::instance().was_event_tutor_finished(event_type()));
+    reports().on_event_start("open", !m_sources.schedule->tutorial_finished());
 }
 
 void big_event_data_provider_base::save_if_dirty() {
@@ -128,7 +111,7 @@ void big_event_data_provider_base::save_if_dirty() {
 }
 
 void big_event_data_provider_base::apply_schedule_duration_to_state() {
-    if (base_state().apply_schedule_duration(now()))
+    if (base_state().apply_schedule_duration(now(), m_sources.schedule->duration_h()))
         save_state();
 }
 
@@ -150,9 +133,9 @@ void big_event_data_provider_base::ensure_offers_availability_decided() {
     big_event_state_base& state = base_state();
     if (state.offers_availability_this_cycle != offers_cycle_availability::undecided)
         return;
-    const std::optional<bool> decided = big_events_api::instance().try_decide_mechanic_availability(
-        event_type(), big_events_api::big_event_mechanic::offers, state.start_time, round_duration_sec(),
-        min_event_time_left_to_enable_cycle_s());
+    const std::optional<bool> decided =
+        m_sources.schedule->decide_mechanic(big_events_api::big_event_mechanic::offers, state.start_time,
+                                            round_duration_sec(), min_event_time_left_to_enable_cycle_s());
     if (decided)
         state.offers_availability_this_cycle =
             *decided ? offers_cycle_availability::enabled : offers_cycle_availability::disabled;
@@ -190,8 +173,8 @@ trigger_offer_result big_event_data_provider_base::try_trigger_offer() {
     const slot_trigger_offer_params* params = get_trigger_offer_data();
     if (!params || !params->active || params->tiers.empty() || !is_trigger_offer_generation_window_open(*params))
         return trigger_offer_result::unavailable;
-    const int tier = std::min(select_trigger_offer_tier_index(application::common().purchases),
-                              static_cast<int>(params->tiers.size()) - 1);
+    const int tier =
+        std::min(select_trigger_offer_tier_index(m_sources.purchases()), static_cast<int>(params->tiers.size()) - 1);
     state.trigger_offer.generate(params->tiers[tier].description, time);
     save_state();
     return trigger_offer_result::generated;
@@ -260,14 +243,14 @@ bool big_event_data_provider_base::try_consume_checkout_booster_auto_show() {
 // Shop
 
 bool big_event_data_provider_base::should_use_payer_pack_4() {
-    if (!config::current().use_new_logic_pack_4 || !logic::is_user_payer())
+    if (!m_sources.offers_payer_pack_4())
         return false;
     try_unlock_payer_shop_pack();
     return should_use_payer_shop_pack();
 }
 
 void big_event_data_provider_base::try_unlock_payer_shop_pack() {
-    if (should_use_payer_shop_pack() || application::common().last_purchase_time >= get_last_shop_reset_time(now()))
+    if (should_use_payer_shop_pack() || m_sources.last_purchase_time() >= get_last_shop_reset_time(now()))
         return;
     set_should_use_payer_shop_pack(true);
     mark_dirty();
@@ -356,7 +339,7 @@ void big_event_data_provider_base::advance_task(std::string_view task_id, std::i
     const std::int64_t old_value = record ? record->current_value : 0;
     inc_task_progress(task_id, delta);
     if (tell_windows)
-        big_events_api::instance().e_on_tasks_progress_updated.send();
+        m_sources.schedule->tasks_changed();
     for (const int level : get_reached_task_levels(task_id, old_value))
         reports().on_task_progress("complete", std::string(task_id), level);
 }
@@ -481,8 +464,8 @@ reward_set_outcome big_event_data_provider_base::grant_store_pack(const slot_sho
         return grant_reward_set(pack.rewards, item_source::shop_iap);
     }
     // The booster that the shop showed when the payment began counts, also when the clock has since gone back.
-    const float paid_with = big_events_api::instance().take_boosted_payment(
-        event_type(), helpers::get_product_name_only(pack.iap_package()));
+    const float paid_with =
+        m_sources.schedule->take_boosted_payment(helpers::get_product_name_only(pack.iap_package()));
     const reward_amounts rewards = boosted(pack.rewards, std::max(paid_with, get_checkout_booster_multiplier()));
     increment_shop_item_purchase(pack.description);
     return grant_reward_set(rewards, item_source::shop_iap);
@@ -512,8 +495,8 @@ reward_set_outcome big_event_data_provider_base::grant_reward_set(const reward_a
     }
     outcome.game_items = m_sources.credit(game_rewards);
     if (outcome.energy_not_fitted > 0)
-        outcome.notice = localization::format("BIG_EVENT_ENERGY_DID_NOT_FIT",
-                                              big_events_api::energy_text(event_type(), outcome.energy_not_fitted));
+        outcome.notice =
+            localization::format("BIG_EVENT_ENERGY_DID_NOT_FIT", m_sources.energy_text(outcome.energy_not_fitted));
     save_state();
     return outcome;
 }
@@ -533,19 +516,18 @@ reward_amounts big_event_data_provider_base::boosted(const reward_amounts& rewar
 }
 
 void big_event_data_provider_base::withdraw_store_sheets() const {
-    platform::store_service& store = platform::store_service::instance();
     for (const slot_shop_pack& pack : get_shop_data_with_all_optional_packs())
         if (!pack.iap_package().empty())
-            store.withdraw(pack.iap_package());
+            m_sources.withdraw_store_sheet(pack.iap_package());
     if (const slot_trigger_offer_params* offers = get_trigger_offer_data())
         for (const slot_shop_pack& tier : offers->tiers)
             if (!tier.iap_package().empty())
-                store.withdraw(tier.iap_package());
+                m_sources.withdraw_store_sheet(tier.iap_package());
 }
 
 void big_event_data_provider_base::note_store_payment(const slot_shop_pack& pack) {
-    big_events_api::instance().note_boosted_payment(event_type(), helpers::get_product_name_only(pack.iap_package()),
-                                                    get_checkout_booster_multiplier());
+    m_sources.schedule->note_boosted_payment(helpers::get_product_name_only(pack.iap_package()),
+                                             get_checkout_booster_multiplier());
 }
 
 // Leaderboard

@@ -4,7 +4,9 @@
 #include "engine/lifetime.h"
 #include "events/big/big_event_kinds.h"
 #include "events/big/big_event_provider_interfaces.h"
+#include "events/big/big_event_round_schedule.h"
 #include "foundation/ui/reward_collection.h"
+#include "platform/preferences.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,8 +60,30 @@ struct big_event_round_sources {
     std::function<bool(std::int64_t)> spend_gold;
     /// The event's reports to attribution.
     const mmp::minigame_reports* reports = nullptr;
+    /// Reports to attribution the game's goods that a play paid (gold, crypto coins, express time warps, by their
+    /// item ids) with the balance that the game's documents then hold. The play's action group and object name.
+    std::function<void(std::string_view, std::int64_t, const std::string&, const std::string&)> report_goods;
+    /// Where the round is saved, read and deleted under its kind's key.
+    std::function<platform::preferences_store&()> store;
+    /// The game's schedule of big events.
+    std::shared_ptr<big_event_round_schedule> schedule;
+    /// The player has paid.
+    std::function<bool()> is_payer;
+    /// The event world that the player is in, if any: a new round belongs to it.
+    std::function<std::optional<int>()> event_world;
+    /// The payer's pack 4 takes the place of the usual one: the player has paid, and configuration says so.
+    std::function<bool()> offers_payer_pack_4;
+    /// The prices of the player's purchases, oldest first.
+    std::function<std::vector<float>()> purchases;
+    /// Unix seconds of the player's last purchase; 0 for none.
+    std::function<std::int64_t()> last_purchase_time;
+    /// "5 spins", "5 dice": an amount of the event's energy, as the player reads it.
+    std::function<std::string(std::int64_t)> energy_text;
+    /// Takes back a store sheet still up for the product.
+    std::function<void(const std::string&)> withdraw_store_sheet;
 
-    /// The live game's: its configuration, network clock, reward mediator and the kind's reports.
+    /// The live game's: its configuration, network clock, reward mediator, preferences, big events' schedule,
+    /// purchases, store and the kind's reports.
     static big_event_round_sources of_game(const big_event_kind& kind);
 };
 
@@ -89,7 +113,7 @@ public:
     big_event_type event_type() const { return m_kind.type; }
     /// What configuration says of the event now.
     big_event_settings event_settings() const;
-    std::int64_t min_event_time_left_to_enable_cycle_s() const;
+    std::int64_t min_event_time_left_to_enable_cycle_s() const override;
     std::string event_chip_item_id() const { return m_kind.names.chip_item_id; }
     std::string payer_pack_4_id() const { return m_kind.names.payer_pack_4_id; }
     std::string non_payer_pack_4_id() const { return m_kind.names.non_payer_pack_4_id; }
@@ -267,10 +291,12 @@ public:
     /// forced or scripted cell that the wheel lacks is logged and drawn instead.
     int choose_wheel_cell(std::optional<int> forced, const std::vector<int>& scripted, bool scripts_allowed) const;
 
-    /// Reads a saved round as it stands at `now`, applying the schedule's present duration (and saving when that
-    /// changed). None when nothing is saved or it does not read. Defined in big_event_state_loading.h.
+    /// Reads a saved round from the store of `sources` as it stands at their clock, applying the schedule's present
+    /// duration (and saving when that changed). None when nothing is saved or it does not read. Defined in
+    /// big_event_state_loading.h.
     template <class State>
-    static std::optional<State> load_and_sync_saved_state(const std::string& save_key, std::int64_t now);
+    static std::optional<State> load_and_sync_saved_state(const std::string& save_key,
+                                                          const big_event_round_sources& sources);
 
 protected:
     big_event_data_provider_base(const big_event_kind& kind, big_event_round_sources sources)

@@ -2,7 +2,6 @@
 
 #include "app/config/big_event_params.h"
 #include "app/config/big_event_settings.h"
-#include "app/config/config.h"
 #include "app/time/network_time.h"
 #include "engine/log.h"
 #include "engine/per_run.h"
@@ -26,12 +25,14 @@ namespace orvanta {
 
 big_event_leaderboard::big_event_leaderboard(slot_leaderboard_event_state& state, big_event_type event_type,
                                              std::string template_event_id, std::string score_item_id,
-                                             i_leaderboard_round_provider& round_provider)
+                                             i_leaderboard_round_provider& round_provider,
+                                             big_event_round_schedule& schedule)
     : m_state(&state),
       m_event_type(event_type),
       m_template_event_id(std::move(template_event_id)),
       m_score_item_id(std::move(score_item_id)),
-      m_round_provider(&round_provider) {}
+      m_round_provider(&round_provider),
+      m_schedule(&schedule) {}
 
 big_event_leaderboard::~big_event_leaderboard() = default;
 
@@ -78,8 +79,8 @@ void big_event_leaderboard::ensure_cycle_decided() {
 void big_event_leaderboard::ensure_availability_decided() {
     if (m_state->availability_this_cycle != slot_leaderboard_cycle_availability::undecided)
         return;
-    const std::optional<bool> decided = big_events_api::instance().try_decide_mechanic_availability(
-        m_event_type, big_events_api::big_event_mechanic::leaderboard, m_round_provider->round_start_time(),
+    const std::optional<bool> decided = m_schedule->decide_mechanic(
+        big_events_api::big_event_mechanic::leaderboard, m_round_provider->round_start_time(),
         m_round_provider->round_duration_sec(), min_time_left_to_enable_this_cycle_s());
     if (decided)
         m_state->availability_this_cycle =
@@ -87,7 +88,7 @@ void big_event_leaderboard::ensure_availability_decided() {
 }
 
 std::int64_t big_event_leaderboard::min_time_left_to_enable_this_cycle_s() const {
-    return config::current().big_event(big_event_kind_of(m_event_type).name).first_start_min_time_s;
+    return m_round_provider->min_event_time_left_to_enable_cycle_s();
 }
 
 std::string big_event_leaderboard::type_name() const {
@@ -125,7 +126,7 @@ void big_event_leaderboard::ensure_generated() {
     api.save_leaderboard_history(m_event_type, std::move(history));
 
     // A newcomer meets rivals that are already under way; where they end is not changed.
-    if (!api.was_event_tutor_finished(m_event_type)) {
+    if (!m_schedule->tutorial_finished()) {
         const int head_start = math::saturating_cast<int>(params->tutorial_score);
         for (auto& actor : m_leaderboard_generator->current_state().m_actor_states)
             actor.m_current_score = math::saturating_cast<int>(std::int64_t{actor.m_current_score} + head_start);

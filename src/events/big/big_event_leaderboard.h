@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "events/big/big_event_round_schedule.h"
 #include "events/big/big_events_api.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ public:
     virtual std::int64_t round_duration_sec() const = 0;
     /// Null while configuration has none.
     virtual const slot_leaderboard_params* get_leaderboard_data() const = 0;
+    /// A first round with less time than this left goes without a board.
+    virtual std::int64_t min_event_time_left_to_enable_cycle_s() const = 0;
     virtual void save_state() = 0;
 };
 
@@ -45,7 +48,8 @@ public:
     static constexpr int c_top_rows = 5;
 
     big_event_leaderboard(slot_leaderboard_event_state& state, big_event_type event_type, std::string template_event_id,
-                          std::string score_item_id, i_leaderboard_round_provider& round_provider);
+                          std::string score_item_id, i_leaderboard_round_provider& round_provider,
+                          big_event_round_schedule& schedule);
     ~big_event_leaderboard();
     big_event_leaderboard(const big_event_leaderboard&) = delete;
     big_event_leaderboard& operator=(const big_event_leaderboard&) = delete;
@@ -85,6 +89,7 @@ private:
     std::string m_template_event_id;
     std::string m_score_item_id;
     i_leaderboard_round_provider* m_round_provider;
+    big_event_round_schedule* m_schedule;
     std::unique_ptr<tavrun::leaderboard::leaderboard_generator> m_leaderboard_generator;
 };
 

@@ -91,8 +91,7 @@ std::int64_t big_event_state_base::cycle_time_left_sec(std::int64_t current_time
     return std::max<std::int64_t>(0, start_time + duration_sec() - current_time);
 }
 
-bool big_event_state_base::apply_schedule_duration(std::int64_t current_time) {
-    const std::int64_t hours = get_schedule_duration_h(event_id());
+bool big_event_state_base::apply_schedule_duration(std::int64_t current_time, std::int64_t hours) {
     if (hours <= 0 || hours == duration_h || duration_sec() < current_time - start_time)
         return false;
     duration_h = hours;

@@ -119,8 +119,9 @@ public:
     std::int64_t duration_sec() const;
     bool is_out_dated(std::int64_t current_time) const { return current_time - start_time >= duration_sec(); }
     std::int64_t cycle_time_left_sec(std::int64_t current_time) const;
-    /// Follows the schedule's present duration, unless the round has run out under its own. True when it changed.
-    bool apply_schedule_duration(std::int64_t current_time);
+    /// Follows the schedule's present duration of `schedule_hours` (none at 0), unless the round has run out under its
+    /// own. True when it changed.
+    bool apply_schedule_duration(std::int64_t current_time, std::int64_t schedule_hours);
     /// 0 without a schedule entry.
     static std::int64_t get_schedule_duration_h(std::string_view event_id);
 

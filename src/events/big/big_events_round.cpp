@@ -17,6 +17,7 @@
 #include "foundation/ui/dialogs.h"
 #include "foundation/util/debug.h"
 #include "platform/preferences.h"
+#include "platform/services/store_service.h"
 #include "services/measurement/mmp.h"
 
 #include <algorithm>
@@ -45,7 +46,72 @@ bool is_any_event_enabled() {
                                [](const big_event_kind& kind) { return logic::is_big_event_enabled(kind.type); });
 }
 
+/// The game's schedule of big events as one kind's rounds ask it: the events' API of this run, and configuration.
+class game_schedule final : public big_event_round_schedule {
+public:
+    explicit game_schedule(const big_event_kind& kind) : m_type(kind.type), m_name(kind.name) {}
+
+    bool tutorial_finished() const override { return api().was_event_tutor_finished(m_type); }
+    std::optional<bool> decide_mechanic(mechanic which, std::int64_t start, std::int64_t duration_s,
+                                        std::int64_t min_time_left_s) override {
+        return api().try_decide_mechanic_availability(m_type, which, start, duration_s, min_time_left_s);
+    }
+    void conclude_cycle(std::int64_t start) override { api().mark_cycle_concluded(m_type, start); }
+    std::int64_t scheduled_start() const override {
+        return logic::get_big_event_start_time(network_time::instance().get_time());
+    }
+    std::int64_t duration_h() const override { return big_event_state_base::get_schedule_duration_h(m_name); }
+    void note_boosted_payment(std::string product, float multiplier) override {
+        api().note_boosted_payment(m_type, std::move(product), multiplier);
+    }
+    float take_boosted_payment(std::string_view product) override {
+        return api().take_boosted_payment(m_type, product);
+    }
+    void tasks_changed() override { api().e_on_tasks_progress_updated.send(); }
+
+private:
+    static big_events_api& api() { return big_events_api::instance(); }
+
+    big_event_type m_type;
+    const char* m_name;
+};
+
 } // namespace
+
+big_event_round_sources big_event_round_sources::of_game(const big_event_kind& kind) {
+    return {
+        .settings = [name = kind.name] { return config::current().big_event(name); },
+        .now = [] { return network_time::now_seconds(); },
+        .credit =
+            [](const std::vector<data::reward_info>& rewards) {
+                return data::rewards_mediator::instance().credit_rewards(rewards);
+            },
+        .spend_gold = [](std::int64_t gold) { return application::common().spend_gold(gold); },
+        .reports = &kind.reports,
+        .report_goods =
+            [](std::string_view item_id, std::int64_t amount, const std::string& group, const std::string& object) {
+                using ids = data::rewards_mediator;
+                if (item_id == ids::c_gold_id)
+                    mmp::on_hard_event("get", group, "-", object, amount);
+                else if (item_id == ids::c_crypto_coin_id)
+                    mmp::on_crypto_coin_event("get", group, "-", object, amount);
+                else if (item_id == ids::c_time_warp_express_id)
+                    mmp::on_boosters_event("get", group, "-", object, ids::c_time_warp_express_id, amount);
+            },
+        .store = []() -> platform::preferences_store& { return platform::preferences(); },
+        .schedule = std::make_shared<game_schedule>(kind),
+        .is_payer = [] { return logic::is_user_payer(); },
+        .event_world = []() -> std::optional<int> {
+            const common_data& common = application::common();
+            return common.is_game_event() ? std::optional(common.world_index) : std::nullopt;
+        },
+        .offers_payer_pack_4 = [] { return config::current().use_new_logic_pack_4 && logic::is_user_payer(); },
+        .purchases = [] { return application::common().purchases; },
+        .last_purchase_time = [] { return application::common().last_purchase_time; },
+        .energy_text = [type = kind.type](std::int64_t amount) { return big_events_api::energy_text(type, amount); },
+        .withdraw_store_sheet =
+            [](const std::string& product) { platform::store_service::instance().withdraw(product); }};
+}
 
 struct big_events_api::store_delivery {
     std::string product_name;

@@ -10,7 +10,6 @@ namespace {
 
 struct reading {
     std::string text;
-    std::string event_id;
     std::int64_t schedule_hours = 0;
     std::int64_t end = 0;
 };
@@ -23,23 +22,23 @@ readings& kept() {
 
 } // namespace
 
-bool saved_round_end::may_have_ended(const std::string& key, std::int64_t now) {
+bool saved_round_end::may_have_ended(const std::string& key, std::int64_t now, std::int64_t schedule_hours,
+                                     platform::preferences_store& store) {
     const auto found = kept().find(key);
     if (found == kept().end())
         return true;
     const reading& last = found->second;
-    if (now >= last.end || big_event_state_base::get_schedule_duration_h(last.event_id) != last.schedule_hours ||
-        platform::preferences().get_string(key) != last.text) {
+    if (now >= last.end || schedule_hours != last.schedule_hours || store.get_string(key) != last.text) {
         kept().erase(found);
         return true;
     }
     return false;
 }
 
-void saved_round_end::remember(const std::string& key, const big_event_state_base& state) {
-    kept()[key] = {.text = platform::preferences().get_string(key),
-                   .event_id = std::string(state.event_id()),
-                   .schedule_hours = big_event_state_base::get_schedule_duration_h(state.event_id()),
+void saved_round_end::remember(const std::string& key, const big_event_state_base& state, std::int64_t schedule_hours,
+                               platform::preferences_store& store) {
+    kept()[key] = {.text = store.get_string(key),
+                   .schedule_hours = schedule_hours,
                    .end = state.start_time + state.duration_sec()};
 }
 

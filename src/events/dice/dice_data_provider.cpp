@@ -91,7 +91,9 @@ dice_data_provider::dice_data_provider(dice_model model, big_event_round_sources
 dice_data_provider::~dice_data_provider() = default;
 
 dice_state dice_data_provider::new_round(std::int64_t start_time, std::int64_t duration_h) const {
-    return dice_state(m_model.start_dice_amount, start_time, duration_h, *own_tables().tiles.usual);
+    dice_state round(m_model.start_dice_amount, start_time, duration_h, *own_tables().tiles.usual);
+    round.should_use_payer_shop_pack = sources().is_payer();
+    return round;
 }
 
 bool dice_data_provider::mend_read_round() {
@@ -194,12 +196,10 @@ roll_outcome dice_data_provider::roll(int factor) {
 void dice_data_provider::report_payout(const roll_outcome& outcome) const {
     const std::string group = dice_model::c_event_action_group;
     const auto report = [&](std::string_view item_id, std::int64_t amount, const std::string& object) {
-        if (item_id == ids::c_gold_id)
-            mmp::on_hard_event("get", group, "-", object, amount);
-        else if (item_id == ids::c_crypto_coin_id)
-            mmp::on_crypto_coin_event("get", group, "-", object, amount);
+        if (item_id == ids::c_gold_id || item_id == ids::c_crypto_coin_id)
+            sources().report_goods(item_id, amount, group, object);
         else if (item_id == ids::c_time_warp_express_id || item_id == dice_model::c_timewarp_id)
-            mmp::on_boosters_event("get", group, "-", object, ids::c_time_warp_express_id, amount);
+            sources().report_goods(ids::c_time_warp_express_id, amount, group, object);
         else if (item_id == c_energy_item_id || item_id == dice_model::c_dice_id)
             reports().on_energy("get", saturated_int(amount), m_state.current_energy, std::nullopt, object);
     };

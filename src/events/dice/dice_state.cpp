@@ -1,8 +1,6 @@
 #include "events/dice/dice_state.h"
 
 #include "app/config/big_event_params.h"
-#include "app/save/application.h"
-#include "economy/logic.h"
 
 #include <algorithm>
 
@@ -12,9 +10,6 @@ dice_state::dice_state(int start_dice, std::int64_t start_time, std::int64_t dur
     current_energy = start_dice;
     this->start_time = start_time;
     this->duration_h = duration_h;
-    should_use_payer_shop_pack = logic::is_user_payer();
-    if (const common_data& common = application::common(); common.is_game_event())
-        assigned_event_world_id = common.world_index;
     initialize_tile_states(tiles);
 }
 

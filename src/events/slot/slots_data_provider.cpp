@@ -184,9 +184,9 @@ void slots_data_provider::report_payout(const spin_outcome& outcome) const {
     const std::string group = slots_model::c_event_action_group;
     const auto report = [&](std::string_view item_id, std::int64_t amount, const std::string& object) {
         if (item_id == data::rewards_mediator::c_gold_id)
-            mmp::on_hard_event("get", group, "-", object, amount);
+            sources().report_goods(item_id, amount, group, object);
         else if (item_id == slots_model::c_timewarp_id || item_id == data::rewards_mediator::c_time_warp_express_id)
-            mmp::on_boosters_event("get", group, "-", object, data::rewards_mediator::c_time_warp_express_id, amount);
+            sources().report_goods(data::rewards_mediator::c_time_warp_express_id, amount, group, object);
         else if (item_id == slots_model::c_energy_id)
             reports().on_energy("get", static_cast<int>(amount), m_state.current_energy, std::nullopt, object);
     };

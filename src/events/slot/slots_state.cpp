@@ -1,7 +1,5 @@
 #include "events/slot/slots_state.h"
 
-#include "app/save/application.h"
-
 #include <algorithm>
 
 namespace orvanta::slot {
@@ -10,9 +8,6 @@ slots_state::slots_state(int start_energy, std::int64_t start_time, std::int64_t
     this->start_time = start_time;
     this->duration_h = duration_h;
     current_energy = start_energy;
-    const common_data& common = application::common();
-    if (common.is_game_event())
-        assigned_event_world_id = common.world_index;
 }
 
 void slots_state::update_combination_spin_index(int combination_id) {
