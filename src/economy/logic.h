@@ -159,6 +159,8 @@ public:
     /// What the row shows and a press of it buys: the levels of the buy mode, never past the cap, or a single one when
     /// max affords none or a business that is not owned cannot afford the batch. At the cap: its cost, and nothing.
     level_offer tap_offer(int index) const;
+    /// The same, as the rows ask for it in every frame: worked out again only when what it is worked out from changes.
+    level_offer shown_offer(int index) const;
     /// A count that does not fit 32 bits becomes the largest that does.
     static int to_level_count(double count);
 
@@ -190,7 +192,10 @@ public:
     double get_accumulated_all_levels_multiplier_affecting_all_businesses(bool speed, bool profit) const;
     /// Drops the milestone and upgrade products and the upgrades left to buy, which are otherwise worked out again
     /// only when the levels or the upgrades bought change. Call it after replacing the tables.
-    void forget_multipliers() const { m_multipliers.filled = false; }
+    void forget_multipliers() const {
+        m_multipliers.filled = false;
+        m_shown_offers.clear();
+    }
 
     // Upgrades and crystals: logic_upgrades.cpp
 
@@ -601,6 +606,27 @@ private:
     engine::flow m_resuming;
     float m_backup_timer = 0;
     mutable multiplier_cache m_multipliers;
+
+    /// What a business's offer was worked out from: its money only where the buy mode makes the levels depend on it.
+    struct offer_inputs {
+        double money = 0;
+        int level = 0;
+        bool active = false;
+        bool cheaper = false;
+        bool a_little_cheaper = false;
+        double initial_cost = 0;
+        double coefficient = 0;
+        double cost = 0;
+        int world_index = 0;
+        world_data::upgrade_type_t mode = world_data::upgrade_type_t::x1;
+        bool unlimited = false;
+        int extra_levels = 0;
+
+        bool operator==(const offer_inputs&) const = default;
+    };
+    offer_inputs inputs_of_offer(int index) const;
+    /// By business, the offer last shown and what it was worked out from.
+    mutable std::vector<std::optional<std::pair<offer_inputs, level_offer>>> m_shown_offers;
 };
 
 } // namespace orvanta
