@@ -54,8 +54,8 @@ void disasters_controller::create_rows() {
 
 engine::node disasters_controller::add_row() {
     const int index = static_cast<int>(m_items.size());
-    const auto row =
-        engine::spawn<disaster_item_controller>(disaster_item_controller::c_template, m_scroll_rect.content(), index);
+    const auto row = engine::spawn<disaster_item_controller>(disaster_item_controller::c_template,
+                                                             m_scroll_rect.content(), index, m_scroll_rect);
     button_extensions::on_click(row->m_run_button, m_subscriptions, [this, index] { run(index); });
     button_extensions::on_click(row->m_notactive_buy_button, m_subscriptions, [this, index] { buy(index); });
     button_extensions::on_click(row->m_upgrade_button, m_subscriptions, [this, index] { upgrade(index); });
