@@ -73,7 +73,7 @@ void disaster_item_controller::on_after_update() {
 
 bool disaster_item_controller::is_near_view() const {
     const float height = self().size().y;
-    const float top = self().position().y - m_view.scrolled();
+    const float top = self().position().y + m_rows.position().y + m_scrolling.position().y;
     return top > -2 * height && top < m_view.size().y + height;
 }
 

@@ -21,7 +21,8 @@ public:
     static constexpr auto c_template = "ui/main/business_row";
 
     /// In the list `view`, which scrolls.
-    disaster_item_controller(int index, engine::scroll_view view) : m_index(index), m_view(std::move(view)) {}
+    disaster_item_controller(int index, const engine::scroll_view& view)
+        : m_index(index), m_view(view), m_rows(view.content()), m_scrolling(m_rows.parent()) {}
 
     void update();
     void show_run_effect() { m_run_effect.play(); }
@@ -61,7 +62,11 @@ private:
     void update_level() const;
 
     int m_index;
-    engine::scroll_view m_view;
+    engine::node m_view;
+    /// The rows, and what moves them as the list scrolls: where they lie is read from them, as asking the list how far
+    /// it has scrolled costs more than the rest of the check.
+    engine::node m_rows;
+    engine::node m_scrolling;
     bool m_resting = false;
     std::optional<finish> m_finish;
     mutable std::optional<localization::language_name> m_per_second_language;
