@@ -129,6 +129,8 @@ public:
     /// Seconds of one cycle. Callers pass `get_effective_speed_multiplier`.
     double get_duration(int index, double speed_multiplier) const;
     bool is_small_duration(int index, double speed_multiplier) const;
+    /// The same of every business at once, from one look at what its milestones and upgrades were worked out from.
+    std::vector<bool> small_durations(double speed_multiplier) const;
     bool is_disaster_boosted(int index) const;
     void update_production_and_cost();
     void update_production_and_cost(int index, bool update_cost_only);

@@ -36,6 +36,14 @@ bool logic::is_small_duration(int index, double speed_multiplier) const {
     return get_duration(index, speed_multiplier) < c_small_duration;
 }
 
+std::vector<bool> logic::small_durations(double speed_multiplier) const {
+    const multiplier_cache& cache = multipliers();
+    std::vector<bool> small(world().businesses.size());
+    for (std::size_t index = 0; index < small.size(); ++index)
+        small[index] = duration_with(cache, static_cast<int>(index), speed_multiplier) < c_small_duration;
+    return small;
+}
+
 bool logic::is_disaster_boosted(int index) const {
     return world().businesses.at(index).boost_end_time != 0;
 }
