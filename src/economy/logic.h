@@ -129,8 +129,9 @@ public:
     /// Seconds of one cycle. Callers pass `get_effective_speed_multiplier`.
     double get_duration(int index, double speed_multiplier) const;
     bool is_small_duration(int index, double speed_multiplier) const;
-    /// The same of every business at once, from one look at what its milestones and upgrades were worked out from.
-    std::vector<bool> small_durations(double speed_multiplier) const;
+    /// Of every business, whether it has a manager and a cycle that short, which pays in every frame: at once, from
+    /// one look at what its milestones and upgrades were worked out from.
+    std::vector<bool> flowing_businesses(double speed_multiplier) const;
     bool is_disaster_boosted(int index) const;
     void update_production_and_cost();
     void update_production_and_cost(int index, bool update_cost_only);

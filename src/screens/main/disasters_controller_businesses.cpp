@@ -113,13 +113,12 @@ void disasters_controller::show_payouts() {
     const bool rows_seen = is_main_screen_only();
     // Each effect builds items: one payout a frame gets them, so that many rows paying at once cost no long frame.
     bool shown_one = false;
-    const std::vector<bool> small = rules.small_durations(speed);
+    const std::vector<bool> flowing = rules.flowing_businesses(speed);
     for (std::size_t index = 0; index < businesses.size() && index < m_items.size(); ++index) {
         const double earned = businesses[index].money_earned_total;
         const double before = std::exchange(m_earned[index], earned);
         // Income that flows every frame shows on its bar; a reset starts the count again.
-        const bool flowing = businesses[index].has_manager && small[index];
-        if (before < 0 || earned <= before || flowing || !rows_seen || shown_one ||
+        if (before < 0 || earned <= before || flowing[index] || !rows_seen || shown_one ||
             !m_items[index]->is_active_in_scene())
             continue;
         const engine::node row = m_items[index]->self();
