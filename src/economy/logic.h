@@ -610,7 +610,8 @@ private:
     float m_backup_timer = 0;
     mutable multiplier_cache m_multipliers;
 
-    /// What a business's offer was worked out from: its money only where the buy mode makes the levels depend on it.
+    /// What a business's offer was worked out from: its money only where the buy mode makes the levels depend on it,
+    /// and beside it the investor upgrades bought, which give levels for nothing.
     struct offer_inputs {
         double money = 0;
         int level = 0;
@@ -623,13 +624,17 @@ private:
         int world_index = 0;
         world_data::upgrade_type_t mode = world_data::upgrade_type_t::x1;
         bool unlimited = false;
-        int extra_levels = 0;
 
         bool operator==(const offer_inputs&) const = default;
     };
     offer_inputs inputs_of_offer(int index) const;
+    struct shown_offer_t {
+        offer_inputs inputs;
+        std::vector<int> investor_upgrades;
+        level_offer offer;
+    };
     /// By business, the offer last shown and what it was worked out from.
-    mutable std::vector<std::optional<std::pair<offer_inputs, level_offer>>> m_shown_offers;
+    mutable std::vector<std::optional<shown_offer_t>> m_shown_offers;
 };
 
 } // namespace orvanta

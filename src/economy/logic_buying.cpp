@@ -126,8 +126,7 @@ logic::offer_inputs logic::inputs_of_offer(int index) const {
             .cost = business.cost,
             .world_index = common().world_index,
             .mode = chosen,
-            .unlimited = is_unlimited_level_allowed(),
-            .extra_levels = multipliers().extra_levels_of(index)};
+            .unlimited = is_unlimited_level_allowed()};
 }
 
 level_offer logic::shown_offer(int index) const {
@@ -135,9 +134,12 @@ level_offer logic::shown_offer(int index) const {
     if (m_shown_offers.size() != world().businesses.size())
         m_shown_offers.assign(world().businesses.size(), std::nullopt);
     auto& shown = m_shown_offers[static_cast<std::size_t>(index)];
-    if (!shown || shown->first != inputs)
-        shown.emplace(inputs, tap_offer(index));
-    level_offer offer = shown->second;
+    // The investor upgrades are compared where they lie: the levels that they give come with the milestone and upgrade
+    // products, whose check costs more.
+    if (!shown || shown->inputs != inputs || shown->investor_upgrades != world().activated_investor_upgrades)
+        shown = shown_offer_t{
+            .inputs = inputs, .investor_upgrades = world().activated_investor_upgrades, .offer = tap_offer(index)};
+    level_offer offer = shown->offer;
     offer.can_buy = !offer.maxed && offer.price <= world().money;
     return offer;
 }
