@@ -129,6 +129,9 @@ public:
     /// Seconds of one cycle. Callers pass `get_effective_speed_multiplier`.
     double get_duration(int index, double speed_multiplier) const;
     bool is_small_duration(int index, double speed_multiplier) const;
+    /// Of every business, whether it has a manager and a cycle that short, which pays in every frame: at once, from
+    /// one look at what its milestones and upgrades were worked out from.
+    std::vector<bool> flowing_businesses(double speed_multiplier) const;
     bool is_disaster_boosted(int index) const;
     void update_production_and_cost();
     void update_production_and_cost(int index, bool update_cost_only);
@@ -159,6 +162,8 @@ public:
     /// What the row shows and a press of it buys: the levels of the buy mode, never past the cap, or a single one when
     /// max affords none or a business that is not owned cannot afford the batch. At the cap: its cost, and nothing.
     level_offer tap_offer(int index) const;
+    /// The same, as the rows ask for it in every frame: worked out again only when what it is worked out from changes.
+    level_offer shown_offer(int index) const;
     /// A count that does not fit 32 bits becomes the largest that does.
     static int to_level_count(double count);
 
@@ -190,7 +195,10 @@ public:
     double get_accumulated_all_levels_multiplier_affecting_all_businesses(bool speed, bool profit) const;
     /// Drops the milestone and upgrade products and the upgrades left to buy, which are otherwise worked out again
     /// only when the levels or the upgrades bought change. Call it after replacing the tables.
-    void forget_multipliers() const { m_multipliers.filled = false; }
+    void forget_multipliers() const {
+        m_multipliers.filled = false;
+        m_shown_offers.clear();
+    }
 
     // Upgrades and crystals: logic_upgrades.cpp
 
@@ -601,6 +609,32 @@ private:
     engine::flow m_resuming;
     float m_backup_timer = 0;
     mutable multiplier_cache m_multipliers;
+
+    /// What a business's offer was worked out from: its money only where the buy mode makes the levels depend on it,
+    /// and beside it the investor upgrades bought, which give levels for nothing.
+    struct offer_inputs {
+        double money = 0;
+        int level = 0;
+        bool active = false;
+        bool cheaper = false;
+        bool a_little_cheaper = false;
+        double initial_cost = 0;
+        double coefficient = 0;
+        double cost = 0;
+        int world_index = 0;
+        world_data::upgrade_type_t mode = world_data::upgrade_type_t::x1;
+        bool unlimited = false;
+
+        bool operator==(const offer_inputs&) const = default;
+    };
+    offer_inputs inputs_of_offer(int index) const;
+    struct shown_offer_t {
+        offer_inputs inputs;
+        std::vector<int> investor_upgrades;
+        level_offer offer;
+    };
+    /// By business, the offer last shown and what it was worked out from.
+    mutable std::vector<std::optional<shown_offer_t>> m_shown_offers;
 };
 
 } // namespace orvanta

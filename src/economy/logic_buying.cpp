@@ -86,7 +86,7 @@ bool logic::activate(int index) {
 }
 
 level_offer level_offer::for_business(int index) {
-    return logic::current().tap_offer(index);
+    return logic::current().shown_offer(index);
 }
 
 level_offer logic::tap_offer(int index) const {
@@ -105,6 +105,43 @@ level_offer logic::tap_offer(int index) const {
         price = get_price_of_upgrade(index, levels);
     }
     return {.levels = levels, .price = price, .can_buy = price <= world().money};
+}
+
+logic::offer_inputs logic::inputs_of_offer(int index) const {
+    const world_data::business_desc& business = world().businesses.at(index);
+    using mode = world_data::upgrade_type_t;
+    const mode chosen = world().upgrade_type;
+    // A fixed count of levels, or those up to the next milestone, cost the same whatever there is to spend; only
+    // whether they can be bought changes with it.
+    const bool priced_alone =
+        business.active && (chosen == mode::x1 || chosen == mode::x10 || chosen == mode::x100 ||
+                            (chosen == mode::Next && !is_maximum_energy_level(index, business.level)));
+    return {.money = priced_alone ? 0 : world().money,
+            .level = business.level,
+            .active = business.active,
+            .cheaper = business.has_cheaper_manager,
+            .a_little_cheaper = business.has_small_cheaper_manager,
+            .initial_cost = business.initial_cost,
+            .coefficient = business.coefficient,
+            .cost = business.cost,
+            .world_index = common().world_index,
+            .mode = chosen,
+            .unlimited = is_unlimited_level_allowed()};
+}
+
+level_offer logic::shown_offer(int index) const {
+    const offer_inputs inputs = inputs_of_offer(index);
+    if (m_shown_offers.size() != world().businesses.size())
+        m_shown_offers.assign(world().businesses.size(), std::nullopt);
+    auto& shown = m_shown_offers[static_cast<std::size_t>(index)];
+    // The investor upgrades are compared where they lie: the levels that they give come with the milestone and upgrade
+    // products, whose check costs more.
+    if (!shown || shown->inputs != inputs || shown->investor_upgrades != world().activated_investor_upgrades)
+        shown = shown_offer_t{
+            .inputs = inputs, .investor_upgrades = world().activated_investor_upgrades, .offer = tap_offer(index)};
+    level_offer offer = shown->offer;
+    offer.can_buy = !offer.maxed && offer.price <= world().money;
+    return offer;
 }
 
 bool logic::upgrade(int index) {

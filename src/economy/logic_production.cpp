@@ -36,6 +36,20 @@ bool logic::is_small_duration(int index, double speed_multiplier) const {
     return get_duration(index, speed_multiplier) < c_small_duration;
 }
 
+std::vector<bool> logic::flowing_businesses(double speed_multiplier) const {
+    const auto& businesses = world().businesses;
+    std::vector<bool> flowing(businesses.size());
+    const multiplier_cache* cache = nullptr;
+    for (std::size_t index = 0; index < flowing.size(); ++index) {
+        if (!businesses[index].has_manager)
+            continue;
+        if (!cache)
+            cache = &multipliers();
+        flowing[index] = duration_with(*cache, static_cast<int>(index), speed_multiplier) < c_small_duration;
+    }
+    return flowing;
+}
+
 bool logic::is_disaster_boosted(int index) const {
     return world().businesses.at(index).boost_end_time != 0;
 }

@@ -5,6 +5,7 @@
 #include "app/config/feature_params.h"
 #include "economy/facts.h"
 #include "economy/shorthands.h"
+#include "engine/per_run.h"
 #include "foundation/util/debug.h"
 
 #include <algorithm>
@@ -112,12 +113,59 @@ std::optional<occurrence> first_big_event(date_time time, Condition condition) {
     return found;
 }
 
+bool is_same_schedule(const std::vector<event_schedule_data>& one, const std::vector<event_schedule_data>& other) {
+    return std::ranges::equal(one, other, [](const event_schedule_data& a, const event_schedule_data& b) {
+        return a.day_of_week == b.day_of_week && a.utc_hours == b.utc_hours && a.duration_h == b.duration_h &&
+               a.minutes_shift == b.minutes_shift && a.world_names == b.world_names;
+    });
+}
+
+days day_of(date_time time) {
+    return duration_cast<days>(time - c_anchor);
+}
+
+/// The running and the next big event's turns, which the main screen asks for several times in each frame. They stay
+/// what they are until a turn starts or ends, the day moves the weeks that are walked, or the schedule changes.
+struct big_event_turns {
+    bool filled = false;
+    std::vector<event_schedule_data> schedule;
+    days day{};
+    date_time from{};
+    /// The first start or end of a turn after `from`.
+    date_time until{};
+    std::optional<occurrence> running;
+    std::optional<occurrence> next;
+};
+
+const big_event_turns& big_event_turns_at(date_time time) {
+    big_event_turns& turns = engine::per_run<big_event_turns>();
+    const std::vector<event_schedule_data>& schedule = logic::m_big_events_schedule();
+    if (turns.filled && turns.from <= time && time < turns.until && turns.day == day_of(time) &&
+        is_same_schedule(turns.schedule, schedule))
+        return turns;
+    turns.running =
+        first_big_event(time, [time](date_time start, date_time end) { return start <= time && time < end; });
+    turns.next = first_big_event(time, [time](date_time start, date_time) { return start > time; });
+    turns.schedule = schedule;
+    turns.day = day_of(time);
+    turns.from = time;
+    turns.until = date_time::max();
+    for_two_weeks_around(time, schedule, true, [&](date_time start, date_time end, const auto&, days) {
+        for (const date_time boundary : {start, end})
+            if (boundary > time)
+                turns.until = std::min(turns.until, boundary);
+        return false;
+    });
+    turns.filled = true;
+    return turns;
+}
+
 std::optional<occurrence> running_big_event(date_time time) {
-    return first_big_event(time, [time](date_time start, date_time end) { return start <= time && time < end; });
+    return big_event_turns_at(time).running;
 }
 
 std::optional<occurrence> next_big_event(date_time time) {
-    return first_big_event(time, [time](date_time start, date_time) { return start > time; });
+    return big_event_turns_at(time).next;
 }
 
 std::optional<occurrence> running_or_next_big_event(date_time time) {

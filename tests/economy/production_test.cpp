@@ -30,6 +30,42 @@ TEST_F(production, multiplies_milestones_upgrades_and_investors) {
     EXPECT_EQ(business(1).production_in_sec, 1e307);
 }
 
+/// The row reads its offer in every frame and has it worked out again only when what it depends on changes: each
+/// change here moves the offer, and the row must see it in the same frame as a press would.
+TEST_F(production, shows_the_offer_that_a_press_buys_after_each_change_that_moves_it) {
+    own(1, 30);
+    world().upgrade_type = mode::x1;
+    world().money = 1e6;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"too little to spend", [] { world().money = 1; }},
+        {"enough again", [] { world().money = 1e6; }},
+        {"a level bought", [] { ASSERT_TRUE(economy().upgrade(1)); }},
+        {"ten at a time", [] { world().upgrade_type = mode::x10; }},
+        {"up to the next milestone", [] { world().upgrade_type = mode::Next; }},
+        {"as many as there is money for", [] { world().upgrade_type = mode::Max; }},
+        {"more to spend on as many", [] { world().money = 1e9; }},
+        {"the discount manager", [] { business(1).has_cheaper_manager = true; }},
+        {"levels given by the investors", [] { world().activated_investor_upgrades = {0}; }},
+        {"one at a time again", [] { world().upgrade_type = mode::x1; }},
+        {"at the cap", [] { own(1, 120); }},
+    };
+    level_offer shown = level_offer::for_business(1);
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const level_offer before = shown;
+        change();
+        shown = level_offer::for_business(1);
+        const level_offer bought = economy().tap_offer(1);
+        EXPECT_EQ(shown.levels, bought.levels);
+        EXPECT_EQ(shown.price, bought.price);
+        EXPECT_EQ(shown.can_buy, bought.can_buy);
+        EXPECT_EQ(shown.maxed, bought.maxed);
+        EXPECT_TRUE(shown.levels != before.levels || shown.price != before.price || shown.can_buy != before.can_buy ||
+                    shown.maxed != before.maxed)
+            << "the change moves the offer";
+    }
+}
+
 TEST_F(production, turns_continuous_only_with_a_manager_and_a_short_cycle) {
     world().speed_multipliers = 2;
     own(0, 25);

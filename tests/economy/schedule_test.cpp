@@ -64,6 +64,43 @@ TEST_F(event_calendar, plays_the_other_minigame_when_one_is_off) {
     EXPECT_EQ(logic::get_big_event_start_time(c_first_tuesday + weeks(1)), now() + 12 * c_hour);
 }
 
+/// The turns are worked out once and kept until the next start or end: asked at each moment in turn, as the frames
+/// ask, they change exactly at those moments, when the clock goes back and when the schedule moves.
+TEST_F(event_calendar, a_big_event_starts_and_ends_on_its_second_when_asked_in_every_frame) {
+    settings().use_slot_event = settings().use_dice_event = true;
+    const engine::date_time start = c_first_tuesday + 12h;
+    const engine::date_time end = start + 144h;
+    struct case_t {
+        const char* name;
+        engine::date_time at;
+        type running;
+        double left;
+        /// On the day of a start, the next week's turn lies just past the days that are walked.
+        double to_start;
+        int utc_hours = 12;
+    };
+    const case_t cases[] = {
+        {"a second before", start - 1s, type::undefined, -1, 1},
+        {"at its start", start, type::slot, 144 * c_hour, -1},
+        {"a second in", start + 1s, type::slot, 144 * c_hour - 1, -1},
+        {"a second before its end", end - 1s, type::slot, 1, 24 * c_hour + 1},
+        {"at its end", end, type::undefined, -1, 24 * c_hour},
+        {"the clock back before it", start - 1s, type::undefined, -1, 1},
+        {"the schedule an hour earlier", start - 1s, type::slot, 143 * c_hour + 1, -1, 11},
+    };
+    for (const case_t& row : cases) {
+        SCOPED_TRACE(row.name);
+        for (event_schedule_data& slot : settings().events_schedule.big_events_schedule)
+            slot.utc_hours = row.utc_hours;
+        set_date(time_point_cast<seconds>(row.at));
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(logic::get_active_big_event_type(), row.running);
+            EXPECT_EQ(logic::get_big_event_time_left_sec(row.at), row.left);
+            EXPECT_EQ(logic::get_big_event_time_to_start(row.at), row.to_start);
+        }
+    }
+}
+
 TEST_F(event_calendar, gives_a_new_event_world_its_dates_and_goals) {
     common().tutorial_basic_event_start_time = 1;
     set_date(c_first_tuesday + days(1) + 17h);

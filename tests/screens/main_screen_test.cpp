@@ -132,6 +132,55 @@ TEST_F(main_screen, a_row_offers_no_more_than_can_be_bought) {
     EXPECT_EQ(engine::slider(disasters_controller::instance()->self().child("business_0/m_level_progress")).value(), 1);
 }
 
+/// A row far below the view rests; whatever changed meanwhile shows in the frame that brings it back, whether the
+/// list is set between frames or jumps within one, after the rows have had their update.
+TEST_F(main_screen, a_row_brought_back_into_view_shows_what_changed_while_it_was_out) {
+    auto& businesses = world().businesses;
+    for (world_data::business_desc& business : businesses)
+        business.active = true;
+    world().money = 1e30;
+    logic::current().update_production_and_cost();
+    // The rows below the first screen are made one a frame.
+    game.run(0.5);
+    const int last = static_cast<int>(businesses.size()) - 1;
+    const engine::node row = disasters_controller::instance()->self().child(fmt::format("business_{}", last));
+    const engine::scroll_view list(disasters_controller::instance()->self().child("m_businesses"));
+    const auto jump_within_a_frame = [list]() -> engine::task<> {
+        co_await engine::next_frame();
+        list.set_scrolled(list.range());
+    };
+    struct case_t {
+        const char* name;
+        std::function<void()> change;
+        bool within_a_frame;
+    };
+    const case_t cases[] = {
+        {"a level bought", [&] { ++businesses[last].level; }, false},
+        {"ten at a time", [] { world().upgrade_type = mode::x10; }, true},
+        {"the discount manager", [&] { businesses[last].has_cheaper_manager = true; }, false},
+        {"too little to spend", [] { world().money = 1; }, true},
+    };
+    for (const case_t& each : cases) {
+        SCOPED_TRACE(each.name);
+        list.set_scrolled(0);
+        game.run(0.2);
+        ASSERT_GT(row.position().y - list.scrolled(), list.size().y + row.size().y) << "out of view";
+        each.change();
+        game.run(0.2);
+        if (each.within_a_frame)
+            engine::start(jump_within_a_frame());
+        else
+            list.set_scrolled(list.range());
+        game.driver().step();
+        ASSERT_EQ(list.scrolled(), list.range());
+        const level_offer offer = level_offer::for_business(last);
+        const auto [digits, name] = helpers::get_number_and_name(offer.price, false);
+        EXPECT_EQ(engine::label(row.child("m_upgrade_price2/m_number")).text(), digits);
+        EXPECT_EQ(engine::label(row.child("m_upgrade_multiplier")).text(), "x" + std::to_string(offer.levels));
+        EXPECT_EQ(game.can_tap(fmt::format("business_{}/m_upgrade_button", last)), offer.can_buy);
+    }
+}
+
 TEST_F(main_screen, run_all_starts_the_last_idle_business_first) {
     world().businesses[5].active = true;
     world().businesses[5].level = 1;

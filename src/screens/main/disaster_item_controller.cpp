@@ -58,6 +58,25 @@ void disaster_item_controller::on_create() {
     update();
 }
 
+void disaster_item_controller::on_update() {
+    m_resting = !is_near_view();
+    if (!m_resting)
+        update();
+}
+
+void disaster_item_controller::on_after_update() {
+    if (m_resting && is_near_view()) {
+        m_resting = false;
+        update();
+    }
+}
+
+bool disaster_item_controller::is_near_view() const {
+    const float height = self().size().y;
+    const float top = self().position().y + m_rows.position().y + m_scrolling.position().y;
+    return top > -2 * height && top < m_view.size().y + height;
+}
+
 void disaster_item_controller::update() {
     const world_data& world = application::world();
     const bool owned = world.businesses[m_index].active;

@@ -14,13 +14,15 @@ namespace orvanta {
 
 class logic;
 
-/// The row of one business. It only shows: everything is read anew in every frame, and the main screen binds its
-/// buttons.
+/// The row of one business. It only shows: everything is read anew in every frame while it is near the view, and the
+/// main screen binds its buttons.
 class disaster_item_controller : public engine::component {
 public:
     static constexpr auto c_template = "ui/main/business_row";
 
-    explicit disaster_item_controller(int index) : m_index(index) {}
+    /// In the list `view`, which scrolls.
+    disaster_item_controller(int index, const engine::scroll_view& view)
+        : m_index(index), m_view(view), m_rows(view.content()), m_scrolling(m_rows.parent()) {}
 
     void update();
     void show_run_effect() { m_run_effect.play(); }
@@ -45,7 +47,12 @@ private:
     enum class finish { plain, reality_crystal, power_crystal };
 
     void on_create() override;
-    void on_update() override { update(); }
+    /// A row farther than its own height from its list's view shows nothing that anybody sees, and rests. Whatever
+    /// moved the list in this frame has moved it by the after-updates, which bring a row that came near up to date;
+    /// the layout that follows moves it by less than a row.
+    void on_update() override;
+    void on_after_update() override;
+    bool is_near_view() const;
     finish current_finish() const;
     void apply_color_preset(const disaster_color_preset& preset) const;
     void update_colors();
@@ -55,6 +62,12 @@ private:
     void update_level() const;
 
     int m_index;
+    engine::node m_view;
+    /// The rows, and what moves them as the list scrolls: where they lie is read from them, as asking the list how far
+    /// it has scrolled costs more than the rest of the check.
+    engine::node m_rows;
+    engine::node m_scrolling;
+    bool m_resting = false;
     std::optional<finish> m_finish;
     mutable std::optional<localization::language_name> m_per_second_language;
     mutable std::string m_per_second;

@@ -54,8 +54,8 @@ void disasters_controller::create_rows() {
 
 engine::node disasters_controller::add_row() {
     const int index = static_cast<int>(m_items.size());
-    const auto row =
-        engine::spawn<disaster_item_controller>(disaster_item_controller::c_template, m_scroll_rect.content(), index);
+    const auto row = engine::spawn<disaster_item_controller>(disaster_item_controller::c_template,
+                                                             m_scroll_rect.content(), index, m_scroll_rect);
     button_extensions::on_click(row->m_run_button, m_subscriptions, [this, index] { run(index); });
     button_extensions::on_click(row->m_notactive_buy_button, m_subscriptions, [this, index] { buy(index); });
     button_extensions::on_click(row->m_upgrade_button, m_subscriptions, [this, index] { upgrade(index); });
@@ -113,12 +113,12 @@ void disasters_controller::show_payouts() {
     const bool rows_seen = is_main_screen_only();
     // Each effect builds items: one payout a frame gets them, so that many rows paying at once cost no long frame.
     bool shown_one = false;
+    const std::vector<bool> flowing = rules.flowing_businesses(speed);
     for (std::size_t index = 0; index < businesses.size() && index < m_items.size(); ++index) {
         const double earned = businesses[index].money_earned_total;
         const double before = std::exchange(m_earned[index], earned);
         // Income that flows every frame shows on its bar; a reset starts the count again.
-        const bool flowing = businesses[index].has_manager && rules.is_small_duration(static_cast<int>(index), speed);
-        if (before < 0 || earned <= before || flowing || !rows_seen || shown_one ||
+        if (before < 0 || earned <= before || flowing[index] || !rows_seen || shown_one ||
             !m_items[index]->is_active_in_scene())
             continue;
         const engine::node row = m_items[index]->self();

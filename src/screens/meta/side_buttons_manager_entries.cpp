@@ -217,7 +217,9 @@ bool side_buttons_manager::update_big_event(big_events_api::big_event_type type)
         return button->self().is_active();
     big_events_api& api = big_events_api::instance();
     const bool running = m_running_big_event == type;
-    const bool shown = running || api.is_event_announce_active(type);
+    // An event is announced only while none runs.
+    const bool shown = running || (m_running_big_event == big_events_api::big_event_type::undefined &&
+                                   api.is_event_announce_active(type));
     button->m_notification.set_active(running && shows_notification(type));
     if (shown) {
         const std::int64_t seconds =
