@@ -4,9 +4,11 @@
 #include "economy/logic.h"
 #include "economy/screen.h"
 #include "economy/shorthands.h"
+#include "engine/runtime.h"
 #include "engine/scenes.h"
 #include "events/core/event_controller.h"
 #include "events/core/event_pictures.h"
+#include "events/core/event_popups.h"
 #include "events/core/event_settlement.h"
 #include "events/core/leader_board_proxi.h"
 #include "foundation/localization/localization.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 namespace orvanta {
@@ -148,6 +151,33 @@ TEST_F(playing_an_event, its_announcement_counts_down_to_its_end) {
     ASSERT_TRUE(running);
     const std::string left = helpers::seconds_to_formated_time(seconds_until(running->end_time));
     EXPECT_TRUE(game.shows(ends_in + " " + strings::replace_all(left, "\u00A0", " "))) << game.describe_screen();
+}
+
+// Between two events the announcement counts down to the next one's start, and offers no way in yet.
+TEST(announcing_an_event, its_announcement_counts_down_to_its_start) {
+    engine::runtime_options between_events;
+    between_events.date = engine::date_time(std::chrono::seconds(1'704'794'400)); // 2024-01-09 10:00 UTC
+    support::played_game game{{.remote_config = R"({"show_offer_on_start": false})", .engine = between_events}, [] {
+                                  support::skip_tutorials();
+                                  // The tutorial event is long over.
+                                  common().tutorial_basic_event_start_time = network_time::now_seconds() - 30 * 86400;
+                              }};
+    const engine::date_time now = network_time::instance().get_time();
+    const logic::schedule schedule = logic::current().build_events_schedule_around_date(now);
+    ASSERT_FALSE(logic::get_current_event(now, schedule));
+    const auto next = logic::get_future_event(now, schedule);
+    ASSERT_TRUE(next);
+
+    const engine::flow shown = engine::start(window<enter_event_controller>()->show_and_wait());
+    game.run(1);
+    const std::string left =
+        helpers::seconds_to_formated_time(helpers::to_long(next->start_time) - network_time::now_seconds());
+    EXPECT_TRUE(game.shows(localization::localize("EVENT_BEGINS_IN") + " " + strings::replace_all(left, "\u00A0", " ")))
+        << game.describe_screen();
+    EXPECT_FALSE(game.shows(localization::localize("EVENT_ENDS_IN"))) << game.describe_screen();
+    EXPECT_FALSE(game.can_tap("m_go_button"));
+    game.tap("m_close");
+    EXPECT_FALSE(shown.is_running());
 }
 
 TEST_F(playing_an_event, an_event_that_ended_behind_a_window_is_not_announced) {
