@@ -575,8 +575,8 @@ TEST(slot_wheel_reward_popup, names_each_prize_as_a_player_reads_it) {
     for (const prize& each : prizes)
         EXPECT_EQ(slot_wheel_reward_popup::text_of(each.id, each.value), each.text) << each.id;
     // The dice event's wheel counts rolls.
-    EXPECT_EQ(slot_wheel_reward_popup::text_of("dice", 1, "DICE_"), "1\u00a0Roll");
-    EXPECT_EQ(slot_wheel_reward_popup::text_of("energy", 4, "DICE_"), "4\u00a0Rolls");
+    EXPECT_EQ(slot_wheel_reward_popup::text_of("dice", 1, "DICE_ROLLS_COUNTED"), "1\u00a0Roll");
+    EXPECT_EQ(slot_wheel_reward_popup::text_of("energy", 4, "DICE_ROLLS_COUNTED"), "4\u00a0Rolls");
 }
 
 TEST(enter_slot_event_controller, counts_down_in_two_units_as_its_timer_is_read) {

@@ -121,6 +121,7 @@ public:
     std::string get_shop_ads_pack_id() const override { return m_kind.names.shop_ads_pack_id; }
     std::string get_event_action_group() const override { return m_kind.names.action_group; }
     std::string text_prefix() const override { return m_kind.names.text_prefix; }
+    std::string energy_counted_key() const override { return m_kind.energy_counted_key; }
     std::string get_checkout_booster_offer_shop_banner_localization_id() const override {
         return m_kind.names.coupon_banner_key;
     }

@@ -27,6 +27,8 @@ public:
     virtual std::string get_trigger_offer_reward_sprite() const = 0;
     /// "SLOT_" or "DICE_": how the keys of the event's own texts begin.
     virtual std::string text_prefix() const = 0;
+    /// The counted text of an amount of the event's energy: "SLOT_SPINS_COUNTED" says "10 Spins".
+    virtual std::string energy_counted_key() const = 0;
 };
 
 class i_event_offers_data_provider : public virtual i_resource_icon_provider {

@@ -318,11 +318,11 @@ engine::task<std::pair<std::string, std::int64_t>> slot_wheel_controller::play(i
     co_return prize;
 }
 
-std::string slot_wheel_reward_popup::text_of(std::string_view item_id, std::int64_t value, std::string_view texts) {
+std::string slot_wheel_reward_popup::text_of(std::string_view item_id, std::int64_t value,
+                                             std::string_view energy_counted_key) {
     // Spins and rolls are counted in the form their number takes: "1 Spin", "2 Spins".
     if (item_id == "energy" || item_id == "dice")
-        return localization::counted(texts == "DICE_" ? "DICE_ROLLS_COUNTED" : "SLOT_SPINS_COUNTED", value,
-                                     NumberExtensions::ToSpaceSeparatedString(value));
+        return localization::counted(energy_counted_key, value, NumberExtensions::ToSpaceSeparatedString(value));
     // The chips are named as the rules name them, in the form of their count.
     const char* counted = item_id == "bitchip" ? "BIT_CHIPS_COUNTED"
                           : item_id == "ether" ? "ETHERCHIPS_COUNTED"
@@ -351,7 +351,8 @@ void slot_wheel_reward_popup::set_reward(std::string_view item_id, std::int64_t 
     if (!icon.empty())
         m_icon.set_source(icon);
     m_is_bitchip = allow_chip_animation && item_id == "bitchip";
-    m_value.set_text(text_of(item_id, value, m_data_provider ? m_data_provider->text_prefix() : "SLOT_"));
+    m_value.set_text(
+        text_of(item_id, value, m_data_provider ? m_data_provider->energy_counted_key() : "SLOT_SPINS_COUNTED"));
 }
 
 engine::task<> slot_wheel_reward_popup::show_and_wait(std::string item_id, std::int64_t value, bool allow_ad,

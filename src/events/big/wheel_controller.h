@@ -170,8 +170,9 @@ public:
     /// The player has pressed collect; the window may go on with its payout.
     bool is_closing() const { return m_is_closing; }
 
-    /// The text under the prize; the event's own items are named by its texts, which begin with `texts`.
-    static std::string text_of(std::string_view item_id, std::int64_t value, std::string_view texts = "SLOT_");
+    /// The text under the prize; an amount of the event's energy is counted by its text `energy_counted_key`.
+    static std::string text_of(std::string_view item_id, std::int64_t value,
+                               std::string_view energy_counted_key = "SLOT_SPINS_COUNTED");
 
 private:
     const i_resource_icon_provider* m_data_provider = nullptr;
