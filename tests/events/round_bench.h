@@ -12,6 +12,7 @@
 #include "platform/preferences.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace support {
@@ -108,6 +111,32 @@ public:
                 .energy_text = [type = m_kind.type](
                                    std::int64_t amount) { return orvanta::big_events_api::energy_text(type, amount); },
                 .withdraw_store_sheet = [this](const std::string& product) { withdrawn.push_back(product); }};
+    }
+    /// Sets the settings as remote configuration would: `json` is an object of remote keys and their values, a
+    /// table given as its text or as the table itself, whose order is kept. Call it before the round is made.
+    void remote(const std::string& json) {
+        const nlohmann::ordered_json values = nlohmann::ordered_json::parse(json);
+        for (const auto& [key, value] : values.items()) {
+            const auto text = [&value] { return value.is_string() ? value.get<std::string>() : value.dump(); };
+            bool known = false;
+            const auto take = [&](auto& field, std::string_view its_key) {
+                if (key != its_key)
+                    return;
+                known = true;
+                if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>)
+                    field = text();
+                else
+                    field = value.get<std::decay_t<decltype(field)>>();
+            };
+#define REMOTE(type, field, value) take(settings.field, #field);
+#define REMOTE_AS(type, field, key, value) take(settings.field, key);
+#define BUILT_IN(...)
+#define JSON(record, property, field, key, file) take(settings.field, key);
+#define BIG_EVENT_TABLE(tables, setting, record, field, key, file) take(settings.field, key);
+#define EVENT_TABLE(tables, member, record, field, key, file) take(settings.field, key);
+#include "app/config/settings_table.inc"
+            EXPECT_TRUE(known) << "no setting has the remote key " << key;
+        }
     }
     /// The amount of `item_id` credited to the wallet so far.
     std::int64_t credited_of(std::string_view item_id) const {
