@@ -185,6 +185,8 @@ TEST_F(slot_round_alone, a_spin_waits_for_the_last_result_and_for_energy_to_pay_
     ASSERT_TRUE(at_three.spun());
     EXPECT_EQ(at_three.factor, 3);
     EXPECT_EQ(state().current_energy, 24);
+    EXPECT_THAT(bench.reports->lines, testing::Contains("energy spent 3 left 24 roll 9"))
+        << "the energy left after the charge, before any prize";
 }
 
 TEST_F(slot_round_alone, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) {
