@@ -7,6 +7,7 @@
 #include "events/round_bench.h"
 #include "events/slot/slots_data_provider.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -139,6 +140,13 @@ TEST_P(a_round_of_each_kind, the_developer_wheel_override_counts_cells_from_0_fo
     live.set_predefined_wheel_rolls(1, 2);
     EXPECT_EQ(live.decide_wheel_reward_index(), 1);
     EXPECT_EQ(live.decide_wheel_reward_index(), 1);
+}
+
+TEST_P(a_round_of_each_kind, reports_its_window_opened_once_with_whether_the_tutorial_is_still_ahead) {
+    bench.schedule->finished_tutorial = false;
+    round().mark_event_window_opened();
+    round().mark_event_window_opened();
+    EXPECT_THAT(bench.reports->lines, testing::ElementsAre("open tutorial"));
 }
 
 TEST_P(a_round_of_each_kind, reads_its_settings_clock_and_wallet_from_what_it_is_handed) {

@@ -49,7 +49,12 @@ roll_outcome roll_to(dice_data_provider& round, int board_index, int factor) {
 /// A round of the shipped model on the built-in tables at its start, on a bench of the test's own: no game is started.
 class dice_round : public testing::Test {
 protected:
-    dice_round() { bench.schedule->start = c_round_start; }
+    /// On the remote values `remote`, a JSON object.
+    explicit dice_round(const std::string& remote = "{}") {
+        bench.schedule->start = c_round_start;
+        bench.remote(remote);
+        round = std::make_unique<dice_data_provider>(dice_model::load(), c_round_start, bench.sources());
+    }
 
     roll_outcome roll_to(int board_index, int factor = 1) { return dice::roll_to(*round, board_index, factor); }
     /// What the wallet was credited so far.
@@ -58,8 +63,7 @@ protected:
     std::int64_t coins() const { return bench.credited_of(ids::c_crypto_coin_id); }
 
     support::round_bench bench{big_event_kind_of(big_event_type::dice), c_round_start};
-    std::unique_ptr<dice_data_provider> round =
-        std::make_unique<dice_data_provider>(dice_model::load(), c_round_start, bench.sources());
+    std::unique_ptr<dice_data_provider> round;
 };
 
 /// The same round in the game, for what takes the game: a kill, the attribution journal, remote values.
@@ -325,9 +329,9 @@ TEST_F(dice_round, thresholds_below_their_factors_offer_each_factor_once_the_dic
     EXPECT_EQ(small.factor_at(small.affordable_factor_index(2)), 1);
 }
 
-class dice_round_with_payer_tables : public dice_round_in_game {
+class dice_round_with_payer_tables : public dice_round {
 protected:
-    dice_round_with_payer_tables() : dice_round_in_game(R"({"use_dice_payer_configs": true})") {}
+    dice_round_with_payer_tables() : dice_round(R"({"use_dice_payer_configs": true})") {}
 };
 
 TEST_F(dice_round_with_payer_tables, bought_dice_play_the_payer_tables_until_they_are_spent) {
@@ -347,10 +351,10 @@ TEST_F(dice_round_with_payer_tables, bought_dice_play_the_payer_tables_until_the
 }
 
 /// A mini slot whose rarest pair, the fourth amount with the third multiplier, comes one time in five.
-class dice_round_with_a_likely_rare_mini_slot : public dice_round_in_game {
+class dice_round_with_a_likely_rare_mini_slot : public dice_round {
 protected:
     dice_round_with_a_likely_rare_mini_slot()
-        : dice_round_in_game(R"({"dice_mini_slot_params": {"dice_mini_slot_params": {
+        : dice_round(R"({"dice_mini_slot_params": {"dice_mini_slot_params": {
               "value_reward": [{"award": 50, "percentage": 55}, {"award": 100, "percentage": 0},
                                {"award": 250, "percentage": 0}, {"award": 500, "percentage": 45}],
               "value_multiplier": [{"award": 1, "percentage": 55}, {"award": 3, "percentage": 0},
@@ -459,8 +463,10 @@ const std::string& payer_tiles_of_other_ids() {
 
 TEST_P(dice_round_on_bad_config, is_logged_and_plays_the_built_in_table_or_a_random_roll) {
     testing::internal::CaptureStderr();
-    support::saved_game game({.remote_config = GetParam().remote_config});
-    dice_data_provider round(dice_model::load(), network_time::now_seconds());
+    support::round_bench bench(big_event_kind_of(big_event_type::dice), c_round_start);
+    bench.schedule->start = c_round_start;
+    bench.remote(GetParam().remote_config);
+    dice_data_provider round(dice_model::load(), c_round_start, bench.sources());
     round.set_allow_predefined_rolls(true);
     round.state().current_energy = 1000;
     round.state().energy_from_iap = 1000;
@@ -482,13 +488,14 @@ TEST_P(dice_round_on_bad_config, is_logged_and_plays_the_built_in_table_or_a_ran
 
 TEST(dice_round_with_a_wheel_of_unknown_prizes, pays_nothing_for_them_but_counts_the_wheel) {
     testing::internal::CaptureStderr();
-    support::saved_game game({.remote_config = R"({"dice_lucky_wheel_params": {"dice_lucky_wheel_params": [
+    support::round_bench bench(big_event_kind_of(big_event_type::dice), c_round_start);
+    bench.schedule->start = c_round_start;
+    bench.remote(R"({"dice_lucky_wheel_params": {"dice_lucky_wheel_params": [
         {"probability": 50, "reward_id": "banana", "reward_value": 7},
-        {"probability": 50, "reward_id": "banana", "reward_value": 7}]}})"});
-    dice_data_provider round(dice_model::load(), network_time::now_seconds());
+        {"probability": 50, "reward_id": "banana", "reward_value": 7}]}})");
+    dice_data_provider round(dice_model::load(), c_round_start, bench.sources());
     round.state().current_energy = 10;
     const dice_state before = round.state();
-    const std::int64_t gold = common().gold, warps = common().quick_warps_available;
     // Position 6 is tile 7, a lucky wheel.
     round.set_predefined_rolls(6, 1);
     const roll_outcome outcome = round.roll(1);
@@ -497,8 +504,7 @@ TEST(dice_round_with_a_wheel_of_unknown_prizes, pays_nothing_for_them_but_counts
     EXPECT_EQ(round.state().wheel_rolls_count, before.wheel_rolls_count + 1);
     EXPECT_EQ(round.state().current_energy, before.current_energy - 1) << "the charge only";
     EXPECT_EQ(round.state().current_etherchips, before.current_etherchips);
-    EXPECT_EQ(common().gold, gold);
-    EXPECT_EQ(common().quick_warps_available, warps);
+    EXPECT_THAT(bench.credited, testing::IsEmpty()) << "nor gold, nor warps, nor anything else";
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Lucky wheel: unexpected item id = banana"),
               std::string::npos);
 }

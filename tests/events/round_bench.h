@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/config/config.h"
+#include "app/context/context.h"
 #include "app/save/application.h"
 #include "app/save/stored_record.h"
 #include "economy/rewards_mediator.h"
@@ -12,6 +13,7 @@
 #include "platform/preferences.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace support {
@@ -55,9 +59,30 @@ public:
     int task_changes = 0;
 };
 
+/// The reports of a round, recorded as lines: "open tutorial", "energy spent 2 left 8 roll 5", "task complete
+/// spin_10 level 2".
+class bench_reports final : public orvanta::big_event_round_reports {
+public:
+    void on_event_start(const std::string& stage, bool has_tutorial) const override {
+        lines.push_back(stage + (has_tutorial ? " tutorial" : ""));
+    }
+    void on_energy(const std::string& get_spent, int delta, int energy_left,
+                   const std::optional<std::string>& action_name,
+                   const std::optional<std::string>& object_name) const override {
+        lines.push_back("energy " + get_spent + " " + std::to_string(delta) + " left " + std::to_string(energy_left) +
+                        (action_name ? " " + *action_name : "") + (object_name ? " " + *object_name : ""));
+    }
+    void on_task_progress(const std::string& status, const std::string& task_name, int task_level) const override {
+        lines.push_back("task " + status + " " + task_name + " level " + std::to_string(task_level));
+    }
+
+    mutable std::vector<std::string> lines;
+};
+
 /// What a round of `kind` is handed, all of the test's own: a clock, preferences that are never opened, a wallet of
-/// gold that records what it is credited, the settings and schedule of the default files, and a player who never paid.
-/// Nothing of the game is started: neither its documents nor the events' API.
+/// gold that records what it is credited, the settings and schedule of the default files, a player who never paid, and
+/// reports that are only recorded. Nothing of the game is started: neither its documents, nor its configuration, nor
+/// the events' API.
 class round_bench {
 public:
     round_bench(const orvanta::big_event_kind& kind, std::int64_t at) : now(at), m_kind(kind) {
@@ -71,6 +96,7 @@ public:
     ~round_bench() {
         EXPECT_FALSE(engine::per_run_made<orvanta::application>()) << "the game's documents were made";
         EXPECT_FALSE(engine::per_run_made<orvanta::big_events_api>()) << "the events' API was made";
+        EXPECT_FALSE(engine::per_run_made<orvanta::context>()) << "the game's configuration was made";
     }
 
     orvanta::big_event_round_sources sources() {
@@ -94,7 +120,7 @@ public:
                         gold -= price;
                         return true;
                     },
-                .reports = &m_kind.reports,
+                .reports = reports,
                 .report_goods =
                     [this](std::string_view item_id, std::int64_t amount, const std::string& /*group*/,
                            const std::string& /*object*/) { reported_goods.push_back({std::string(item_id), amount}); },
@@ -107,7 +133,34 @@ public:
                 .last_purchase_time = [this] { return last_purchase_time; },
                 .energy_text = [type = m_kind.type](
                                    std::int64_t amount) { return orvanta::big_events_api::energy_text(type, amount); },
-                .withdraw_store_sheet = [this](const std::string& product) { withdrawn.push_back(product); }};
+                .withdraw_store_sheet = [this](const std::string& product) { withdrawn.push_back(product); },
+                .developer_build = [this] { return developer_build; }};
+    }
+    /// Sets the settings as remote configuration would: `json` is an object of remote keys and their values, a
+    /// table given as its text or as the table itself, whose order is kept. Call it before the round is made.
+    void remote(const std::string& json) {
+        const nlohmann::ordered_json values = nlohmann::ordered_json::parse(json);
+        for (const auto& [key, value] : values.items()) {
+            const auto text = [&value] { return value.is_string() ? value.get<std::string>() : value.dump(); };
+            bool known = false;
+            const auto take = [&](auto& field, std::string_view its_key) {
+                if (key != its_key)
+                    return;
+                known = true;
+                if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>)
+                    field = text();
+                else
+                    field = value.get<std::decay_t<decltype(field)>>();
+            };
+#define REMOTE(type, field, value) take(settings.field, #field);
+#define REMOTE_AS(type, field, key, value) take(settings.field, key);
+#define BUILT_IN(...)
+#define JSON(record, property, field, key, file) take(settings.field, key);
+#define BIG_EVENT_TABLE(tables, setting, record, field, key, file) take(settings.field, key);
+#define EVENT_TABLE(tables, member, record, field, key, file) take(settings.field, key);
+#include "app/config/settings_table.inc"
+            EXPECT_TRUE(known) << "no setting has the remote key " << key;
+        }
     }
     /// The amount of `item_id` credited to the wallet so far.
     std::int64_t credited_of(std::string_view item_id) const {
@@ -125,6 +178,7 @@ public:
     /// Changes the event's settings as the round reads them.
     std::function<void(orvanta::big_event_settings&)> changed_settings;
     const std::shared_ptr<bench_schedule> schedule = std::make_shared<bench_schedule>();
+    const std::shared_ptr<bench_reports> reports = std::make_shared<bench_reports>();
     std::int64_t gold = 0;
     std::vector<orvanta::data::reward_info> credited;
     /// The game's goods that plays reported paid.
@@ -136,6 +190,7 @@ public:
     std::vector<float> purchases;
     std::int64_t last_purchase_time = 0;
     std::vector<std::string> withdrawn;
+    bool developer_build = false;
 
 private:
     const orvanta::big_event_kind& m_kind;

@@ -52,9 +52,7 @@ spin_outcome spin_once(slots_data_provider& round, int combination_id, int facto
 /// A player past the tutorials, in the first world, a day into a slot round.
 class slot_round : public testing::Test {
 protected:
-    explicit slot_round(const std::string& remote = "", std::int64_t at = c_a_day_in) : game(slot_setup(remote, at)) {
-        prepare();
-    }
+    slot_round() : game(slot_setup()) { prepare(); }
 
     void prepare() {
         support::skip_tutorials();
@@ -91,7 +89,13 @@ protected:
 /// A slot round a day in, on a bench of the test's own: no game is started.
 class slot_round_alone : public testing::Test {
 protected:
-    slot_round_alone() { bench.schedule->start = c_round_start; }
+    /// On the remote values `remote`, the inside of a JSON object.
+    explicit slot_round_alone(const std::string& remote = "") {
+        bench.schedule->start = c_round_start;
+        bench.remote("{" + remote + "}");
+        m_round = std::make_unique<slots_data_provider>(
+            slots_model::load(big_event_kind_of(big_event::slot).model_path), c_round_start, bench.sources());
+    }
 
     slots_data_provider& provider() { return *m_round; }
     slots_state& state() { return m_round->state(); }
@@ -102,8 +106,7 @@ protected:
     support::round_bench bench{big_event_kind_of(big_event::slot), c_a_day_in};
 
 private:
-    const std::unique_ptr<slots_data_provider> m_round = std::make_unique<slots_data_provider>(
-        slots_model::load(big_event_kind_of(big_event::slot).model_path), c_round_start, bench.sources());
+    std::unique_ptr<slots_data_provider> m_round;
 };
 
 TEST_F(slot_round, a_spin_pays_all_it_wins_in_the_frame_that_decides_it) {
@@ -182,6 +185,8 @@ TEST_F(slot_round_alone, a_spin_waits_for_the_last_result_and_for_energy_to_pay_
     ASSERT_TRUE(at_three.spun());
     EXPECT_EQ(at_three.factor, 3);
     EXPECT_EQ(state().current_energy, 24);
+    EXPECT_THAT(bench.reports->lines, testing::Contains("energy spent 3 left 24 roll 9"))
+        << "the energy left after the charge, before any prize";
 }
 
 TEST_F(slot_round_alone, the_safe_and_the_wheel_are_decided_and_paid_with_their_spin) {
@@ -248,16 +253,10 @@ TEST_F(slot_round_alone, reels_show_their_combination_with_a_pair_on_the_first_t
     }
 }
 
-/// Configuration that a round plays from.
-class slot_round_configured : public slot_round {
-protected:
-    explicit slot_round_configured(const std::string& remote) : slot_round(remote) {}
-};
-
-class slot_guarantees : public slot_round_configured {
+class slot_guarantees : public slot_round_alone {
 protected:
     slot_guarantees()
-        : slot_round_configured(R"("slot_event_combination_params": {"slot_event_combination_params": {
+        : slot_round_alone(R"("slot_event_combination_params": {"slot_event_combination_params": {
             "gold": {"probability": 0, "id": 3, "priority": 5, "value": 1, "guarantee": 2, "pass": 0},
             "warp": {"probability": 0, "id": 5, "priority": 7, "value": 1, "guarantee": 2, "pass": 0},
             "energy": {"probability": 0, "id": 4, "priority": 7, "value": 1, "guarantee": 2, "pass": 0}}})") {}
@@ -275,10 +274,10 @@ TEST_F(slot_guarantees, the_higher_priority_wins_and_on_a_tie_the_earlier_one) {
     EXPECT_EQ(provider().get_spin_data().combination_id, 5);
 }
 
-class slot_scripts : public slot_round_configured {
+class slot_scripts : public slot_round_alone {
 protected:
     slot_scripts()
-        : slot_round_configured(R"("slot_event_predefined_combinations": {"slot_event_predefined_combinations":
+        : slot_round_alone(R"("slot_event_predefined_combinations": {"slot_event_predefined_combinations":
             {"slot": [1, 77], "cryptosafe": [0, 9, 2], "crypto_wheel": [0]}})") {
         provider().set_allow_predefined_rolls(true);
     }
@@ -297,10 +296,10 @@ TEST_F(slot_scripts, play_first_and_a_bad_entry_falls_through_to_the_draw) {
     EXPECT_FALSE(provider().is_next_roll_predefined());
 }
 
-class slot_safe_of_many_keys : public slot_round_configured {
+class slot_safe_of_many_keys : public slot_round_alone {
 protected:
     slot_safe_of_many_keys()
-        : slot_round_configured(R"("slot_hack_game_params": {"slot_hack_game_params": {"key_for_player": 12,
+        : slot_round_alone(R"("slot_hack_game_params": {"slot_hack_game_params": {"key_for_player": 12,
             "bitchip_value": [100], "bitchip_probability": [100], "nothing": 0, "change_probability": 0}})") {}
 };
 
@@ -310,10 +309,10 @@ TEST_F(slot_safe_of_many_keys, opens_no_more_cells_than_the_safe_has) {
     EXPECT_EQ(safe.safe_chips, 900);
 }
 
-class slot_long_wheel : public slot_round_configured {
+class slot_long_wheel : public slot_round_alone {
 protected:
     slot_long_wheel()
-        : slot_round_configured(R"("slot_crypto_wheel_params": {"slot_crypto_wheel_params": [
+        : slot_round_alone(R"("slot_crypto_wheel_params": {"slot_crypto_wheel_params": [
             {"probability": 10, "reward_id": "gold", "reward_value": 1}, {"probability": 10, "reward_id": "gold", "reward_value": 1},
             {"probability": 10, "reward_id": "gold", "reward_value": 1}, {"probability": 10, "reward_id": "gold", "reward_value": 1},
             {"probability": 10, "reward_id": "gold", "reward_value": 1}, {"probability": 10, "reward_id": "gold", "reward_value": 1},

@@ -59,7 +59,7 @@ struct big_event_round_sources {
     /// Pays gold from the wallet for a pack that costs gold; false, taking nothing, when there is not enough.
     std::function<bool(std::int64_t)> spend_gold;
     /// The event's reports to attribution.
-    const mmp::minigame_reports* reports = nullptr;
+    std::shared_ptr<const big_event_round_reports> reports;
     /// Reports to attribution the game's goods that a play paid (gold, crypto coins, express time warps, by their
     /// item ids) with the balance that the game's documents then hold. The play's action group and object name.
     std::function<void(std::string_view, std::int64_t, const std::string&, const std::string&)> report_goods;
@@ -81,6 +81,8 @@ struct big_event_round_sources {
     std::function<std::string(std::int64_t)> energy_text;
     /// Takes back a store sheet still up for the product.
     std::function<void(const std::string&)> withdraw_store_sheet;
+    /// A build for developers: the round logs how it draws each play.
+    std::function<bool()> developer_build;
 
     /// The live game's: its configuration, network clock, reward mediator, preferences, big events' schedule,
     /// purchases, store and the kind's reports.
@@ -305,7 +307,7 @@ protected:
     const big_event_round_sources& sources() const { return m_sources; }
     /// Unix seconds of the round's clock.
     std::int64_t now() const { return m_sources.now(); }
-    const mmp::minigame_reports& reports() const { return *m_sources.reports; }
+    const big_event_round_reports& reports() const { return *m_sources.reports; }
     void saved() { m_is_dirty = false; }
     /// The tutorial's wheel cells, from 1, in the order of the round's wheels.
     virtual const std::vector<int>& scripted_wheel_cells() const = 0;

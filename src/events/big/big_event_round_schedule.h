@@ -36,4 +36,19 @@ public:
     virtual void tasks_changed() = 0;
 };
 
+/// What a round reports to attribution of its kind, as the game's journal takes it.
+class big_event_round_reports {
+public:
+    virtual ~big_event_round_reports() = default;
+
+    /// The round was opened (`stage` "open"); the player had not been through its tutorial yet.
+    virtual void on_event_start(const std::string& stage, bool has_tutorial) const = 0;
+    /// `get_spent` ("get", "spent") `delta` of the event's energy, which leaves `energy_left`.
+    virtual void on_energy(const std::string& get_spent, int delta, int energy_left,
+                           const std::optional<std::string>& action_name = {},
+                           const std::optional<std::string>& object_name = {}) const = 0;
+    /// A task reached `task_level`; `status` "complete".
+    virtual void on_task_progress(const std::string& status, const std::string& task_name, int task_level) const = 0;
+};
+
 } // namespace orvanta

@@ -76,6 +76,27 @@ private:
     const char* m_name;
 };
 
+/// The kind's reports to the game's attribution journal, which sends them when configuration has it on.
+class journal_reports final : public big_event_round_reports {
+public:
+    explicit journal_reports(const mmp::minigame_reports& reports) : m_reports(reports) {}
+
+    void on_event_start(const std::string& stage, bool has_tutorial) const override {
+        m_reports.on_event_start(stage, has_tutorial);
+    }
+    void on_energy(const std::string& get_spent, int delta, int energy_left,
+                   const std::optional<std::string>& action_name,
+                   const std::optional<std::string>& object_name) const override {
+        m_reports.on_energy(get_spent, delta, energy_left, action_name, object_name);
+    }
+    void on_task_progress(const std::string& status, const std::string& task_name, int task_level) const override {
+        m_reports.on_task_progress(status, task_name, task_level);
+    }
+
+private:
+    const mmp::minigame_reports& m_reports;
+};
+
 } // namespace
 
 big_event_round_sources big_event_round_sources::of_game(const big_event_kind& kind) {
@@ -87,7 +108,7 @@ big_event_round_sources big_event_round_sources::of_game(const big_event_kind& k
                 return data::rewards_mediator::instance().credit_rewards(rewards);
             },
         .spend_gold = [](std::int64_t gold) { return application::common().spend_gold(gold); },
-        .reports = &kind.reports,
+        .reports = std::make_shared<journal_reports>(kind.reports),
         .report_goods =
             [](std::string_view item_id, std::int64_t amount, const std::string& group, const std::string& object) {
                 using ids = data::rewards_mediator;
@@ -110,7 +131,8 @@ big_event_round_sources big_event_round_sources::of_game(const big_event_kind& k
         .last_purchase_time = [] { return application::common().last_purchase_time; },
         .energy_text = [type = kind.type](std::int64_t amount) { return big_events_api::energy_text(type, amount); },
         .withdraw_store_sheet =
-            [](const std::string& product) { platform::store_service::instance().withdraw(product); }};
+            [](const std::string& product) { platform::store_service::instance().withdraw(product); },
+        .developer_build = [] { return config::current().developer_build; }};
 }
 
 struct big_events_api::store_delivery {

@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::size_t c_wheel_sectors = 6;
 
-const config& configuration() {
-    return config::current();
-}
-
 std::int64_t times(std::int64_t value, int factor) {
     constexpr std::int64_t c_most = std::numeric_limits<int>::max();
     return std::clamp(value * factor, -c_most, c_most);
@@ -237,7 +233,7 @@ spin_data slots_data_provider::get_spin_data() {
     }
     if (!way)
         combination_id = get_next_slot_combination_id(table, way);
-    if (configuration().developer_build)
+    if (sources().developer_build())
         debug::log("SLOT: Generate spin data #{}: {}; combination_id = {}", index, way, combination_id);
 
     spin_data chosen;
