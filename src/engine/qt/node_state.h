@@ -71,6 +71,9 @@ private:
 
     std::vector<component*> m_components;
     std::vector<node> m_under_construction;
+    /// The window that hid the screen in this frame's updates, and whether any component rested under it.
+    const QQuickItem* m_cover_at_update = nullptr;
+    bool m_rested = false;
 };
 
 } // namespace engine::detail

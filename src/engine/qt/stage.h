@@ -71,6 +71,11 @@ public:
     /// Shows or hides `item`. While it is hidden its nodes are left out of the drawing, which would otherwise walk
     /// them in every frame; they are kept up to date all the same, and put back in the frame that shows it again.
     void set_shown(QQuickItem* item, bool shown);
+    /// Whether a window that hides the whole screen is up over `item`: one that lies before it in the drawing's order,
+    /// neither inside it nor holding it.
+    bool covers(const QQuickItem* item) const;
+    /// The window that hides the whole screen while it is up, or none.
+    const QQuickItem* cover() const { return m_covering && m_covering->isVisible() ? m_covering.data() : nullptr; }
     /// From now on, each child of `rows` that declares `inView` learns before each drawing whether any of it lies in
     /// the clipping `view`, and one wholly farther than `reach` outside it is not drawn, though it stays visible;
     /// templates call it as `Stage.watch`.
