@@ -9,6 +9,7 @@
 #include "events/big/big_events_api.h"
 #include "events/dice/dice_event_controller.h"
 #include "events/slot/slot_event_controller.h"
+#include "foundation/localization/localization.h"
 #include "foundation/reactive/coroutines.h"
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
@@ -99,6 +100,9 @@ TEST_P(covered_screen, shows_in_the_first_frame_after_the_window_what_changed_un
                         : "cannot";
          },
          [] { world().money = 1e12; }, [] { return std::string("can buy"); }},
+        {"the buy mode, changed under the window", text("m_upgrade_type_button/caption"),
+         [] { world().upgrade_type = world_data::upgrade_type_t::x10; },
+         [] { return localization::localize("BUY_MODE_X10"); }},
         {"a speed boost lengthened in the window", text("m_speed_boost/m_active_timer"),
          [] { world().speed_multipliers_end_time = network_time::now_seconds() + 5000; },
          [] { return helpers::formatted_time{}.of(world().speed_multipliers_end_time - network_time::now_seconds()); }},

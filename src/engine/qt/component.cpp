@@ -75,6 +75,7 @@ bool is_covered(const component& target) {
 void component_list::update() {
     std::erase(m_components, nullptr);
     m_cover_at_update = stage::current().cover();
+    stage::current().find_covered();
     m_rested = false;
     for_each_running(
         "an update",
@@ -94,7 +95,8 @@ void component_list::update() {
 
 void component_list::after_update() {
     // A window that went in this frame, after some updates had rested under it, leaves them to be caught up now.
-    if (m_rested && stage::current().cover() != m_cover_at_update)
+    if (m_rested && stage::current().cover() != m_cover_at_update) {
+        stage::current().find_covered();
         for_each_running(
             "an update",
             [](component& target) {
@@ -102,6 +104,7 @@ void component_list::after_update() {
                 target.m_missed_update = false;
             },
             [](const component& target) { return target.m_missed_update && target.m_updates && !is_covered(target); });
+    }
     for_each_running(
         "an after-update",
         [](component& target) {

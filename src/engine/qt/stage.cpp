@@ -30,7 +30,6 @@
 #include <future>
 #include <iterator>
 #include <optional>
-#include <span>
 #include <string>
 
 // Fontconfig holds its data by offsets, which LeakSanitizer cannot follow and so takes for leaks.
@@ -513,31 +512,23 @@ void stage::set_shown(QQuickItem* item, bool shown) {
         m_hidden.emplace_back(item);
 }
 
-bool stage::covers(const QQuickItem* item) const {
+void stage::find_covered() {
+    m_under_cover.clear();
     const QQuickItem* window = cover();
-    if (!window || !item)
-        return false;
-    std::array<const QQuickItem*, 32> window_and_above{};
-    std::size_t depth = 0;
-    for (const QQuickItem* above = window; above && depth < window_and_above.size(); above = above->parentItem())
-        window_and_above[depth++] = above;
-    const auto line = std::span(window_and_above).first(depth);
-    // Up from the item to where it meets the window's line of parents, and which of the two comes first there.
-    for (const QQuickItem* below = item; const QQuickItem* parent = below->parentItem(); below = parent) {
-        if (std::ranges::find(line, below) != line.end())
-            return false;
-        if (const auto meeting = std::ranges::find(line, parent); meeting != line.end()) {
-            const QQuickItem* above = *std::prev(meeting);
-            for (const QQuickItem* each :
-                 QQuickItemPrivate::get(const_cast<QQuickItem*>(parent))->paintOrderChildItems()) {
-                if (each == below)
-                    return true;
-                if (each == above)
-                    return false;
-            }
-            return false;
+    for (const QQuickItem* above = window; above && above->parentItem(); above = above->parentItem())
+        for (const QQuickItem* below : QQuickItemPrivate::get(above->parentItem())->paintOrderChildItems()) {
+            if (below == above)
+                break;
+            m_under_cover.push_back(below);
         }
-    }
+}
+
+bool stage::covers(const QQuickItem* item) const {
+    if (m_under_cover.empty())
+        return false;
+    for (; item; item = item->parentItem())
+        if (std::ranges::find(m_under_cover, item) != m_under_cover.end())
+            return true;
     return false;
 }
 

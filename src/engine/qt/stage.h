@@ -71,8 +71,10 @@ public:
     /// Shows or hides `item`. While it is hidden its nodes are left out of the drawing, which would otherwise walk
     /// them in every frame; they are kept up to date all the same, and put back in the frame that shows it again.
     void set_shown(QQuickItem* item, bool shown);
-    /// Whether a window that hides the whole screen is up over `item`: one that lies before it in the drawing's order,
-    /// neither inside it nor holding it.
+    /// Finds what lies under the window that hides the whole screen, if one is up: what comes before it in the
+    /// drawing's order, beside it and beside each item above it.
+    void find_covered();
+    /// Whether `item` lay under such a window when it was last looked for.
     bool covers(const QQuickItem* item) const;
     /// The window that hides the whole screen while it is up, or none.
     const QQuickItem* cover() const { return m_covering && m_covering->isVisible() ? m_covering.data() : nullptr; }
@@ -155,6 +157,7 @@ private:
     };
     std::vector<watched_rows> m_watched;
     QPointer<QQuickItem> m_covering;
+    std::vector<const QQuickItem*> m_under_cover;
     /// Items hidden by `set_shown`, some of which may have been shown since.
     std::vector<QPointer<QQuickItem>> m_hidden;
     std::vector<QPointer<QQuickItem>> m_waiting_for_drawing;

@@ -49,7 +49,8 @@ void disasters_controller::on_create() {
     fill_economy_screen();
     become_the_main_screen();
     m_energy = attach<number_with_name_ui_controller>("m_energy");
-    self().add<main_screen_looks>(*this);
+    // On what the screen shows, as its own node holds the windows too.
+    m_scroll_rect.add<main_screen_looks>(*this);
     new_logic();
     set_up_bottom_bar();
     dress_for_world();
