@@ -71,6 +71,9 @@ private:
     bool m_after_updates = true;
     bool m_rests_while_covered = false;
     bool m_missed_update = false;
+    /// Whether a window hid it, as found when what lay under the window last changed.
+    mutable bool m_covered = false;
+    mutable unsigned m_cover_changes = 0;
 };
 
 } // namespace engine

@@ -64,13 +64,13 @@ void component_list::for_each_running(const char* step, void (*call)(component&)
             log::guarded(step, [call, target] { call(*target); });
 }
 
-namespace {
-
-bool is_covered(const component& target) {
-    return stage::current().covers(item_of(target.self()));
+// A node keeps its place under the window while it is up: what was found for it holds till what lies there changes.
+bool component_list::is_covered(const component& target) {
+    const stage& current = stage::current();
+    if (std::exchange(target.m_cover_changes, current.cover_changes()) != current.cover_changes())
+        target.m_covered = current.covers(item_of(target.self()));
+    return target.m_covered;
 }
-
-} // namespace
 
 void component_list::update() {
     std::erase(m_components, nullptr);

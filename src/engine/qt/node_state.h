@@ -64,6 +64,7 @@ public:
     void update();
     void after_update();
     void change_focus(bool focused);
+    static bool is_covered(const component& target);
 
 private:
     /// Those that `wanted` leaves out, if given, are passed over.

@@ -513,7 +513,7 @@ void stage::set_shown(QQuickItem* item, bool shown) {
 }
 
 void stage::find_covered() {
-    m_under_cover.clear();
+    const std::vector<const QQuickItem*> before = std::exchange(m_under_cover, {});
     const QQuickItem* window = cover();
     for (const QQuickItem* above = window; above && above->parentItem(); above = above->parentItem())
         for (const QQuickItem* below : QQuickItemPrivate::get(above->parentItem())->paintOrderChildItems()) {
@@ -521,6 +521,8 @@ void stage::find_covered() {
                 break;
             m_under_cover.push_back(below);
         }
+    if (m_under_cover != before)
+        ++m_cover_changes;
 }
 
 bool stage::covers(const QQuickItem* item) const {

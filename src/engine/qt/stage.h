@@ -76,6 +76,8 @@ public:
     void find_covered();
     /// Whether `item` lay under such a window when it was last looked for.
     bool covers(const QQuickItem* item) const;
+    /// Counts the changes of what lies under such a window, so that what was found for an item may be kept till then.
+    unsigned cover_changes() const { return m_cover_changes; }
     /// The window that hides the whole screen while it is up, or none.
     const QQuickItem* cover() const { return m_covering && m_covering->isVisible() ? m_covering.data() : nullptr; }
     /// From now on, each child of `rows` that declares `inView` learns before each drawing whether any of it lies in
@@ -158,6 +160,7 @@ private:
     std::vector<watched_rows> m_watched;
     QPointer<QQuickItem> m_covering;
     std::vector<const QQuickItem*> m_under_cover;
+    unsigned m_cover_changes = 0;
     /// Items hidden by `set_shown`, some of which may have been shown since.
     std::vector<QPointer<QQuickItem>> m_hidden;
     std::vector<QPointer<QQuickItem>> m_waiting_for_drawing;
