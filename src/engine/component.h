@@ -47,6 +47,11 @@ protected:
     virtual void on_start() {}
     // A component that keeps these as they are is not called for them again.
     virtual void on_update() { m_updates = false; }
+    /// For one that only shows: while a window that hides the whole screen is up over its node, it gets no updates,
+    /// and it is updated again in the first frame that it can be seen, by the after-updates of that frame at latest.
+    void rest_while_covered() { m_rests_while_covered = true; }
+    /// In the update that follows such a rest.
+    bool has_rested() const { return m_missed_update; }
     virtual void on_after_update() { m_after_updates = false; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
@@ -64,6 +69,11 @@ private:
     bool m_started = false;
     bool m_updates = true;
     bool m_after_updates = true;
+    bool m_rests_while_covered = false;
+    bool m_missed_update = false;
+    /// Whether a window hid it, as found when what lay under the window last changed.
+    mutable bool m_covered = false;
+    mutable unsigned m_cover_changes = 0;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/per_run.h"
 #include "engine/qt/node_state.h"
+#include "engine/qt/stage.h"
 
 #include <algorithm>
 
@@ -63,20 +64,47 @@ void component_list::for_each_running(const char* step, void (*call)(component&)
             log::guarded(step, [call, target] { call(*target); });
 }
 
+// A node keeps its place under the window while it is up: what was found for it holds till what lies there changes.
+bool component_list::is_covered(const component& target) {
+    const stage& current = stage::current();
+    if (std::exchange(target.m_cover_changes, current.cover_changes()) != current.cover_changes())
+        target.m_covered = current.covers(item_of(target.self()));
+    return target.m_covered;
+}
+
 void component_list::update() {
     std::erase(m_components, nullptr);
+    m_cover_at_update = stage::current().cover();
+    stage::current().find_covered();
+    m_rested = false;
     for_each_running(
         "an update",
         [](component& target) {
             if (!std::exchange(target.m_started, true))
                 target.on_start();
+            else if (target.m_rests_while_covered && is_covered(target)) {
+                target.m_missed_update = instance().m_rested = true;
+                return;
+            }
             if (target.m_running)
                 target.on_update();
+            target.m_missed_update = false;
         },
         [](const component& target) { return target.m_updates || !target.m_started; });
 }
 
 void component_list::after_update() {
+    // A window that went in this frame, after some updates had rested under it, leaves them to be caught up now.
+    if (m_rested && stage::current().cover() != m_cover_at_update) {
+        stage::current().find_covered();
+        for_each_running(
+            "an update",
+            [](component& target) {
+                target.on_update();
+                target.m_missed_update = false;
+            },
+            [](const component& target) { return target.m_missed_update && target.m_updates && !is_covered(target); });
+    }
     for_each_running(
         "an after-update",
         [](component& target) {

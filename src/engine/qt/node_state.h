@@ -64,6 +64,7 @@ public:
     void update();
     void after_update();
     void change_focus(bool focused);
+    static bool is_covered(const component& target);
 
 private:
     /// Those that `wanted` leaves out, if given, are passed over.
@@ -71,6 +72,9 @@ private:
 
     std::vector<component*> m_components;
     std::vector<node> m_under_construction;
+    /// The window that hid the screen in this frame's updates, and whether any component rested under it.
+    const QQuickItem* m_cover_at_update = nullptr;
+    bool m_rested = false;
 };
 
 } // namespace engine::detail

@@ -512,6 +512,28 @@ void stage::set_shown(QQuickItem* item, bool shown) {
         m_hidden.emplace_back(item);
 }
 
+void stage::find_covered() {
+    const std::vector<const QQuickItem*> before = std::exchange(m_under_cover, {});
+    const QQuickItem* window = cover();
+    for (const QQuickItem* above = window; above && above->parentItem(); above = above->parentItem())
+        for (const QQuickItem* below : QQuickItemPrivate::get(above->parentItem())->paintOrderChildItems()) {
+            if (below == above)
+                break;
+            m_under_cover.push_back(below);
+        }
+    if (m_under_cover != before)
+        ++m_cover_changes;
+}
+
+bool stage::covers(const QQuickItem* item) const {
+    if (m_under_cover.empty())
+        return false;
+    for (; item; item = item->parentItem())
+        if (std::ranges::find(m_under_cover, item) != m_under_cover.end())
+            return true;
+    return false;
+}
+
 void stage::watch(QQuickItem* view, QQuickItem* rows, qreal reach) {
     if (view && rows)
         m_watched.push_back({view, rows, reach});

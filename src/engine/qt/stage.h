@@ -71,6 +71,15 @@ public:
     /// Shows or hides `item`. While it is hidden its nodes are left out of the drawing, which would otherwise walk
     /// them in every frame; they are kept up to date all the same, and put back in the frame that shows it again.
     void set_shown(QQuickItem* item, bool shown);
+    /// Finds what lies under the window that hides the whole screen, if one is up: what comes before it in the
+    /// drawing's order, beside it and beside each item above it.
+    void find_covered();
+    /// Whether `item` lay under such a window when it was last looked for.
+    bool covers(const QQuickItem* item) const;
+    /// Counts the changes of what lies under such a window, so that what was found for an item may be kept till then.
+    unsigned cover_changes() const { return m_cover_changes; }
+    /// The window that hides the whole screen while it is up, or none.
+    const QQuickItem* cover() const { return m_covering && m_covering->isVisible() ? m_covering.data() : nullptr; }
     /// From now on, each child of `rows` that declares `inView` learns before each drawing whether any of it lies in
     /// the clipping `view`, and one wholly farther than `reach` outside it is not drawn, though it stays visible;
     /// templates call it as `Stage.watch`.
@@ -154,6 +163,8 @@ private:
     QPointer<QQuickItem> m_covering;
     /// The covering window's parent and each item above it, whose children below it are left out of the drawing.
     std::vector<QPointer<QQuickItem>> m_left_out_under;
+    std::vector<const QQuickItem*> m_under_cover;
+    unsigned m_cover_changes = 0;
     /// Items hidden by `set_shown`, some of which may have been shown since.
     std::vector<QPointer<QQuickItem>> m_hidden;
     std::vector<QPointer<QQuickItem>> m_waiting_for_drawing;

@@ -47,6 +47,7 @@ void disaster_item_controller::show_milestone_effect() {
 }
 
 void disaster_item_controller::on_create() {
+    rest_while_covered();
     const std::string name_key = "DN_" + std::to_string(m_index);
     self().set_name("business_" + std::to_string(m_index));
     self().set("shade", m_index);

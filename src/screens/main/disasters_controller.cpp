@@ -25,6 +25,21 @@
 
 namespace orvanta {
 
+namespace {
+
+/// The main screen's own texts, bars and payouts, which only show: they rest under a window that hides the screen.
+class main_screen_looks : public engine::component {
+public:
+    explicit main_screen_looks(disasters_controller& screen) : m_screen(screen) { rest_while_covered(); }
+
+private:
+    void on_update() override { m_screen.update_ui(has_rested()); }
+
+    disasters_controller& m_screen;
+};
+
+} // namespace
+
 engine::ref<disasters_controller> disasters_controller::instance() {
     return engine::per_run<engine::ref<disasters_controller>>();
 }
@@ -34,6 +49,8 @@ void disasters_controller::on_create() {
     fill_economy_screen();
     become_the_main_screen();
     m_energy = attach<number_with_name_ui_controller>("m_energy");
+    // On what the screen shows, as its own node holds the windows too.
+    m_scroll_rect.add<main_screen_looks>(*this);
     new_logic();
     set_up_bottom_bar();
     dress_for_world();
@@ -44,7 +61,6 @@ void disasters_controller::on_start() {
 }
 
 void disasters_controller::on_update() {
-    update_ui();
     logic::current().core_tick();
 }
 
@@ -71,7 +87,7 @@ void disasters_controller::dress_for_world() const {
     sounds.play(music, true);
 }
 
-void disasters_controller::update_ui() {
+void disasters_controller::update_ui(bool after_rest) {
     const config& settings = config::current();
     const bool shop_has_free_warp =
         settings.use_ad_time_warp_instead_of_gift_time_warp || settings.show_free_gift_time_warp_in_shop;
@@ -92,7 +108,7 @@ void disasters_controller::update_ui() {
     if (std::exchange(m_shown_buy_mode, buy_mode) != buy_mode)
         m_upgrade_type_text.set_text(
             localization::localize(c_mode_keys[static_cast<std::size_t>(buy_mode.first) % c_mode_keys.size()]));
-    show_payouts();
+    show_payouts(after_rest);
 }
 
 void disasters_controller::set_up_event_banners() {

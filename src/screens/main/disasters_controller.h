@@ -43,7 +43,8 @@ public:
     void hide() override;
     /// Leaving and returning. A repeated value is ignored.
     void on_focus(bool focus, bool from_pause);
-    void update_ui();
+    /// After a rest under a window, what was earned meanwhile shows no payout.
+    void update_ui(bool after_rest = false);
     void update_top_banner(bool visible);
 
     bool is_main_screen_only() const override;
@@ -59,7 +60,7 @@ public:
     void upgrade(int index);
     int num_waiting_to_run() const;
     /// The effects of the payouts since the last frame, and the header's energy.
-    void show_payouts();
+    void show_payouts(bool after_rest = false);
     /// The upgrade button of the business whose levels cost least now, among those that can be paid; or none.
     engine::button cheapest_level_to_buy() const;
     /// Starts the last business that is idle.

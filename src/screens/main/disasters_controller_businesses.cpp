@@ -103,14 +103,14 @@ engine::button disasters_controller::cheapest_level_to_buy() const {
     return cheapest;
 }
 
-void disasters_controller::show_payouts() {
+void disasters_controller::show_payouts(bool after_rest) {
     const logic& rules = logic::current();
     const auto& businesses = application::world().businesses;
     const double speed = rules.get_effective_speed_multiplier();
     const engine::rect shown{.width = m_scroll_rect.size().x, .height = m_scroll_rect.size().y};
     m_earned.resize(businesses.size(), -1);
     // Under a window the rows are not seen, and their coins would fly over it.
-    const bool rows_seen = is_main_screen_only();
+    const bool rows_seen = is_main_screen_only() && !after_rest;
     // Each effect builds items: one payout a frame gets them, so that many rows paying at once cost no long frame.
     bool shown_one = false;
     const std::vector<bool> flowing = rules.flowing_businesses(speed);

@@ -35,6 +35,9 @@ void side_button_outline_progress_graphic::set_progress(float value) {
 
 side_button_controller::side_button_controller(type kind) : m_type(kind) {
     set_active(false);
+    // A reward that runs out is declined by its face, whether it is seen or not.
+    if (kind != type::reward && kind != type::investors_bonus)
+        rest_while_covered();
 }
 
 void side_button_controller::on_update() {
