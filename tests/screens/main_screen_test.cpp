@@ -132,6 +132,12 @@ TEST_F(main_screen, a_row_offers_no_more_than_can_be_bought) {
     EXPECT_EQ(engine::slider(disasters_controller::instance()->self().child("business_0/m_level_progress")).value(), 1);
 }
 
+/// Scrolls the list to its end inside the next frame, as a glide would.
+engine::task<> jump_to_the_end_in_the_next_frame(engine::scroll_view list) {
+    co_await engine::next_frame();
+    list.set_scrolled(list.range());
+}
+
 /// A row far below the view rests; whatever changed meanwhile shows in the frame that brings it back, whether the
 /// list is set between frames or jumps within one, after the rows have had their update.
 TEST_F(main_screen, a_row_brought_back_into_view_shows_what_changed_while_it_was_out) {
@@ -145,10 +151,6 @@ TEST_F(main_screen, a_row_brought_back_into_view_shows_what_changed_while_it_was
     const int last = static_cast<int>(businesses.size()) - 1;
     const engine::node row = disasters_controller::instance()->self().child(fmt::format("business_{}", last));
     const engine::scroll_view list(disasters_controller::instance()->self().child("m_businesses"));
-    const auto jump_within_a_frame = [list]() -> engine::task<> {
-        co_await engine::next_frame();
-        list.set_scrolled(list.range());
-    };
     struct case_t {
         const char* name;
         std::function<void()> change;
@@ -168,7 +170,7 @@ TEST_F(main_screen, a_row_brought_back_into_view_shows_what_changed_while_it_was
         each.change();
         game.run(0.2);
         if (each.within_a_frame)
-            engine::start(jump_within_a_frame());
+            engine::start(jump_to_the_end_in_the_next_frame(list));
         else
             list.set_scrolled(list.range());
         game.driver().step();
