@@ -345,16 +345,6 @@ TEST_F(dice_window, closing_waits_for_auto_rolling_and_a_round_that_ends_closes_
     EXPECT_FALSE(screen().is_shown());
 }
 
-TEST_F(dice_window, the_tasks_badge_follows_a_task_counted_while_the_window_is_open) {
-    state().task_states.clear();
-    open();
-    const engine::node badge = screen().self().find("m_tasks_badge");
-    ASSERT_FALSE(badge.is_active());
-    big_events_api::instance().inc_task_progress("watch_ad", 5);
-    game.run(0.1);
-    EXPECT_TRUE(badge.is_active()) << "the first level of the task can be claimed";
-}
-
 TEST_F(dice_window, with_no_dice_a_tap_on_roll_offers_more_and_a_hold_does_nothing) {
     open();
     state().current_energy = 0;

@@ -14,6 +14,7 @@
 #include "foundation/ui/controllers_holder.h"
 #include "platform/preferences.h"
 #include "shop/purchaser.h"
+#include "support/event_windows.h"
 #include "support/test_game.h"
 
 #include <gmock/gmock.h>
@@ -31,20 +32,7 @@ using big_event = big_events_api::big_event_type;
 
 constexpr std::int64_t c_a_day_in = 1'704'196'800 + 86400;
 
-/// One event's window, as the frame that both share sees it.
-struct event_case {
-    const char* name;
-    big_event type;
-    const char* remote_config;
-    big_event_event_controller_base& (*screen)();
-};
-
-const event_case c_cases[] = {
-    {"slot", big_event::slot, R"({"use_slot_event": true, "show_offer_on_start": false})",
-     []() -> big_event_event_controller_base& { return *window<slot::slot_event_controller>(); }},
-    {"dice", big_event::dice, R"({"use_dice_event": true, "show_offer_on_start": false})",
-     []() -> big_event_event_controller_base& { return *window<dice::dice_event_controller>(); }},
-};
+using event_case = support::event_window_case;
 
 class event_window : public testing::TestWithParam<event_case> {
 protected:
@@ -173,8 +161,17 @@ TEST_P(event_window, a_round_that_ends_closes_its_open_shop_and_sells_nothing_mo
     EXPECT_EQ(application::common().gold, gold);
 }
 
-INSTANTIATE_TEST_SUITE_P(both, event_window, testing::ValuesIn(c_cases),
-                         [](const testing::TestParamInfo<event_case>& each) { return std::string(each.param.name); });
+TEST_P(event_window, its_tasks_badge_follows_a_task_counted_while_the_window_is_open) {
+    round().base_state().task_states.clear();
+    open();
+    const engine::node badge = GetParam().screen().self().find("m_tasks_badge");
+    ASSERT_FALSE(badge.is_active());
+    big_events_api::instance().inc_task_progress("watch_ad", 5);
+    game.run(0.1);
+    EXPECT_TRUE(badge.is_active()) << "the first level of the task can be claimed";
+}
+
+INSTANTIATE_TEST_SUITE_P(both, event_window, testing::ValuesIn(support::c_event_windows), support::event_window_name);
 
 } // namespace
 } // namespace orvanta

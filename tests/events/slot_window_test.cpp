@@ -596,16 +596,6 @@ TEST_F(slot_window, a_spin_whose_reels_were_still_turning_when_the_scene_went_do
     EXPECT_EQ(state().slot_rolls_count, paid.slot_rolls_count + 1);
 }
 
-TEST_F(slot_window, the_tasks_badge_follows_a_task_counted_while_the_window_is_open) {
-    state().task_states.clear();
-    open();
-    const engine::node badge = screen().self().find("m_tasks_badge");
-    ASSERT_FALSE(badge.is_active());
-    big_events_api::instance().inc_task_progress("watch_ad", 5);
-    game.run(0.1);
-    EXPECT_TRUE(badge.is_active()) << "the first level of the task can be claimed";
-}
-
 TEST_F(slot_window, reports_what_spins_wheels_and_milestones_gave_under_the_event_slot) {
     const auto reported = [this](const std::string& token) {
         std::vector<std::string> found;

@@ -14,6 +14,7 @@
 #include "foundation/text/number_text.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
+#include "support/event_windows.h"
 #include "support/test_game.h"
 
 #include <gtest/gtest.h>
@@ -29,19 +30,7 @@ using shorthands::world;
 
 constexpr std::int64_t c_a_day_in = 1'704'196'800 + 86400;
 
-struct event_case {
-    const char* name;
-    big_event type;
-    const char* remote_config;
-    big_event_event_controller_base& (*screen)();
-};
-
-const event_case c_cases[] = {
-    {"slot", big_event::slot, R"({"use_slot_event": true, "show_offer_on_start": false})",
-     []() -> big_event_event_controller_base& { return *window<slot::slot_event_controller>(); }},
-    {"dice", big_event::dice, R"({"use_dice_event": true, "show_offer_on_start": false})",
-     []() -> big_event_event_controller_base& { return *window<dice::dice_event_controller>(); }},
-};
+using event_case = support::event_window_case;
 
 /// The main screen under an event's window, which hides it whole.
 class covered_screen : public testing::TestWithParam<event_case> {
@@ -157,8 +146,8 @@ TEST_P(covered_screen, earns_under_the_window_what_it_earns_without_it) {
     EXPECT_NEAR(covered, uncovered, uncovered * 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(events, covered_screen, testing::ValuesIn(c_cases),
-                         [](const testing::TestParamInfo<event_case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(events, covered_screen, testing::ValuesIn(support::c_event_windows),
+                         support::event_window_name);
 
 } // namespace
 } // namespace orvanta
