@@ -99,6 +99,14 @@ TEST_P(a_round_of_each_kind, energy_and_chips_stay_within_their_bounds_and_each_
     EXPECT_EQ(live.current_chips(), std::numeric_limits<int>::max());
 }
 
+TEST_P(a_round_of_each_kind, knows_its_energy_by_each_name_that_its_tables_give_it_and_by_no_other_event_s) {
+    // The dice's tables may name their energy "dice"; to the slot that is nobody's energy.
+    const bool dice = GetParam().type == big_event::dice;
+    EXPECT_TRUE(round().is_energy_item("energy"));
+    EXPECT_EQ(round().is_energy_item("dice"), dice);
+    EXPECT_FALSE(round().is_energy_item(kind().names.chip_item_id));
+}
+
 TEST_P(a_round_of_each_kind, an_erased_round_is_left_clean_and_neither_written_nor_played_again) {
     big_event_data_provider_base& live = round();
     live.add_energy(5, item_source::game);

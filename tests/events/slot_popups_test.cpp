@@ -575,7 +575,7 @@ TEST(slot_wheel_reward_popup, names_each_prize_as_a_player_reads_it) {
     for (const prize& each : prizes)
         EXPECT_EQ(slot_wheel_reward_popup::text_of(each.id, each.value), each.text) << each.id;
     // The dice event's wheel counts rolls.
-    EXPECT_EQ(slot_wheel_reward_popup::text_of("dice", 1, "DICE_ROLLS_COUNTED"), "1\u00a0Roll");
+    EXPECT_EQ(slot_wheel_reward_popup::text_of("dice", 1, "DICE_ROLLS_COUNTED", true), "1\u00a0Roll");
     EXPECT_EQ(slot_wheel_reward_popup::text_of("energy", 4, "DICE_ROLLS_COUNTED"), "4\u00a0Rolls");
 }
 

@@ -383,6 +383,11 @@ std::vector<int> big_event_data_provider_base::get_reached_task_levels(std::stri
 
 // Milestones and badges
 
+bool big_event_data_provider_base::is_energy_item(std::string_view item_id) const {
+    const char* alias = m_kind.names.energy_alias_item_id;
+    return item_id == get_energy_item_id() || (alias && item_id == alias);
+}
+
 int big_event_data_provider_base::get_chip_target_threshold_index(std::int64_t chips) const {
     const auto& rewards = get_rewards_data();
     const auto found = std::ranges::find_if(rewards, [chips](const auto& each) { return each.event_points > chips; });

@@ -238,6 +238,7 @@ public:
     int last_claimed_reward_index() const override { return base_state().last_clamed_reward_index; }
     int get_chip_target_threshold_index(std::int64_t chips) const override;
     std::string get_energy_item_id() const override { return "energy"; }
+    bool is_energy_item(std::string_view item_id) const override;
     bool show_event_notification();
     bool has_uncollected_milestone_rewards() const;
     bool show_tasks_notification() const;

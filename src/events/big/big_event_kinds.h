@@ -30,6 +30,8 @@ struct big_event_names {
     const char* text_prefix;
     const char* coupon_title_key;
     const char* coupon_banner_key;
+    /// The other name that the event's own tables give its energy ("dice"); null where they call it "energy" only.
+    const char* energy_alias_item_id;
 };
 
 /// How the event's rounds are made, and what is done to its saved round while no provider holds it.

@@ -22,6 +22,8 @@ public:
     /// The icon of a reward item of the event: its chip, its energy, a symbol of its reels.
     virtual std::string get_item_icon(std::string_view item_id) const = 0;
     virtual std::string get_energy_item_id() const = 0;
+    /// Whether a prize of that id is the event's energy, by either of the names that its tables give it.
+    virtual bool is_energy_item(std::string_view item_id) const = 0;
     /// One background for ranks 1 to 3, one for the rest.
     virtual std::string get_rank_background(int rank) const = 0;
     virtual std::string get_trigger_offer_reward_sprite() const = 0;

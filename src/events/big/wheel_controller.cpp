@@ -319,9 +319,9 @@ engine::task<std::pair<std::string, std::int64_t>> slot_wheel_controller::play(i
 }
 
 std::string slot_wheel_reward_popup::text_of(std::string_view item_id, std::int64_t value,
-                                             std::string_view energy_counted_key) {
+                                             std::string_view energy_counted_key, bool is_energy) {
     // Spins and rolls are counted in the form their number takes: "1 Spin", "2 Spins".
-    if (item_id == "energy" || item_id == "dice")
+    if (is_energy || item_id == "energy")
         return localization::counted(energy_counted_key, value, NumberExtensions::ToSpaceSeparatedString(value));
     // The chips are named as the rules name them, in the form of their count.
     const char* counted = item_id == "bitchip" ? "BIT_CHIPS_COUNTED"
@@ -351,8 +351,11 @@ void slot_wheel_reward_popup::set_reward(std::string_view item_id, std::int64_t 
     if (!icon.empty())
         m_icon.set_source(icon);
     m_is_bitchip = allow_chip_animation && item_id == "bitchip";
-    m_value.set_text(
-        text_of(item_id, value, m_data_provider ? m_data_provider->energy_counted_key() : "SLOT_SPINS_COUNTED"));
+    if (m_data_provider)
+        m_value.set_text(
+            text_of(item_id, value, m_data_provider->energy_counted_key(), m_data_provider->is_energy_item(item_id)));
+    else
+        m_value.set_text(text_of(item_id, value));
 }
 
 engine::task<> slot_wheel_reward_popup::show_and_wait(std::string item_id, std::int64_t value, bool allow_ad,

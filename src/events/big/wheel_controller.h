@@ -170,9 +170,10 @@ public:
     /// The player has pressed collect; the window may go on with its payout.
     bool is_closing() const { return m_is_closing; }
 
-    /// The text under the prize; an amount of the event's energy is counted by its text `energy_counted_key`.
+    /// The text under the prize. The event's energy, "energy" or any prize that `is_energy` names so, is counted by
+    /// its text `energy_counted_key`.
     static std::string text_of(std::string_view item_id, std::int64_t value,
-                               std::string_view energy_counted_key = "SLOT_SPINS_COUNTED");
+                               std::string_view energy_counted_key = "SLOT_SPINS_COUNTED", bool is_energy = false);
 
 private:
     const i_resource_icon_provider* m_data_provider = nullptr;

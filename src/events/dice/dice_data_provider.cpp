@@ -200,7 +200,7 @@ void dice_data_provider::report_payout(const roll_outcome& outcome) const {
             sources().report_goods(item_id, amount, group, object);
         else if (item_id == ids::c_time_warp_express_id || item_id == dice_model::c_timewarp_id)
             sources().report_goods(ids::c_time_warp_express_id, amount, group, object);
-        else if (item_id == c_energy_item_id || item_id == dice_model::c_dice_id)
+        else if (is_energy_item(item_id))
             reports().on_energy("get", saturated_int(amount), m_state.current_energy, std::nullopt, object);
     };
     switch (outcome.type) {
@@ -220,7 +220,7 @@ void dice_data_provider::pay_wheel(roll_outcome& outcome, std::vector<data::rewa
     outcome.wheel_amount = times(prize.reward_value, outcome.factor);
     const int amount = saturated_int(outcome.wheel_amount);
     const std::string& item = prize.reward_id;
-    if (item == c_energy_item_id || item == dice_model::c_dice_id)
+    if (is_energy_item(item))
         add_energy(amount, item_source::game);
     else if (item == dice_model::c_etherchip_id)
         add_event_chips(amount);
