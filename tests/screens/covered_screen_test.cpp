@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -181,6 +182,9 @@ std::string row_disagrees(int index) {
     expect("the income", shown("m_production_long2"),
            (name.empty() ? income + " " : helpers::with_name(income, name)) +
                (per_second ? " " + localization::localize("PER_SECOND") : ""));
+    const float fill = per_second ? 1 : static_cast<float>(std::clamp(business.timer / cycle, 0.0, 1.0));
+    expect("the bar", fmt::format("{:.4f}", engine::slider(row.find("m_progress_slider")).value()),
+           fmt::format("{:.4f}", fill));
     if (offer.maxed)
         return wrong;
     expect("the levels", shown("m_upgrade_multiplier"), "x" + std::to_string(offer.levels));
@@ -191,7 +195,8 @@ std::string row_disagrees(int index) {
 }
 
 // Whatever happens to the businesses, in view or out of it, under the window or not, every row that can be seen shows
-// its business as it is in each frame: its level, the levels that a press buys, their price and whether it can.
+// its business as it is in each frame: its level, income and cycle, the levels that a press buys, their price and
+// whether it can.
 TEST_P(covered_screen, every_row_in_view_shows_its_business_as_it_is_now) {
     for (world_data::business_desc& business : world().businesses)
         business.level = 0;
@@ -209,7 +214,7 @@ TEST_P(covered_screen, every_row_in_view_shows_its_business_as_it_is_now) {
     for (int action = 0; action < 300; ++action) {
         const int index = pick(count);
         std::string done;
-        switch (pick(11)) {
+        switch (pick(12)) {
         case 0:
             world().money = std::pow(10.0, pick(40));
             done = "money set";
@@ -256,12 +261,21 @@ TEST_P(covered_screen, every_row_in_view_shows_its_business_as_it_is_now) {
             done = "scrolled within a frame";
             break;
         case 7:
+            // A milestone's reward may have come up over the window.
+            while (playtest::driver::find("m_ok"))
+                game.tap("m_ok");
             if (up)
                 close();
             else
                 open();
             up = !up;
             done = up ? "the window opened" : "the window closed";
+            break;
+        case 8:
+            if (const auto control = playtest::driver::find(fmt::format("business_{}/m_upgrade_button", index))) {
+                game.driver().tap(control->point);
+                done = "a tap on the row";
+            }
             break;
         case 9:
             if (pick(2)) {
@@ -275,11 +289,9 @@ TEST_P(covered_screen, every_row_in_view_shows_its_business_as_it_is_now) {
                 done = "a boost that runs out";
             }
             break;
-        case 8:
-            if (const auto control = playtest::driver::find(fmt::format("business_{}/m_upgrade_button", index))) {
-                game.driver().tap(control->point);
-                done = "a tap on the row";
-            }
+        case 10:
+            logic::current().run(index);
+            done = "a run";
             break;
         default: break;
         }
