@@ -3,7 +3,9 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
+#include "engine/robot.h"
 #include "engine/scenes.h"
+#include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "platform/device.h"
@@ -130,6 +132,30 @@ TEST_F(main_screen, a_row_offers_no_more_than_can_be_bought) {
     game.run(0.1);
     EXPECT_TRUE(game.shows("MAXED OUT"));
     EXPECT_EQ(engine::slider(disasters_controller::instance()->self().child("business_0/m_level_progress")).value(), 1);
+}
+
+// The longest magnitude name, with three digits and three decimals before it and the ending of a flowing income, still
+// fits the row's bar, as late businesses earn such sums.
+TEST_F(main_screen, a_row_shows_the_whole_of_an_income_with_the_longest_name) {
+    world_data::business_desc& business = world().businesses[0];
+    business.has_manager = business.in_progress = true;
+    world().speed_multipliers = 1000;
+    world().permanent_multipliers = 1;
+    logic::current().update_production_and_cost();
+    // The multiplier adds to the boosts, so it is brought near the sum in two steps.
+    for (int step = 0; step < 2; ++step) {
+        world().permanent_multipliers *= 987.654e165 / business.production_in_sec;
+        logic::current().update_production_and_cost();
+    }
+    game.run(0.5);
+    const std::string income =
+        engine::label(disasters_controller::instance()->self().child("business_0/m_production_long2")).text();
+    ASSERT_EQ(income, helpers::get_number_and_name_as_string(business.production_in_sec) + " " +
+                          localization::localize("PER_SECOND"));
+    ASSERT_EQ(helpers::get_number_and_name(business.production_in_sec).m_number.size(), 7) << income;
+    ASSERT_NE(income.find(localization::localize("NN_165")), std::string::npos) << income;
+    for (const std::string& cut : engine::robot::cut_texts())
+        EXPECT_NE(cut, income) << "cut short";
 }
 
 /// Scrolls the list to its end inside the next frame, as a glide would.

@@ -129,7 +129,7 @@ Item {
                     anchors.rightMargin: 10
                     centered: true
                     size: 34
-                    minimumPixelSize: 22
+                    minimumPixelSize: 14
                 }
             }
             Figure { objectName: "m_time"; x: cycle.x + 4; y: 162; size: Theme.small; color: Theme.softText }
