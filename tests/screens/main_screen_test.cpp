@@ -170,6 +170,13 @@ TEST_F(main_screen, a_row_shows_whole_the_sums_with_the_longest_name) {
         EXPECT_NE(each.find(longest), std::string::npos) << each;
         EXPECT_EQ(std::ranges::count(cut, each), 0) << "cut short: " << each;
     }
+
+    // In scientific notation the price of the next levels and its name are one line.
+    application::system().scientific_notation.set(true);
+    game.run(0.5);
+    const std::string price = text("business_0/m_upgrade_price2/m_number");
+    EXPECT_EQ(price, helpers::with_name("987.654", longest));
+    EXPECT_EQ(std::ranges::count(engine::robot::cut_texts(), price), 0) << "cut short: " << price;
 }
 
 /// Scrolls the list to its end inside the next frame, as a glide would.

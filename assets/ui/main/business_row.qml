@@ -195,7 +195,7 @@ Item {
                     Heading { size: 28; color: upgrade.ink; key: "BUY"; upperCase: true }
                     Figure { objectName: "m_upgrade_multiplier"; size: 28; color: upgrade.ink }
                 }
-                Figure { objectName: "m_number"; width: parent.width; centered: true; size: 44; color: upgrade.ink }
+                Figure { objectName: "m_number"; width: parent.width; centered: true; size: 44; minimumPixelSize: 12; color: upgrade.ink }
                 Heading { objectName: "m_name"; width: parent.width; centered: true; size: 28; minimumPixelSize: 14; color: upgrade.ink }
             }
         }
