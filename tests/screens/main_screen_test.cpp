@@ -3,7 +3,9 @@
 #include "app/time/network_time.h"
 #include "economy/logic.h"
 #include "economy/shorthands.h"
+#include "engine/robot.h"
 #include "engine/scenes.h"
+#include "foundation/localization/localization.h"
 #include "foundation/text/number_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "platform/device.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -130,6 +133,50 @@ TEST_F(main_screen, a_row_offers_no_more_than_can_be_bought) {
     game.run(0.1);
     EXPECT_TRUE(game.shows("MAXED OUT"));
     EXPECT_EQ(engine::slider(disasters_controller::instance()->self().child("business_0/m_level_progress")).value(), 1);
+}
+
+// The longest magnitude name, with three digits and three decimals before it, shows whole in a row: in the income of
+// a flowing business with its ending, in the price of its next levels, and in the price of a business not owned yet,
+// as late businesses earn and cost such sums.
+TEST_F(main_screen, a_row_shows_whole_the_sums_with_the_longest_name) {
+    constexpr double c_longest = 987.654e165;
+    world_data::business_desc& business = world().businesses[0];
+    business.has_manager = business.in_progress = true;
+    business.initial_cost = c_longest / std::pow(business.coefficient, business.level);
+    world().businesses[1].initial_cost = c_longest;
+    world().speed_multipliers = 1000;
+    world().permanent_multipliers = 1;
+    logic::current().update_production_and_cost();
+    // The multiplier adds to the boosts, so it is brought near the sum in two steps.
+    for (int step = 0; step < 2; ++step) {
+        world().permanent_multipliers *= c_longest / business.production_in_sec;
+        logic::current().update_production_and_cost();
+    }
+    world().money = 1e300;
+    game.run(0.5);
+    const auto text = [](std::string_view path) {
+        return engine::label(disasters_controller::instance()->self().child(path)).text();
+    };
+    const std::string longest = localization::localize("NN_165");
+    const std::string income = text("business_0/m_production_long2");
+    ASSERT_EQ(income, helpers::get_number_and_name_as_string(business.production_in_sec) + " " +
+                          localization::localize("PER_SECOND"));
+    ASSERT_EQ(helpers::get_number_and_name(business.production_in_sec).m_number.size(), 7) << income;
+    const std::string shown[] = {income, text("business_0/m_upgrade_price2/m_name"), text("business_1/m_buy_price2")};
+    EXPECT_EQ(shown[1], longest);
+    EXPECT_EQ(shown[2], helpers::with_name("987.654", longest));
+    const std::vector<std::string> cut = engine::robot::cut_texts();
+    for (const std::string& each : shown) {
+        EXPECT_NE(each.find(longest), std::string::npos) << each;
+        EXPECT_EQ(std::ranges::count(cut, each), 0) << "cut short: " << each;
+    }
+
+    // In scientific notation the price of the next levels and its name are one line.
+    application::system().scientific_notation.set(true);
+    game.run(0.5);
+    const std::string price = text("business_0/m_upgrade_price2/m_number");
+    EXPECT_EQ(price, helpers::with_name("987.654", longest));
+    EXPECT_EQ(std::ranges::count(engine::robot::cut_texts(), price), 0) << "cut short: " << price;
 }
 
 /// Scrolls the list to its end inside the next frame, as a glide would.

@@ -129,7 +129,7 @@ Item {
                     anchors.rightMargin: 10
                     centered: true
                     size: 34
-                    minimumPixelSize: 22
+                    minimumPixelSize: 14
                 }
             }
             Figure { objectName: "m_time"; x: cycle.x + 4; y: 162; size: Theme.small; color: Theme.softText }
@@ -195,8 +195,8 @@ Item {
                     Heading { size: 28; color: upgrade.ink; key: "BUY"; upperCase: true }
                     Figure { objectName: "m_upgrade_multiplier"; size: 28; color: upgrade.ink }
                 }
-                Figure { objectName: "m_number"; width: parent.width; centered: true; size: 44; color: upgrade.ink }
-                Heading { objectName: "m_name"; width: parent.width; centered: true; size: 28; minimumPixelSize: 18; color: upgrade.ink }
+                Figure { objectName: "m_number"; width: parent.width; centered: true; size: 44; minimumPixelSize: 12; color: upgrade.ink }
+                Heading { objectName: "m_name"; width: parent.width; centered: true; size: 28; minimumPixelSize: 14; color: upgrade.ink }
             }
         }
         Column {
@@ -275,7 +275,16 @@ Item {
                 width: parent.width - x - 130
                 color: plot.locked ? Theme.softText : Theme.tones.gold.ink
             }
-            PriceTag { objectName: "m_buy_price2"; x: 226; y: 116; size: 40; color: plot.locked ? Theme.gold : Theme.tones.gold.ink }
+            PriceTag {
+                objectName: "m_buy_price2"
+                x: 226
+                y: 116
+                // A price with a long name shrinks to stay clear of the icon beside it.
+                transformOrigin: Item.Left
+                scale: Math.min(1, (parent.width - x - 130) / width)
+                size: 40
+                color: plot.locked ? Theme.gold : Theme.tones.gold.ink
+            }
             Icon {
                 x: parent.width - 116
                 y: 74
