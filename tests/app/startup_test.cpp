@@ -8,6 +8,7 @@
 #include "support/local_server.h"
 #include "support/test_game.h"
 
+#include <atomic>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST(start_up, unlocks_the_early_offer_for_a_player_who_came_far_before_it_exist
 }
 
 TEST(game_clock, takes_the_first_source_that_gives_a_believable_time) {
-    int attempts = 0;
+    std::atomic<int> attempts = 0;
     const local_server server([&](httplib::Server& routes) {
         const auto dated = [&](const char* path, int status, const char* age) {
             routes.Get(path, [=](const httplib::Request&, httplib::Response& answer) {
@@ -141,7 +142,7 @@ TEST(game_clock, takes_the_first_source_that_gives_a_believable_time) {
         EXPECT_EQ(network_time::now_seconds(),
                   each.expected ? each.expected : helpers::to_long(engine::clock::utc_now()));
     }
-    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(attempts.load(), 3);
 }
 
 } // namespace

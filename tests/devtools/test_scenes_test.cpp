@@ -3,6 +3,7 @@
 #include "support/local_server.h"
 #include "support/test_game.h"
 
+#include <atomic>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -12,12 +13,12 @@ namespace {
 using namespace std::chrono;
 
 TEST(test_scenes, read_the_time_of_the_time_service_and_give_up_on_a_bad_answer) {
-    const char* answer = "";
-    int status = 200;
+    std::atomic<const char*> answer = "";
+    std::atomic<int> status = 200;
     const local_server server([&](httplib::Server& routes) {
         routes.Get("/api/timezone/UTC", [&](const httplib::Request&, httplib::Response& response) {
             response.status = status;
-            response.set_content(answer, "application/json");
+            response.set_content(answer.load(), "application/json");
         });
     });
     support::saved_game game(
