@@ -8,6 +8,7 @@
 #include "events/slot/slot_tutorials_controller.h"
 #include "events/slot/slots_data_provider.h"
 #include "foundation/localization/localization.h"
+#include "foundation/text/strings.h"
 #include "foundation/text/time_text.h"
 #include "foundation/ui/controllers_holder.h"
 #include "support/test_game.h"
@@ -191,11 +192,19 @@ TEST_F(slot_journey, the_announced_popup_turns_into_the_running_one_in_place_whe
     game.run(static_cast<double>(events().current_event_time_to_start_sec() - 3));
     ASSERT_TRUE(is_window_shown<enter_slot_event_controller>());
     const auto popup = window<enter_slot_event_controller>();
+    // Its timer turns with each second, and from the time to the start to the time left.
+    const auto timer = [](bool running, std::int64_t seconds) {
+        return strings::replace_all(enter_big_event_controller_base::timer_text(running, seconds), "\u00A0", " ");
+    };
+    EXPECT_TRUE(game.shows(timer(false, events().current_event_time_to_start_sec()))) << game.describe_screen();
     for (int frame = 0; frame < 6 * 60; ++frame) {
         game.driver().step();
         ASSERT_TRUE(popup->self().is_active_in_scene() && popup->is_shown()) << "frame " << frame;
+        if (frame == 60)
+            EXPECT_TRUE(game.shows(timer(false, events().current_event_time_to_start_sec()))) << game.describe_screen();
     }
     ASSERT_EQ(events().current_event_type(), big_event_type::slot);
+    EXPECT_TRUE(game.shows(timer(true, events().current_event_time_left_sec()))) << game.describe_screen();
     EXPECT_TRUE(game.shows(localization::localize("SLOT_ENTER_TEXT")));
     EXPECT_TRUE(game.can_tap("m_go_to_button"));
     // Seen in place, it does not come again by itself for the round.

@@ -44,6 +44,7 @@ engine::task<> enter_big_event_controller_base::show_and_wait() {
     m_has_tutor = false;
     m_has_schedule_moved_to_other_event = false;
     m_was_announced = false;
+    m_shown_timer = {false, -1};
     on_update();
     co_await appear();
 
@@ -105,8 +106,10 @@ void enter_big_event_controller_base::on_update() {
         send_event_tutorial_analytics(true);
         start(show_tutor_delayed());
     }
-    m_event_end_time.set_text(
-        timer_text(active, active ? api.current_event_time_left_sec() : api.current_event_time_to_start_sec()));
+    // Written out again only when the second it shows turns.
+    const std::int64_t seconds = active ? api.current_event_time_left_sec() : api.current_event_time_to_start_sec();
+    if (std::exchange(m_shown_timer, shown_timer{active, seconds}) != shown_timer{active, seconds})
+        m_event_end_time.set_text(timer_text(active, seconds));
 }
 
 engine::task<> enter_big_event_controller_base::show_tutor_delayed() {

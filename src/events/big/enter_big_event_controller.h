@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace orvanta {
 
@@ -51,6 +52,9 @@ private:
     bool m_need_wait = false;
     /// Announced in this opening; cleared once the popup has turned into the running one.
     bool m_was_announced = false;
+    /// What the timer shows: whether the event runs, and its seconds left or to go.
+    using shown_timer = std::pair<bool, std::int64_t>;
+    shown_timer m_shown_timer{false, -1};
 };
 
 /// Opens the window of that big event and ends when it has closed.
