@@ -3,7 +3,7 @@ import QtQuick.Shapes
 
 // What a screen of the game animates while it is left alone, in plain Qt Quick with nothing else: the sheens over the
 // running businesses' bars, the lesson's hand and the glowing frame of its control over its tint, the draining rings
-// of side buttons, the turning rays of a window, the dice pawn breathing. The benchmark sets how many of each, and measures a screen at rest beside it.
+// of side buttons, the turning rays of a window, the dice pawn breathing, the bars of running businesses filling. The benchmark sets how many of each, and measures a screen at rest beside it.
 Rectangle {
     id: scene
 
@@ -16,6 +16,9 @@ Rectangle {
     property url raysSource
     property int pawns: 0
     property url pawnSource
+    // The seconds over which each growing bar fills, apart by spaces.
+    property string barCycles
+    readonly property var cycles: barCycles.length > 0 ? barCycles.split(" ").map(Number) : []
 
     anchors.fill: parent
     color: "#141138"
@@ -50,6 +53,42 @@ Rectangle {
                 }
             }
             NumberAnimation on sweep { from: 0; to: 1; duration: 1100; loops: Animation.Infinite }
+        }
+    }
+
+    // Below the sheens' bars.
+    Item {
+        y: 230 * scene.sheens
+
+        Repeater {
+            model: scene.cycles
+
+            Rectangle {
+                id: well
+
+                required property int index
+                required property real modelData
+                property real fill
+
+                x: 226
+                y: 290 + 230 * index
+                width: 834
+                height: 68
+                radius: 24
+                color: "#0c0a26"
+
+                Rectangle {
+                    x: 5
+                    y: 5
+                    width: 2 * Math.round((well.width - 10) * well.fill / 2)
+                    height: well.height - 10
+                    radius: 19
+                    color: "#12803a"
+
+                    Rectangle { x: 8; y: 4; width: Math.max(parent.width - 16, 0); height: parent.height * 0.28; radius: height / 2; color: "#30ffffff" }
+                }
+                NumberAnimation on fill { from: 0; to: 1; duration: 1000 * well.modelData; loops: Animation.Infinite }
+            }
         }
     }
 

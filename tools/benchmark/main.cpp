@@ -11,6 +11,7 @@
 #include "engine/qt/stage.h"
 #include "engine/resources.h"
 #include "engine/scenes.h"
+#include "events/big/big_event_kinds.h"
 #include "events/big/big_events_api.h"
 #include "events/dice/dice_data_provider.h"
 #include "events/dice/dice_event_controller.h"
@@ -27,10 +28,12 @@
 #include "startup/startup_screen.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -188,25 +191,25 @@ common_data& finish_the_lessons() {
     return common;
 }
 
+/// A player who knows the events. The first entry to one, whose lesson has only the way in, would otherwise stay open
+/// over the main screen, under the week's event, and hide every control that the benchmark taps.
+void know_the_events() {
+    for (const big_event_kind& kind : big_event_kinds())
+        big_events_api::instance().set_event_tutor_finished(kind.type);
+}
+
 /// Every business far along and managed, most upgrades bought, and enough left for the next.
 void become_a_tycoon() {
     common_data& common = finish_the_lessons();
     common.tutorial_basic_event_start_time = 1;
     common.unlocked_worlds = {0, 1, 2};
-    // A player who knows the events: the first entry of one, whose lesson has only the way in, would stay open over
-    // the main screen and hide every control that the benchmark taps.
-    for (const auto type : {big_events_api::big_event_type::slot, big_events_api::big_event_type::dice})
-        big_events_api::instance().set_event_tutor_finished(type);
+    know_the_events();
     balance::player player(logic::current());
     for (int round = 0; round < 40; ++round) {
         application::world().money = 1e140;
         player.shop();
     }
     application::world().money = 1e160;
-    // A player this far along knows the events. The first entry to one has only the way in, and would otherwise stay
-    // open over the main screen that is measured.
-    for (const auto type : {big_events_api::big_event_type::dice, big_events_api::big_event_type::slot})
-        big_events_api::instance().set_event_tutor_finished(type);
     application::instance().save();
 }
 
@@ -585,6 +588,8 @@ struct own_animations {
     int rings = 0;
     int rays = 0;
     int pawns = 0;
+    /// The seconds over which each growing bar in view fills: a running business's cycle.
+    std::vector<double> bar_cycles;
 };
 
 /// Whether an item and every item above it that says whether it is in its list's view says so.
@@ -611,6 +616,26 @@ own_animations count_own_animations(QQuickItem* root) {
         return true;
     });
     return counted;
+}
+
+/// The bars in view that grow, from their fill read twice a quarter of a second apart; a full bar or one that began
+/// again in between is left out.
+engine::task<std::vector<double>> growing_bar_cycles(QQuickItem* root) {
+    std::vector<std::pair<QPointer<QQuickItem>, double>> bars;
+    engine::detail::visit_items(root, [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return false;
+        if (item->objectName() == "m_progress_slider" && in_view(item))
+            bars.emplace_back(item, item->property("fill").toDouble());
+        return true;
+    });
+    constexpr double c_apart = 0.25;
+    co_await engine::wait_seconds(c_apart);
+    std::vector<double> cycles;
+    for (const auto& [bar, before] : bars)
+        if (const double grown = bar ? bar->property("fill").toDouble() - before : 0; grown > 1e-4)
+            cycles.push_back(c_apart / grown);
+    co_return cycles;
 }
 
 /// The screens measured at rest, and how each save is made for them.
@@ -644,6 +669,7 @@ std::string remote_values_with_event(const std::string& type) {
 /// A player some minutes in: the lessons done, the first businesses bought, a manager or two.
 void become_a_beginner() {
     finish_the_lessons();
+    know_the_events();
     balance::player player(logic::current());
     for (int round = 0; round < 6; ++round) {
         application::world().money += 3000;
@@ -669,6 +695,12 @@ engine::task<> settle_at_rest(std::string save) {
     co_await engine::wait_seconds(1.5);
     if (save != "new")
         co_await close_everything();
+    // What is measured is the screen itself, never a window that the benchmark could not close over it.
+    if (save != "new" && background_controller::is_any_active()) {
+        fmt::print("not measured: a window stayed open over it\n");
+        std::fflush(stdout);
+        co_return;
+    }
     if (save == "side buttons") {
         common_data& common = application::common();
         logic::current().m_is_free_reward_available = logic::current().m_is_ads_investors_bonus_available = true;
@@ -687,8 +719,10 @@ engine::task<> settle_at_rest(std::string save) {
         seen = engine::detail::item_of(window<dice::dice_event_controller>()->self());
     }
     co_await engine::wait_seconds(2.5);
-    const own_animations own = count_own_animations(seen);
-    fmt::print("{} {} {} {} {} {}\n", own.sheens, own.hand ? 1 : 0, own.glows, own.rings, own.rays, own.pawns);
+    own_animations own = count_own_animations(seen);
+    own.bar_cycles = co_await growing_bar_cycles(seen);
+    fmt::print("{} {} {} {} {} {} {} {:.2f}\n", own.sheens, own.hand ? 1 : 0, own.glows, own.rings, own.rays, own.pawns,
+               own.bar_cycles.size(), fmt::join(own.bar_cycles, " "));
     std::fflush(stdout);
 }
 
@@ -715,7 +749,11 @@ int run_rest_floor(const std::string& counts) {
     choose_window();
     own_animations own;
     int hand = 0;
-    std::istringstream(counts) >> own.sheens >> hand >> own.glows >> own.rings >> own.rays >> own.pawns;
+    std::istringstream read(counts);
+    std::size_t bars = 0;
+    read >> own.sheens >> hand >> own.glows >> own.rings >> own.rays >> own.pawns >> bars;
+    for (double cycle = 0; own.bar_cycles.size() < bars && read >> cycle;)
+        own.bar_cycles.push_back(cycle);
     engine::runtime runtime({.stepped = false});
     // Beside the game's window: one that covered it would find the game resting.
     QWindow& shown = engine::detail::stage::current().window();
@@ -730,6 +768,7 @@ int run_rest_floor(const std::string& counts) {
     scene.set("raysSource", "file://" + *engine::resources::find("ui/Kit/rays"));
     scene.set("pawns", own.pawns);
     scene.set("pawnSource", "file://" + *engine::resources::find("art/dice/pawn"));
+    scene.set("barCycles", fmt::format("{:.2f}", fmt::join(own.bar_cycles, " ")));
     fmt::print("ready\n");
     std::fflush(stdout);
     runtime.run();
@@ -811,11 +850,13 @@ void measure_at_rest_beside_own_animations(platform::options options) {
             arguments.insert(arguments.end(), {"--remote-config", options.remote_config_file});
         rest_process game(arguments);
         const std::string counts = game.first_line();
-        if (counts.empty()) {
-            fmt::print("at rest, {}  the game ended before it was at rest\n", screen.name);
+        if (counts.empty() || !std::isdigit(static_cast<unsigned char>(counts.front()))) {
+            fmt::print("at rest, {}  {}", screen.name,
+                       counts.empty() ? "the game ended before it was at rest\n" : counts);
             continue;
         }
-        fmt::print(stderr, "at rest, {}: sheens, hand, glows, rings, rays and pawns {}", screen.name, counts);
+        fmt::print(stderr, "at rest, {}: sheens, hand, glows, rings, rays, pawns, growing bars and their cycles {}",
+                   screen.name, counts);
         rest_process alone({"--rest-floor", counts});
         alone.first_line();
         std::this_thread::sleep_for(std::chrono::seconds(1));
